@@ -67,19 +67,16 @@ TEST_F(SistemaTest, ADetachedProgramRunsOnWhileTheCallerGoesOn) {
          portao});
   });
   // Hang guard: the caller waiting for its program.
-  ASSERT_EQ(iniciou.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the caller waited for the program";
+  ASSERT_EQ(iniciou.wait_for(test::Escalado(std::chrono::seconds(30))), std::future_status::ready) << "the caller waited for the program";
   ASSERT_TRUE(iniciou.get());
   EXPECT_FALSE(std::filesystem::exists(marca));
   // Opened without blocking, so that a program that died before reading fails the test.
   int fd = -1;
-  for (int i = 0; i < 600 && fd < 0; ++i) {
-    fd = ::open(portao.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd < 0) std::this_thread::sleep_for(milliseconds(50));
-  }
+  test::WaitUntil([&] { return (fd = ::open(portao.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, milliseconds(30000));
   ASSERT_GE(fd, 0) << "the program never opened its gate";
   ASSERT_EQ(::write(fd, "vai\n", 4), 4);
   ::close(fd);
-  for (int i = 0; i < 600 && !std::filesystem::exists(marca); ++i) std::this_thread::sleep_for(milliseconds(50));
+  test::WaitUntil([&] { return std::filesystem::exists(marca); }, milliseconds(30000));
   // A session of its own: the sid is the program's pid.
   std::istringstream linhas(test::ReadFile(marca));
   pid_t sid = 0, pid = -1;

@@ -54,7 +54,7 @@ TEST(CargaWsClientes, ZeepSeesNoLoadBeforeAnyAndGsoapAcceptsTheWsdl) {
   EXPECT_EQ("['', '', '', '', '', False, False, False, 0, 0, 0]\nnil\n", r.Out) << r.Err;
 
   test::TempDir d;
-  const auto wsdl = test::Run({"curl", "-s", "-S", "--max-time", "10", svc.Url("/wsdl/ITCargaVexollPOSWS")});
+  const auto wsdl = test::Run({"curl", "-s", "-S", "--max-time", test::SegundosEscalados(10), svc.Url("/wsdl/ITCargaVexollPOSWS")});
   ASSERT_EQ(0, wsdl.ExitCode) << wsdl.Err;
   test::ExpectGsoapAccepts(wsdl.Out, d);
 }
@@ -147,17 +147,17 @@ TEST_F(CargaWsProcessoTest, ALoadIsFollowedWhileItRunsAndALoadAskedForRunsForThe
   mw.RespondeCom(test::kConsulta, [&, categoriasLiberadas](const std::string& corpo) {
     if (corpo.find("\"Tipo\":1,") != std::string::npos) return test::RespostaFalsa{hora};
     if (corpo.find("\"Tipo\":4,") != std::string::npos) {
-      categoriasLiberadas.wait_for(120s);  // hang guard only: the test lets them go long before
+      categoriasLiberadas.wait_for(test::Escalado(120s));  // hang guard only: the test lets them go long before
       return test::RespostaFalsa{categorias};
     }
     return test::RespostaFalsa{R"({"result":{"controle":{"err":true,"cod":"","msg":"Consulta sem dados"}}})"};
   });
   Inicia();
   test::Child acompanha({"/usr/bin/python3", ClienteCargaWs(), svc->Url("/wsdl/ITCargaVexollPOSWS"), "acompanha",
-                         "categoria1", "240"},
+                         "categoria1", test::SegundosEscalados(240)},
                         AmbienteClienteCargaWs());
   // Hang guard: the load never asked for the categories.
-  for (int i = 0; i < 3000 && Tipos().find("4") == std::string::npos; ++i) std::this_thread::sleep_for(20ms);
+  test::WaitUntil([&] { return Tipos().find("4") != std::string::npos; }, 60s);
   ASSERT_NE(std::string::npos, Tipos().find("4"))
       << Tipos() << svc->TodaysLog("vexoll-wslocal.log") << svc->TodaysLog("TServicoCarga.log");
   const size_t sessoes = Sessoes();
@@ -173,7 +173,7 @@ TEST_F(CargaWsProcessoTest, ALoadIsFollowedWhileItRunsAndALoadAskedForRunsForThe
   const auto pedido = ChamaCargaWs(*svc, {"inicia", " u ", " K1 ", " 123 "});
   EXPECT_EQ("True\n", pedido.Out) << pedido.Err;
   // Hang guard: the load asked for never queried.
-  for (int i = 0; i < 3000 && mw.Pedidos(test::kConsulta).size() == antes; ++i) std::this_thread::sleep_for(20ms);
+  test::WaitUntil([&] { return mw.Pedidos(test::kConsulta).size() != antes; }, 60s);
   std::this_thread::sleep_for(300ms);  // room for queries that must not come
   EXPECT_EQ("34", Tipos(antes));  // only the participant, asked for by its key
   const auto consulta = mw.Pedidos(test::kConsulta).back().Corpo;
@@ -191,8 +191,7 @@ FimDaCarga EsperaFimDaCarga(const RunningService& pServico, const std::string& p
   // every importer, which under the sanitizers on a busy machine takes tens of seconds; the
   // guard stretches with the run's time scale so that the load's speed never decides.
   const auto espera = std::chrono::duration_cast<std::chrono::seconds>(test::Escalado(120s));
-  const auto r = ChamaCargaWs(pServico, {"apos", pAntes, std::to_string(espera.count()), "participante"},
-                              espera + 60s);
+  const auto r = ChamaCargaWs(pServico, {"apos", pAntes, std::to_string(espera.count()), "participante"}, 180s);
   EXPECT_EQ(0, r.ExitCode) << r.Err << pServico.TodaysLog("TServicoCarga.log");
   std::vector<std::string> linhas;
   std::istringstream texto(r.Out);

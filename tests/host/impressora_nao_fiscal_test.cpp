@@ -77,7 +77,7 @@ struct ServicoImpressora : testing::RunningService {
         "<e:Body>" + corpo + "</e:Body></e:Envelope>";
     test::TempDir pedido;
     test::WriteFile(pedido / "envelope.xml", envelope);
-    auto r = test::Run({"curl", "-s", "-S", "--max-time", "60", "-H", "Content-Type: text/xml; charset=utf-8",
+    auto r = test::Run({"curl", "-s", "-S", "--max-time", test::SegundosEscalados(60), "-H", "Content-Type: text/xml; charset=utf-8",
                         "--data-binary", "@" + (pedido / "envelope.xml"), Url("/soap/" + interface)},
                        90s);
     EXPECT_EQ(r.ExitCode, 0) << r.Err;
@@ -451,7 +451,7 @@ TEST(ImpressoraNaoFiscal, ACouponJobHoldsNeitherTheServiceNorItsStop) {
     terminou = true;
   });
   // Hang guard: the first coupon reaches the printer.
-  for (int i = 0; i < 300 && CuponsImpressos(sink.Bytes()) == 0; ++i) std::this_thread::sleep_for(100ms);
+  test::WaitUntil([&] { return CuponsImpressos(sink.Bytes()) > 0; }, 30s);
   ASSERT_GT(CuponsImpressos(sink.Bytes()), 0u);
   // During the job: the state, a setting that opens and closes the printer, and the state
   // again, which the setting left open for the job.
@@ -511,7 +511,7 @@ print(s.getMarcaImpressora())
   EXPECT_EQ(texto, "'ERRO [WS ImpressoraNaoFiscal imprimeTextoNaoFiscal]:\\r\\nImpressora não inicializada'");
   EXPECT_EQ(marca, "miNenhuma");
 
-  auto wsdl = test::Run({"curl", "-s", "-S", "--max-time", "10", wsdlUrl}, 20s);
+  auto wsdl = test::Run({"curl", "-s", "-S", "--max-time", test::SegundosEscalados(10), wsdlUrl}, 20s);
   ASSERT_EQ(wsdl.ExitCode, 0) << wsdl.Err;
   test::TempDir gsoap;
   test::ExpectGsoapAccepts(wsdl.Out, gsoap);
@@ -951,7 +951,7 @@ TEST(ImpressoraNaoFiscal, ASlowPrintServerIsBoundedAsAWholeAndTheStopStaysPrompt
   EXPECT_LT(Relogio::now() - t, test::Escalado(1s));
   t = Relogio::now();
   s.child->Signal(SIGTERM);
-  EXPECT_EQ(s.child->Wait(test::Escalado(6s)), 0);
+  EXPECT_EQ(s.child->Wait(6s), 0);
   EXPECT_LT(Relogio::now() - t, test::Escalado(6s));
   a4.join();
   EXPECT_EQ(resposta, PrefixoA4("imprimeDANFENFCe") + "impressão interrompida: o serviço está parando");

@@ -31,7 +31,7 @@ TEST(IndependentClients, GsoapAcceptsTheWsdl) {
   RunningService svc;
   ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   TempDir d;
-  auto get = vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-o", d / "conexao.wsdl",
+  auto get = vx::test::Run({"curl", "-s", "-S", "--max-time", vx::test::SegundosEscalados(10), "-o", d / "conexao.wsdl",
                   svc.Url("/wsdl/IConexaoLocalAPI")});
   ASSERT_EQ(get.ExitCode, 0) << get.Err;
   auto h = vx::test::Run({"wsdl2h", "-o", d / "conexao.h", d / "conexao.wsdl"}, 60s, {}, d.Path());

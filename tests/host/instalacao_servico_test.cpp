@@ -97,7 +97,7 @@ std::string GeraNFCe(int porta, const std::string& pfx, const std::string& senha
             "<pSenhaCertificado>" + senha + "</pSenhaCertificado><pCSC>CSC-DE-TESTE-0123456789</pCSC>"
             "<pIdCSC>000001</pIdCSC><pIdCSRT>0</pIdCSRT><pCSRT></pCSRT><pGeraInfRespTec>false</pGeraInfRespTec>"
             "<pGeravIcmsSubstituto>false</pGeravIcmsSubstituto></ns:geraXMLNFCe></e:Body></e:Envelope>");
-  const auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", "60", "-H", "Content-Type: text/xml; charset=utf-8",
+  const auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", vx::test::SegundosEscalados(60), "-H", "Content-Type: text/xml; charset=utf-8",
                                 "--data-binary", "@" + (d / "envelope.xml"),
                                 "http://127.0.0.1:" + std::to_string(porta) + "/soap/INFeWS"},
                                90s);
@@ -113,7 +113,7 @@ std::string SoapTEF(int porta, const std::string& operacao, const std::string& c
   WriteFile(d / "e.xml", "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
                          "<e:Body><ns:" + operacao + " xmlns:ns=\"urn:VXUVexollTEFWSIntf-IVexollTEFWS\">" + corpo +
                          "</ns:" + operacao + "></e:Body></e:Envelope>");
-  return vx::test::Run({"curl", "-s", "-S", "--max-time", "60", "-H", "Content-Type: text/xml; charset=utf-8",
+  return vx::test::Run({"curl", "-s", "-S", "--max-time", vx::test::SegundosEscalados(60), "-H", "Content-Type: text/xml; charset=utf-8",
                         "--data-binary", "@" + (d / "e.xml"),
                         "http://127.0.0.1:" + std::to_string(porta) + "/soap/IVexollTEFWS"},
                        90s)
@@ -444,7 +444,7 @@ TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable)
       "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
       "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>";
   const auto resposta =
-      vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-H", "Content-Type: text/xml; charset=utf-8",
+      vx::test::Run({"curl", "-s", "-S", "--max-time", vx::test::SegundosEscalados(10), "-H", "Content-Type: text/xml; charset=utf-8",
                      "--data-binary", envelope, "http://127.0.0.1:" + std::to_string(porta) + "/soap/IConexaoLocalAPI"},
                     20s);
   EXPECT_TRUE(vx::test::RegexEncontra(resposta.Out, "<(\\w+:)?SistemaVersao[^>]*>6\\.7<")) << resposta.Out;

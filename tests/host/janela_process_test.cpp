@@ -35,7 +35,7 @@ bool Accepts(int port) {
 }
 
 bool WaitForClosed(int port, std::chrono::milliseconds timeout) {
-  for (auto fim = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < fim;
+  for (auto fim = std::chrono::steady_clock::now() + vx::test::Escalado(timeout); std::chrono::steady_clock::now() < fim;
        std::this_thread::sleep_for(50ms))
     if (!Accepts(port)) return true;
   return false;
@@ -45,7 +45,7 @@ std::string Sobre(int port) {
   const std::string corpo =
       "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:Sobre "
       "xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>";
-  return vx::test::Run({"curl", "-s", "--max-time", "10", "-H", "Content-Type: text/xml", "--data-binary", corpo,
+  return vx::test::Run({"curl", "-s", "--max-time", vx::test::SegundosEscalados(10), "-H", "Content-Type: text/xml", "--data-binary", corpo,
                         "http://127.0.0.1:" + std::to_string(port) + "/soap/IConexaoLocalAPI"},
                        20s)
       .Out;
@@ -77,7 +77,7 @@ TEST(WindowProcess, GuiStartsAndStopsWithItsButtonsAndIsSingleInstance) {
   ProgramFolder outra("[WebService]\nporta=" + std::to_string(outraPorta) + "\n");
   Child segunda({outra.exe, "GUI"}, env, "/");
   std::string caixa;
-  for (int i = 0; i < 300 && caixa.empty(); ++i) {  // hang guard: half a minute and more
+  for (int i = 0; i < vx::test::Escalado(300) && caixa.empty(); ++i) {  // hang guard: half a minute and more, stretched
     // The search by process also names the root window first; the box is the last one.
     auto r = x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(segunda.Pid()), "--name", ""});
     std::string ultima = r.Out.substr(0, r.Out.find_last_not_of('\n') + 1);

@@ -58,7 +58,7 @@ struct Service : vx::host::testing::RunningService {
         "</pMetodo><pParamIn>" + Escaped(corpo) + "</pParamIn></ns:Executa></e:Body></e:Envelope>";
     TempDir request;  // a large body does not fit a command-line argument
     WriteFile(request / "envelope.xml", envelope);
-    auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-H", "Content-Type: text/xml; charset=utf-8",
+    auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", vx::test::SegundosEscalados(10), "-H", "Content-Type: text/xml; charset=utf-8",
                             "--data-binary", "@" + (request / "envelope.xml"), Url("/soap/ISoapAPIIIntf")},
                            20s);
     EXPECT_EQ(r.ExitCode, 0) << r.Err;
@@ -123,7 +123,7 @@ TEST(JsonApiProcess, SobreAnswersTheSoapVersionNumbers) {
                  "\"BancoVersao\":254,\"BancoRelease\":8}"));
 
   auto soap =
-      vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-H", "Content-Type: text/xml", "--data-binary",
+      vx::test::Run({"curl", "-s", "-S", "--max-time", vx::test::SegundosEscalados(10), "-H", "Content-Type: text/xml", "--data-binary",
                      "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
                      "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>",
                      svc.Url("/soap/IConexaoLocalAPI")},
@@ -133,7 +133,7 @@ TEST(JsonApiProcess, SobreAnswersTheSoapVersionNumbers) {
     ASSERT_FALSE(m.empty()) << soap.Out;
     EXPECT_TRUE(Jq(json, std::string(".result.") + element + " == " + m[1]));
   }
-  auto wsdl = vx::test::Run({"curl", "-s", "--max-time", "10", svc.Url("/wsdl/ISoapAPIIIntf")}, 20s);
+  auto wsdl = vx::test::Run({"curl", "-s", "--max-time", vx::test::SegundosEscalados(10), svc.Url("/wsdl/ISoapAPIIIntf")}, 20s);
   EXPECT_NE(wsdl.Out.find("urn:VXUSoapAPIIIntf-ISoapAPIIIntf"), std::string::npos);
 }
 

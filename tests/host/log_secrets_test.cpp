@@ -172,7 +172,7 @@ TEST(LogCartoesProcess, CardNumbersInAnyGroupingStayOutOfTheLogs) {
   auto Chama = [&](const std::string& pCaminho, const std::string& pCorpo) {
     const std::string arquivo = svc.folder.dir / "corpo.xml";
     test::WriteFile(arquivo, pCorpo);
-    return test::Run({"curl", "-s", "-S", "--max-time", "20", "-H", "Content-Type: text/xml; charset=utf-8",
+    return test::Run({"curl", "-s", "-S", "--max-time", test::SegundosEscalados(20), "-H", "Content-Type: text/xml; charset=utf-8",
                       "--data-binary", "@" + arquivo, svc.Url(pCaminho)});
   };
   // Executa with a JSON text whose members hold the numbers (line breaks escaped as JSON writes
@@ -225,7 +225,7 @@ TEST(LogCartoesProcess, EveryLogEntryIsMaskedAndNoClientTextForgesAnEntry) {
   auto Chama = [&](const std::string& pCaminho, const std::string& pCorpo) {
     const std::string arquivo = svc.folder.dir / "corpo.xml";
     test::WriteFile(arquivo, pCorpo);
-    const auto r = test::Run({"curl", "-s", "-S", "--max-time", "20", "-H", "Content-Type: text/xml; charset=utf-8",
+    const auto r = test::Run({"curl", "-s", "-S", "--max-time", test::SegundosEscalados(20), "-H", "Content-Type: text/xml; charset=utf-8",
                               "--data-binary", "@" + arquivo, svc.Url(pCaminho)});
     EXPECT_EQ(r.ExitCode, 0) << r.Err;
     return r.Out;

@@ -90,7 +90,7 @@ std::vector<Resposta> Simultaneas(const RunningService& svc, const std::string& 
   std::vector<std::thread> ts;
   for (int i = 0; i < pVezes; ++i)
     ts.emplace_back([&, i] {
-      const auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", "120", "-H", "Content-Type: text/xml; charset=utf-8",
+      const auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", vx::test::SegundosEscalados(120), "-H", "Content-Type: text/xml; charset=utf-8",
                                     "--data-binary", "@" + pArquivo, svc.Url("/soap/INFeWS")},
                                    150s);  // hang guard
       respostas[i].texto = r.Out.empty() ? r.Err : r.Out;

@@ -222,7 +222,7 @@ TEST(NFeWSProcess, GsoapAcceptsTheWsdl) {
   RunningService svc;
   ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   TempDir d;
-  auto get = vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-o", d / "nfe.wsdl", svc.Url("/wsdl/INFeWS")});
+  auto get = vx::test::Run({"curl", "-s", "-S", "--max-time", vx::test::SegundosEscalados(10), "-o", d / "nfe.wsdl", svc.Url("/wsdl/INFeWS")});
   ASSERT_EQ(get.ExitCode, 0) << get.Err;
   auto h = vx::test::Run({"wsdl2h", "-o", d / "nfe.h", d / "nfe.wsdl"}, 60s, {}, d.Path());
   ASSERT_EQ(h.ExitCode, 0) << h.Out << h.Err;

@@ -41,7 +41,7 @@ TEST(ParadaEsperaProcess, AStopDuringTheWaitForAFreePrinterAnswersTheCallAndEnds
   testing::RunningService svc;
   ASSERT_TRUE(test::WaitForPort(svc.port, test::kEsperaProcesso));
   httplib::Client cliente("127.0.0.1", svc.port);
-  cliente.set_read_timeout(60s);
+  cliente.set_read_timeout(test::Escalado(60s));  // hang guard
   for (const auto& [op, params] : std::initializer_list<std::pair<const char*, std::string>>{
            {"ECF_SetModelo", "<Modelo>ecfBematech</Modelo>"},
            {"ECF_SetPorta", "<Porta>" + impressora.Porta() + "</Porta>"},
@@ -54,7 +54,7 @@ TEST(ParadaEsperaProcess, AStopDuringTheWaitForAFreePrinterAnswersTheCallAndEnds
   std::atomic<bool> respondida{false};
   std::thread chamada([&] {
     httplib::Client outro("127.0.0.1", svc.port);
-    outro.set_read_timeout(60s);
+    outro.set_read_timeout(test::Escalado(60s));
     resposta = Retorno(outro, "ECF_PafMF_ArquivoMF",
                        "<Arquivo>" + (svc.folder.dir / "mf") + "</Arquivo><DataInicial/><DataFinal/>");
     respondida = true;

@@ -42,9 +42,8 @@ TEST(ParadaServico, AStopWithoutRoomForAThreadStillEndsCleanly) {
   vx::host::testing::RunningService s;
   ASSERT_TRUE(vx::test::WaitForPort(s.port, vx::test::kEsperaProcesso)) << s.child->Err();
   // The start is over once the data-load thread runs.
-  for (int i = 0; i < 600 && s.TodaysLog("vexoll-wslocal.log").find("TThreadProcedures.IniciaCarga") == std::string::npos;
-       ++i)  // hang guard: a minute
-    std::this_thread::sleep_for(100ms);
+  vx::test::WaitUntil(  // hang guard
+      [&] { return s.TodaysLog("vexoll-wslocal.log").find("TThreadProcedures.IniciaCarga") != std::string::npos; }, 60s);
   // What the process has mapped now, and 2 MiB more: no room for a thread's 8 MiB stack.
   long kb = 0;
   std::ifstream status("/proc/" + std::to_string(s.child->Pid()) + "/status");

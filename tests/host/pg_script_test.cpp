@@ -87,10 +87,7 @@ TEST(PgScript, RunGivesTheServiceTheDatabaseItStarts) {
   // database were read without an error.
   const std::string achou = "ECF não localizado para o Terminal.";
   std::string logs;
-  for (int i = 0; i < 600 && logs.find(achou) == std::string::npos; ++i) {  // hang guard: a minute
-    std::this_thread::sleep_for(100ms);
-    logs = vx::test::ReadLogs(run);
-  }
+  vx::test::WaitUntil([&] { return (logs = vx::test::ReadLogs(run)).find(achou) != std::string::npos; }, 60s);  // hang guard
   EXPECT_NE(logs.find(achou), std::string::npos) << logs;
   EXPECT_EQ(logs.find("Erro na inicialização das configurações da base do POS"), std::string::npos) << logs;
   script.Signal(SIGTERM);

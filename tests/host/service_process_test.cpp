@@ -33,7 +33,7 @@ std::string IniWithPort(int port, const std::string& extra = "") {
 }
 
 vx::test::RunResult Curl(const std::vector<std::string>& args) {
-  std::vector<std::string> argv{"curl", "-s", "-S", "--max-time", "10", "-w", "\n%{http_code}"};
+  std::vector<std::string> argv{"curl", "-s", "-S", "--max-time", vx::test::SegundosEscalados(10), "-w", "\n%{http_code}"};
   argv.insert(argv.end(), args.begin(), args.end());
   return vx::test::Run(argv, vx::test::kEsperaProcesso);
 }
@@ -357,9 +357,7 @@ TEST(ServiceProcess, TheIniTakesTheDatabasePasswordForItsOwnerAlone) {
   auto svc = f.Start();
   ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso));
   // The data-load thread writes them once the listener is up.
-  for (auto fim = std::chrono::steady_clock::now() + 20s;
-       ReadFile(ini).find("senha=") == std::string::npos && std::chrono::steady_clock::now() < fim;)
-    std::this_thread::sleep_for(20ms);
+  vx::test::WaitUntil([&] { return ReadFile(ini).find("senha=") != std::string::npos; }, 20s);
   EXPECT_NE(ReadFile(ini).find("senha="), std::string::npos);
   EXPECT_EQ(modo(ini), 0600u);
 

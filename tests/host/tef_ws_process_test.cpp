@@ -90,7 +90,7 @@ class TEFServicoProcesso : public ::testing::Test {
   // The operation's answer body (a fault included).
   std::string Soap(const std::string& operacao, const std::string& parametros = "") const {
     httplib::Client http("127.0.0.1", porta);
-    http.set_read_timeout(60, 0);
+    http.set_read_timeout(test::Escalado(60s));  // hang guard
     const auto r = http.Post("/soap/IVexollTEFWS",
                              "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
                              "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:" +
@@ -345,7 +345,7 @@ TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepea
     } else {
       Soap("TEF_CancelarOperacao");
     }
-    ASSERT_EQ(pagamento.wait_for(60s), std::future_status::ready);
+    ASSERT_EQ(pagamento.wait_for(test::Escalado(60s)), std::future_status::ready);
     if (!derruba) {
       EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})"));
     }
@@ -519,7 +519,7 @@ TEST_F(TEFServicoProcesso, ASecondClientCancelsTheAwaitedAnswerAndCannotStartAno
   Soap("TEF_CancelarOperacao");
   // Hang guard: the wait looks at the interrupt every EsperaSleep (250 ms), and would otherwise
   // last the whole answer bound (300 s).
-  ASSERT_EQ(pagamento.wait_for(60s), std::future_status::ready);
+  ASSERT_EQ(pagamento.wait_for(test::Escalado(60s)), std::future_status::ready);
   EXPECT_EQ(pagamento.get().find("Fault"), std::string::npos);
   EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
   EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsCancelada");
@@ -673,7 +673,8 @@ TEST_F(TEFCliSiTefProcesso, AHungLibraryCallIsAnsweredAtItsBoundAndItsFunctionLe
 
   test::WriteFile(lib.Path() + ".solta", "");
   std::string pendentes;
-  for (int i = 0; i < 300 && pendentes != "0"; ++i) {
+  // Hang guard, a count of calls stretched with the time scale: each call lasts longer on a busy machine.
+  for (int i = 0; i < test::Escalado(300) && pendentes != "0"; ++i) {
     pendentes = Retorno("TEF_GetObtemQuantidadeTransacoesPendentes", Pendentes("600"));
     if (pendentes != "0") std::this_thread::sleep_for(100ms);
   }
@@ -837,7 +838,7 @@ TEST_F(TEFPayGoWebProcesso, TheIdleProcedureTheLibraryAsksForComesByItself) {
   EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
   std::vector<std::string> chamadas;
   const auto ocioso = [&] { return std::find(chamadas.begin(), chamadas.end(), "PW_iIdleProc()") != chamadas.end(); };
-  for (const auto fim = std::chrono::steady_clock::now() + 30s; !ocioso(); std::this_thread::sleep_for(20ms)) {
+  for (const auto fim = std::chrono::steady_clock::now() + test::Escalado(30s); !ocioso(); std::this_thread::sleep_for(20ms)) {
     ASSERT_LT(std::chrono::steady_clock::now(), fim) << "hang guard: " << ::testing::PrintToString(chamadas);
     for (auto& c : lib.TakeCalls()) chamadas.push_back(c);
   }

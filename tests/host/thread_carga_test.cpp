@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/db_fixture.h"
 #include "core/settings/ini_file.h"
 #include "core/db/inicializador_ws_local.h"
+#include "support/test_support.h"
 
 namespace vx::host {
 namespace {
@@ -51,13 +53,16 @@ class ThreadCargaTest : public ::testing::Test {
     core::TUWSLocal::GetInstance().SetAcessoBancoDeDadosPOS(false);
     core::SetProgramFolderForTesting("");
   }
-  bool EsperaCargas(size_t n, milliseconds limite = milliseconds(30000)) {  // hang guard
+  // The default bound is a hang guard, stretched with the time scale; a short one given is the
+  // time in which a load must not come.
+  bool EsperaCargas(size_t n, std::optional<milliseconds> limite = std::nullopt) {
     std::unique_lock lock(m);
-    return mudou.wait_for(lock, limite, [&] { return cargas.size() >= n; });
+    return mudou.wait_for(lock, limite ? *limite : test::Escalado(milliseconds(30000)),
+                          [&] { return cargas.size() >= n; });
   }
   bool EsperaSoltas(size_t n) {
     std::unique_lock lock(m);
-    return mudou.wait_for(lock, milliseconds(30000), [&] { return soltas >= n; });  // hang guard
+    return mudou.wait_for(lock, test::Escalado(milliseconds(30000)), [&] { return soltas >= n; });  // hang guard
   }
   void Segura() {
     std::lock_guard lock(m);
@@ -154,8 +159,7 @@ TEST_F(ThreadCargaTest, WithoutARegisteredLoadTheThreadSaysSo) {
     }
   } restaura{registrada};
   TThreadServico t(tsCargaPOS, 50, false);
-  for (int i = 0; i < 3000 && Logs().find("Nenhuma carga") == std::string::npos; ++i)  // hang guard
-    std::this_thread::sleep_for(milliseconds(10));
+  test::WaitUntil([&] { return Logs().find("Nenhuma carga") != std::string::npos; }, milliseconds(30000));  // hang guard
   EXPECT_NE(std::string::npos, Logs().find("TThreadProcedures.IniciaCargaPOS - Nenhuma carga disponível para o POS."));
   std::lock_guard lock(m);
   EXPECT_TRUE(cargas.empty());

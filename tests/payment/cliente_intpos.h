@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/test_support.h"
+
 #include "core/system_helpers.h"
 #include "payment/gateways/tefd_class.h"
 
@@ -103,14 +105,9 @@ class TClienteIntpos {
   std::vector<std::string> Tempos() const { return Linhas(".tempos"); }
 
  private:
+  // Hang guard: thirty seconds (stretched with the time scale), for a busy machine to start a program.
   template <class F>
-  static bool Aguarda(F pCondicao) {
-    for (int i = 0; i < 3000; ++i) {  // hang guard: thirty seconds, for a busy machine to start a program
-      if (pCondicao()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
+  static bool Aguarda(F pCondicao) { return WaitUntil(pCondicao, std::chrono::seconds(30)); }
   std::string Le(const char* pSufixo) const {
     std::ifstream in(FPrograma + pSufixo, std::ios::binary);
     std::stringstream s;

@@ -716,7 +716,7 @@ TEST_F(CliSiTefServico, AHungLibraryCallIsBoundedAndItsFunctionSettledByTheLibra
   auto pagamento = std::async(std::launch::async, [&] {
     return ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", ""); });
   });
-  ASSERT_EQ(pagamento.wait_for(30s), std::future_status::ready) << "hang guard: the payment never returned";
+  ASSERT_EQ(pagamento.wait_for(test::Escalado(30s)), std::future_status::ready) << "hang guard: the payment never returned";
   EXPECT_EQ(pagamento.get(),
             "A CliSiTef não respondeu em 1 segundos (ContinuaFuncaoSiTefInterativo)\r\n"
             "Transação TEF pendente até o fim da venda.");
@@ -730,13 +730,13 @@ TEST_F(CliSiTefServico, AHungLibraryCallIsBoundedAndItsFunctionSettledByTheLibra
   // sale's end confirms nothing and drops the backup.
   test::WriteFile(dll.Path() + ".solta", "");
   int32_t pendentes = -1;
-  for (int i = 0; i < 3000 && pendentes < 0; ++i) {
+  test::WaitUntil([&] {
     try {
       pendentes = servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::Now(), "600");
     } catch (const std::exception&) {
-      std::this_thread::sleep_for(10ms);
     }
-  }
+    return pendentes >= 0;
+  }, 30s);
   ASSERT_EQ(pendentes, 0) << "hang guard: the released call never returned";
   dll.TakeCalls();
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);

@@ -768,13 +768,13 @@ void LiquidacaoTEF::ChamadaAposLimiteCliSiTef() {
   // The held call returns: the library approved that function after all.
   test::WriteFile(dll.Path() + ".solta", "");
   int32_t pendentes = -1;
-  for (int i = 0; i < 3000 && pendentes < 1; ++i) {  // hang guard: thirty seconds
+  test::WaitUntil([&] {  // hang guard
     try {
       pendentes = servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::Now(), "600");
     } catch (const std::exception&) {
     }
-    if (pendentes < 1) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+    return pendentes >= 1;
+  }, std::chrono::seconds(30));
   ASSERT_EQ(pendentes, 1) << "hang guard: the released call never approved";
   NovasNotificacoes();
   dll.TakeCalls();
@@ -1172,7 +1172,7 @@ void LiquidacaoTEF::RespostaAposLimiteBanese() {
   // The client answers the first question at last; the next payment settles it, then asks
   // its own.
   cliente.AbrePortao();
-  ASSERT_TRUE(test::WaitUntil([&] { return cliente.Tempos().size() == 1; }, test::Escalado(std::chrono::seconds(30))));
+  ASSERT_TRUE(test::WaitUntil([&] { return cliente.Tempos().size() == 1; }, std::chrono::seconds(30)));
   servico->TEF_FazerPagamento("03", 2, 1, 20, 20, 20, "92", "");
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();

@@ -364,7 +364,7 @@ TEST_F(PGWebTest, IdleProcedureSchedule) {
 // "260615120001" asks for the idle call one second from now.
 const std::string kOciosoEmUmSegundo = "260615120001";
 // Hang guard for every wait on the device-event thread below.
-constexpr auto kGuardaOcioso = 30s;
+const auto kGuardaOcioso = test::Escalado(30s);
 
 std::size_t ThreadsDoProcesso() {
   std::size_t n = 0;

@@ -487,7 +487,7 @@ TEST_F(VeSPague, AnAgentAlwaysOutOfStepIsNotFollowedForEver) {
     terminou = true;
   });
   // Hang guard only: the exchange must end by itself.
-  for (int i = 0; i < 3000 && !terminou; ++i) std::this_thread::sleep_for(10ms);
+  test::WaitUntil([&] { return terminou.load(); }, 30s);
   agente.SempreForaDeSequencia(false);
   operacao.join();
   EXPECT_EQ(erro, "Sequencial Inválido");
@@ -640,8 +640,7 @@ TEST_F(VeSPague, ASilentAgentIsBoundedAndAClosingItRefusesIsGivenUp) {
   // The interrupt frame is on its way when the call returns: wait for it, bounded, as a
   // loaded machine may take longer than a fixed pause.
   const std::string interrupcao = "automacao_coleta_sequencial=\"5\"\r\nautomacao_coleta_retorno=\"9\"\r\n";
-  for (int i = 0; i < 3000 && (agente.Corpos().empty() || agente.Corpos().back() != interrupcao); ++i)
-    std::this_thread::sleep_for(10ms);
+  test::WaitUntil([&] { return !agente.Corpos().empty() && agente.Corpos().back() == interrupcao; }, 30s);
   EXPECT_EQ(agente.Corpos().back(), interrupcao);
 
   // The operator's interruption reaches the agent and the wait goes on for its answer.
@@ -650,11 +649,10 @@ TEST_F(VeSPague, ASilentAgentIsBoundedAndAClosingItRefusesIsGivenUp) {
   Interromper = true;
   agente.Roteiro({{"", true}});
   std::thread responde([&] {
-    for (int i = 0; i < 3000; ++i) {  // hang guard
+    test::WaitUntil([&] {  // hang guard
       const auto corpos = agente.Corpos();
-      if (!corpos.empty() && corpos.back().find("automacao_coleta_retorno=\"9\"") != std::string::npos) break;
-      std::this_thread::sleep_for(10ms);
-    }
+      return !corpos.empty() && corpos.back().find("automacao_coleta_retorno=\"9\"") != std::string::npos;
+    }, 30s);
     Interromper = false;
     agente.EnviaAgora(QuadroVS({{"sequencial", "9"}, {"retorno", "3"}}));
   });

@@ -111,7 +111,7 @@ int FreePort() {
 }
 
 bool WaitForPort(int port, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
+  const auto end = std::chrono::steady_clock::now() + Escalado(timeout);
   while (std::chrono::steady_clock::now() < end) {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -186,9 +186,10 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
 }
 
 // Waits on the child's exit itself (a pidfd becomes readable when it ends), so a busy machine
-// costs the test no polling turns; kernels without pidfds fall back to a short poll.
+// costs the test no polling turns; kernels without pidfds fall back to a short poll. The bound
+// is a hang guard of Run and Child::Wait, stretched with the time scale.
 int WaitPid(pid_t pid, int& status, std::chrono::milliseconds timeout) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
+  const auto end = std::chrono::steady_clock::now() + Escalado(timeout);
   const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   while (true) {
     pid_t r = ::waitpid(pid, &status, WNOHANG);

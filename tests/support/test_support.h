@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/exception.h"
+#include "support/escala_tempo.h"
 
 namespace vx::test {
 
@@ -92,11 +93,15 @@ std::string ErrorOf(F&& f) {
   return "(no error)";
 }
 
-// Polls a condition every 20 ms until it holds; false when the bound passes first. The bound
-// is a hang guard: the wait ends as soon as the condition holds.
+// The waits below are hang guards: each ends as soon as what it waits for happens, and its
+// bound stretches with the run's time scale (escala_tempo.h), so a slow but correct run on a
+// busy machine under the sanitizers is never failed by it. A caller gives the bound an idle
+// machine needs, never one already stretched.
+
+// Polls a condition every 20 ms until it holds; false when the bound passes first.
 template <class F>
 bool WaitUntil(F&& condition, std::chrono::milliseconds hangGuard) {
-  const auto limit = std::chrono::steady_clock::now() + hangGuard;
+  const auto limit = std::chrono::steady_clock::now() + Escalado(hangGuard);
   while (!condition()) {
     if (std::chrono::steady_clock::now() > limit) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -109,7 +114,8 @@ int FreePort();
 // Waits until something accepts connections on 127.0.0.1:port.
 bool WaitForPort(int port, std::chrono::milliseconds timeout);
 // How long a service process may take to start listening, to stop or to run a short command
-// on a busy machine under the sanitizers; the waits end as soon as it does.
+// on a busy machine under the sanitizers; the waits end as soon as it does, and stretch it
+// with the time scale.
 inline constexpr std::chrono::seconds kEsperaProcesso{60};
 // The bound of a tool a test runs to prepare or to check its data independently (openssl
 // making keys, jq, md5sum, a Python reference model): no timing is under test there, only a
@@ -120,7 +126,7 @@ struct RunResult {
   int ExitCode = -1;  // -1: killed by a signal or timed out
   std::string Out, Err;
 };
-// Runs a program without a shell and waits for it (killed after the timeout). Children
+// Runs a program without a shell and waits for it (killed after the stretched timeout). Children
 // never use a proxy, since every peer of the tests is on loopback.
 RunResult Run(const std::vector<std::string>& argv, std::chrono::milliseconds timeout = std::chrono::seconds(60),
               const std::map<std::string, std::string>& env = {}, const std::string& cwd = "",
@@ -148,7 +154,8 @@ class Child {
   pid_t Pid() const { return pid_; }
   bool Running();
   void Signal(int sig);
-  // Waits for the exit; returns the exit code, or -1 on a signal or time-out (then killed).
+  // Waits for the exit; returns the exit code, or -1 on a signal or time-out (the stretched
+  // bound; then killed).
   int Wait(std::chrono::milliseconds timeout);
   std::string Out() const;
   std::string Err() const;

@@ -31,7 +31,7 @@ VirtualDisplay::VirtualDisplay() {
   server_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset",
                                                               "-screen", "0", "640x480x24"});
   // Generous bounds: a busy two-core machine starts the server slowly.
-  const auto fim = std::chrono::steady_clock::now() + 60s;
+  const auto fim = std::chrono::steady_clock::now() + Escalado(60s);
   std::string numero;
   while (numero.empty() && std::chrono::steady_clock::now() < fim && server_->Running()) {
     const std::string out = server_->Out();

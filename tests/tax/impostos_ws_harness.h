@@ -49,6 +49,9 @@ class ServidorImpostos : public ::testing::Test {
 
   std::string Chama(const std::string& pOperacao, const std::string& pParametros) {
     httplib::Client cliente("127.0.0.1", servidor_->Port());
+    // Hang guard, stretched with the time scale: the client's own 5 s would fail a slow but
+    // correct calculation under the sanitizers on a busy machine.
+    cliente.set_read_timeout(test::Escalado(std::chrono::seconds(60)));
     auto r = cliente.Post("/soap/ITImpostosWS", Envelope(pOperacao, pParametros), "text/xml; charset=utf-8");
     if (!r) {
       ADD_FAILURE() << "no answer";

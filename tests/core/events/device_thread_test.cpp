@@ -9,6 +9,8 @@
 #include <set>
 #include <thread>
 
+#include "support/escala_tempo.h"
+
 namespace vx::core {
 namespace {
 
@@ -34,7 +36,7 @@ TEST(ThreadTimer, FirstTickComesOneIntervalAfterEnablingAndAChangeRestartsTheWai
     const auto reinicio = Relogio::now();
     auto f = tick.get_future();
     // Hang guard: the timer never fired.
-    ASSERT_EQ(f.wait_for(30s), std::future_status::ready);
+    ASSERT_EQ(f.wait_for(test::Escalado(30s)), std::future_status::ready);
     const auto em = f.get();
     if (em < reinicio) continue;
     EXPECT_GE(em - reinicio, 140ms);
@@ -113,7 +115,7 @@ TEST(ThreadTimer, ATimerReleasedInsideItsOwnTickDoesNotWaitForItself) {
     timer->SetInterval(10);
     timer->SetEnabled(true);
   }
-  ASSERT_EQ(feito.get_future().wait_for(2s), std::future_status::ready);
+  ASSERT_EQ(feito.get_future().wait_for(test::Escalado(2s)), std::future_status::ready);  // hang guard
   // The thread goes on serving other timers.
   std::promise<void> outro;
   std::atomic<bool> uma{false};
@@ -122,7 +124,7 @@ TEST(ThreadTimer, ATimerReleasedInsideItsOwnTickDoesNotWaitForItself) {
   });
   segundo.SetInterval(10);
   segundo.SetEnabled(true);
-  EXPECT_EQ(outro.get_future().wait_for(2s), std::future_status::ready);
+  EXPECT_EQ(outro.get_future().wait_for(test::Escalado(2s)), std::future_status::ready);  // hang guard
 }
 
 }  // namespace

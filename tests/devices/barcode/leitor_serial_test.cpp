@@ -78,7 +78,7 @@ TEST_F(LeitorSerialTest, ADeadCallbackAddressLosesTheReadingAndLeavesTheHttpErro
   const std::string morto = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/leitura";
   ASSERT_EQ(servico_.LSR_Ativar(Cfg(), "#13", morto, false), 1);
   peer_.Write("7891234567895\r");
-  for (int i = 0; i < 3000 && servico_.LSR_GetUltimoErro().empty(); ++i) std::this_thread::sleep_for(10ms);
+  test::WaitUntil([&] { return !servico_.LSR_GetUltimoErro().empty(); }, 30s);
   const std::string erro = servico_.LSR_GetUltimoErro();
   EXPECT_NE(erro.find(morto), std::string::npos) << erro;
   EXPECT_EQ(servico_.LSR_LeituraDeCodigoPelaSerial(), -1);

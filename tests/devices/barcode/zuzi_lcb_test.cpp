@@ -35,7 +35,7 @@ class LeitorPty {
   }
   std::vector<Evento> Espera(size_t n) {
     std::unique_lock lock(m_);
-    cv_.wait_for(lock, 30s, [&] { return eventos_.size() >= n; });  // hang guard
+    cv_.wait_for(lock, test::Escalado(30s), [&] { return eventos_.size() >= n; });  // hang guard
     return eventos_;
   }
 

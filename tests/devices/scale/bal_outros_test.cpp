@@ -356,7 +356,7 @@ TEST(ZUZiBALOutrosLeitura, WeighTRUTestReadsOnlyWhatComesWithin200ms) {
   std::thread balanca([&] {
     if (peer.Read(4, 30000) != "{RW}") return;
     std::unique_lock<std::mutex> lock(m);
-    cv.wait_for(lock, 60s, [&] { return leu; });
+    cv.wait_for(lock, test::Escalado(60s), [&] { return leu; });
     peer.Write("[1.250]");
   });
   const auto inicio = std::chrono::steady_clock::now();

@@ -205,7 +205,7 @@ print(s.BAL_AtivarComCallBack("balToledo2090N", cfg_device(sys.argv[2]), sys.arg
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   EXPECT_EQ(r.Out, "1\n");
   // The monitor reads every 200 ms; a frame every 150 ms until the POS is posted (a hang guard).
-  for (int i = 0; i < 200 && pos.Posts().empty(); ++i) {
+  for (int i = 0; i < test::Escalado(200) && pos.Posts().empty(); ++i) {
     balanca.Write(CR + LF + STX + "0a0001234000000" + ETX);
     std::this_thread::sleep_for(150ms);
   }

@@ -170,7 +170,7 @@ TEST_F(SwedaSTXSerial, AnswerBlocks) {
     if (r.empty()) r = driver->RespostaComando();
     // The host's last reply may reach the device after the call returns: on a busy machine
     // later than a settling pause. Then a pause more, for any reply too many.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kGuardaDeTravaMs);
+    const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::milliseconds(kGuardaDeTravaMs));
     while (Respostas(pedaco).size() < c.respostas.size() / 2 && std::chrono::steady_clock::now() < limite)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     Assenta();

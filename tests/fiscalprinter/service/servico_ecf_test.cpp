@@ -539,7 +539,7 @@ TEST_F(ServicoECF, TheWaitUntilFreeIsBoundedAndLetsOtherCallersIn) {
   });
   // The wait has begun once its first state query reached the printer.
   const auto inicio = Relogio::now();
-  while (impressora.Comandos().size() < 2 && MsDesde(inicio) < kGuardaDeTravaMs)
+  while (impressora.Comandos().size() < 2 && MsDesde(inicio) < test::Escalado(static_cast<int>(kGuardaDeTravaMs)))
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(Retorno("ECF_InfoRodapeCupom_SetDav", "<Dav>77</Dav>"), "1");
   // Behind the lock it would come only after the wait's last query (the fifth state query).

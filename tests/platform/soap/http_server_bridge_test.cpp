@@ -24,6 +24,7 @@
 #include "platform/soap/envelope.h"
 #include "platform/soap/raw_connection.h"
 #include "platform/soap/xml_probe.h"
+#include "support/escala_tempo.h"
 
 namespace vx::platform::soap::soaptest {
 // Present only when the program is linked with AddressSanitizer's run-time.
@@ -53,12 +54,12 @@ class Portao {
     ++dentro_;
     cv_.notify_all();
     // Hang guard only: the test opens the gate long before.
-    cv_.wait_for(lock, std::chrono::seconds(120), [] { return aberto_; });
+    cv_.wait_for(lock, test::Escalado(std::chrono::seconds(120)), [] { return aberto_; });
   }
   // Hang guard: the held calls never reached the operation.
   static bool EsperaDentro(int n) {
     std::unique_lock<std::mutex> lock(m_);
-    return cv_.wait_for(lock, std::chrono::seconds(60), [n] { return dentro_ >= n; });
+    return cv_.wait_for(lock, test::Escalado(std::chrono::seconds(60)), [n] { return dentro_ >= n; });
   }
   static int Dentro() {
     std::lock_guard<std::mutex> lock(m_);
@@ -141,7 +142,7 @@ class HttpServerBridgeTest : public ::testing::Test {
   static int Port() { return bridge_->Port(); }
   static httplib::Client Client() {
     httplib::Client c("127.0.0.1", Port());
-    c.set_read_timeout(10, 0);
+    c.set_read_timeout(test::Escalado(std::chrono::seconds(10)));  // hang guard
     return c;
   }
   static inline HttpServerBridge* bridge_ = nullptr;
@@ -210,7 +211,7 @@ TEST_F(HttpServerBridgeTest, ConcurrentCallsShareOneObjectAndALongCallBlocksNoOn
   std::set<std::string> objects;
   for (auto& f : quick) {
     // Hang guard: a quick call queued behind the held one is never answered while it is held.
-    ASSERT_EQ(f.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "quick calls waited for the held one";
+    ASSERT_EQ(f.wait_for(test::Escalado(std::chrono::seconds(60))), std::future_status::ready) << "quick calls waited for the held one";
     auto res = f.get();
     ASSERT_TRUE(res);
     ASSERT_EQ(res->status, 200) << res->body;
@@ -349,7 +350,7 @@ TEST_F(HttpServerBridgeTest, SlowAndIdleConnectionsCostNoWorker) {
 TEST_F(HttpServerBridgeTest, AfterLongCallsANewConnectionIsStillAnswered) {
   auto quick = [](int i) {
     RawConnection c(Port());
-    timeval tv{30, 0};  // hang guard: a hang is the fault
+    timeval tv{static_cast<time_t>(test::Escalado(30000) / 1000), 0};  // hang guard: a hang is the fault
     setsockopt(c.Fd(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     c.Send(SomaRequest(i, 1));
     return c.Receive().find(">" + std::to_string(i + 1) + "</return>") != std::string::npos;
@@ -428,7 +429,7 @@ TEST_F(HttpServerBridgeTest, EveryThreadThatServesACallWasPreparedFirst) {
     }
     ASSERT_TRUE(Portao::EsperaDentro(kHeld));
     RawConnection quick(Port());
-    timeval tv{30, 0};  // hang guard: a hang is the fault
+    timeval tv{static_cast<time_t>(test::Escalado(30000) / 1000), 0};  // hang guard: a hang is the fault
     setsockopt(quick.Fd(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     ASSERT_TRUE(quick.Send(QuemRequest(0)));
     ASSERT_EQ(quick.Receive().rfind("HTTP/1.1 200", 0), 0u);

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "support/escala_tempo.h"
+
 namespace vx::platform::soap::soaptest {
 
 class RawConnection {
@@ -29,7 +31,9 @@ class RawConnection {
       length = sizeof *a;
     }
     fd_ = socket(storage.ss_family, SOCK_STREAM, 0);
-    timeval tv{30, 0};  // generous: a sanitizer build under load reads large bodies slowly
+    // Generous, and stretched with the time scale: a sanitizer build under load reads large
+    // bodies slowly.
+    timeval tv{static_cast<time_t>(test::Escalado(30000) / 1000), 0};
     setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&storage), length) == 0;
   }
