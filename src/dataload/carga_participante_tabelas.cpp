@@ -3,8 +3,6 @@
 #include <rapidjson/document.h>
 
 #include <map>
-#include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "core/db/conexao_banco_dao.h"
@@ -12,6 +10,7 @@
 #include "core/functions.h"
 #include "core/vexoll_exception.h"
 #include "dataload/carga_participante.h"
+#include "dataload/enderecos_arquivo.h"
 #include "dataload/importadores_carga_dados.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga_comum.h"
@@ -51,49 +50,6 @@ void SobSavepointTabelas(core::TConexaoVexollPOSBancoDAO& pDB, const std::functi
     throw;
   }
   if (sob) comando("RELEASE SAVEPOINT");
-}
-
-constexpr char kSeparadorEndereco = '\x1f';
-
-// The ids of an address file's keys, read for the whole file in a few statements before its
-// rows are adapted: a row at a time, the five look-ups of each address were nearly all of the
-// step's time. Only what a row-by-row look-up would have found alike is kept: a key that
-// several rows of its table hold (the row-by-row look-up takes any of them) is looked up
-// alone, as is a key with the separator of the lists.
-struct TIdsArquivoEndereco {
-  // Participants by key and addresses by participant and key: the single id, or none when
-  // there is none. A key not in the map was not read.
-  std::unordered_map<std::string, std::optional<int64_t>> Participantes, Cidades;
-  std::map<std::pair<int64_t, std::string>, std::optional<int64_t>> Enderecos;
-  // The highest address id of each participant (0: none).
-  std::unordered_map<int64_t, int64_t> Maiores;
-  // The IBGE code of each city id read, kept for the whole answer: nothing writes the cities
-  // during the step.
-  std::unordered_map<int64_t, int64_t> CodigosIBGE;
-
-  // pSQL's rows of (key..., id, count) into pIds, pChave making a row's key.
-  template <class TMapa>
-  static void LeUnicos(core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pSQL,
-                       const std::vector<std::pair<std::string, std::string>>& pParametros,
-                       const std::function<typename TMapa::key_type(core::TDBQuery&)>& pChave, TMapa& pIds) {
-    auto q = pDB.NewQuery();
-    q->SQL().SetText(pSQL);
-    for (const auto& [nome, valor] : pParametros) q->Params().ParamByName(nome).SetAsString(valor);
-    for (q->Open(); !q->Eof(); q->Next()) {
-      const int c = q->FieldCount();
-      // Several rows of one key: not kept, so the row looks it up alone.
-      if (q->Fields(c - 1).AsLargeInt() != 1) continue;
-      pIds[pChave(*q)] =
-          q->Fields(c - 2).IsNull() ? std::nullopt : std::optional<int64_t>(q->Fields(c - 2).AsLargeInt());
-    }
-  }
-};
-
-std::string ListaEndereco(const std::vector<std::string>& pValores) {
-  std::string lista;
-  for (const auto& v : pValores) (lista += v) += kSeparadorEndereco;
-  if (!lista.empty()) lista.pop_back();
-  return lista;
 }
 
 }  // namespace
@@ -294,116 +250,18 @@ bool TServicoCargaParticipante::ImportaArquivoEndereco(const TArquivo* pArquivo)
   std::map<int64_t, int64_t> proximoId;
   std::map<std::pair<int64_t, std::string>, int64_t> idsDoArquivo;
   int64_t recusadas = 0;
-  TIdsArquivoEndereco lidos;
-  // Whether the file's addresses were read: not when a row renames an address made at a
-  // terminal (AtualizaEnderecoLocal), which the rows after it must see.
-  bool enderecosLidos = false;
+  TIdsArquivoEndereco lidos(kEnderecosNovoPOS, [](const std::string& pNome) {
+    std::string nome = pNome;
+    for (char& c : nome)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return nome;
+  });
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    lidos.Participantes.clear();
-    lidos.Enderecos.clear();
-    lidos.Maiores.clear();
-    enderecosLidos = false;
-    std::vector<std::string> participantes, cidades;
-    bool renomeia = false;
-    for (const auto* linha : pLinhas) {
-      const std::string participante = MembroTextoCarga(linha, "ParticipanteChave");
-      if (!participante.empty() && participante.find(kSeparadorEndereco) == std::string::npos)
-        participantes.push_back(participante);
-      const std::string cidade = MembroTextoCarga(linha, "EnderecoCidadeChave");
-      if (!cidade.empty() && cidade.find(kSeparadorEndereco) == std::string::npos && !lidos.Cidades.count(cidade))
-        cidades.push_back(cidade);
-      renomeia = renomeia || (!MembroTextoCarga(linha, "EnderecoInclusaoLocal").empty() &&
-                              InteiroMembroCarga(*linha, "EnderecoInclusaoId") != 0);
-    }
-    try {
-      // The file before is on the server first, as a row-by-row look-up would have it.
-      ConcluiBlocoAdiado();
-      const std::function<std::string(core::TDBQuery&)> texto = [](core::TDBQuery& q) { return q.Fields(0).AsString(); };
-      if (!participantes.empty())
-        TIdsArquivoEndereco::LeUnicos(
-            *FDB,
-            "SELECT ParticipanteChave, min(ParticipanteId), count(*) FROM Participante "
-            "WHERE ParticipanteChave = ANY(string_to_array(:chaves, chr(31))) GROUP BY ParticipanteChave",
-            {{"chaves", ListaEndereco(participantes)}}, texto, lidos.Participantes);
-      for (const auto& p : participantes) lidos.Participantes.try_emplace(p, std::nullopt);
-      if (!cidades.empty()) {
-        TIdsArquivoEndereco::LeUnicos(
-            *FDB,
-            "SELECT CidadeChave, min(CidadeId), count(*) FROM Cidade "
-            "WHERE CidadeChave = ANY(string_to_array(:chaves, chr(31))) GROUP BY CidadeChave",
-            {{"chaves", ListaEndereco(cidades)}}, texto, lidos.Cidades);
-        for (const auto& c : cidades) lidos.Cidades.try_emplace(c, std::nullopt);
-      }
-      // The city of an address whose city is not found, too.
-      std::vector<std::string> ibge;
-      if (!lidos.CodigosIBGE.count(1)) ibge.push_back("1");
-      for (const auto& [chave, id] : lidos.Cidades)
-        if (id && *id > 0 && !lidos.CodigosIBGE.count(*id)) ibge.push_back(std::to_string(*id));
-      if (!ibge.empty()) {
-        auto q = FDB->NewQuery();
-        q->SQL().SetText(
-            "SELECT CidadeId, CidadeCodigoIBGE::text FROM Cidade WHERE CidadeId = ANY(string_to_array(:ids, chr(31))::bigint[])");
-        q->Params().ParamByName("ids").SetAsString(ListaEndereco(ibge));
-        for (q->Open(); !q->Eof(); q->Next()) {
-          int64_t codigo = 0;
-          if (q->Fields(1).IsNull() || !core::TryStrToInt64(core::Trim(q->Fields(1).AsString()), codigo)) codigo = 0;
-          lidos.CodigosIBGE[q->Fields(0).AsLargeInt()] = codigo;
-        }
-        for (const auto& id : ibge) lidos.CodigosIBGE.try_emplace(std::stoll(id), 0);
-      }
-      if (renomeia) return;
-      // The addresses of the file's participants not met in an earlier file of the answer.
-      std::vector<std::string> idsParticipantes, chaves, maiores;
-      for (const auto* linha : pLinhas) {
-        const auto p = lidos.Participantes.find(MembroTextoCarga(linha, "ParticipanteChave"));
-        if (p == lidos.Participantes.end() || !p->second || *p->second <= 0) continue;
-        const std::string chave = MembroTextoCarga(linha, "EnderecoChave");
-        if (core::Trim(chave).empty() || chave.find(kSeparadorEndereco) != std::string::npos) continue;
-        const int64_t id = *p->second;
-        if (idsDoArquivo.count({id, chave})) continue;
-        idsParticipantes.push_back(std::to_string(id));
-        chaves.push_back(chave);
-        if (!proximoId.count(id)) maiores.push_back(std::to_string(static_cast<int32_t>(id)));
-      }
-      if (!chaves.empty())
-        TIdsArquivoEndereco::LeUnicos(
-            *FDB,
-            "SELECT e.ParticipanteId, e.EnderecoChave, min(e.EnderecoId), count(*) FROM Endereco e "
-            "JOIN unnest(string_to_array(:ids, chr(31))::bigint[], string_to_array(:chaves, chr(31))) AS "
-            "k(participante, chave) ON e.ParticipanteId = k.participante AND e.EnderecoChave = k.chave "
-            "GROUP BY e.ParticipanteId, e.EnderecoChave",
-            {{"ids", ListaEndereco(idsParticipantes)}, {"chaves", ListaEndereco(chaves)}},
-            std::function<std::pair<int64_t, std::string>(core::TDBQuery&)>(
-                [](core::TDBQuery& q) { return std::make_pair(q.Fields(0).AsLargeInt(), q.Fields(1).AsString()); }),
-            lidos.Enderecos);
-      for (size_t i = 0; i < chaves.size(); ++i)
-        lidos.Enderecos.try_emplace({std::stoll(idsParticipantes[i]), chaves[i]}, std::nullopt);
-      if (!maiores.empty()) {
-        auto q = FDB->NewQuery();
-        q->SQL().SetText(
-            "SELECT ParticipanteId, MAX(EnderecoId) FROM Endereco "
-            "WHERE ParticipanteId = ANY(string_to_array(:ids, chr(31))::bigint[]) GROUP BY ParticipanteId");
-        q->Params().ParamByName("ids").SetAsString(ListaEndereco(maiores));
-        for (q->Open(); !q->Eof(); q->Next())
-          lidos.Maiores[q->Fields(0).AsLargeInt()] = q->Fields(1).IsNull() ? 0 : q->Fields(1).AsLargeInt();
-        for (const auto& id : maiores) lidos.Maiores.try_emplace(std::stoll(id), 0);
-      }
-      enderecosLidos = true;
-    } catch (const std::exception&) {
-      // Each row then looks its ids up alone, which records what is wrong.
-      lidos.Participantes.clear();
-      lidos.Cidades.clear();
-      lidos.Enderecos.clear();
-      lidos.Maiores.clear();
-      enderecosLidos = false;
-    }
-  };
-  // The id read for the file, or the row's own look-up.
-  const auto lido = [](const auto& pMapa, const auto& pChave, const std::function<int64_t()>& pConsulta,
-                       int64_t pPadrao) -> int64_t {
-    const auto achado = pMapa.find(pChave);
-    if (achado == pMapa.end()) return pConsulta();
-    return achado->second && *achado->second != 0 ? *achado->second : pPadrao;
+    // The file before is on the server first, as a row's own look-up would have it.
+    ConcluiBlocoAdiado();
+    lidos.Le(
+        *FDB, pLinhas, [&](int64_t p, const std::string& c) { return idsDoArquivo.count({p, c}) > 0; },
+        [&](int64_t p) { return proximoId.count(p) > 0; });
   };
   const bool resultado = ImportaArquivoTabela(
       importador, pArquivo,
@@ -411,10 +269,10 @@ bool TServicoCargaParticipante::ImportaArquivoEndereco(const TArquivo* pArquivo)
         const std::string chave = MembroTextoCarga(&pLinha, "EnderecoChave");
         const std::string local = MembroTextoCarga(&pLinha, "EnderecoInclusaoLocal");
         const int64_t inclusao = InteiroMembroCarga(pLinha, "EnderecoInclusaoId");
-        const int64_t participante = lido(lidos.Participantes, MembroTextoCarga(&pLinha, "ParticipanteChave"), [&] {
+        const int64_t participante = lidos.Participante(pLinha, [&] {
           return RetornaIDRelacional(&pLinha, "ParticipanteChave", 0, "ParticipanteChave", "ParticipanteId",
                                      "Participante");
-        }, 0);
+        });
         if (!local.empty() && inclusao != 0 && participante > 0)
           AtualizaEnderecoLocal(chave, static_cast<int32_t>(participante), static_cast<int32_t>(inclusao), local);
         if (participante == 0) {
@@ -422,9 +280,9 @@ bool TServicoCargaParticipante::ImportaArquivoEndereco(const TArquivo* pArquivo)
           ++recusadas;
           return false;
         }
-        int64_t cidade = lido(lidos.Cidades, MembroTextoCarga(&pLinha, "EnderecoCidadeChave"), [&] {
+        int64_t cidade = lidos.Cidade(pLinha, [&] {
           return RetornaIDRelacional(&pLinha, "EnderecoCidadeChave", 0, "CidadeChave", "CidadeId", "Cidade");
-        }, 0);
+        });
         const int64_t pais = RetornaIDRelacional(&pLinha, "EnderecoCidadePaisChave", 1, "PaisChave", "PaisId", "Pais");
         const int64_t tipo = RetornaIDRelacional(&pLinha, "EnderecoTipoEnderecoChave", 1, "TipoEnderecoChave",
                                                  "TipoEnderecoId", "TipoEndereco");
@@ -433,32 +291,27 @@ bool TServicoCargaParticipante::ImportaArquivoEndereco(const TArquivo* pArquivo)
         if (doArquivo != idsDoArquivo.end()) {
           id = doArquivo->second;
         } else {
-          id = enderecosLidos ? lido(lidos.Enderecos, std::make_pair(participante, chave), [&] {
-            return RetornaIDEndereco(&pLinha, "EnderecoChave", participante);
-          }, 0)
-                              : RetornaIDEndereco(&pLinha, "EnderecoChave", participante);
+          id = lidos.Endereco(participante, chave,
+                              [&] { return RetornaIDEndereco(&pLinha, "EnderecoChave", participante); });
           if (id == 0) {
             auto proximo = proximoId.find(participante);
-            if (proximo == proximoId.end()) {
-              const auto maior =
-                  enderecosLidos ? lidos.Maiores.find(static_cast<int32_t>(participante)) : lidos.Maiores.end();
+            if (proximo == proximoId.end())
               proximo = proximoId
-                            .emplace(participante, maior == lidos.Maiores.end()
-                                                       ? RetornaMaiorEndereco(static_cast<int32_t>(participante))
-                                                   : maior->second > 0 ? maior->second + 1
-                                                                       : 101)
+                            .emplace(participante, lidos.PrimeiroNovo(participante, [&] {
+                              return RetornaMaiorEndereco(static_cast<int32_t>(participante));
+                            }))
                             .first;
-            }
             id = proximo->second++;
           }
           idsDoArquivo.emplace(std::make_pair(participante, chave), id);
         }
         if (cidade == 0)
-          cidade = RetornaIDCidadePeloNome(&pLinha, "EnderecoCidadeNome", "EnderecoCidadeUnidadeFederativaSigla");
+          cidade = lidos.CidadePeloNome(pLinha, [&] {
+            return RetornaIDCidadePeloNome(&pLinha, "EnderecoCidadeNome", "EnderecoCidadeUnidadeFederativaSigla");
+          });
         if (cidade == 0) cidade = 1;
-        const auto codigo = lidos.CodigosIBGE.find(static_cast<int32_t>(cidade));
         const int64_t ibge =
-            codigo != lidos.CodigosIBGE.end() ? codigo->second : RetornaCodigoIBGE(static_cast<int32_t>(cidade));
+            lidos.CodigoIBGE(cidade, [&] { return RetornaCodigoIBGE(static_cast<int32_t>(cidade)); });
         if (laboratorio && RetornaDocumentoEndereco(&pLinha, "EnderecoChave", static_cast<int32_t>(participante)) ==
                                kDocumentoLaboratorio)
           SubstituiMembroCarga(pLinha, "EnderecoDocumento", TJSONUtil::SetStr(kDocumentoLaboratorio));
