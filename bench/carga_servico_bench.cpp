@@ -13,7 +13,10 @@
 // committed); the prices, the last of the three, run to the end of the load. The participants'
 // time takes in their child steps (the addresses, the search texts rebuilt after them, and the
 // child tables that have no data). COPY's time for the participants is the participant rows'
-// and the addresses'.
+// and the addresses'. The price step also rewrites the product row of each price of the
+// terminal's table (its price, currency, discount and search text): its line gives COPY of
+// the prices alone and, beside it, with a COPY of those product rows into a table made like
+// the products'.
 //
 // Runs on the cluster of VX_TEST_PGHOST / VX_TEST_PGPORT, which should be a durable one
 // (scripts/pg start without --throwaway).
@@ -242,9 +245,10 @@ double Copia(const std::shared_ptr<vx::core::TDBConnection>& c, const Gravadas& 
   return Segundos(inicio);
 }
 
-// One table group's seconds in one run: the load's and COPY's.
+// One table group's seconds in one run: the load's and COPY's; for the prices, COPY's of the
+// prices and of the product rows the step rewrites (into a table like the products').
 struct Tempo {
-  double Carga = 0, Copia = 0;
+  double Carga = 0, Copia = 0, CopiaComProdutos = 0;
 };
 
 double Mediana(std::vector<double> v) {
@@ -405,6 +409,10 @@ void RodaEsquema(const Esquema& e, const std::string& pPasta) {
       t.Carga = pedidos.Intervalo(grupos[i].second, fim);
       tempos[i].push_back(t);
     }
+    Gravadas produtos = gravadas[1][0];
+    produtos.Tabela = "vxbench_produto_reescrito";
+    Executa(b.Conn, "CREATE TABLE " + produtos.Tabela + " (LIKE " + e.Produto + " INCLUDING ALL); CHECKPOINT");
+    tempos[2].back().CopiaComProdutos = tempos[2].back().Copia + Copia(b.Conn, produtos);
     std::fprintf(stderr, "%s run %d: load %.2f s\n", e.Novo ? "newer" : "older", rodada + 1, totais.back());
     // VX_BENCH_TRACO: each request that came more than 0.2 s after the one before, with its gap.
     if (std::getenv("VX_BENCH_TRACO")) {
@@ -417,11 +425,14 @@ void RodaEsquema(const Esquema& e, const std::string& pPasta) {
     }
   }
   for (size_t i = 0; i < grupos.size(); ++i) {
-    std::vector<double> carga, copia;
-    for (const auto& t : tempos[i]) carga.push_back(t.Carga), copia.push_back(t.Copia);
-    const double c = Mediana(carga), k = Mediana(copia);
-    std::printf("| %s | %s | %.2f s vs COPY %.2f s = %.1f %% |\n", e.Novo ? "newer" : "older", grupos[i].first.c_str(),
-                c, k, 100.0 * k / c);
+    std::vector<double> carga, copia, comProdutos;
+    for (const auto& t : tempos[i])
+      carga.push_back(t.Carga), copia.push_back(t.Copia), comProdutos.push_back(t.CopiaComProdutos);
+    const double c = Mediana(carga), k = Mediana(copia), kp = Mediana(comProdutos);
+    std::printf("| %s | %s | %.2f s vs COPY %.2f s = %.1f %% |", e.Novo ? "newer" : "older", grupos[i].first.c_str(), c,
+                k, 100.0 * k / c);
+    if (kp > 0) std::printf(" with the product rows it rewrites: COPY %.2f s = %.1f %% |", kp, 100.0 * kp / c);
+    std::printf("\n");
   }
   std::printf("| %s | whole load | %.2f s |\n", e.Novo ? "newer" : "older", Mediana(totais));
   std::fflush(stdout);
