@@ -10,6 +10,7 @@
 #include "core/functions.h"
 #include "core/vexoll_exception.h"
 #include "dataload/carga_participante.h"
+#include "dataload/enderecos_arquivo.h"
 #include "dataload/importadores_carga_dados.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga_comum.h"
@@ -249,13 +250,29 @@ bool TServicoCargaParticipante::ImportaArquivoEndereco(const TArquivo* pArquivo)
   std::map<int64_t, int64_t> proximoId;
   std::map<std::pair<int64_t, std::string>, int64_t> idsDoArquivo;
   int64_t recusadas = 0;
-  const bool resultado =
-      ImportaArquivoTabela(importador, pArquivo, [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+  TIdsArquivoEndereco lidos(kEnderecosNovoPOS, [](const std::string& pNome) {
+    std::string nome = pNome;
+    for (char& c : nome)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return nome;
+  });
+  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    // The file before is on the server first, as a row's own look-up would have it.
+    ConcluiBlocoAdiado();
+    lidos.Le(
+        *FDB, pLinhas, [&](int64_t p, const std::string& c) { return idsDoArquivo.count({p, c}) > 0; },
+        [&](int64_t p) { return proximoId.count(p) > 0; });
+  };
+  const bool resultado = ImportaArquivoTabela(
+      importador, pArquivo,
+      [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
         const std::string chave = MembroTextoCarga(&pLinha, "EnderecoChave");
         const std::string local = MembroTextoCarga(&pLinha, "EnderecoInclusaoLocal");
         const int64_t inclusao = InteiroMembroCarga(pLinha, "EnderecoInclusaoId");
-        const int64_t participante =
-            RetornaIDRelacional(&pLinha, "ParticipanteChave", 0, "ParticipanteChave", "ParticipanteId", "Participante");
+        const int64_t participante = lidos.Participante(pLinha, [&] {
+          return RetornaIDRelacional(&pLinha, "ParticipanteChave", 0, "ParticipanteChave", "ParticipanteId",
+                                     "Participante");
+        });
         if (!local.empty() && inclusao != 0 && participante > 0)
           AtualizaEnderecoLocal(chave, static_cast<int32_t>(participante), static_cast<int32_t>(inclusao), local);
         if (participante == 0) {
@@ -263,7 +280,9 @@ bool TServicoCargaParticipante::ImportaArquivoEndereco(const TArquivo* pArquivo)
           ++recusadas;
           return false;
         }
-        int64_t cidade = RetornaIDRelacional(&pLinha, "EnderecoCidadeChave", 0, "CidadeChave", "CidadeId", "Cidade");
+        int64_t cidade = lidos.Cidade(pLinha, [&] {
+          return RetornaIDRelacional(&pLinha, "EnderecoCidadeChave", 0, "CidadeChave", "CidadeId", "Cidade");
+        });
         const int64_t pais = RetornaIDRelacional(&pLinha, "EnderecoCidadePaisChave", 1, "PaisChave", "PaisId", "Pais");
         const int64_t tipo = RetornaIDRelacional(&pLinha, "EnderecoTipoEnderecoChave", 1, "TipoEnderecoChave",
                                                  "TipoEnderecoId", "TipoEndereco");
@@ -272,19 +291,27 @@ bool TServicoCargaParticipante::ImportaArquivoEndereco(const TArquivo* pArquivo)
         if (doArquivo != idsDoArquivo.end()) {
           id = doArquivo->second;
         } else {
-          id = RetornaIDEndereco(&pLinha, "EnderecoChave", participante);
+          id = lidos.Endereco(participante, chave,
+                              [&] { return RetornaIDEndereco(&pLinha, "EnderecoChave", participante); });
           if (id == 0) {
             auto proximo = proximoId.find(participante);
             if (proximo == proximoId.end())
-              proximo = proximoId.emplace(participante, RetornaMaiorEndereco(static_cast<int32_t>(participante))).first;
+              proximo = proximoId
+                            .emplace(participante, lidos.PrimeiroNovo(participante, [&] {
+                              return RetornaMaiorEndereco(static_cast<int32_t>(participante));
+                            }))
+                            .first;
             id = proximo->second++;
           }
           idsDoArquivo.emplace(std::make_pair(participante, chave), id);
         }
         if (cidade == 0)
-          cidade = RetornaIDCidadePeloNome(&pLinha, "EnderecoCidadeNome", "EnderecoCidadeUnidadeFederativaSigla");
+          cidade = lidos.CidadePeloNome(pLinha, [&] {
+            return RetornaIDCidadePeloNome(&pLinha, "EnderecoCidadeNome", "EnderecoCidadeUnidadeFederativaSigla");
+          });
         if (cidade == 0) cidade = 1;
-        const int64_t ibge = RetornaCodigoIBGE(static_cast<int32_t>(cidade));
+        const int64_t ibge =
+            lidos.CodigoIBGE(cidade, [&] { return RetornaCodigoIBGE(static_cast<int32_t>(cidade)); });
         if (laboratorio && RetornaDocumentoEndereco(&pLinha, "EnderecoChave", static_cast<int32_t>(participante)) ==
                                kDocumentoLaboratorio)
           SubstituiMembroCarga(pLinha, "EnderecoDocumento", TJSONUtil::SetStr(kDocumentoLaboratorio));
@@ -296,7 +323,8 @@ bool TServicoCargaParticipante::ImportaArquivoEndereco(const TArquivo* pArquivo)
                                             {"EnderecoCodigoIBGE", ibge}})
           TJSONUtil::Add(&pLinha, membro, TJSONUtil::SetInt(static_cast<int32_t>(valor)));
         return true;
-      });
+      },
+      nullptr, nullptr, antes);
   DescontaRecusadas("Endereco", recusadas);
   return resultado;
 }

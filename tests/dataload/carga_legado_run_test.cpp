@@ -501,6 +501,31 @@ TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
   EXPECT_EQ(antes + 1, mw.Pedidos(kConsulta).size());
 }
 
+// The ids of an answer's addresses are read a file at a time: what was found, numbered or
+// renamed in a file before, and what a row renames, is what the rows after it see.
+TEST_F(CargaLegadoRunTest, AnAnswersAddressFilesNumberTheirAddressesAsOneAnswer) {
+  db->Exec("INSERT INTO participante (par_id, par_chave) VALUES (60, 'P1'), (61, 'P2'), (62, 'P3');"
+           "INSERT INTO unidadefederativa VALUES (1, 'SP') ON CONFLICT (uf_id) DO UPDATE SET uf_sigla = 'SP';"
+           "INSERT INTO cidade VALUES (2, 'CWB', 'CURITIBA', 1, 4106902), (3, '', 'SANTA BARBARA D''OESTE', 1, 3545803);"
+           "INSERT INTO endereco (par_id, end_id, end_chave, end_localinclusao, end_idinclusao) VALUES "
+           "(60, 7, 'E1', NULL, NULL), (61, 3, 'TMP', 'CX1', 5), (61, 4, 'E2', NULL, NULL)");
+  arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"P1","Par_RazaoSocial":"A"},{"Par_Chave":"P2","Par_RazaoSocial":"B"},)"
+                                 R"({"Par_Chave":"P3","Par_RazaoSocial":"C"}])"}});
+  arquivos[21] = Zip(
+      {{"a.json", R"([{"End_Chave":"E1","Par_Chave":"P1","End_CidChave":"CWB"},)"
+                  R"({"End_Chave":"E5","Par_Chave":"P1","End_Cidade":"santa barbara d'oeste","End_UF":"SP"},)"
+                  R"({"End_Chave":"E8","Par_Chave":"P2","End_LocalInclusao":"CX1","End_IdInclusao":5},)"
+                  R"({"End_Chave":"E8","Par_Chave":"P2","End_CidChave":"NONE"}])"},
+       {"b.json", R"([{"End_Chave":"E6","Par_Chave":"P1"},{"End_Chave":"E5","Par_Chave":"P1","End_CidChave":"CWB"},)"
+                  R"({"End_Chave":"E2","Par_Chave":"P2"},{"End_Chave":"E9","Par_Chave":"P2"},)"
+                  R"({"End_Chave":"E1","Par_Chave":"P3","End_Cidade":"Santa Barbara D'Oeste","End_UF":"SP"},)"
+                  R"({"End_Chave":"E1","Par_Chave":"PX"}])"}});
+  ImportaComServico();
+  EXPECT_EQ("60:E1:7:2:4106902,60:E5:8:2:4106902,60:E6:9:1:0,61:E2:4:1:0,61:E8:3:1:0,61:E9:5:1:0,62:E1:101:3:3545803",
+            db->Scalar("SELECT string_agg(concat_ws(':', par_id, end_chave, end_id, end_cidid, end_codigoibge), ',' "
+                       "ORDER BY par_id, end_chave) FROM endereco"));
+}
+
 TEST_F(CargaLegadoRunTest, PlansComeWithTheChoicePlanFormulasInstalmentsAndBranchValidity) {
   RegistraImportadoresFinanceirosLegado();
   for (const char* nome : {"ImportaSQL", "ImportaPlano", "ImportaPlanoCartao", "ImportaPlanoFator", "ImportaPlanoFilial",

@@ -68,6 +68,30 @@ TEST_F(CargaTabelasParticipanteTest, AddressesAreNumberedPerParticipantAndFindTh
             Enderecos());
 }
 
+// The ids of an answer's addresses are read a file at a time: what was found, numbered or
+// renamed in a file before, and what a row renames, is what the rows after it see.
+TEST_F(CargaTabelasParticipanteTest, AnAnswersFilesNumberTheirAddressesAsOneAnswer) {
+  db->Exec("INSERT INTO Endereco (EnderecoId, ParticipanteId, EnderecoChave, EnderecoInclusaoId, EnderecoInclusaoLocal) "
+           "VALUES (7, 2, 'E1', NULL, NULL), (3, 3, 'TMP', 5, 'CX1'), (4, 3, 'E2', NULL, NULL)");
+  servico->ImportaArquivoEndereco(Arquivo(
+      {{"a.json", R"([{"EnderecoChave":"E1","ParticipanteChave":"P1","EnderecoCidadeChave":"CWB"},
+                     {"EnderecoChave":"E5","ParticipanteChave":"P1","EnderecoCidadeChave":"NONE"},
+                     {"EnderecoChave":"E8","ParticipanteChave":"P2","EnderecoInclusaoLocal":"CX1",
+                      "EnderecoInclusaoId":5},
+                     {"EnderecoChave":"E8","ParticipanteChave":"P2","EnderecoCidadeChave":"SJO"}])"},
+       {"b.json", R"([{"EnderecoChave":"E6","ParticipanteChave":"P1"},
+                     {"EnderecoChave":"E5","ParticipanteChave":"P1","EnderecoCidadeChave":"CWB"},
+                     {"EnderecoChave":"E2","ParticipanteChave":"P2"},
+                     {"EnderecoChave":"E9","ParticipanteChave":"P2"},
+                     {"EnderecoChave":"E1","ParticipanteChave":"P3","EnderecoCidadeChave":"SJO"},
+                     {"EnderecoChave":"E1","ParticipanteChave":"PX"}])"}})
+                                      .get());
+  EXPECT_EQ("2:E1=7|2|4106902| 2:E5=8|2|4106902| 2:E6=9|1|1111111| 3:E2=4|1|1111111| 3:E8=3|3|4125209| "
+            "3:E9=5|1|1111111| 4:E1=101|3|4125209|",
+            Enderecos());
+  EXPECT_EQ("R|E1|Participante não encontrado [E1]", Falhas(21));
+}
+
 TEST_F(CargaTabelasParticipanteTest, ALaboratoryBaseKeepsTheLaboratoryDocument) {
   const struct {
     bool laboratorio;

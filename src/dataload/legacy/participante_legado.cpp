@@ -13,6 +13,7 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
 #include "core/vexoll_exception.h"
+#include "dataload/enderecos_arquivo.h"
 #include "dataload/carga_participante.h"
 #include "dataload/legacy/mapas_legado_dados.h"
 #include "dataload/legacy/referencias_legado.h"
@@ -413,6 +414,14 @@ bool TServicoCarga::ImportaEndereco(const std::string& pTabela, const TArquivo* 
   // address took, and a key seen before in the file keeps its id.
   std::map<int64_t, int64_t> proximoId;
   std::map<std::pair<int64_t, std::string>, int64_t> idsDoArquivo;
+  TIdsArquivoEndereco lidos(kEnderecosLegado, [](const std::string& pNome) { return core::UpperCase(pNome); });
+  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    // The file before is on the server first, as a row's own look-up would have it.
+    ConcluiBlocoAdiado();
+    lidos.Le(
+        *FDB, pLinhas, [&](int64_t p, const std::string& c) { return idsDoArquivo.count({p, c}) > 0; },
+        [&](int64_t p) { return proximoId.count(p) > 0; });
+  };
   return ImportaArquivoJSON(
       "ImportaEndereco", pTabela, pArquivo, std::string(mapa.Alias), std::string(mapa.ChaveFalha),
       std::string(mapa.Condicao), std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
@@ -422,9 +431,14 @@ bool TServicoCarga::ImportaEndereco(const std::string& pTabela, const TArquivo* 
         std::map<std::string, int64_t> achados;
         for (uint16_t r = 0; r < mapa.Consultas; ++r) {
           const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
-          achados[std::string(c.MembroId)] = RetornaIDRelacional(&pLinha, std::string(c.Membro), std::string(c.Tabela),
-                                                                 std::string(c.ColunaId), std::string(c.ColunaChave),
-                                                                 c.Padrao);
+          const auto consulta = [&] {
+            return RetornaIDRelacional(&pLinha, std::string(c.Membro), std::string(c.Tabela), std::string(c.ColunaId),
+                                       std::string(c.ColunaChave), c.Padrao);
+          };
+          const std::string membro(c.MembroId);
+          achados[membro] = membro == "par_id"      ? lidos.Participante(pLinha, consulta)
+                            : membro == "end_cidid" ? lidos.Cidade(pLinha, consulta)
+                                                    : consulta();
         }
         const int64_t participante = achados["par_id"];
         if (!local.empty() && inclusao != 0 && participante > 0)
@@ -438,26 +452,31 @@ bool TServicoCarga::ImportaEndereco(const std::string& pTabela, const TArquivo* 
         if (doArquivo != idsDoArquivo.end()) {
           id = doArquivo->second;
         } else {
-          id = RetornaIDEndereco(&pLinha, "End_Chave", participante);
+          id = lidos.Endereco(participante, chave, [&] { return RetornaIDEndereco(&pLinha, "End_Chave", participante); });
           if (id == 0) {
             auto proximo = proximoId.find(participante);
             if (proximo == proximoId.end())
-              proximo = proximoId.emplace(participante, RetornaMaiorEndereco(participante)).first;
+              proximo =
+                  proximoId
+                      .emplace(participante, lidos.PrimeiroNovo(participante, [&] { return RetornaMaiorEndereco(participante); }))
+                      .first;
             id = proximo->second++;
           }
           idsDoArquivo.emplace(std::make_pair(participante, chave), id);
         }
         int64_t& cidade = achados["end_cidid"];
-        if (cidade == 0) cidade = RetornaIDCidadePeloNome(&pLinha, "End_Cidade", "End_UF");
+        if (cidade == 0)
+          cidade = lidos.CidadePeloNome(pLinha, [&] { return RetornaIDCidadePeloNome(&pLinha, "End_Cidade", "End_UF"); });
         if (cidade == 0) cidade = 1;
-        achados["end_codigoibge"] = RetornaCodigoIBGE(cidade);
+        achados["end_codigoibge"] = lidos.CodigoIBGE(cidade, [&] { return RetornaCodigoIBGE(cidade); });
         achados["end_id"] = id;
         if (laboratorio && RetornaDocumentoEndereco(&pLinha, "End_Chave", participante) == "40718293000155")
           SubstituiMembroCarga(pLinha, "End_Documento", TJSONUtil::SetStr("40718293000155"));
         for (const char* membro : {"end_id", "end_cidid", "end_paiid", "par_id", "end_tipoid", "end_codigoibge"})
           SubstituiMembroCarga(pLinha, membro, TJSONUtil::SetInt(static_cast<int32_t>(achados[membro])));
         return true;
-      });
+      },
+      nullptr, antes);
 }
 
 bool TServicoCarga::ImportaCredito(const std::string& pTabela, const TArquivo* pArquivo) {

@@ -1,0 +1,82 @@
+#pragma once
+// The ids an address file's rows look up (their participant, their city by key or by name
+// and state, their city's IBGE code, the address of the same key, the participant's highest
+// address), read for the whole file in a few statements before its rows are prepared: a row
+// at a time, these look-ups were nearly all of the address step's time. Both schemas' address
+// importers use it, each with its names.
+//
+// Only what the row's own look-up would have found alike is kept: a key that several rows of
+// its table hold (the row's look-up takes any of them), a key holding the lists' separator and
+// anything not read are looked up by the row as before.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/json/json_util.h"
+
+namespace vx::core {
+class TConexaoVexollPOSBancoDAO;
+}
+
+namespace vx::dataload {
+
+// One schema's row members and statements. The statements take their lists as texts joined by
+// chr(31) (:chaves, :ids, :nomes, :ufs) and give, but for the codes and the highest ids, the
+// key's columns, then the lowest id and the count of rows.
+struct TNomesEnderecoArquivo {
+  std::string_view MembroParticipante, MembroCidade, MembroNomeCidade, MembroUF, MembroChave, MembroLocal,
+      MembroInclusao;
+  std::string_view Participantes, Cidades, CidadesPeloNome, CodigosIBGE, Enderecos, Maiores;
+};
+extern const TNomesEnderecoArquivo kEnderecosNovoPOS;
+extern const TNomesEnderecoArquivo kEnderecosLegado;
+
+class TIdsArquivoEndereco {
+ public:
+  // pMaiusculas: the schema's own upper case of a city's name, as its look-up by name makes it.
+  TIdsArquivoEndereco(const TNomesEnderecoArquivo& pNomes, std::function<std::string(const std::string&)> pMaiusculas);
+
+  // Reads the ids of a file's rows through pDB (after the file before is on the server).
+  // pNumerado: the address of that participant and key already has its id in the answer;
+  // pComProximo: the participant's next new address id is already known in the answer. The
+  // addresses are not read when a row renames an address made at a terminal (its local and
+  // inclusion id), which the rows after it must see. A failure leaves nothing read: each row
+  // then looks its ids up alone, which records what is wrong.
+  void Le(core::TConexaoVexollPOSBancoDAO& pDB, const std::vector<core::TJSONValue*>& pLinhas,
+          const std::function<bool(int64_t, const std::string&)>& pNumerado,
+          const std::function<bool(int64_t)>& pComProximo);
+
+  // Each gives what was read, or pConsulta() (the row's own look-up) when it was not.
+  int64_t Participante(const core::TJSONValue& pLinha, const std::function<int64_t()>& pConsulta) const;
+  int64_t Cidade(const core::TJSONValue& pLinha, const std::function<int64_t()>& pConsulta) const;
+  int64_t CidadePeloNome(const core::TJSONValue& pLinha, const std::function<int64_t()>& pConsulta) const;
+  int64_t CodigoIBGE(int64_t pCidade, const std::function<int64_t()>& pConsulta) const;
+  int64_t Endereco(int64_t pParticipante, const std::string& pChave, const std::function<int64_t()>& pConsulta) const;
+  // The participant's first new address id (its highest plus one, 101 with none).
+  int64_t PrimeiroNovo(int64_t pParticipante, const std::function<int64_t()>& pConsulta) const;
+
+ private:
+  using TIds = std::unordered_map<std::string, std::optional<int64_t>>;
+  std::string ChaveNome(const core::TJSONValue& pLinha) const;
+  static int64_t Achado(const TIds& pIds, const std::string& pChave, const std::function<int64_t()>& pConsulta);
+
+  const TNomesEnderecoArquivo& FNomes;
+  std::function<std::string(const std::string&)> FMaiusculas;
+  // Of the file: participants by key, addresses by participant and key (kept as
+  // "<id>\x1f<key>"), the highest address id of each participant (0: none).
+  TIds FParticipantes, FEnderecos;
+  std::unordered_map<int64_t, int64_t> FMaiores;
+  bool FEnderecosLidos = false;
+  // Of the answer (nothing writes the cities during the step): cities by key and by
+  // "<upper name>\x1f<state>", codes by city id.
+  TIds FCidades, FCidadesPeloNome;
+  std::unordered_map<int64_t, int64_t> FCodigosIBGE;
+};
+
+}  // namespace vx::dataload
