@@ -1,7 +1,9 @@
 // IImpressoraNaoFiscal and TImpressoraNaoFiscalAPI on a running service: SOAP over loopback,
 // the JSON API through ISoapAPIIIntf.Executa, the receipt printer a loopback sink that keeps
 // the bytes it gets (a port nobody listens on is a printer switched off), and the WSDL read
-// by python3-zeep and gSOAP.
+// by python3-zeep and gSOAP. The cases are grouped in several suites (API, drawer, pages,
+// print server) so that each runs on its own and stays well inside the runner's limit under
+// the sanitizers on a busy machine.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -364,7 +366,7 @@ TEST(ImpressoraNaoFiscal, APrintedNoteLogsWhatItsLoadDidNotRead) {
         << elemento << "\n" << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
 
-TEST(ImpressoraNaoFiscal, TheJsonApiThroughExecuta) {
+TEST(ImpressoraNaoFiscalApi, TheJsonApiThroughExecuta) {
   ServicoImpressora s;
   test::TcpSink sink;
   const std::string inicia = R"({"PORTA":")" + sink.Porta() + R"(","VELOCIDADE":9600,"TOKEN":"CSC-SEGREDO-42",)" +
@@ -403,7 +405,7 @@ TEST(ImpressoraNaoFiscal, TheJsonApiThroughExecuta) {
 
 // The API's initialisation answers "OK" only with its settings made, also while the printer
 // is switched off: they are set on the facade, not through operations that open the port.
-TEST(ImpressoraNaoFiscal, TheJsonApiInitialisationKeepsItsSettingsWhileThePrinterIsOff) {
+TEST(ImpressoraNaoFiscalApi, TheJsonApiInitialisationKeepsItsSettingsWhileThePrinterIsOff) {
   ServicoImpressora s;
   const int porta = test::FreePort();
   const std::string json = s.Api("InicializaImpressoraNaoFiscal", R"({"PORTA":"TCP:127.0.0.1:)" +
@@ -433,7 +435,7 @@ size_t CuponsImpressos(const std::string& bytes) {
 // A discount-coupon job (half a second a coupon) leaves the service answering its state and
 // settings, refuses a list no sale gives before printing anything, and a stop of the service
 // ends it between two coupons, answered and logged, with the service ending normally.
-TEST(ImpressoraNaoFiscal, ACouponJobHoldsNeitherTheServiceNorItsStop) {
+TEST(ImpressoraNaoFiscalApi, ACouponJobHoldsNeitherTheServiceNorItsStop) {
   ServicoImpressora s;
   test::TcpSink sink;
   s.Inicializa("miEpson", sink.Porta());
@@ -472,7 +474,7 @@ TEST(ImpressoraNaoFiscal, ACouponJobHoldsNeitherTheServiceNorItsStop) {
             std::string::npos);
 }
 
-TEST(ImpressoraNaoFiscal, ZeepAndGsoapBuildClientsFromTheWsdl) {
+TEST(ImpressoraNaoFiscalApi, ZeepAndGsoapBuildClientsFromTheWsdl) {
   ServicoImpressora s;
   test::TempDir dir;
   const std::string wsdlUrl = s.Url("/wsdl/IImpressoraNaoFiscal");
@@ -520,7 +522,7 @@ print(s.getMarcaImpressora())
 // The three SAT extracts and the event, read by the running service and printed on the sink.
 // AbrirGaveta sends each model's drawer command (the drawer times at their defaults: 50 on,
 // 200 off).
-TEST(ImpressoraNaoFiscal, TheDrawerOpensOnEveryModel) {
+TEST(ImpressoraNaoFiscalGaveta, TheDrawerOpensOnEveryModel) {
   ServicoImpressora s;
   test::TcpSink sink;
   const std::string epson = "1B 70 00 32 C8 ";
@@ -568,7 +570,7 @@ TEST(ImpressoraNaoFiscal, TheDrawerOpensOnEveryModel) {
   }
 }
 
-TEST(ImpressoraNaoFiscal, SatExtractsAndEventsReachThePrinter) {
+TEST(ImpressoraNaoFiscalPaginas, SatExtractsAndEventsReachThePrinter) {
   ServicoImpressora s;
   test::TcpSink sink;
   s.Inicializa("miEpson", sink.Porta());
@@ -652,7 +654,7 @@ TEST(ImpressoraNaoFiscal, SatExtractsAndEventsReachThePrinter) {
 // homologation mark; a manual note issued normally says nothing of contingency nor of a
 // query address it has not; an NFC-e issued off line shows its authority message without
 // tags and leaves out the protocol line it has no value for.
-TEST(ImpressoraNaoFiscal, TheA4PagesSayWhatTheNoteIs) {
+TEST(ImpressoraNaoFiscalPaginas, TheA4PagesSayWhatTheNoteIs) {
   ServicoComRelatorios r;
   ServicoImpressora& s = r.s;
   test::CupsFalso& cups = r.cups;
@@ -697,7 +699,7 @@ TEST(ImpressoraNaoFiscal, TheA4PagesSayWhatTheNoteIs) {
 
 // As printed for the POS: the receipt DANFE of a note not yet authorised keeps the copy's
 // name on one line, and an A4 NFC-e whose items run over pages heads them on each page.
-TEST(ImpressoraNaoFiscal, TheCopysNameAndTheItemsHeadingAsPrinted) {
+TEST(ImpressoraNaoFiscalPaginas, TheCopysNameAndTheItemsHeadingAsPrinted) {
   ServicoComRelatorios r;
   ServicoImpressora& s = r.s;
   test::CupsFalso& cups = r.cups;
@@ -735,7 +737,7 @@ TEST(ImpressoraNaoFiscal, TheCopysNameAndTheItemsHeadingAsPrinted) {
   EXPECT_GE(paginasComItens, 2);
 }
 
-TEST(ImpressoraNaoFiscal, TheManualNoteGoesThroughTheReportEngine) {
+TEST(ImpressoraNaoFiscalPaginas, TheManualNoteGoesThroughTheReportEngine) {
   ServicoComRelatorios r(false);
   ServicoImpressora& s = r.s;
   test::CupsFalso& cups = r.cups;
@@ -823,7 +825,7 @@ std::string ComItens(const std::string& nota, int n) {
 // A print server that accepts and never answers, or one that refuses: an A4 print fails
 // within the bound naming that cause, and meanwhile the settings and the receipt printer
 // answer at once.
-TEST(ImpressoraNaoFiscal, ASilentOrRefusingPrintServerHoldsNothingAndIsNamed) {
+TEST(ImpressoraNaoFiscalServidor, ASilentOrRefusingPrintServerHoldsNothingAndIsNamed) {
   using Relogio = std::chrono::steady_clock;
   for (const bool silencioso : {true, false}) {
     SCOPED_TRACE(silencioso ? "silent" : "refusing");
@@ -878,7 +880,7 @@ std::string PrefixoA4(const std::string& operacao) {
 // A print server that closes while it takes the document, or before reading it, or that answers
 // bytes that are no IPP: the A4 print answers that failure, naming it, and logs it; nothing
 // printed is ever "OK".
-TEST(ImpressoraNaoFiscal, APrintServerThatDropsTheDocumentIsNamedNeverOk) {
+TEST(ImpressoraNaoFiscalServidor, APrintServerThatDropsTheDocumentIsNamedNeverOk) {
   using Cups = test::CupsFalso;
   ServicoComRelatorios r;
   ServicoImpressora& s = r.s;
@@ -926,7 +928,7 @@ TEST(ImpressoraNaoFiscal, APrintServerThatDropsTheDocumentIsNamedNeverOk) {
 // A print server that answers one byte a second: the whole A4 print is bounded, not each read
 // of it; it answers its cause, the receipt printer answers meanwhile, and the service's stop
 // does not wait for the print.
-TEST(ImpressoraNaoFiscal, ASlowPrintServerIsBoundedAsAWholeAndTheStopStaysPrompt) {
+TEST(ImpressoraNaoFiscalServidor, ASlowPrintServerIsBoundedAsAWholeAndTheStopStaysPrompt) {
   using Relogio = std::chrono::steady_clock;
   ServicoComRelatorios r;
   ServicoImpressora& s = r.s;
@@ -958,7 +960,7 @@ TEST(ImpressoraNaoFiscal, ASlowPrintServerIsBoundedAsAWholeAndTheStopStaysPrompt
 }
 
 // The 80 mm templates, chosen in the ini, keep every word of the page inside its right margin.
-TEST(ImpressoraNaoFiscal, The80mmTemplatesKeepEveryWordInsideTheMargin) {
+TEST(ImpressoraNaoFiscalPaginas, The80mmTemplatesKeepEveryWordInsideTheMargin) {
   ServicoComRelatorios r(true, "[Sefaz]\nFileNameReportNFCe=DANFeNFCe_Vexoli.fr3\nFileNameReportNM=DANFeNM_Vexoli.fr3\n");
   ServicoImpressora& s = r.s;
   std::string nfce = NFCeComQRCode();
@@ -992,7 +994,7 @@ TEST(ImpressoraNaoFiscal, The80mmTemplatesKeepEveryWordInsideTheMargin) {
 
 // A4 pages of an NFC-e say it was cancelled or denied, as the manual note's do, and every page
 // of a long DANFE carries the homologation mark.
-TEST(ImpressoraNaoFiscal, TheA4PagesOfACancelledDeniedOrLongNote) {
+TEST(ImpressoraNaoFiscalPaginas, TheA4PagesOfACancelledDeniedOrLongNote) {
   ServicoComRelatorios r;
   ServicoImpressora& s = r.s;
   std::string manual = ComItens(FixtureNota("nfeproc_4.00.xml"), 300);
@@ -1033,7 +1035,7 @@ TEST(ImpressoraNaoFiscal, TheA4PagesOfACancelledDeniedOrLongNote) {
 // Text of the note is printed as text: on the receipt (DANFE and CF-e SAT extract) an item
 // that spells the drawer and the cutter neither opens nor cuts, and a "<2M>" keeps its case;
 // on A4 a "<b>" stays.
-TEST(ImpressoraNaoFiscal, TheNotesTextIsPrintedAsText) {
+TEST(ImpressoraNaoFiscalPaginas, TheNotesTextIsPrintedAsText) {
   ServicoComRelatorios r;
   ServicoImpressora& s = r.s;
   test::TcpSink& sink = r.sink;
