@@ -40,6 +40,7 @@
 #include "platform/soap/wsdl_publisher.h"
 #include "platform/text.h"
 #include "platform/xml_guard.h"
+#include "platform/xml_room.h"
 
 namespace vx::platform::soap {
 namespace {
@@ -101,6 +102,13 @@ class MemoryReserve {
     std::lock_guard lock(Mutex());
     if (installed_) return;
     installed_ = true;
+    // Fixed, so that the C library does not raise them on its own: once a large block (a body
+    // of many MiB) was freed, it would serve blocks below that size from its heap and keep up
+    // to twice as much freed at the heap's top, where the reserve could never be taken again
+    // under a cap on the address space, and the server would refuse every call for good.
+    // Large blocks are mapped, and given back when freed; the heap's freed top goes back soon.
+    mallopt(M_MMAP_THRESHOLD, kMapFrom);
+    mallopt(M_TRIM_THRESHOLD, kTrimFrom);
     Take();
     std::set_new_handler(&OnFailure);
   }
@@ -115,10 +123,16 @@ class MemoryReserve {
     ::munmap(p, probe);
     return true;
   }
-  // Takes the room again when it was given back and the address space has it.
+  // Takes the room again when it was given back and the address space has it; what the C
+  // library keeps freed is given back first when that is what holds it.
   static void Take() {
     if (block_.load()) return;
     void* p = ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED && Clock::now() - lastTrim_ >= std::chrono::milliseconds(100)) {
+      lastTrim_ = Clock::now();  // the watcher's alone
+      malloc_trim(0);
+      p = ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    }
     if (p == MAP_FAILED) return;
     void* none = nullptr;
     if (!block_.compare_exchange_strong(none, p)) ::munmap(p, kSize);
@@ -126,6 +140,8 @@ class MemoryReserve {
 
  private:
   static constexpr size_t kSize = 4u << 20;  // many times what the runtime's small allocations take
+  static constexpr int kMapFrom = 1 << 20;
+  static constexpr int kTrimFrom = 4 << 20;
   static void OnFailure() {
     if (void* p = block_.exchange(nullptr)) {
       ::munmap(p, kSize);
@@ -139,6 +155,7 @@ class MemoryReserve {
   }
   static inline std::atomic<void*> block_{nullptr};
   static inline std::atomic<bool> installed_{false};
+  static inline Clock::time_point lastTrim_{};
 };
 
 // What a new thread's stack takes of the address space.
@@ -1443,6 +1460,7 @@ void HttpServerBridge::Activate() {
   (void)OutOfMemoryAnswer();  // made now, while memory is there
   (void)StoppingAnswer();
   MemoryReserve::Install();
+  XmlRoom::Install();  // before the threads that parse run
 
   // Where to listen: (address, optional, both families).
   struct Place {
