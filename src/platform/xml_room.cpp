@@ -97,16 +97,32 @@ T* Noted(T* p) {
 
 // Every room alive, of any thread, and those kept for good: a pointer of one is never handed
 // to the C library's free; it goes back to its room when the room's thread lets it go.
+// A slot holds the room's bounds beside it: another thread's room is looked at through them,
+// and reached only when the block is its own (a room with a block held is never given back).
+struct Slot {
+  std::atomic<char*> base{nullptr};
+  std::atomic<size_t> size{0};
+  std::atomic<XmlRoom::Arena*> arena{nullptr};
+};
 constexpr size_t kSlots = 256;
-std::array<std::atomic<XmlRoom::Arena*>, kSlots> gSlots{};
+std::array<Slot, kSlots> gSlots;
 std::atomic<size_t> gSlotsUsed{0};  // slots looked at: those below it
 std::mutex gSlotsMutex;
 
 XmlRoom::Arena* RoomOf(const void* p) {
   if (XmlRoom::Arena* a = tArena; a && a->Owns(p)) return a;
+  const char* c = static_cast<const char*>(p);
   const size_t n = gSlotsUsed.load(std::memory_order_acquire);
-  for (size_t i = 0; i < n; ++i)
-    if (XmlRoom::Arena* a = gSlots[i].load(std::memory_order_acquire); a && a->Owns(p)) return a;
+  for (size_t i = 0; i < n; ++i) {
+    Slot& s = gSlots[i];
+    char* base = s.base.load(std::memory_order_acquire);
+    if (!base) continue;
+    const size_t size = s.size.load(std::memory_order_acquire);
+    XmlRoom::Arena* a = s.arena.load(std::memory_order_acquire);
+    // Read again: the slot was not given to another room meanwhile.
+    if (s.base.load(std::memory_order_acquire) != base) continue;
+    if (c >= base && c < base + size) return a;
+  }
   return nullptr;
 }
 
@@ -176,13 +192,15 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
   arena->owner = pthread_self();
   std::lock_guard lock(gSlotsMutex);
   size_t i = 0;
-  while (i < kSlots && gSlots[i].load()) ++i;
+  while (i < kSlots && gSlots[i].base.load()) ++i;
   if (i == kSlots) {
     ::munmap(p, pBytes);
     throw sem();
   }
   FArena = arena.release();
-  gSlots[i].store(FArena, std::memory_order_release);
+  gSlots[i].arena.store(FArena, std::memory_order_release);
+  gSlots[i].size.store(pBytes, std::memory_order_release);
+  gSlots[i].base.store(FArena->base, std::memory_order_release);
   if (gSlotsUsed.load() <= i) gSlotsUsed.store(i + 1, std::memory_order_release);
 }
 
@@ -191,7 +209,10 @@ XmlRoom::~XmlRoom() {
   {
     std::lock_guard lock(gSlotsMutex);
     for (auto& s : gSlots)
-      if (s.load() == FArena) s.store(nullptr, std::memory_order_release);
+      if (s.arena.load() == FArena && s.base.load() == FArena->base) {
+        s.base.store(nullptr, std::memory_order_release);
+        s.arena.store(nullptr, std::memory_order_release);
+      }
   }
   ::munmap(FArena->base, FArena->size);
   delete FArena;
