@@ -113,7 +113,7 @@ class MemoryReserve {
     std::set_new_handler(&OnFailure);
   }
   // Whether the room was given back and not taken again yet.
-  static bool Short() { return block_.load(std::memory_order_relaxed) == nullptr && installed_; }
+  static bool Short() { return short_.load(std::memory_order_relaxed); }
   // Whether the address space has room for `bytes` more and the reserve besides (a new
   // thread's stack must not take the room the reserve needs to be taken again).
   static bool RoomFor(size_t bytes) {
@@ -133,18 +133,35 @@ class MemoryReserve {
       malloc_trim(0);
       p = ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     }
-    if (p == MAP_FAILED) return;
-    void* none = nullptr;
-    if (!block_.compare_exchange_strong(none, p)) ::munmap(p, kSize);
+    if (p != MAP_FAILED) Keep(p, kSize);
+  }
+  // With no call in flight the pressure is over, yet what the pressure made for good (a thread,
+  // the C library's room for a thread's allocations) may hold the address space the reserve
+  // had: the reserve is then as much of it as there is, or none, and calls are served again
+  // rather than refused for good.
+  static void TakeWhatFits() {
+    if (block_.load()) return;
+    for (size_t size = kSize / 2; size >= (256u << 10); size /= 2) {
+      void* p = ::mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (p != MAP_FAILED) return Keep(p, size);
+    }
+    short_ = false;
   }
 
  private:
   static constexpr size_t kSize = 4u << 20;  // many times what the runtime's small allocations take
   static constexpr int kMapFrom = 1 << 20;
   static constexpr int kTrimFrom = 4 << 20;
+  static void Keep(void* p, size_t size) {
+    size_.store(size);
+    void* none = nullptr;
+    if (block_.compare_exchange_strong(none, p)) short_ = false;
+    else ::munmap(p, size);
+  }
   static void OnFailure() {
     if (void* p = block_.exchange(nullptr)) {
-      ::munmap(p, kSize);
+      short_ = true;
+      ::munmap(p, size_.load());
       return;  // the allocation is tried again
     }
     throw std::bad_alloc();
@@ -154,6 +171,8 @@ class MemoryReserve {
     return m;
   }
   static inline std::atomic<void*> block_{nullptr};
+  static inline std::atomic<size_t> size_{0};
+  static inline std::atomic<bool> short_{false};
   static inline std::atomic<bool> installed_{false};
   static inline Clock::time_point lastTrim_{};
 };
@@ -1112,6 +1131,7 @@ void HttpServerBridge::Impl::Watch() {
   constexpr auto kBusyLook = std::chrono::milliseconds(2);
   constexpr auto kIdleLook = std::chrono::milliseconds(50);
   uint64_t startedSeen = callsStarted.load(std::memory_order_relaxed);
+  Clock::time_point idleShortSince{};
   std::unique_lock lock(runnersMutex);
   auto next = kIdleLook;
   for (;;) {
@@ -1163,6 +1183,15 @@ void HttpServerBridge::Impl::Watch() {
       idleSpare->lent = false;
     }
     MemoryReserve::Take();
+    // Short with nothing in flight for a while: the pressure is over.
+    if (!MemoryReserve::Short() || running.load() != 0 || budgetUsed.load() != 0) {
+      idleShortSince = Clock::time_point{};
+    } else if (idleShortSince == Clock::time_point{}) {
+      idleShortSince = Clock::now();
+    } else if (Clock::now() - idleShortSince >= std::chrono::milliseconds(500)) {
+      MemoryReserve::TakeWhatFits();
+      idleShortSince = Clock::time_point{};
+    }
     Recover();
     const uint64_t started = callsStarted.load(std::memory_order_relaxed);
     next = started != startedSeen || free < static_cast<int>(loop.size()) ? kBusyLook : kIdleLook;
