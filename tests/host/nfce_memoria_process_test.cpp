@@ -279,6 +279,8 @@ Fim ClassificaChamada(const Chamada& pChamada, const std::string& pResposta) {
   if (pResposta.rfind("HTTP/1.1 200", 0) == 0 && pResposta.find(pChamada.servida) != std::string::npos)
     return Fim::Servida;
   if (pResposta.find("Memória insuficiente") != std::string::npos) return Fim::Recusada;
+  // The certificate's library names it in its own words, within a reading error.
+  if (pResposta.find("malloc failure") != std::string::npos) return Fim::Recusada;
   return Fim::Outra;
 }
 
@@ -326,10 +328,11 @@ TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIs
     EXPECT_EQ(outras, 0) << estranhas[0] << "\n" << estranhas[1] << "\n" << estranhas[2] << "\n" << estranhas[3] << "\n"
                          << estranhas[4] << "\n" << estranhas[5] << "\n" << estranhas[6] << "\n" << estranhas[7];
 
-    // The pressure is over: each kind of call is answered again. A 990-item note takes about
-    // 32 MiB while it is made, twice the smallest room: there it is not asked for.
+    // The pressure is over: each kind of call is answered again. A note is asked for only
+    // where the room outlasts what the pressure may have made for good: the C library's room
+    // for a new thread's allocations takes 64 MiB of the address space.
     for (const Chamada& c : chamadas) {
-      if (c.nome == "990 itens" && folgaMiB < 64) continue;
+      if (c.servida == "&lt;infNFe " && folgaMiB <= 64) continue;
       std::string ultima;
       const bool voltou = vx::test::WaitUntil(
           [&] {
