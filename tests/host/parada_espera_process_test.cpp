@@ -38,6 +38,21 @@ std::string Retorno(httplib::Client& pCliente, const std::string& pOperacao, con
   return ret.empty() ? r->body : ret.substr(ret.find('>') + 1);
 }
 
+// The stop asked while the call waits: the call is answered (chamada joined) and the service
+// ends with 0, well inside the stop's bound (20 s) and the listener's grace for the calls in
+// flight (4 s).
+void ParaDuranteAEspera(testing::RunningService& svc, std::thread& chamada, const std::atomic<bool>& respondida) {
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(respondida);
+  const auto parada = Relogio::now();
+  svc.child->Signal(SIGTERM);
+  const int status = svc.child->Wait(test::kEsperaProcesso);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - parada).count();
+  chamada.join();
+  EXPECT_EQ(status, 0) << svc.child->Err();
+  EXPECT_LT(ms, 4000);
+}
+
 TEST(ParadaEsperaProcess, AStopDuringTheWaitForAFreePrinterAnswersTheCallAndEndsWithZero) {
   // An MFD Bematech with a coupon open (register 17, bit 0): never free for the wait.
   test::ImpressoraFake impressora(test::CodecBematech(true), test::PerfilBematechMFD());
@@ -67,16 +82,7 @@ TEST(ParadaEsperaProcess, AStopDuringTheWaitForAFreePrinterAnswersTheCallAndEnds
       [&] { return svc.TodaysLog("vexoll-wslocal.log").find("Estado do ECF. - ECF_PafMF_ArquivoMF") != std::string::npos; },
       test::kEsperaProcesso);
   EXPECT_TRUE(esperando);
-  std::this_thread::sleep_for(300ms);
-  EXPECT_FALSE(respondida);
-  const auto parada = Relogio::now();
-  svc.child->Signal(SIGTERM);
-  const int status = svc.child->Wait(test::kEsperaProcesso);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - parada).count();
-  chamada.join();
-  EXPECT_EQ(status, 0) << svc.child->Err();
-  // Well inside the stop's bound (20 s) and the listener's grace for the calls in flight (4 s).
-  EXPECT_LT(ms, 4000);
+  ParaDuranteAEspera(svc, chamada, respondida);
   EXPECT_EQ(resposta, "-1");
   const std::string log = test::ReadLogs(svc.folder.dir.Path());
   EXPECT_NE(log.find("Erro na execução do método - ECF_PafMF_ArquivoMF\r\nOperação interrompida: o serviço está "
@@ -109,15 +115,7 @@ TEST(ParadaEsperaProcess, AStopDuringAScaleReadingAnswersTheCallAndEndsWithZero)
   });
   // The reading has begun: the scale was asked for its weight.
   EXPECT_FALSE(balanca.ReadSome(static_cast<int>(test::kEsperaProcesso.count() * 1000)).empty());
-  std::this_thread::sleep_for(500ms);
-  EXPECT_FALSE(respondida);
-  const auto parada = Relogio::now();
-  svc.child->Signal(SIGTERM);
-  const int status = svc.child->Wait(test::kEsperaProcesso);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - parada).count();
-  chamada.join();
-  EXPECT_EQ(status, 0) << svc.child->Err();
-  EXPECT_LT(ms, 4000);
+  ParaDuranteAEspera(svc, chamada, respondida);
   EXPECT_EQ(resposta, "-1");
   const std::string log = test::ReadLogs(svc.folder.dir.Path());
   EXPECT_NE(log.find("Operação interrompida: o serviço está sendo encerrado."), std::string::npos)
