@@ -4,7 +4,6 @@
 
 #include <netdb.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/parada.h"
 #include "platform/text.h"
 
 namespace vx::core {
@@ -27,13 +27,6 @@ using Relogio = std::chrono::steady_clock;
 // What is left of the time the scope of this thread gives its connections; none without a scope.
 thread_local bool tComEscopo = false;
 thread_local Relogio::duration tRestoDoEscopo{};
-
-// A stop of the service, seen by every wait at once: an event the waits poll beside the socket.
-std::atomic<bool> gInterrompido{false};
-int EventoDeParada() {
-  static const int fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  return fd;
-}
 
 const char* const kInterrompida = "impressão interrompida: o serviço está parando";
 // An answer larger than this is no answer of a print server to what we ask.
@@ -76,18 +69,6 @@ TPrazoServidorImpressao::~TPrazoServidorImpressao() {
   if (!FExterno) tComEscopo = false;
 }
 
-void InterrompeServidorImpressao(bool pInterrompe) {
-  const int fd = EventoDeParada();
-  gInterrompido = pInterrompe;
-  uint64_t valor = 1;
-  if (pInterrompe) {
-    [[maybe_unused]] const ssize_t n = ::write(fd, &valor, sizeof valor);
-  } else {
-    while (::read(fd, &valor, sizeof valor) > 0) {
-    }
-  }
-}
-
 TConexaoImpressao::TConexaoImpressao() {
   FInicio = Relogio::now();
   FPrazo = FInicio + (tComEscopo ? std::max(tRestoDoEscopo, Relogio::duration::zero())
@@ -119,7 +100,8 @@ void TConexaoImpressao::FalhaServidor(const std::string& pMotivo) {
 
 bool TConexaoImpressao::Conecta() {
   Fecha();
-  if (gInterrompido) {
+  // The service's stop: no exchange begins.
+  if (platform::ParadaPedida()) {
     FalhaServidor(kInterrompida);
     return false;
   }
@@ -184,11 +166,11 @@ bool TConexaoImpressao::Espera(short pEventos) {
     }
     const auto silencio = std::chrono::seconds(kEsperaServidorImpressao);
     const auto limite = std::min<Relogio::duration>(FPrazo - agora, silencio);
-    pollfd p[2] = {{FSocket, pEventos, 0}, {EventoDeParada(), POLLIN, 0}};
+    pollfd p[2] = {{FSocket, pEventos, 0}, {platform::DescritorDaParada(), POLLIN, 0}};
     const int ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(limite).count());
     const int n = ::poll(p, 2, ms);
     if (n < 0 && errno == EINTR) continue;
-    if (gInterrompido || (n > 0 && p[1].revents != 0)) {
+    if (platform::ParadaPedida() || (n > 0 && p[1].revents != 0)) {
       FalhaServidor(kInterrompida);
       return false;
     }

@@ -42,10 +42,6 @@ class TPrazoServidorImpressao {
   bool FExterno;
 };
 
-// The service is stopping (true) or starts again (false): every exchange under way ends at once
-// and none begins while stopped.
-void InterrompeServidorImpressao(bool pInterrompe);
-
 class TConexaoImpressao {
  public:
   // Connects at once to the server that CUPS_SERVER or client.conf names.

@@ -15,7 +15,6 @@
 #include "platform/exception.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/text.h"
-#include "printing/service/impressora_nao_fiscal.h"
 #include "platform/parada.h"
 
 namespace vx::host {
@@ -67,7 +66,6 @@ bool TdmVexollWSLocal::iniciaServidor() {
   if (LServer) {  // a second start while running keeps the running server
     return LServer->Active();
   }
-  printing::InterrompeImpressoes(false);  // a restart after a stop prints again
   // The POS runs on this machine: the service answers on its loopback addresses unless
   // [WebService] endereco names another ("*" for all), for a POS on another machine.
   auto servidor = std::make_unique<platform::soap::HttpServerBridge>(
@@ -115,10 +113,8 @@ bool TdmVexollWSLocal::RetomaThreadCarga() {
 bool TdmVexollWSLocal::pararServidor() {
   std::lock_guard lock(lock_);
   if (!LServer && !ThreadCarga) return true;  // nothing was started
-  // First, as the load thread's waits are ended below: a print job under way would otherwise
-  // hold the listener's stop, which answers the calls in flight, for as long as it prints.
-  printing::InterrompeImpressoes(true);
-  // The waits of the calls in flight end now, so that each answers before the listener's grace.
+  // The waits of the calls in flight (a print job under way among them) end now, so that each
+  // answers before the listener's grace.
   platform::PedeParada(true);
   bool inativo = true;
   if (LServer) {

@@ -21,6 +21,7 @@
 #include "payment/gateways/tefd_troca_arquivos.h"
 #include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/gateways/vespague/tefd_vespague.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 
 namespace vx::payment {
@@ -695,7 +696,8 @@ void TZUZiTEFD::AguardarTempoMinimoDeExibicao(platform::TDateTime pInicio) {
       bool interrompe = false;
       OnAguardaResp("TempoMinimoMensagemFinal", static_cast<int>(decorridos), interrompe);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(FEsperaSleep));
+    // The message's time is cut short by the service's stop.
+    if (!platform::AguardaSemParada(std::chrono::milliseconds(FEsperaSleep))) return;
   }
 }
 

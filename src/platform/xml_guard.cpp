@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/xml_room.h"
+
 namespace vx::platform {
 namespace {
 
@@ -144,10 +146,15 @@ bool XmlSemMemoria(const _xmlParserCtxt* pCtxt) {
   auto semMemoria = [](const xmlError* e) {
     return e && e->code != XML_ERR_OK && (e->code == XML_ERR_NO_MEMORY || !e->message);
   };
+  if (XmlAllocationFailed()) return true;
   if (pCtxt && (pCtxt->errNo == XML_ERR_NO_MEMORY || semMemoria(&pCtxt->lastError))) return true;
   return semMemoria(xmlGetLastError());
 }
 
-void ClearXmlError() { xmlResetLastError(); }
+void ClearXmlError() {
+  XmlRoom::Install();
+  xmlResetLastError();
+  ForgetXmlAllocationFailure();
+}
 
 }  // namespace vx::platform

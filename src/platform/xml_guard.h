@@ -29,9 +29,10 @@ struct XmlShape {
 // parser's to say: the look never refuses what it cannot count.
 XmlShape InspectXml(std::string_view xml, const XmlLimits& limits = {});
 
-// Whether a libxml2 parse that failed did so for want of memory (the context's error, or the
-// thread's last one when there is no context): the document may well be good, and is never
-// called malformed for it. The thread's last error is cleared by ClearXmlError.
+// Whether a libxml2 parse that failed did so for want of memory (an allocation of libxml2 that
+// failed on this thread since ClearXmlError, the context's error, or the thread's last one):
+// the document may well be good, and is never called malformed for it. ClearXmlError, called
+// before the parse, clears the thread's last error and the failed allocation.
 bool XmlSemMemoria(const _xmlParserCtxt* pCtxt = nullptr);
 void ClearXmlError();
 

@@ -282,6 +282,13 @@ void TXMLView::DefineAtributo(std::string_view pNome, const std::string& pValor)
 
 // --- TXMLDocumento -----------------------------------------------------------------------------
 
+namespace {
+// The room a read of a document of pNos nodes (as InspectXml counts them: the texts between
+// them are nodes too) and pBytes bytes takes: the parser's copy of the text, the tree and its
+// texts. Measured: 11.7 MB for a 990-item transaction document; this is 1.8 times that.
+size_t SalaDaLeitura(size_t pNos, size_t pBytes) { return (1u << 20) + 1024 * pNos + 4 * pBytes; }
+}  // namespace
+
 TXMLDocumento::TXMLDocumento(const std::string& pTexto) {
   if (pTexto.size() > static_cast<size_t>(INT_MAX)) throw EXMLTransacao("Documento XML grande demais");
   const platform::XmlShape forma = platform::InspectXml(pTexto);
@@ -291,6 +298,9 @@ TXMLDocumento::TXMLDocumento(const std::string& pTexto) {
   platform::soap::TakeCallMemory(forma.Nodes * platform::soap::kNestedParseNodeWeight + 2 * pTexto.size());
   FNos = forma.Nodes;
   InicializaLibxml();
+  // Read in room of its own, taken whole before the read starts.
+  FSala = std::make_unique<platform::XmlRoom>(SalaDaLeitura(forma.Nodes, pTexto.size()));
+  const platform::XmlRoom::Inside naSala(*FSala);
   std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
   // Without memory to read it the document may well be good: never called malformed for it.
   if (!ctxt) throw std::bad_alloc();

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/exception.h"
+#include "platform/xml_room.h"
 
 typedef struct _xmlDoc xmlDoc;
 typedef struct _xmlNode xmlNode;
@@ -138,6 +139,9 @@ class TXMLDocumento {
   size_t Nos() const { return FNos; }
 
  private:
+  // The room the document was read in (libxml2 does not survive an allocation failing
+  // midway through a read); it goes after the document.
+  std::unique_ptr<platform::XmlRoom> FSala;
   xmlDoc* FDoc = nullptr;
   size_t FNos = 0;
   // The children indexes of the elements looked up so far; the views reach them through the

@@ -8,8 +8,10 @@
 
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -221,4 +223,129 @@ TEST(NFCeLeiturasProcess, ASettingsFileJustWrittenIsOpenedAFewTimesPerNote) {
   EXPECT_GE(aberturas, 1);
   EXPECT_LE(aberturas, 4 * kNotas);
   std::cerr << aberturas << " opens of the settings file over " << kNotas << " notes\n";
+}
+
+namespace {
+
+std::string PedidoHttp(const std::string& pInterface, const std::string& pCorpo) {
+  return "POST /soap/" + pInterface + " HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+         std::to_string(pCorpo.size()) + "\r\n\r\n" + pCorpo;
+}
+
+std::string EnvelopeDe(const std::string& pOperacao) {
+  return "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>" + pOperacao +
+         "</e:Body></e:Envelope>";
+}
+
+// What the POS sends under pressure, each with the text its normal answer carries.
+struct Chamada {
+  std::string nome, pedido, servida;
+};
+
+std::vector<Chamada> ChamadasDoPdv() {
+  const std::string sobre = "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/>";
+  std::string comentarios;
+  for (int i = 0; i < 15; ++i) comentarios += "<!-- " + std::string(1u << 20, 'x') + " -->";
+  return {
+      {"Sobre", PedidoHttp("IConexaoLocalAPI", EnvelopeDe(sobre)), "SistemaVersao"},
+      {"Executa",
+       PedidoHttp("ISoapAPIIIntf", EnvelopeDe("<ns:Executa xmlns:ns=\"urn:VXUSoapAPIIIntf-ISoapAPIIIntf\"><pAPI>TNada</pAPI>"
+                                          "<pComando>nada</pComando><pMetodo>GET</pMetodo><pParamIn>{}</pParamIn>"
+                                          "</ns:Executa>")),
+       "ExecutaResponse"},
+      {"10 itens", PedidoHttp("INFeWS", Envelope(TransacaoComItens(10))), "&lt;infNFe "},
+      {"990 itens", PedidoHttp("INFeWS", Envelope(TransacaoComItens(990))), "&lt;infNFe "},
+      // 15 MB of a body: a Sobre after fifteen comments of 1 MB.
+      {"15 MB", PedidoHttp("IConexaoLocalAPI", EnvelopeDe(comentarios + sobre)), "SistemaVersao"},
+  };
+}
+
+enum class Fim { Servida, Recusada, Outra };
+
+// The status line and the answer's return or fault text, for a failure's reader.
+std::string Essencia(const std::string& pResposta) {
+  if (pResposta.empty()) return "<closed>";
+  std::string e = pResposta.substr(0, pResposta.find("\r\n"));
+  for (const char* marca : {"<return", "<faultstring"}) {
+    const size_t p = pResposta.find(marca);
+    if (p != std::string::npos) return e + " " + pResposta.substr(p, 400);
+  }
+  return e;
+}
+
+// A call is answered normally or refused for memory (503, or a text naming it); anything
+// else (a verdict on its XML, a closed connection) is a fault.
+Fim ClassificaChamada(const Chamada& pChamada, const std::string& pResposta) {
+  if (pResposta.rfind("HTTP/1.1 200", 0) == 0 && pResposta.find(pChamada.servida) != std::string::npos)
+    return Fim::Servida;
+  if (pResposta.find("Memória insuficiente") != std::string::npos) return Fim::Recusada;
+  // The certificate's library names it in its own words, within a reading error.
+  if (pResposta.find("malloc failure") != std::string::npos) return Fim::Recusada;
+  return Fim::Outra;
+}
+
+}  // namespace
+
+// The address space capped the moment the service listens, at a few sizes; eight stations mix
+// the everyday calls with bursts of the largest notes and bodies. Every call is answered or
+// refused for memory, the process lives, once the pressure is over every kind of call is
+// answered again, and a stop ends it with 0.
+TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIsOver) {
+  const std::vector<Chamada> chamadas = ChamadasDoPdv();
+  for (const long folgaMiB : {16L, 64L, 128L}) {
+    SCOPED_TRACE("address space: its size + " + std::to_string(folgaMiB) + " MiB");
+    RunningService svc("[Sefaz]\ntpAmb=2\n");
+    ASSERT_TRUE(ComEsquemas(svc));
+    const pid_t pid = svc.child->Pid();
+    rlimit limite{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_AS, nullptr, &limite), 0);
+    limite.rlim_cur = static_cast<rlim_t>(StatusKiB(pid, "VmSize") + folgaMiB * 1024) * 1024;
+    ASSERT_EQ(::prlimit(pid, RLIMIT_AS, &limite, nullptr), 0);
+
+    std::atomic<int> servidas{0}, recusadas{0}, outras{0};
+    std::vector<std::string> estranhas(8);
+    std::vector<std::thread> estacoes;
+    const auto fim = std::chrono::steady_clock::now() + 6s;
+    for (int i = 0; i < 8; ++i)
+      estacoes.emplace_back([&, i] {
+        for (unsigned n = static_cast<unsigned>(i); std::chrono::steady_clock::now() < fim; ++n) {
+          // Mostly everyday calls; every few rounds a burst of the large ones.
+          const Chamada& c = chamadas[n % 8 < 6 ? n % 3 : 3 + (n % 2)];
+          RawConnection conexao(svc.port);
+          const std::string r = conexao.Send(c.pedido) ? conexao.Receive() : std::string();
+          switch (ClassificaChamada(c, r)) {
+            case Fim::Servida: ++servidas; break;
+            case Fim::Recusada: ++recusadas; break;
+            case Fim::Outra:
+              ++outras;
+              estranhas[i] = c.nome + ": " + Essencia(r);
+              break;
+          }
+        }
+      });
+    for (auto& t : estacoes) t.join();
+    ASSERT_TRUE(svc.child->Running()) << svc.child->Err();
+    EXPECT_EQ(outras, 0) << estranhas[0] << "\n" << estranhas[1] << "\n" << estranhas[2] << "\n" << estranhas[3] << "\n"
+                         << estranhas[4] << "\n" << estranhas[5] << "\n" << estranhas[6] << "\n" << estranhas[7];
+
+    // The pressure is over: each kind of call is answered again. A note is asked for only
+    // where the room outlasts what the pressure may have made for good: the C library's room
+    // for a new thread's allocations takes 64 MiB of the address space.
+    for (const Chamada& c : chamadas) {
+      if (c.servida == "&lt;infNFe " && folgaMiB <= 64) continue;
+      std::string ultima;
+      const bool voltou = vx::test::WaitUntil(
+          [&] {
+            RawConnection conexao(svc.port);
+            ultima = conexao.Send(c.pedido) ? conexao.Receive() : std::string();
+            return ClassificaChamada(c, ultima) == Fim::Servida;
+          },
+          15s);
+      EXPECT_TRUE(voltou) << c.nome << " still refused after the pressure: " << Essencia(ultima);
+    }
+    ASSERT_TRUE(svc.child->Running()) << svc.child->Err();
+    svc.child->Signal(SIGTERM);
+    EXPECT_EQ(svc.child->Wait(vx::test::kEsperaProcesso), 0) << svc.child->Err();
+    std::cerr << folgaMiB << " MiB: " << servidas << " served, " << recusadas << " refused\n";
+  }
 }

@@ -12,6 +12,7 @@
 
 #include "host/service_process_support.h"
 #include "support/fake_ecf.h"
+#include "support/pty_peer.h"
 #include "support/test_support.h"
 
 using namespace std::chrono_literals;
@@ -21,18 +22,35 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 
-std::string Envelope(const std::string& pOperacao, const std::string& pParametros) {
+std::string Envelope(const std::string& pInterface, const std::string& pOperacao, const std::string& pParametros) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-         "<e:Body><ns:" + pOperacao + " xmlns:ns=\"urn:VXUVexollECFWSIntf-IVexollECFWS\">" + pParametros + "</ns:" +
-         pOperacao + "></e:Body></e:Envelope>";
+         "<e:Body><ns:" + pOperacao + " xmlns:ns=\"urn:VXU" + pInterface.substr(1) + "Intf-" + pInterface + "\">" +
+         pParametros + "</ns:" + pOperacao + "></e:Body></e:Envelope>";
 }
 
 // The operation's "return", or what came instead.
-std::string Retorno(httplib::Client& pCliente, const std::string& pOperacao, const std::string& pParametros = "") {
-  const auto r = pCliente.Post("/soap/IVexollECFWS", Envelope(pOperacao, pParametros), "text/xml; charset=utf-8");
+std::string Retorno(httplib::Client& pCliente, const std::string& pOperacao, const std::string& pParametros = "",
+                    const std::string& pInterface = "IVexollECFWS") {
+  const auto r = pCliente.Post("/soap/" + pInterface, Envelope(pInterface, pOperacao, pParametros),
+                               "text/xml; charset=utf-8");
   if (!r) return "<sem resposta>";
   const std::string ret = test::Entre(r->body, "<return", "</return>");
   return ret.empty() ? r->body : ret.substr(ret.find('>') + 1);
+}
+
+// The stop asked while the call waits: the call is answered (chamada joined) and the service
+// ends with 0, well inside the stop's bound (20 s) and the listener's grace for the calls in
+// flight (4 s).
+void ParaDuranteAEspera(testing::RunningService& svc, std::thread& chamada, const std::atomic<bool>& respondida) {
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(respondida);
+  const auto parada = Relogio::now();
+  svc.child->Signal(SIGTERM);
+  const int status = svc.child->Wait(test::kEsperaProcesso);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - parada).count();
+  chamada.join();
+  EXPECT_EQ(status, 0) << svc.child->Err();
+  EXPECT_LT(ms, 4000);
 }
 
 TEST(ParadaEsperaProcess, AStopDuringTheWaitForAFreePrinterAnswersTheCallAndEndsWithZero) {
@@ -64,21 +82,43 @@ TEST(ParadaEsperaProcess, AStopDuringTheWaitForAFreePrinterAnswersTheCallAndEnds
       [&] { return svc.TodaysLog("vexoll-wslocal.log").find("Estado do ECF. - ECF_PafMF_ArquivoMF") != std::string::npos; },
       test::kEsperaProcesso);
   EXPECT_TRUE(esperando);
-  std::this_thread::sleep_for(300ms);
-  EXPECT_FALSE(respondida);
-  const auto parada = Relogio::now();
-  svc.child->Signal(SIGTERM);
-  const int status = svc.child->Wait(test::kEsperaProcesso);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - parada).count();
-  chamada.join();
-  EXPECT_EQ(status, 0) << svc.child->Err();
-  // Well inside the stop's bound (20 s) and the listener's grace for the calls in flight (4 s).
-  EXPECT_LT(ms, 4000);
+  ParaDuranteAEspera(svc, chamada, respondida);
   EXPECT_EQ(resposta, "-1");
   const std::string log = test::ReadLogs(svc.folder.dir.Path());
   EXPECT_NE(log.find("Erro na execução do método - ECF_PafMF_ArquivoMF\r\nOperação interrompida: o serviço está "
                      "sendo encerrado."),
             std::string::npos)
+      << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+}
+
+// The same for a scale that does not answer: the reading waits for it (its pause and its
+// port's read) and is ended by the stop, answered as the call's error and never as a weight.
+TEST(ParadaEsperaProcess, AStopDuringAScaleReadingAnswersTheCallAndEndsWithZero) {
+  test::PtyPeer balanca;  // silent
+  testing::RunningService svc;
+  ASSERT_TRUE(test::WaitForPort(svc.port, test::kEsperaProcesso));
+  httplib::Client cliente("127.0.0.1", svc.port);
+  cliente.set_read_timeout(60s);
+  for (const auto& [op, params] : std::initializer_list<std::pair<const char*, std::string>>{
+           {"BAL_SetModelo", "<Modelo>balGenerica</Modelo>"},
+           {"BAL_SetPorta", "<Porta>" + balanca.slave() + "</Porta>"},
+           {"BAL_Ativar", ""}})
+    ASSERT_EQ(Retorno(cliente, op, params, "IVexollBALWS"), "1") << op;
+
+  std::string resposta;
+  std::atomic<bool> respondida{false};
+  std::thread chamada([&] {
+    httplib::Client outro("127.0.0.1", svc.port);
+    outro.set_read_timeout(60s);
+    resposta = Retorno(outro, "BAL_LePeso", "<TimeOut>30000</TimeOut>", "IVexollBALWS");
+    respondida = true;
+  });
+  // The reading has begun: the scale was asked for its weight.
+  EXPECT_FALSE(balanca.ReadSome(static_cast<int>(test::kEsperaProcesso.count() * 1000)).empty());
+  ParaDuranteAEspera(svc, chamada, respondida);
+  EXPECT_EQ(resposta, "-1");
+  const std::string log = test::ReadLogs(svc.folder.dir.Path());
+  EXPECT_NE(log.find("Operação interrompida: o serviço está sendo encerrado."), std::string::npos)
       << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
 

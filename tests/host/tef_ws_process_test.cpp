@@ -327,8 +327,11 @@ const std::string kAprovada444 = R"("009-000": "0", "010-000": "REDECARD", "012-
 // request numbers of the runs never repeat.
 TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepeat) {
   ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
-  for (const bool derruba : {false, true}) {
-    SCOPED_TRACE(derruba ? "serviço derrubado" : "espera interrompida");
+  // The wait for the client's answer ends by the POS's cancel, by a crash of the service, or by
+  // the service's stop (the call then answers its error, and the service ends with 0 at once).
+  for (const int fim : {0, 1, 2}) {
+    const bool derruba = fim != 0;
+    SCOPED_TRACE(fim == 0 ? "espera interrompida" : fim == 1 ? "serviço derrubado" : "serviço parado");
     // The approval is written once the test opens the gate, after the wait was stopped.
     cliente->FechaPortao();
     cliente->Roteiro(R"({"CRT": {"portao": true, "campos": {)" + kAprovada444 + "}}}");
@@ -340,12 +343,24 @@ TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepea
     const auto cabecalhos = cliente->Cabecalhos();
     ASSERT_EQ(std::count(cabecalhos.begin(), cabecalhos.end(), "CRT"),
               std::count(anteriores.begin(), anteriores.end(), "CRT") + 1);
-    if (derruba) {
+    if (fim == 2) {
+      const auto parada = std::chrono::steady_clock::now();
+      servico->Signal(SIGTERM);
+      EXPECT_EQ(servico->Wait(vx::test::kEsperaProcesso), 0) << servico->Err();
+      EXPECT_LT(std::chrono::steady_clock::now() - parada, test::Escalado(4s));
+      servico.reset();
+      ASSERT_EQ(pagamento.wait_for(test::Escalado(60s)), std::future_status::ready);
+      // Answered with its error, never dropped.
+      const std::string corpo = pagamento.get();
+      EXPECT_NE(corpo.find("Operação interrompida: o serviço está sendo encerrado."), std::string::npos) << corpo;
+    } else if (derruba) {
       Derruba();
     } else {
       Soap("TEF_CancelarOperacao");
     }
-    ASSERT_EQ(pagamento.wait_for(test::Escalado(60s)), std::future_status::ready);
+    if (fim != 2) {
+      ASSERT_EQ(pagamento.wait_for(test::Escalado(60s)), std::future_status::ready);
+    }
     if (!derruba) {
       EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})"));
     }

@@ -22,6 +22,7 @@
 #include "devices/scale/bal_modelos_soap.h"
 #include "devices/scale/zuzi_bal.h"
 #include "platform/exception.h"
+#include "platform/parada.h"
 #include "platform/soap/caller_message.h"
 #include "platform/soap/operations.h"
 #include "platform/text_encoding.h"
@@ -36,6 +37,14 @@ const std::string& MensagemBALInativo() {
 }
 
 std::string FormataPesoBAL(double pPeso) { return core::FormatFloat("#########0.000", pPeso); }
+
+// A reading of a call. The service's stop ends its waits (the pauses and the port's read); a
+// reading so ended is the call's error, never a weight.
+double LeituraDaChamada(TZUZiBAL& pBalanca, int32_t pTimeOut) {
+  const double peso = pBalanca.LePeso(pTimeOut);
+  if (platform::ParadaPedida()) throw platform::Exception(platform::kEsperaInterrompida);
+  return peso;
+}
 
 }  // namespace
 
@@ -200,7 +209,7 @@ double TVexollBALWS::BAL_LePeso(int32_t TimeOut) {
   std::lock_guard operacao(fOperacao);
   double peso = -1;
   Executa("BAL_LePeso", [&] {
-    peso = Componente()->LePeso(TimeOut);
+    peso = LeituraDaChamada(*Componente(), TimeOut);
     return 1;
   });
   return peso;
@@ -244,6 +253,7 @@ int32_t TVexollBALWS::BAL_LePeso_Completo(TZUZiBALModelo Modelo,
     // scale's sale waiting minutes.
     PesoLido = BAL_LePeso(timeOut);
     BAL_Desativar();
+    if (platform::ParadaPedida()) throw platform::Exception(platform::kEsperaInterrompida);
     return 1;
   });
 }

@@ -13,6 +13,7 @@
 #include "devices/scale/bal_texto.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 
 namespace vx::devices {
@@ -29,8 +30,10 @@ TZUZiBALClass::~TZUZiBALClass() { fpDevice = nullptr; }
 
 std::string TZUZiBALClass::HoraLogBAL() { return core::FormatDateTime("hh:nn:ss:zzz", platform::Now()); }
 
+// The service's stop ends a pause: the reading then answers its error at once.
 void TZUZiBALClass::PausaBAL(int32_t pMilissegundos) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(pMilissegundos));
+  if (!platform::AguardaSemParada(std::chrono::milliseconds(pMilissegundos)))
+    throw platform::Exception(platform::kEsperaInterrompida);
 }
 
 void TZUZiBALClass::GravarLog(const std::string& pLinha, bool pTraduz, bool pAdicionaHora) {
@@ -129,6 +132,8 @@ double TZUZiBALClass::AguardarRespostaPeso(int32_t pTimeOut, bool pReenviar) {
     const auto restante = std::chrono::duration_cast<std::chrono::milliseconds>(prazo - Relogio::now()).count();
     LeSerial(static_cast<int32_t>(std::max<int64_t>(restante, 1000)));
     resultado = fpUltimoPesoLido;
+    // The read the stop ended found nothing: the wait goes no further.
+    if (platform::ParadaPedida()) throw platform::Exception(platform::kEsperaInterrompida);
   }
   return resultado;
 }

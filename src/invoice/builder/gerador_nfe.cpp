@@ -1,6 +1,7 @@
 #include "invoice/builder/gerador_nfe.h"
 
 #include <cctype>
+#include <new>
 #include <string>
 
 #include "core/functions.h"
@@ -142,6 +143,8 @@ core::TRetorno TGeradorNfe::GeraXMLDocEmitidoEletronico(
     retorno.Tipo = core::tfOk;
     FXMLDocEmitidoEletronico = notas.Items(0).XMLOriginal();
     retorno.Mensagem = FXMLDocEmitidoEletronico;
+  } catch (const std::bad_alloc&) {
+    throw;  // memory ran short: no verdict on the note, the call tells it as such
   } catch (const std::exception& e) {
     const auto* propria = dynamic_cast<const platform::Exception*>(&e);
     retorno.Tipo = core::tfErro;

@@ -35,7 +35,7 @@ constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_N
 
 xmlDoc* Ler(const std::string& bytes, const char* encoding) {
   xmlInitParser();
-  xmlResetLastError();
+  platform::ClearXmlError();
   xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding, kOpcoesLeitura);
   // Without memory to read it the document may well be good: never called malformed for it.
   if (!doc && platform::XmlSemMemoria()) throw std::bad_alloc();
@@ -459,7 +459,7 @@ void TZUZiXmlDocument::LoadFromXml(const std::string& AXmlDocument) { Carregar(L
 
 void TZUZiXmlDocument::LoadFromFile(const std::string& AFilename) {
   xmlInitParser();
-  xmlResetLastError();
+  platform::ClearXmlError();
   Carregar(xmlReadFile(AFilename.c_str(), nullptr, kOpcoesLeitura));
 }
 

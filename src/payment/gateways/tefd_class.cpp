@@ -30,6 +30,7 @@
 #include "payment/gateways/vespague/resp_vespague.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
@@ -435,7 +436,7 @@ void TZUZiTEFDClass::ImprimirRelatorio() {
         impresso = true;
         if (mensagens) {
           while ((double(platform::Now()) - double(inicio)) * 86400.0 < 5.0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(FTEFD.EsperaSleep()));
+            if (!platform::AguardaSemParada(std::chrono::milliseconds(FTEFD.EsperaSleep()))) break;
           removeMensagens();
         }
       } catch (const EZUZiTEFDECF&) {

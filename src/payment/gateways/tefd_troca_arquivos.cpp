@@ -18,6 +18,7 @@
 #include "payment/gateways/paygo/tefd_paygo.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/tefd.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
@@ -53,13 +54,14 @@ class TVigiaPastaTEF {
     while (FFd >= 0 && ::read(FFd, eventos, sizeof eventos) > 0) {
     }
   }
+  // Ends early when the folder changes, or when the service is asked to stop.
   void Aguarda(int pMilissegundos) {
     if (FFd < 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(pMilissegundos));
+      platform::AguardaSemParada(std::chrono::milliseconds(pMilissegundos));
       return;
     }
-    pollfd p{FFd, POLLIN, 0};
-    if (::poll(&p, 1, pMilissegundos) > 0) Descarta();
+    pollfd p[2] = {{FFd, POLLIN, 0}, {platform::DescritorDaParada(), POLLIN, 0}};
+    if (::poll(p, p[1].fd >= 0 ? 2 : 1, pMilissegundos) > 0 && p[0].revents != 0) Descarta();
   }
 
  private:
@@ -295,6 +297,9 @@ bool TZUZiTEFDClassTXT::AguardaArquivo(const std::string& pArquivo, const std::s
       // A file already there (the client often answers right after its status) is taken
       // without a tick.
       if (!ExisteArquivoTEF(pArquivo)) vigia.Aguarda(tefd.EsperaSleep());
+      // The service's stop ends the wait, as the call's error; an answer the client writes
+      // later is the late answer the next start reads.
+      if (!ExisteArquivoTEF(pArquivo) && platform::ParadaPedida()) throw EZUZiTEFDErro(platform::kEsperaInterrompida);
       const auto agora = RelogioTEF::now();
       if (tefd.OnAguardaResp) {
         const auto segundos = pRegressivo ? std::chrono::duration_cast<std::chrono::seconds>(limite - agora)

@@ -1,7 +1,5 @@
 #include "platform/soap/call_memory.h"
 
-#include <sys/mman.h>
-
 #include <utility>
 
 namespace vx::platform::soap {
@@ -23,13 +21,6 @@ void TakeCallMemory(size_t pBytes, std::chrono::milliseconds pWait) {
   // Rounded up: a document of less than a MiB is not told it needs none.
   throw ECallMemory("Memória insuficiente no serviço para ler o documento recebido (" +
                     std::to_string((pBytes + (1024 * 1024) - 1) / (1024 * 1024)) + " MiB); tente novamente.");
-}
-
-void RequireAddressSpace(size_t pBytes) {
-  // Address space only: nothing of it is touched, and it is given back at once.
-  void* p = ::mmap(nullptr, pBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (p == MAP_FAILED) throw ECallMemory("Memória insuficiente no serviço para executar a operação; tente novamente.");
-  ::munmap(p, pBytes);
 }
 
 CallMemoryScope::CallMemoryScope(Taker pTaker) : FTaker(std::move(pTaker)), FBefore(tTaker) { tTaker = &FTaker; }

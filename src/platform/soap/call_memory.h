@@ -40,11 +40,6 @@ inline constexpr size_t kNestedModelNodeWeight = 1664;
 // direct call) it takes nothing.
 void TakeCallMemory(size_t pBytes, std::chrono::milliseconds pWait = std::chrono::seconds(20));
 
-// Raises ECallMemory ("Memória insuficiente ...") unless the address space has room for pBytes
-// now, for work inside a library that does not survive an allocation failing midway (libxml2's
-// validation against a schema): without the room it is not started. A look, not a reservation.
-void RequireAddressSpace(size_t pBytes);
-
 // Set by the HTTP server around each call it serves: what TakeCallMemory uses on that
 // thread. The taker answers whether the weight was taken within the wait.
 enum class CallMemoryTake { Taken, NoRoom, Stopping };

@@ -40,6 +40,7 @@
 #include "platform/soap/wsdl_publisher.h"
 #include "platform/text.h"
 #include "platform/xml_guard.h"
+#include "platform/xml_room.h"
 
 namespace vx::platform::soap {
 namespace {
@@ -101,11 +102,18 @@ class MemoryReserve {
     std::lock_guard lock(Mutex());
     if (installed_) return;
     installed_ = true;
+    // Fixed, so that the C library does not raise them on its own: once a large block (a body
+    // of many MiB) was freed, it would serve blocks below that size from its heap and keep up
+    // to twice as much freed at the heap's top, where the reserve could never be taken again
+    // under a cap on the address space, and the server would refuse every call for good.
+    // Large blocks are mapped, and given back when freed; the heap's freed top goes back soon.
+    mallopt(M_MMAP_THRESHOLD, kMapFrom);
+    mallopt(M_TRIM_THRESHOLD, kTrimFrom);
     Take();
     std::set_new_handler(&OnFailure);
   }
   // Whether the room was given back and not taken again yet.
-  static bool Short() { return block_.load(std::memory_order_relaxed) == nullptr && installed_; }
+  static bool Short() { return short_.load(std::memory_order_relaxed); }
   // Whether the address space has room for `bytes` more and the reserve besides (a new
   // thread's stack must not take the room the reserve needs to be taken again).
   static bool RoomFor(size_t bytes) {
@@ -115,20 +123,45 @@ class MemoryReserve {
     ::munmap(p, probe);
     return true;
   }
-  // Takes the room again when it was given back and the address space has it.
+  // Takes the room again when it was given back and the address space has it; what the C
+  // library keeps freed is given back first when that is what holds it.
   static void Take() {
     if (block_.load()) return;
     void* p = ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) return;
-    void* none = nullptr;
-    if (!block_.compare_exchange_strong(none, p)) ::munmap(p, kSize);
+    if (p == MAP_FAILED && Clock::now() - lastTrim_ >= std::chrono::milliseconds(100)) {
+      lastTrim_ = Clock::now();  // the watcher's alone
+      malloc_trim(0);
+      p = ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    }
+    if (p != MAP_FAILED) Keep(p, kSize);
+  }
+  // With no call in flight the pressure is over, yet what the pressure made for good (a thread,
+  // the C library's room for a thread's allocations) may hold the address space the reserve
+  // had: the reserve is then as much of it as there is, or none, and calls are served again
+  // rather than refused for good.
+  static void TakeWhatFits() {
+    if (block_.load()) return;
+    for (size_t size = kSize / 2; size >= (256u << 10); size /= 2) {
+      void* p = ::mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (p != MAP_FAILED) return Keep(p, size);
+    }
+    short_ = false;
   }
 
  private:
   static constexpr size_t kSize = 4u << 20;  // many times what the runtime's small allocations take
+  static constexpr int kMapFrom = 1 << 20;
+  static constexpr int kTrimFrom = 4 << 20;
+  static void Keep(void* p, size_t size) {
+    size_.store(size);
+    void* none = nullptr;
+    if (block_.compare_exchange_strong(none, p)) short_ = false;
+    else ::munmap(p, size);
+  }
   static void OnFailure() {
     if (void* p = block_.exchange(nullptr)) {
-      ::munmap(p, kSize);
+      short_ = true;
+      ::munmap(p, size_.load());
       return;  // the allocation is tried again
     }
     throw std::bad_alloc();
@@ -138,7 +171,10 @@ class MemoryReserve {
     return m;
   }
   static inline std::atomic<void*> block_{nullptr};
+  static inline std::atomic<size_t> size_{0};
+  static inline std::atomic<bool> short_{false};
   static inline std::atomic<bool> installed_{false};
+  static inline Clock::time_point lastTrim_{};
 };
 
 // What a new thread's stack takes of the address space.
@@ -1132,6 +1168,7 @@ void HttpServerBridge::Impl::Watch() {
   constexpr auto kBusyLook = std::chrono::milliseconds(2);
   constexpr auto kIdleLook = std::chrono::milliseconds(50);
   uint64_t startedSeen = callsStarted.load(std::memory_order_relaxed);
+  Clock::time_point idleShortSince{};
   std::unique_lock lock(runnersMutex);
   auto next = kIdleLook;
   for (;;) {
@@ -1199,6 +1236,15 @@ void HttpServerBridge::Impl::Watch() {
     }
     if (lentOne) runnersCv.notify_all();
     MemoryReserve::Take();
+    // Short with nothing in flight for a while: the pressure is over.
+    if (!MemoryReserve::Short() || running.load() != 0 || budgetUsed.load() != 0) {
+      idleShortSince = Clock::time_point{};
+    } else if (idleShortSince == Clock::time_point{}) {
+      idleShortSince = Clock::now();
+    } else if (Clock::now() - idleShortSince >= std::chrono::milliseconds(500)) {
+      MemoryReserve::TakeWhatFits();
+      idleShortSince = Clock::time_point{};
+    }
     Recover();
     const uint64_t started = callsStarted.load(std::memory_order_relaxed);
     next = started != startedSeen || freeLoops < static_cast<int>(loop.size()) ? kBusyLook : kIdleLook;
@@ -1496,6 +1542,7 @@ void HttpServerBridge::Activate() {
   (void)OutOfMemoryAnswer();  // made now, while memory is there
   (void)StoppingAnswer();
   MemoryReserve::Install();
+  XmlRoom::Install();  // before the threads that parse run
 
   // Where to listen: (address, optional, both families).
   struct Place {

@@ -1,6 +1,5 @@
 #include "printing/service/impressora_nao_fiscal.h"
 
-#include <condition_variable>
 #include <mutex>
 
 #include "core/functions.h"
@@ -9,6 +8,7 @@
 #include "devices/factory/zuzi_modelos_impressora.h"
 #include "invoice/component/impressao_fiscal.h"
 #include "invoice/xml/constantes_xml.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 #include "platform/soap/caller_message.h"
 #include "printing/factory/impressao_fiscal_zuzi.h"
@@ -301,26 +301,8 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENM(const platform::AnsiSt
       });
 }
 
-namespace {
-std::mutex gTravaPausas;
-std::condition_variable gSinalPausas;
-bool gPausasInterrompidas = false;
-}  // namespace
-
-void InterrompeImpressoes(bool pInterrompe) {
-  core::InterrompeServidorImpressao(pInterrompe);
-  {
-    std::lock_guard trava(gTravaPausas);
-    gPausasInterrompidas = pInterrompe;
-  }
-  gSinalPausas.notify_all();
-}
-
-bool PausaEntreCupons() {
-  std::unique_lock trava(gTravaPausas);
-  gSinalPausas.wait_for(trava, devices::kPausaCorte, [] { return gPausasInterrompidas; });
-  return !gPausasInterrompidas;
-}
+// The service's stop ends the pause, and the job is abandoned there.
+bool PausaEntreCupons() { return platform::AguardaSemParada(devices::kPausaCorte); }
 
 platform::AnsiString TImpressoraNaoFiscal::ImprimirCupomDeDesconto(const platform::AnsiString& pJSONCupons) {
   auto& facade = FacadeImpressao();

@@ -21,10 +21,6 @@ class TImpressoraNaoFiscal {
   void ConfiguraPadraoAPI(bool pUmaLinhaEntreCupons, bool pImprimeEmUmaLinha);
 };
 
-// The stop of the service: print jobs under way, and those to come until called again with
-// false, are abandoned between two of their pieces (logged, and answered as interrupted).
-void InterrompeImpressoes(bool pInterrompe = true);
-
 // Registers IImpressoraNaoFiscal and fills the print seams of the facade and the JSON API.
 void RegistraImpressoraNaoFiscal();
 

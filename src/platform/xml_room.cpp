@@ -1,0 +1,232 @@
+#include "platform/xml_room.h"
+
+#include <libxml/xmlerror.h>
+#include <libxml/xmlmemory.h>
+#include <pthread.h>
+#include <sys/mman.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "platform/soap/call_memory.h"
+
+namespace vx::platform {
+
+// A block of the room starts with its size class. Up to 1 KiB the classes go by 16 bytes (a
+// parsed node and its short texts waste little), then by powers of two. Blocks given back are
+// kept in their class's list and taken again first, so work that makes and drops many small
+// things runs in little room.
+struct XmlRoom::Arena {
+  static constexpr size_t kHeader = 16;  // keeps the blocks aligned as malloc's are
+  static constexpr size_t kStep = 16;
+  static constexpr unsigned kFine = 64;  // classes 0..63: (k + 1) * 16 bytes, up to 1 KiB
+  static constexpr unsigned kClasses = kFine + 40;
+
+  static size_t Bytes(unsigned k) { return k < kFine ? (k + 1) * kStep : size_t{2048} << (k - kFine); }
+  static unsigned ClassFor(size_t bytes) {
+    if (bytes <= kFine * kStep) return static_cast<unsigned>((bytes + kStep - 1) / kStep - 1);
+    unsigned k = kFine;
+    while (Bytes(k) < bytes) ++k;
+    return k;
+  }
+
+  char* base = nullptr;
+  size_t size = 0;
+  pthread_t owner{};
+  size_t used = 0;   // of the room, blocks given back included
+  size_t inUse = 0;  // bytes of the blocks held now
+  size_t peak = 0;
+  size_t live = 0;  // blocks held now
+  size_t overflows = 0;
+  std::array<void*, kClasses> freed{};
+
+  bool Owns(const void* p) const {
+    const char* c = static_cast<const char*>(p);
+    return c >= base && c < base + size;
+  }
+  static unsigned& ClassOf(void* block) { return *static_cast<unsigned*>(block); }
+
+  void* Allocate(size_t n) {
+    if (n > size) return nullptr;
+    const unsigned k = ClassFor(n + kHeader);
+    if (k >= kClasses) return nullptr;
+    const size_t bytes = Bytes(k);
+    void* block = freed[k];
+    if (block) {
+      freed[k] = *reinterpret_cast<void**>(static_cast<char*>(block) + kHeader);
+    } else {
+      if (size - used < bytes) return nullptr;
+      block = base + used;
+      used += bytes;
+    }
+    ClassOf(block) = k;
+    ++live;
+    inUse += bytes;
+    if (inUse > peak) peak = inUse;
+    return static_cast<char*>(block) + kHeader;
+  }
+  void Free(void* p) {
+    void* block = static_cast<char*>(p) - kHeader;
+    const unsigned k = ClassOf(block);
+    *reinterpret_cast<void**>(p) = freed[k];
+    freed[k] = block;
+    --live;
+    inUse -= Bytes(k);
+  }
+  size_t Capacity(void* p) const { return Bytes(ClassOf(static_cast<char*>(p) - kHeader)) - kHeader; }
+};
+
+namespace {
+
+thread_local XmlRoom::Arena* tArena = nullptr;
+// An allocation of libxml2 that failed on this thread since the last look: libxml2 goes on
+// after many of them and reports what followed (a buffer it could not grow reads as a
+// document that ends early), so its own errors cannot tell that memory ran short.
+thread_local bool tFalhou = false;
+
+template <class T>
+T* Noted(T* p) {
+  if (!p) tFalhou = true;
+  return p;
+}
+
+// Every room alive, of any thread, and those kept for good: a pointer of one is never handed
+// to the C library's free; it goes back to its room when the room's thread lets it go.
+// A slot holds the room's bounds beside it: another thread's room is looked at through them,
+// and reached only when the block is its own (a room with a block held is never given back).
+struct Slot {
+  std::atomic<char*> base{nullptr};
+  std::atomic<size_t> size{0};
+  std::atomic<XmlRoom::Arena*> arena{nullptr};
+};
+constexpr size_t kSlots = 256;
+std::array<Slot, kSlots> gSlots;
+std::atomic<size_t> gSlotsUsed{0};  // slots looked at: those below it
+std::mutex gSlotsMutex;
+
+XmlRoom::Arena* RoomOf(const void* p) {
+  if (XmlRoom::Arena* a = tArena; a && a->Owns(p)) return a;
+  const char* c = static_cast<const char*>(p);
+  const size_t n = gSlotsUsed.load(std::memory_order_acquire);
+  for (size_t i = 0; i < n; ++i) {
+    Slot& s = gSlots[i];
+    char* base = s.base.load(std::memory_order_acquire);
+    if (!base) continue;
+    const size_t size = s.size.load(std::memory_order_acquire);
+    XmlRoom::Arena* a = s.arena.load(std::memory_order_acquire);
+    // Read again: the slot was not given to another room meanwhile.
+    if (s.base.load(std::memory_order_acquire) != base) continue;
+    if (c >= base && c < base + size) return a;
+  }
+  return nullptr;
+}
+
+bool Mine(const XmlRoom::Arena* a) { return pthread_equal(a->owner, pthread_self()); }
+
+void* Malloc(size_t n) {
+  if (XmlRoom::Arena* a = tArena) {
+    if (void* p = a->Allocate(n)) return p;
+    ++a->overflows;
+  }
+  return Noted(std::malloc(n));
+}
+
+void Free(void* p) {
+  if (!p) return;
+  if (XmlRoom::Arena* a = RoomOf(p)) {
+    // Another thread's block is left where it is: the room then stays for good.
+    if (Mine(a)) a->Free(p);
+    return;
+  }
+  std::free(p);
+}
+
+void* Realloc(void* p, size_t n) {
+  if (!p) return Malloc(n);
+  if (XmlRoom::Arena* a = RoomOf(p)) {
+    if (!Mine(a)) return Noted<void>(nullptr);  // not this thread's to grow
+    const size_t had = a->Capacity(p);
+    if (n <= had) return p;
+    void* q = Malloc(n);
+    if (!q) return nullptr;  // the old block stays, as realloc leaves it (the failure is noted)
+    std::memcpy(q, p, had);
+    a->Free(p);
+    return q;
+  }
+  return Noted(std::realloc(p, n));
+}
+
+char* Strdup(const char* s) {
+  const size_t n = std::strlen(s) + 1;
+  auto* p = static_cast<char*>(Malloc(n));
+  if (p) std::memcpy(p, s, n);
+  return p;
+}
+
+}  // namespace
+
+bool XmlAllocationFailed() { return tFalhou; }
+void ForgetXmlAllocationFailure() { tFalhou = false; }
+
+void XmlRoom::Install() {
+  static std::once_flag once;
+  std::call_once(once, [] { xmlMemSetup(Free, Malloc, Realloc, Strdup); });
+}
+
+XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
+  Install();
+  auto sem = [] {
+    return soap::ECallMemory("Memória insuficiente no serviço para executar a operação; tente novamente.");
+  };
+  auto arena = std::make_unique<Arena>();
+  // Address space only: the pages are touched as the work uses them.
+  void* p = ::mmap(nullptr, pBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) throw sem();
+  arena->base = static_cast<char*>(p);
+  arena->size = pBytes;
+  arena->owner = pthread_self();
+  std::lock_guard lock(gSlotsMutex);
+  size_t i = 0;
+  while (i < kSlots && gSlots[i].base.load()) ++i;
+  if (i == kSlots) {
+    ::munmap(p, pBytes);
+    throw sem();
+  }
+  FArena = arena.release();
+  gSlots[i].arena.store(FArena, std::memory_order_release);
+  gSlots[i].size.store(pBytes, std::memory_order_release);
+  gSlots[i].base.store(FArena->base, std::memory_order_release);
+  if (gSlotsUsed.load() <= i) gSlotsUsed.store(i + 1, std::memory_order_release);
+}
+
+XmlRoom::~XmlRoom() {
+  if (FArena->live != 0) return;  // something made here outlived the work: the room stays (and so does its slot)
+  {
+    std::lock_guard lock(gSlotsMutex);
+    for (auto& s : gSlots)
+      if (s.arena.load() == FArena && s.base.load() == FArena->base) {
+        s.base.store(nullptr, std::memory_order_release);
+        s.arena.store(nullptr, std::memory_order_release);
+      }
+  }
+  ::munmap(FArena->base, FArena->size);
+  delete FArena;
+}
+
+size_t XmlRoom::Peak() const { return FArena->peak; }
+size_t XmlRoom::Overflows() const { return FArena->overflows; }
+
+XmlRoom::Inside::Inside(XmlRoom& pRoom) : FBefore(tArena) { tArena = pRoom.FArena; }
+
+XmlRoom::Inside::~Inside() {
+  // The thread's last error may have been written in the room: it goes before the room may.
+  xmlResetLastError();
+  tArena = FBefore;
+}
+
+}  // namespace vx::platform
