@@ -1,5 +1,5 @@
 #pragma once
-// Room of its own for a piece of libxml2 work that does not survive an allocation failing
+// Room of its own for a stretch of libxml2 work that does not survive an allocation failing
 // midway (the validation against a schema ends in a crash when one fails inside it). The room
 // is taken in the address space, whole, before the work starts: without it the work is not
 // started (ECallMemory, "Memória insuficiente ..."); with it, every allocation libxml2 makes on
