@@ -386,22 +386,18 @@ TEST_F(HttpServerBridgeTest, AfterLongCallsANewConnectionIsStillAnswered) {
 
 // A call that does not block is read, made and answered by the thread of its connection's
 // loop: handed from thread to thread, each call cost several wake-ups. Connections one after
-// another, each with no spare lent from earlier calls. A machine under load may pause a loop's
-// thread mid-call long enough for a spare to be lent and take some of a connection's calls,
-// so the verdict is the best connection's: handed from thread to thread, none of them keeps
-// its calls on one thread.
+// another, each on a server of its own, with no spare lent from earlier calls; a spare lent
+// because a machine under load paused the loop's thread mid-call may take a few.
 TEST_F(HttpServerBridgeTest, ACallThatDoesNotBlockIsAnsweredOnItsConnectionsThread) {
   HttpServerBridge servidor(0);
   servidor.Activate();
-  constexpr int kChamadas = 60;
-  int melhor = 0;
-  std::string vistas;
-  for (int conexao = 0; conexao < 8 && melhor < kChamadas * 9 / 10; ++conexao) {
+  for (int conexao = 0; conexao < 4; ++conexao) {
     {
       std::lock_guard lock(TThreads::m);
       TThreads::chamadasPorThread.clear();
     }
     RawConnection c(servidor.Port());
+    constexpr int kChamadas = 60;
     for (int i = 0; i < kChamadas; ++i) {
       ASSERT_TRUE(c.Send(QuemRequest(0)));
       ASSERT_EQ(c.Receive().rfind("HTTP/1.1 200", 0), 0u);
@@ -409,10 +405,9 @@ TEST_F(HttpServerBridgeTest, ACallThatDoesNotBlockIsAnsweredOnItsConnectionsThre
     std::lock_guard lock(TThreads::m);
     int naMesma = 0;
     for (const auto& [thread, chamadas] : TThreads::chamadasPorThread) naMesma = std::max(naMesma, chamadas);
-    melhor = std::max(melhor, naMesma);
-    vistas += " " + std::to_string(naMesma) + "/" + std::to_string(TThreads::chamadasPorThread.size());
+    EXPECT_GE(naMesma, kChamadas * 9 / 10) << "connection " << conexao << ": its calls went to "
+                                           << TThreads::chamadasPorThread.size() << " threads";
   }
-  EXPECT_GE(melhor, kChamadas * 9 / 10) << "calls on one thread / threads, per connection:" << vistas;
 }
 
 // Every thread that serves a call has first run what the server was given to prepare its
