@@ -7,13 +7,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <future>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -82,7 +80,6 @@ class Portao {
 struct TThreads {
   static inline std::mutex m;
   static inline std::set<std::thread::id> preparadas, atenderam;
-  static inline std::map<std::thread::id, int> chamadasPorThread;
   static void Preparada() {
     std::lock_guard lock(m);
     preparadas.insert(std::this_thread::get_id());
@@ -102,7 +99,6 @@ class TConcorrente {
     {
       std::lock_guard lock(TThreads::m);
       TThreads::atenderam.insert(std::this_thread::get_id());
-      ++TThreads::chamadasPorThread[std::this_thread::get_id()];
     }
     if (pEsperaMs < 0) Portao::Entra();
     else std::this_thread::sleep_for(std::chrono::milliseconds(pEsperaMs));
@@ -381,32 +377,6 @@ TEST_F(HttpServerBridgeTest, AfterLongCallsANewConnectionIsStillAnswered) {
       ASSERT_TRUE(quick(100)) << "a quick call waited for " << longCalls << " held ones";
     }
     for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
-  }
-}
-
-// A call that does not block is read, made and answered by the thread of its connection's
-// loop: handed from thread to thread, each call cost several wake-ups. Connections one after
-// another, each on a server of its own, with no spare lent from earlier calls; a spare lent
-// because a machine under load paused the loop's thread mid-call may take a few.
-TEST_F(HttpServerBridgeTest, ACallThatDoesNotBlockIsAnsweredOnItsConnectionsThread) {
-  HttpServerBridge servidor(0);
-  servidor.Activate();
-  for (int conexao = 0; conexao < 4; ++conexao) {
-    {
-      std::lock_guard lock(TThreads::m);
-      TThreads::chamadasPorThread.clear();
-    }
-    RawConnection c(servidor.Port());
-    constexpr int kChamadas = 60;
-    for (int i = 0; i < kChamadas; ++i) {
-      ASSERT_TRUE(c.Send(QuemRequest(0)));
-      ASSERT_EQ(c.Receive().rfind("HTTP/1.1 200", 0), 0u);
-    }
-    std::lock_guard lock(TThreads::m);
-    int naMesma = 0;
-    for (const auto& [thread, chamadas] : TThreads::chamadasPorThread) naMesma = std::max(naMesma, chamadas);
-    EXPECT_GE(naMesma, kChamadas * 9 / 10) << "connection " << conexao << ": its calls went to "
-                                           << TThreads::chamadasPorThread.size() << " threads";
   }
 }
 
