@@ -493,34 +493,10 @@ struct HttpServerBridge::Impl {
       }
   }
 
-  // One event loop per loop thread: a connection is read, its call made and its answer
-  // written by the thread whose loop it belongs to, with no hand-off between threads (a loop
-  // shared by several threads woke one another for each request, several context switches
-  // before a call started). The first loop also holds the listeners and the sweep.
-  static constexpr unsigned kMaxLoops = 4;  // with many, every idle thread is a loop to look after
-  static int LoopCount() {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, kMaxLoops));
-  }
-  std::vector<std::unique_ptr<asio::io_context>> ios = [] {
-    std::vector<std::unique_ptr<asio::io_context>> v;
-    for (int i = 0; i < LoopCount(); ++i) v.push_back(std::make_unique<asio::io_context>());
-    return v;
-  }();
-  asio::io_context& io = *ios.front();
-  // The loop a new connection joins: in turn, so that the stations' connections spread over
-  // the threads.
-  std::atomic<size_t> nextIo{0};
-  asio::io_context& NextIo() { return *ios[nextIo.fetch_add(1, std::memory_order_relaxed) % ios.size()]; }
-  // Keep the threads running while nothing is pending (during a stop, once the acceptors
+  asio::io_context io;
+  // Keeps the threads running while nothing is pending (during a stop, once the acceptors
   // and the idle connections are closed).
-  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning = [this] {
-    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> v;
-    for (auto& c : ios) v.push_back(asio::make_work_guard(*c));
-    return v;
-  }();
-  void StopLoops() {
-    for (auto& c : ios) c->stop();
-  }
+  asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
   struct Listener {
     explicit Listener(asio::io_context& io) : acceptor(asio::make_strand(io)), retry(acceptor.get_executor()) {}
     HandlerMemory memory;  // outlives the acceptor and the timer, which give back what their steps hold
@@ -550,17 +526,14 @@ struct HttpServerBridge::Impl {
   std::vector<std::shared_ptr<Session>> stopList;  // the stop's, with room for every connection
   // A call runs on the loop's thread that read its request: handing it to another thread
   // costs a wake-up on the way in and one on the way out, several times the cost of a short
-  // call. A call that holds its thread is seen by a watcher, which then lends its loop a
+  // call. A call that holds its thread is seen by a watcher, which then lends the loop a
   // spare thread, so that reading, writing and accepting go on and a long call never holds
-  // up the others for more than a few looks; the spare goes back once the loop's own thread
-  // is free again.
+  // up the others; the spare goes back once the loop has threads free again. The loop has
+  // few threads of its own: with many, every event would wake an idle one.
   struct Runner {
     std::atomic<uint64_t> calls{0};  // odd while a call runs on the thread
     uint64_t seen = 0;               // the watcher's last look
     bool lent = false;               // guarded by runnersMutex (spares only)
-    // The loop the thread runs: its own for a loop thread; for a spare, the one it is lent to
-    // (guarded by runnersMutex).
-    asio::io_context* io = nullptr;
     std::thread thread;
   };
   std::mutex runnersMutex;
@@ -641,8 +614,6 @@ class Session : public std::enable_shared_from_this<Session> {
     }));
   }
   int64_t DeadlineNow() const { return deadline_.load(std::memory_order_relaxed); }
-  // The event loop the connection belongs to.
-  asio::io_context& Loop() { return stream_.get_executor().get_inner_executor().context(); }
 
   // A stop stops the connection's waiting for its peer: a pending read is cancelled and its
   // handler reads what has been received instead (ReadHeadNow, ReadBodyNow). One whose call
@@ -1086,7 +1057,7 @@ void HttpServerBridge::Impl::StartQueued() {
     }
     // Posted, so that it runs off this connection's strand, on whichever thread is free.
     try {
-      asio::post(queued.front()->Loop(), [this, next = queued.front()] { RunCall(next); });
+      asio::post(io, [this, next = queued.front()] { RunCall(next); });
     } catch (...) {
       running.fetch_sub(1);  // no memory to hand it over: it keeps its place, handed again later
       return;
@@ -1114,7 +1085,7 @@ void HttpServerBridge::Impl::RunLoop(Runner& runner) {
   // A handler that throws past its own guard ends run(); the loop goes on.
   for (;;) {
     try {
-      runner.io->run();
+      io.run();
       break;
     } catch (...) {
       escaped = true;
@@ -1134,25 +1105,18 @@ void HttpServerBridge::Impl::RunSpare(Runner& runner) {
   PrepareCallThread();
   std::unique_lock lock(runnersMutex);
   for (;;) {
-    runnersCv.wait(lock, [&] { return quit || (runner.lent && !runner.io->stopped()); });
+    runnersCv.wait(lock, [&] { return quit || (runner.lent && !io.stopped()); });
     if (quit) return ThreadBlock::FreeSpare();
-    asio::io_context& loop = *runner.io;
     lock.unlock();
     try {
-      // Back to waiting when no longer lent, or lent to another loop meanwhile, after the
-      // handler or the short wait at hand.
-      while (!loop.stopped()) {
+      // Back to waiting when no longer lent, after the handler or the short wait at hand.
+      while (!io.stopped()) {
         {
           std::lock_guard l(runnersMutex);
-          if (!runner.lent || runner.io != &loop) break;
+          if (!runner.lent) break;
         }
-        loop.run_one_for(std::chrono::milliseconds(20));
+        io.run_one_for(std::chrono::milliseconds(20));
       }
-      // A handler run by run_one_for leaves what it started on this thread (the next step of
-      // a read, say) in the loop's queue without waking the loop's own thread, which may be
-      // asleep in the reactor with no event of its own to come: what is ready is run before
-      // the loop is left, and the last look at the reactor hands it back to that thread.
-      loop.poll();
     } catch (...) {
       escaped = true;
     }
@@ -1161,9 +1125,8 @@ void HttpServerBridge::Impl::RunSpare(Runner& runner) {
 }
 
 // Looks every few milliseconds while calls come in, rarely when none do. A thread seen in
-// the same call at two looks is held by it; a loop whose threads are all held is then lent a
-// spare thread, so that its other connections are read, written and served, and a spare that
-// is no longer needed goes back.
+// the same call at two looks is held by it; the loop is then lent a spare thread so that one
+// at least is free, and a spare that is no longer needed goes back.
 void HttpServerBridge::Impl::Watch() {
   constexpr auto kBusyLook = std::chrono::milliseconds(2);
   constexpr auto kIdleLook = std::chrono::milliseconds(50);
@@ -1173,68 +1136,52 @@ void HttpServerBridge::Impl::Watch() {
   auto next = kIdleLook;
   for (;;) {
     if (runnersCv.wait_for(lock, next, [this] { return quit; })) return;
+    int free = 0, held = 0;
     auto look = [&](Runner& r) {
       const uint64_t now = r.calls.load(std::memory_order_relaxed);
       const bool inCall = (now & 1) && now == r.seen;
       r.seen = now;
+      ++(inCall ? held : free);
       return inCall;
     };
-    // Room for every spare and loop was made at the start: nothing here allocates but a new
-    // thread, whose failure (the address space or the threads used up) is waited out.
+    for (auto& r : loop) look(*r);
+    // Room for every spare was made at the start: nothing here allocates but a new thread,
+    // whose failure (the address space or the threads used up) is waited out.
     std::array<Runner*, kThreads> parkedRoom;
     size_t parked = 0;
-    std::array<int, kMaxLoops> free{};      // per loop: its threads not held
-    std::array<Runner*, kMaxLoops> idle{};  // per loop: a lent spare not in a call
-    auto loopOf = [&](const Runner& r) {
-      for (size_t i = 0; i < loop.size(); ++i)
-        if (loop[i]->io == r.io) return i;
-      return size_t{0};
-    };
-    int freeLoops = 0;
-    for (size_t i = 0; i < loop.size(); ++i) free[i] = look(*loop[i]) ? 0 : 1;
+    Runner* idleSpare = nullptr;
     for (auto& r : spares) {
-      if (!r->lent) {
-        parkedRoom[parked++] = r.get();
-        continue;
-      }
-      const size_t i = loopOf(*r);
-      if (!look(*r)) {
-        ++free[i];
-        if (!(r->calls.load(std::memory_order_relaxed) & 1)) idle[i] = r.get();
-      }
+      if (!r->lent) parkedRoom[parked++] = r.get();
+      else if (!look(*r) && !(r->calls.load(std::memory_order_relaxed) & 1)) idleSpare = r.get();
     }
-    bool lentOne = false;
-    for (size_t i = 0; i < loop.size(); ++i) {
-      if (free[i] > 0) {
-        ++freeLoops;
-        // The loop's own thread is back, or another spare is free: one idle spare goes back.
-        if (free[i] > 1 && idle[i]) idle[i]->lent = false;
-        continue;
-      }
-      if (parked == 0 && spares.size() < static_cast<size_t>(kThreads) && !MemoryReserve::Short() &&
-          MemoryReserve::RoomFor(ThreadStackSize())) {
-        try {
-          // Into the room made for it first: a thread is never left without its owner.
-          spares.push_back(std::make_unique<Runner>());
-          Runner* r = spares.back().get();
+    if (free == 0) {
+      // Many held at once (a burst of long calls) are made up for a few at a time.
+      for (int lend = std::max(1, held / 4); lend > 0; --lend) {
+        if (parked == 0 && spares.size() < static_cast<size_t>(kThreads) && !MemoryReserve::Short() &&
+            MemoryReserve::RoomFor(ThreadStackSize())) {
           try {
-            r->thread = std::thread([this, r] { RunSpare(*r); });
-            parkedRoom[parked++] = r;
+            // Into the room made for it first: a thread is never left without its owner.
+            spares.push_back(std::make_unique<Runner>());
+            Runner* r = spares.back().get();
+            try {
+              r->thread = std::thread([this, r] { RunSpare(*r); });
+              parkedRoom[parked++] = r;
+            } catch (...) {
+              spares.pop_back();
+            }
           } catch (...) {
-            spares.pop_back();
+            // no memory or no thread to be had now: tried again at the next look
           }
-        } catch (...) {
-          // no memory or no thread to be had now: tried again at the next look
         }
+        if (parked == 0) break;
+        Runner* r = parkedRoom[--parked];
+        r->lent = true;
+        r->seen = r->calls.load(std::memory_order_relaxed);
       }
-      if (parked == 0) continue;
-      Runner* r = parkedRoom[--parked];
-      r->io = loop[i]->io;
-      r->lent = true;
-      r->seen = r->calls.load(std::memory_order_relaxed);
-      lentOne = true;
+      runnersCv.notify_all();
+    } else if (free > 1 && idleSpare) {
+      idleSpare->lent = false;
     }
-    if (lentOne) runnersCv.notify_all();
     MemoryReserve::Take();
     // Short with nothing in flight for a while: the pressure is over.
     if (!MemoryReserve::Short() || running.load() != 0 || budgetUsed.load() != 0) {
@@ -1247,7 +1194,7 @@ void HttpServerBridge::Impl::Watch() {
     }
     Recover();
     const uint64_t started = callsStarted.load(std::memory_order_relaxed);
-    next = started != startedSeen || freeLoops < static_cast<int>(loop.size()) ? kBusyLook : kIdleLook;
+    next = started != startedSeen || free < static_cast<int>(loop.size()) ? kBusyLook : kIdleLook;
     startedSeen = started;
   }
 }
@@ -1347,7 +1294,7 @@ void HttpServerBridge::Impl::Admit(Socket socket) {
 
 void HttpServerBridge::Impl::Accept(Listener& l) {
   const uint64_t turn = ++l.turn;
-  l.acceptor.async_accept(asio::make_strand(NextIo()), InMemory(l.memory, [this, &l, turn](beast::error_code ec, Socket socket) {
+  l.acceptor.async_accept(asio::make_strand(io), InMemory(l.memory, [this, &l, turn](beast::error_code ec, Socket socket) {
     try {
       if (!ec) Admit(std::move(socket));
     } catch (...) {
@@ -1452,7 +1399,7 @@ void HttpServerBridge::Impl::CloseListeners() {
       beast::error_code ec;
       l.acceptor.non_blocking(true, ec);
       while (!ec) {
-        Socket socket(asio::make_strand(NextIo()));
+        Socket socket(asio::make_strand(io));
         l.acceptor.accept(socket, ec);
         if (!ec) {
           try {
@@ -1600,16 +1547,14 @@ void HttpServerBridge::Activate() {
   }
   impl->port = impl->listeners.front()->acceptor.local_endpoint().port();
   impl->limits = limits_;
-  for (auto& c : impl->ios) WarmReactor(*c);
+  WarmReactor(impl->io);
   // Every thread and the room the server keeps are made before it listens: a client that
   // finds the port open finds a server that needs no more threads to answer it.
   const auto shortest = std::min({limits_.Header, limits_.Body, limits_.Idle, limits_.Write});
   impl->sweepEvery = std::clamp(shortest / 8, std::chrono::milliseconds(20), std::chrono::milliseconds(1000));
   asio::post(impl->sweep.get_executor(), [impl = impl.get()] { impl->Sweep(); });
-  for (auto& c : impl->ios) {
-    impl->loop.push_back(std::make_unique<Impl::Runner>());
-    impl->loop.back()->io = c.get();
-  }
+  const int loop = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u));
+  for (int i = 0; i < loop; ++i) impl->loop.push_back(std::make_unique<Impl::Runner>());
   impl->spares.reserve(kThreads);
   impl->stopList.reserve(kMaxConnections);
   try {
@@ -1624,7 +1569,7 @@ void HttpServerBridge::Activate() {
   } catch (...) {
     // No thread to be had, or no listening: nothing is left running, and the start fails with
     // the reason.
-    impl->StopLoops();
+    impl->io.stop();
     for (auto& r : impl->loop)
       if (r->thread.joinable()) r->thread.join();
     if (impl->watcher.joinable()) {
@@ -1700,12 +1645,12 @@ void HttpServerBridge::Deactivate() {
   } catch (...) {
     // the loop is stopped below, once its wait is over
   }
-  for (auto& guard : s.keepRunning) guard.reset();
+  s.keepRunning.reset();
   {
     std::unique_lock l(s.m);
     if (!s.cv.wait_for(l, kStopLastResort, [&s] { return s.loopsDone == s.loop.size(); })) {
       std::fprintf(stderr, "HTTP: o laço de eventos ainda tinha trabalho após a parada; interrompido\n");
-      s.StopLoops();
+      s.io.stop();
     }
   }
   for (auto& r : s.loop) r->thread.join();

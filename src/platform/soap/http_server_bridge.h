@@ -5,11 +5,10 @@
 //   any method "wsdl*"  -> the WSDL of the interface named after "wsdl/" (the service
 //                          list when none is named; 404 for an unknown one)
 //   anything else       -> the HTML service list
-// Connections are read and written by event loops, one per loop thread, so an idle, slow or
-// keep-alive connection costs a socket, not a thread. A connection stays with one loop: its
-// request is read, served and answered on that loop's thread, with no hand-off; at most
-// kThreads calls run at once, and a loop whose thread a long call holds is lent a spare
-// one, so a long call never holds up the others.
+// Connections are read and written by an event loop, so an idle, slow or keep-alive
+// connection costs a socket, not a thread. A request read in full is served on the loop's
+// thread that read it; at most kThreads calls run at once, and threads held by long calls
+// are made up for by spare ones, so a long call never holds up the others.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
