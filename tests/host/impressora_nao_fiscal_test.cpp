@@ -680,8 +680,12 @@ TEST(ImpressoraNaoFiscalPaginas, TheA4PagesSayWhatTheNoteIs) {
     Parametros ps{{"pXMLSefaz", c.xml}, {"pTextoRodape", ""}, {"pTroco", "-1"}, {"pImpressora", "TM-T20"}};
     if (c.operacao == "imprimeDANFENM") ps.push_back({"pVemDeImpressaoDaGuarda", "false"});
     ASSERT_EQ(s.Ret(c.operacao, ps), "OK");
+    // The fake print server notes a job as its exchange ends, which a busy machine may
+    // schedule after the service's answer: hang guard only.
+    const size_t esperados = static_cast<size_t>(&c - casos + 1);
+    test::WaitUntil([&] { return cups.Trabalhos().size() >= esperados; }, 30s);
     const auto trabalhos = cups.Trabalhos();
-    ASSERT_EQ(trabalhos.size(), static_cast<size_t>(&c - casos + 1));
+    ASSERT_EQ(trabalhos.size(), esperados);
     const std::string pdf = pdfs / "pagina.pdf";
     test::WriteFile(pdf, trabalhos.back().Documento);
     const auto lido = test::Run({"pdftotext", pdf, "-"});
