@@ -544,17 +544,25 @@ TEST(CliSiTefGateway, ADocumentIsConfirmedOrUndoneOncePerRequest) {
       {{{true, ""}, {true, ""}}, {"1,", "1,"}},
   };
   CliSiTefGatewayTeste t;
+  // With no start of the function known, the clock stands in for it; a second passing between
+  // two finalisations of one document must not make them two functions.
+  double agora = platform::EncodeDate(2026, 3, 4) + platform::EncodeTime(10, 30, 0);
+  platform::TestClock().Set([&agora] { return platform::TDateTime(agora); });
   for (const auto& caso : casos) {
     // Each request starts a fresh list of documents done.
     t.dll.Script("IniciaFuncaoSiTefInterativo 0\n");
     t.gp.ATV();
     t.dll.TakeCalls();
-    for (const auto& [confirma, documento] : caso.finalizacoes) t.gp.FinalizarTransacao(confirma, documento);
+    for (const auto& [confirma, documento] : caso.finalizacoes) {
+      t.gp.FinalizarTransacao(confirma, documento);
+      agora += 1.0 / 86400;
+    }
     std::vector<std::string> chamadas;
     for (const auto& c : ChamadasCliSiTef(t.dll, "FinalizaFuncaoSiTefInterativo"))
       chamadas.push_back(c.substr(0, c.find(',', 2)));
     EXPECT_EQ(chamadas, caso.chamadas);
   }
+  platform::TestClock().Reset();
 }
 
 // The backup files of the CliSiTef gateway in the program's backup folder.

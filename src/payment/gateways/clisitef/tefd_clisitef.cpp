@@ -717,6 +717,9 @@ void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, std::string pDocument
   FIniciouRequisicao = false;
   if (FReimpressao) return;
   platform::TDateTime quando;
+  // Whether the function's start is known; when it is not, the clock stands in for the library
+  // but must not tell two finalisations of one document apart (they may straddle a second).
+  bool inicioConhecido = true;
   const platform::TDateTime inicio = Resp().LeInformacao(899, 102).AsString() == pDocumentoVinculado
                                          ? DataHoraFiscalResposta()
                                          : platform::TDateTime(0);
@@ -728,14 +731,14 @@ void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, std::string pDocument
     quando = inicio;
   } else {
     const double inicioPermitido = std::floor(double(platform::Now())) - 3;
-    quando = Resp().DataHoraTransacaoComprovante > inicioPermitido ? Resp().DataHoraTransacaoComprovante
-                                                                    : platform::Now();
+    inicioConhecido = Resp().DataHoraTransacaoComprovante > inicioPermitido;
+    quando = inicioConhecido ? Resp().DataHoraTransacaoComprovante : platform::Now();
   }
   const std::string data = core::FormatDateTime("yyyymmdd", quando), hora = core::FormatDateTime("hhnnss", quando);
   // The library holds a sale's functions by document and start time: functions of one
   // document started at other times (a restart between two cards) are finalised each. Whole
   // entries only: document "7" is not done because "77" was.
-  const std::string chave = pDocumentoVinculado + "@" + data + hora;
+  const std::string chave = pDocumentoVinculado + "@" + (inicioConhecido ? data + hora : std::string());
   if (!pDocumentoVinculado.empty() && ("|" + FDocumentosProcessados).find("|" + chave + "|") != std::string::npos)
     return;
   FDocumentosProcessados += chave + "|";
