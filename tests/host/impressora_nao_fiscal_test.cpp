@@ -867,7 +867,8 @@ TEST(ImpressoraNaoFiscalServidor, ASilentOrRefusingPrintServerHoldsNothingAndIsN
     const std::string causa = silencioso ? "servidor de impressão não respondeu em 5 s"
                                          : "conexão recusada por 127.0.0.1:" + std::to_string(porta);
     EXPECT_EQ(resposta, "Erro ao processar impressão do DANFE da NFCe no Formato A4:" + causa);
-    EXPECT_LT(levou, silencioso ? 9s : 3s);
+    // The service's own 5 s bound is fixed; the rendering around it is the machine's.
+    EXPECT_LT(levou, silencioso ? 5s + test::Escalado(4s) : test::Escalado(3s));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "host/service_process_support.h"
+#include "support/escala_tempo.h"
 #include "support/fake_ecf.h"
 #include "support/pty_peer.h"
 #include "support/test_support.h"
@@ -50,7 +51,9 @@ void ParaDuranteAEspera(testing::RunningService& svc, std::thread& chamada, cons
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - parada).count();
   chamada.join();
   EXPECT_EQ(status, 0) << svc.child->Err();
-  EXPECT_LT(ms, 4000);
+  // A wait that ignored the stop would hold the service to its 20 s bound; the process's own
+  // exit (a sanitizer's leak check included) is the machine's.
+  EXPECT_LT(std::chrono::milliseconds(ms), 4s + test::Escalado(2s));
 }
 
 TEST(ParadaEsperaProcess, AStopDuringTheWaitForAFreePrinterAnswersTheCallAndEndsWithZero) {
