@@ -157,6 +157,20 @@ class TEFServicoProcesso : public ::testing::Test {
                          });
     }, std::chrono::seconds(60));
   }
+  // The service stopped while a call waits: it ends with 0 within the listener's grace for the
+  // calls in flight (4 s), and the call is answered with the stop's error, never dropped.
+  void ParaDuranteAChamada(std::future<std::string>& pChamada) {
+    const auto parada = std::chrono::steady_clock::now();
+    servico->Signal(SIGTERM);
+    EXPECT_EQ(servico->Wait(vx::test::kEsperaProcesso), 0) << servico->Err();
+    EXPECT_LT(std::chrono::steady_clock::now() - parada, test::Escalado(4s));
+    servico.reset();
+    ASSERT_EQ(pChamada.wait_for(test::Escalado(60s)), std::future_status::ready);
+    const std::string corpo = pChamada.get();
+    EXPECT_NE(corpo.find("Operação interrompida: o serviço está sendo encerrado."), std::string::npos) << corpo;
+  }
+  // A Banese payment whose approval comes while the service is down (defined with the Banese tests).
+  void BaneseAprovadoComOServicoFora(bool pParada);
   bool Recebeu(const std::string& corpo) {
     const auto c = Corpos();
     return std::find(c.begin(), c.end(), corpo) != c.end();
@@ -344,15 +358,7 @@ TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepea
     ASSERT_EQ(std::count(cabecalhos.begin(), cabecalhos.end(), "CRT"),
               std::count(anteriores.begin(), anteriores.end(), "CRT") + 1);
     if (fim == 2) {
-      const auto parada = std::chrono::steady_clock::now();
-      servico->Signal(SIGTERM);
-      EXPECT_EQ(servico->Wait(vx::test::kEsperaProcesso), 0) << servico->Err();
-      EXPECT_LT(std::chrono::steady_clock::now() - parada, test::Escalado(4s));
-      servico.reset();
-      ASSERT_EQ(pagamento.wait_for(test::Escalado(60s)), std::future_status::ready);
-      // Answered with its error, never dropped.
-      const std::string corpo = pagamento.get();
-      EXPECT_NE(corpo.find("Operação interrompida: o serviço está sendo encerrado."), std::string::npos) << corpo;
+      ASSERT_NO_FATAL_FAILURE(ParaDuranteAChamada(pagamento));
     } else if (derruba) {
       Derruba();
     } else {
@@ -701,6 +707,30 @@ TEST_F(TEFCliSiTefProcesso, AHungLibraryCallIsAnsweredAtItsBoundAndItsFunctionLe
   EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
 }
 
+// A stop while a library call hangs answers the payment with the stop's error and ends the
+// service with 0 at once; the function the library keeps is the sale's, settled by its word
+// after the next start.
+TEST_F(TEFCliSiTefProcesso, AStopDuringAHungLibraryCallAnswersTheCallAndEndsWithZero) {
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  lib.Script(Roteiro({"0 133 0 0 676767", "0 121 0 0 VIA CLIENTE", "!60000 23 0 0 0 Aguarde o pinpad"}));
+  lib.TakeCalls();
+  auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", PagamentoCliSiTef("610")); });
+  size_t passos = 0;
+  ASSERT_TRUE(test::WaitUntil([&] {
+    for (const auto& c : lib.TakeCalls()) passos += c.starts_with("ContinuaFuncaoSiTefInterativo(");
+    return passos >= 3;
+  }, 60s));
+  ASSERT_NO_FATAL_FAILURE(ParaDuranteAChamada(pagamento));
+
+  test::WriteFile(lib.Path() + ".solta", "");
+  Inicia();
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  lib.TakeCalls();
+  EXPECT_EQ(Retorno("TEF_CancelarVenda"), "1") << UltimoErro();
+  EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
+              ::testing::ElementsAre(::testing::MatchesRegex("0,610," + hoje + ",[0-9]{6},")));
+}
+
 TEST_F(TEFCliSiTefProcesso, BackupFilesArePrivateAndMaskTheCardNumbersOfTheReceipts) {
   ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
   lib.Script(Roteiro({"1 0 0 0 Transa\\xE7\\xE3o aprovada", "0 133 0 0 777777",
@@ -841,6 +871,34 @@ TEST_F(TEFPayGoWebProcesso, ARefusedConfirmationIsReportedAndConfirmedAgainAfter
   EXPECT_TRUE(BackupsTEF().empty());
 }
 
+// A stop while the library works on the sale (it answers "nothing yet" to every look) ends the
+// payment with the stop's error and the service with 0 at once. Nothing reached the service, so
+// no entry is left; the approval the library got after the stop is the pending transaction it
+// reports at the next start's first sale, settled then (undone: nobody present confirms it).
+TEST_F(TEFPayGoWebProcesso, AStopWhileTheLibraryWorksOnTheSaleAnswersTheCallAndEndsWithZero) {
+  ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
+  lib.Script("PW_iExecTransac -2493\n");
+  lib.TakeCalls();
+  auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", Pagamento()); });
+  size_t olhadas = 0;
+  ASSERT_TRUE(test::WaitUntil([&] {
+    for (const auto& c : lib.TakeCalls()) olhadas += c.starts_with("PW_iExecTransac(");
+    return olhadas >= 2;
+  }, 60s));
+  ASSERT_NO_FATAL_FAILURE(ParaDuranteAChamada(pagamento));
+  EXPECT_TRUE(BackupsTEF().empty());
+
+  lib.Script("PW_iExecTransac 0\nPW_iExecTransac -2599\nPW_iGetResult.66 0 0004.0000.0082.0003\n"
+             "PW_iGetResult.32517 0 REDE\nPW_iGetResult.32518 0 VMX\nPW_iGetResult.32519 0 4242\n"
+             "PW_iGetResult.32520 0 LOCX\nPW_iGetResult.32521 0 NSUX\n");
+  Inicia();
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  EXPECT_THAT(Confirmacoes(), ::testing::IsEmpty());
+  Soap("TEF_FazerPagamento", Pagamento());
+  EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("536881,4242,LOCX,NSUX,VMX,REDE"));
+  EXPECT_TRUE(BackupsTEF().empty());
+}
+
 // The idle procedure the library asks for in a sale's results comes by itself in the running
 // service at the time asked, never beside another library call.
 TEST_F(TEFPayGoWebProcesso, TheIdleProcedureTheLibraryAsksForComesByItself) {
@@ -926,10 +984,12 @@ TEST_F(TEFServicoProcesso, BanesePaymentsAskItsClientAndItsAdministrationAndCanc
   EXPECT_EQ(banese.Pedidos().size(), 3u);
 }
 
-// A Banese payment approved while the service was down (killed after the question was
-// written) is settled at the next activation: confirmed to the client, reported to the POS, and
-// the sale's end then answers that it was confirmed.
-TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettledAtActivation) {
+// A Banese payment approved while the service was down is settled at the next activation:
+// confirmed to the client, reported to the POS, and the sale's end then answers that it was
+// confirmed. pParada: the service was stopped while the payment waited for the client's answer
+// (the call answers the stop's error and the service ends with 0 at once), not killed after
+// the question was written.
+void TEFServicoProcesso::BaneseAprovadoComOServicoFora(bool pParada) {
   payment::TZUZiTEFD tef;
   auto& gp = dynamic_cast<payment::gateways::TZUZiTEFDBanese&>(*tef.Gateway(payment::gateways::gpBanese));
   test::TClienteIntpos banese(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
@@ -944,8 +1004,12 @@ TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettled
                                       "<pDocumento>91</pDocumento><pRestricoes></pRestricoes>");
   });
   ASSERT_TRUE(test::WaitUntil([&] { return !banese.Pedidos().empty(); }, 60s));
-  Derruba();
-  pagamento.wait();
+  if (pParada) {
+    ASSERT_NO_FATAL_FAILURE(ParaDuranteAChamada(pagamento));
+  } else {
+    Derruba();
+    pagamento.wait();
+  }
   banese.AbrePortao();  // the approval comes once the service is down
   ASSERT_TRUE(test::WaitUntil([&] { return !banese.Tempos().empty(); }, 60s));
   Inicia();
@@ -956,6 +1020,14 @@ TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettled
             std::string::npos);
   EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
   EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettledAtActivation) {
+  BaneseAprovadoComOServicoFora(false);
+}
+
+TEST_F(TEFServicoProcesso, ABanesePaymentApprovedAfterAStopDuringItsWaitIsSettledAtActivation) {
+  BaneseAprovadoComOServicoFora(true);
 }
 
 TEST_F(TEFServicoProcesso, ATicketCarPaymentNeedsTheApplicationsSaleDataAndWritesNothing) {
