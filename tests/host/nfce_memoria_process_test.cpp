@@ -279,8 +279,6 @@ Fim ClassificaChamada(const Chamada& pChamada, const std::string& pResposta) {
   if (pResposta.rfind("HTTP/1.1 200", 0) == 0 && pResposta.find(pChamada.servida) != std::string::npos)
     return Fim::Servida;
   if (pResposta.find("Memória insuficiente") != std::string::npos) return Fim::Recusada;
-  // The certificate's library names it in its own words, within a reading error.
-  if (pResposta.find("malloc failure") != std::string::npos) return Fim::Recusada;
   return Fim::Outra;
 }
 
