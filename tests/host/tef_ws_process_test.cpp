@@ -169,6 +169,18 @@ class TEFServicoProcesso : public ::testing::Test {
     const std::string corpo = pChamada.get();
     EXPECT_NE(corpo.find("Operação interrompida: o serviço está sendo encerrado."), std::string::npos) << corpo;
   }
+  // A payment (its parameters) whose wait is in a library: once the library was called pVezes
+  // times at pFuncao, the service is stopped as above.
+  void ParaNaBiblioteca(test::FakeVendorLibrary& pLib, const std::string& pPagamento, const std::string& pFuncao,
+                        size_t pVezes) {
+    auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", pPagamento); });
+    size_t vezes = 0;
+    ASSERT_TRUE(test::WaitUntil([&] {
+      for (const auto& c : pLib.TakeCalls()) vezes += c.starts_with(pFuncao + "(");
+      return vezes >= pVezes;
+    }, 60s));
+    ParaDuranteAChamada(pagamento);
+  }
   // A Banese payment whose approval comes while the service is down (defined with the Banese tests).
   void BaneseAprovadoComOServicoFora(bool pParada);
   bool Recebeu(const std::string& corpo) {
@@ -714,13 +726,7 @@ TEST_F(TEFCliSiTefProcesso, AStopDuringAHungLibraryCallAnswersTheCallAndEndsWith
   ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
   lib.Script(Roteiro({"0 133 0 0 676767", "0 121 0 0 VIA CLIENTE", "!60000 23 0 0 0 Aguarde o pinpad"}));
   lib.TakeCalls();
-  auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", PagamentoCliSiTef("610")); });
-  size_t passos = 0;
-  ASSERT_TRUE(test::WaitUntil([&] {
-    for (const auto& c : lib.TakeCalls()) passos += c.starts_with("ContinuaFuncaoSiTefInterativo(");
-    return passos >= 3;
-  }, 60s));
-  ASSERT_NO_FATAL_FAILURE(ParaDuranteAChamada(pagamento));
+  ASSERT_NO_FATAL_FAILURE(ParaNaBiblioteca(lib, PagamentoCliSiTef("610"), "ContinuaFuncaoSiTefInterativo", 3));
 
   test::WriteFile(lib.Path() + ".solta", "");
   Inicia();
@@ -879,13 +885,7 @@ TEST_F(TEFPayGoWebProcesso, AStopWhileTheLibraryWorksOnTheSaleAnswersTheCallAndE
   ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
   lib.Script("PW_iExecTransac -2493\n");
   lib.TakeCalls();
-  auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", Pagamento()); });
-  size_t olhadas = 0;
-  ASSERT_TRUE(test::WaitUntil([&] {
-    for (const auto& c : lib.TakeCalls()) olhadas += c.starts_with("PW_iExecTransac(");
-    return olhadas >= 2;
-  }, 60s));
-  ASSERT_NO_FATAL_FAILURE(ParaDuranteAChamada(pagamento));
+  ASSERT_NO_FATAL_FAILURE(ParaNaBiblioteca(lib, Pagamento(), "PW_iExecTransac", 2));
   EXPECT_TRUE(BackupsTEF().empty());
 
   lib.Script("PW_iExecTransac 0\nPW_iExecTransac -2599\nPW_iGetResult.66 0 0004.0000.0082.0003\n"
