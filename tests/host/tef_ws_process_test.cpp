@@ -621,6 +621,17 @@ class TEFCliSiTefProcesso : public TEFServicoProcesso {
   static bool Falha(const std::string& corpo, const std::string& texto) {
     return corpo.find("Fault") != std::string::npos && corpo.find(texto) != std::string::npos;
   }
+  // The service started again, the POS's word on the sale (its end, or its cancellation) ends
+  // the library's function of the document: confirmed (1) or undone (0).
+  void PalavraDepoisDeIniciar(bool pFinaliza, const std::string& pDocumento) {
+    Inicia();
+    ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+    lib.TakeCalls();
+    EXPECT_EQ(Retorno(pFinaliza ? "TEF_FinalizarVenda" : "TEF_CancelarVenda"), "1") << UltimoErro();
+    EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
+                ::testing::ElementsAre(::testing::MatchesRegex(std::string(pFinaliza ? "1," : "0,") + pDocumento +
+                                                               "," + hoje + ",[0-9]{6},")));
+  }
   const std::string hoje = core::FormatDateTime("yyyymmdd", platform::Now());
   test::FakeVendorLibrary lib{"CliSiTef32I.dll", "clisitef.c", pasta.dir.Path()};
 };
@@ -683,12 +694,7 @@ TEST_F(TEFCliSiTefProcesso, ACrashedSaleIsSettledByItsOwnDocumentOnly) {
   lib.Script(Roteiro(Aprovada("666666")));
   Soap("TEF_FazerPagamento", PagamentoCliSiTef("502"));
   Derruba();
-  Inicia();
-  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
-  lib.TakeCalls();
-  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
-  EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
-              ::testing::ElementsAre(::testing::MatchesRegex("1,502," + hoje + ",[0-9]{6},")));
+  ASSERT_NO_FATAL_FAILURE(PalavraDepoisDeIniciar(true, "502"));
   EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
 }
 
@@ -729,12 +735,7 @@ TEST_F(TEFCliSiTefProcesso, AStopDuringAHungLibraryCallAnswersTheCallAndEndsWith
   ASSERT_NO_FATAL_FAILURE(ParaNaBiblioteca(lib, PagamentoCliSiTef("610"), "ContinuaFuncaoSiTefInterativo", 3));
 
   test::WriteFile(lib.Path() + ".solta", "");
-  Inicia();
-  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
-  lib.TakeCalls();
-  EXPECT_EQ(Retorno("TEF_CancelarVenda"), "1") << UltimoErro();
-  EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
-              ::testing::ElementsAre(::testing::MatchesRegex("0,610," + hoje + ",[0-9]{6},")));
+  ASSERT_NO_FATAL_FAILURE(PalavraDepoisDeIniciar(false, "610"));
 }
 
 TEST_F(TEFCliSiTefProcesso, BackupFilesArePrivateAndMaskTheCardNumbersOfTheReceipts) {
