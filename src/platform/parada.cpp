@@ -46,22 +46,29 @@ bool ParadaPedida() { return gParando.load(); }
 
 int DescritorDaParada() { return Descritor(); }
 
-bool AguardaSemParada(std::chrono::milliseconds pTempo) {
+TFimEspera AguardaDescritorSemParada(int pDescritor, short pEventos, std::chrono::milliseconds pTempo) {
   const auto fim = std::chrono::steady_clock::now() + pTempo;
   const int fd = Descritor();
   for (;;) {
-    if (ParadaPedida()) return false;
     const auto agora = std::chrono::steady_clock::now();
-    if (agora >= fim) return true;
-    // Rounded up: a wait never ends before its time.
-    const auto resta = std::chrono::ceil<std::chrono::milliseconds>(fim - agora);
-    if (fd < 0) {
-      std::this_thread::sleep_for(std::min(resta, std::chrono::milliseconds(50)));
-      continue;
-    }
-    pollfd p{fd, POLLIN, 0};
-    (void)::poll(&p, 1, static_cast<int>(std::min<std::int64_t>(resta.count(), 1 << 30)));
+    // Rounded up: a wait never ends before its time. Without the stop's descriptor the stop is
+    // looked at in short slices.
+    auto resta = agora >= fim ? std::chrono::milliseconds(0)
+                              : std::chrono::ceil<std::chrono::milliseconds>(fim - agora);
+    if (fd < 0) resta = std::min(resta, std::chrono::milliseconds(50));
+    pollfd p[2] = {{pDescritor, pEventos, 0}, {fd, POLLIN, 0}};
+    const auto espera = ParadaPedida() ? std::chrono::milliseconds(0) : resta;
+    const int n = ::poll(p, 2, static_cast<int>(std::min<std::int64_t>(espera.count(), 1 << 30)));
+    if (n > 0 && p[0].revents != 0) return TFimEspera::Pronto;
+    if (ParadaPedida()) return TFimEspera::Parada;
+    if (agora >= fim) return TFimEspera::Tempo;
+    // A descriptor poll refuses is not looked at again in a busy loop.
+    if (n < 0 && errno != EINTR) std::this_thread::sleep_for(std::min(resta, std::chrono::milliseconds(50)));
   }
+}
+
+bool AguardaSemParada(std::chrono::milliseconds pTempo) {
+  return AguardaDescritorSemParada(-1, 0, pTempo) != TFimEspera::Parada;
 }
 
 }  // namespace vx::platform

@@ -14,6 +14,12 @@ inline constexpr const char* kEsperaInterrompida =
 // (false) once they are over, so that a server started again waits as before.
 void PedeParada(bool pParando = true);
 bool ParadaPedida();
+// How a wait on a descriptor ended.
+enum class TFimEspera { Pronto, Tempo, Parada };
+// The one wait of a call: up to pTempo for pDescritor to poll pEventos (no descriptor when
+// negative), ended at once when the stop is asked before or during it. A descriptor found
+// ready is Pronto even at the stop, so that what it brought is never dropped.
+TFimEspera AguardaDescritorSemParada(int pDescritor, short pEventos, std::chrono::milliseconds pTempo);
 // Sleeps pTempo; false, at once, when the stop is asked before or during it.
 bool AguardaSemParada(std::chrono::milliseconds pTempo);
 // A descriptor that polls readable while the stop is asked, for a wait that polls devices of its

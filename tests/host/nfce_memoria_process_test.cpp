@@ -279,8 +279,6 @@ Fim ClassificaChamada(const Chamada& pChamada, const std::string& pResposta) {
   if (pResposta.rfind("HTTP/1.1 200", 0) == 0 && pResposta.find(pChamada.servida) != std::string::npos)
     return Fim::Servida;
   if (pResposta.find("Memória insuficiente") != std::string::npos) return Fim::Recusada;
-  // The certificate's library names it in its own words, within a reading error.
-  if (pResposta.find("malloc failure") != std::string::npos) return Fim::Recusada;
   return Fim::Outra;
 }
 
@@ -337,12 +335,13 @@ TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIs
     EXPECT_EQ(outras, 0) << estranhas[0] << "\n" << estranhas[1] << "\n" << estranhas[2] << "\n" << estranhas[3] << "\n"
                          << estranhas[4] << "\n" << estranhas[5] << "\n" << estranhas[6] << "\n" << estranhas[7];
 
-    // The pressure is over: each kind of call but the note is answered again. A note needs
-    // more room than the pressure may leave for good: the C library keeps 64 MiB of the
-    // address space for each thread's allocations it made room for, and threads made under
-    // pressure may hold all of a cap's room; it is not asked for again here.
+    // The pressure is over: each kind of call is answered again, notes included; the largest
+    // note where the cap has room for it at all (its schema check alone takes more than the
+    // few MiB a cap of +16 MiB leaves beside the server's own reserve). The C library's room
+    // for the threads' allocations (64 MiB of the address space for each heap it makes, kept
+    // for good) would otherwise take a cap's whole room under pressure.
     for (const Chamada& c : chamadas) {
-      if (c.servida == "&lt;infNFe ") continue;
+      if (c.nome == "990 itens" && folgaMiB < 64) continue;
       std::string ultima;
       const bool voltou = vx::test::WaitUntil(
           [&] {

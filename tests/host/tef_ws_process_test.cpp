@@ -157,6 +157,32 @@ class TEFServicoProcesso : public ::testing::Test {
                          });
     }, std::chrono::seconds(60));
   }
+  // The service stopped while a call waits: it ends with 0 within the listener's grace for the
+  // calls in flight (4 s), and the call is answered with the stop's error, never dropped.
+  void ParaDuranteAChamada(std::future<std::string>& pChamada) {
+    const auto parada = std::chrono::steady_clock::now();
+    servico->Signal(SIGTERM);
+    EXPECT_EQ(servico->Wait(vx::test::kEsperaProcesso), 0) << servico->Err();
+    EXPECT_LT(std::chrono::steady_clock::now() - parada, test::Escalado(4s));
+    servico.reset();
+    ASSERT_EQ(pChamada.wait_for(test::Escalado(60s)), std::future_status::ready);
+    const std::string corpo = pChamada.get();
+    EXPECT_NE(corpo.find("Operação interrompida: o serviço está sendo encerrado."), std::string::npos) << corpo;
+  }
+  // A payment (its parameters) whose wait is in a library: once the library was called pVezes
+  // times at pFuncao, the service is stopped as above.
+  void ParaNaBiblioteca(test::FakeVendorLibrary& pLib, const std::string& pPagamento, const std::string& pFuncao,
+                        size_t pVezes) {
+    auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", pPagamento); });
+    size_t vezes = 0;
+    ASSERT_TRUE(test::WaitUntil([&] {
+      for (const auto& c : pLib.TakeCalls()) vezes += c.starts_with(pFuncao + "(");
+      return vezes >= pVezes;
+    }, 60s));
+    ParaDuranteAChamada(pagamento);
+  }
+  // A Banese payment whose approval comes while the service is down (defined with the Banese tests).
+  void BaneseAprovadoComOServicoFora(bool pParada);
   bool Recebeu(const std::string& corpo) {
     const auto c = Corpos();
     return std::find(c.begin(), c.end(), corpo) != c.end();
@@ -344,15 +370,7 @@ TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepea
     ASSERT_EQ(std::count(cabecalhos.begin(), cabecalhos.end(), "CRT"),
               std::count(anteriores.begin(), anteriores.end(), "CRT") + 1);
     if (fim == 2) {
-      const auto parada = std::chrono::steady_clock::now();
-      servico->Signal(SIGTERM);
-      EXPECT_EQ(servico->Wait(vx::test::kEsperaProcesso), 0) << servico->Err();
-      EXPECT_LT(std::chrono::steady_clock::now() - parada, test::Escalado(4s));
-      servico.reset();
-      ASSERT_EQ(pagamento.wait_for(test::Escalado(60s)), std::future_status::ready);
-      // Answered with its error, never dropped.
-      const std::string corpo = pagamento.get();
-      EXPECT_NE(corpo.find("Operação interrompida: o serviço está sendo encerrado."), std::string::npos) << corpo;
+      ASSERT_NO_FATAL_FAILURE(ParaDuranteAChamada(pagamento));
     } else if (derruba) {
       Derruba();
     } else {
@@ -603,6 +621,17 @@ class TEFCliSiTefProcesso : public TEFServicoProcesso {
   static bool Falha(const std::string& corpo, const std::string& texto) {
     return corpo.find("Fault") != std::string::npos && corpo.find(texto) != std::string::npos;
   }
+  // The service started again, the POS's word on the sale (its end, or its cancellation) ends
+  // the library's function of the document: confirmed (1) or undone (0).
+  void PalavraDepoisDeIniciar(bool pFinaliza, const std::string& pDocumento) {
+    Inicia();
+    ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+    lib.TakeCalls();
+    EXPECT_EQ(Retorno(pFinaliza ? "TEF_FinalizarVenda" : "TEF_CancelarVenda"), "1") << UltimoErro();
+    EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
+                ::testing::ElementsAre(::testing::MatchesRegex(std::string(pFinaliza ? "1," : "0,") + pDocumento +
+                                                               "," + hoje + ",[0-9]{6},")));
+  }
   const std::string hoje = core::FormatDateTime("yyyymmdd", platform::Now());
   test::FakeVendorLibrary lib{"CliSiTef32I.dll", "clisitef.c", pasta.dir.Path()};
 };
@@ -665,12 +694,7 @@ TEST_F(TEFCliSiTefProcesso, ACrashedSaleIsSettledByItsOwnDocumentOnly) {
   lib.Script(Roteiro(Aprovada("666666")));
   Soap("TEF_FazerPagamento", PagamentoCliSiTef("502"));
   Derruba();
-  Inicia();
-  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
-  lib.TakeCalls();
-  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
-  EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
-              ::testing::ElementsAre(::testing::MatchesRegex("1,502," + hoje + ",[0-9]{6},")));
+  ASSERT_NO_FATAL_FAILURE(PalavraDepoisDeIniciar(true, "502"));
   EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
 }
 
@@ -699,6 +723,19 @@ TEST_F(TEFCliSiTefProcesso, AHungLibraryCallIsAnsweredAtItsBoundAndItsFunctionLe
   EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
               ::testing::ElementsAre(::testing::MatchesRegex("0,600," + hoje + ",[0-9]{6},")));
   EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
+}
+
+// A stop while a library call hangs answers the payment with the stop's error and ends the
+// service with 0 at once; the function the library keeps is the sale's, settled by its word
+// after the next start.
+TEST_F(TEFCliSiTefProcesso, AStopDuringAHungLibraryCallAnswersTheCallAndEndsWithZero) {
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  lib.Script(Roteiro({"0 133 0 0 676767", "0 121 0 0 VIA CLIENTE", "!60000 23 0 0 0 Aguarde o pinpad"}));
+  lib.TakeCalls();
+  ASSERT_NO_FATAL_FAILURE(ParaNaBiblioteca(lib, PagamentoCliSiTef("610"), "ContinuaFuncaoSiTefInterativo", 3));
+
+  test::WriteFile(lib.Path() + ".solta", "");
+  ASSERT_NO_FATAL_FAILURE(PalavraDepoisDeIniciar(false, "610"));
 }
 
 TEST_F(TEFCliSiTefProcesso, BackupFilesArePrivateAndMaskTheCardNumbersOfTheReceipts) {
@@ -841,6 +878,28 @@ TEST_F(TEFPayGoWebProcesso, ARefusedConfirmationIsReportedAndConfirmedAgainAfter
   EXPECT_TRUE(BackupsTEF().empty());
 }
 
+// A stop while the library works on the sale (it answers "nothing yet" to every look) ends the
+// payment with the stop's error and the service with 0 at once. Nothing reached the service, so
+// no entry is left; the approval the library got after the stop is the pending transaction it
+// reports at the next start's first sale, settled then (undone: nobody present confirms it).
+TEST_F(TEFPayGoWebProcesso, AStopWhileTheLibraryWorksOnTheSaleAnswersTheCallAndEndsWithZero) {
+  ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
+  lib.Script("PW_iExecTransac -2493\n");
+  lib.TakeCalls();
+  ASSERT_NO_FATAL_FAILURE(ParaNaBiblioteca(lib, Pagamento(), "PW_iExecTransac", 2));
+  EXPECT_TRUE(BackupsTEF().empty());
+
+  lib.Script("PW_iExecTransac 0\nPW_iExecTransac -2599\nPW_iGetResult.66 0 0004.0000.0082.0003\n"
+             "PW_iGetResult.32517 0 REDE\nPW_iGetResult.32518 0 VMX\nPW_iGetResult.32519 0 4242\n"
+             "PW_iGetResult.32520 0 LOCX\nPW_iGetResult.32521 0 NSUX\n");
+  Inicia();
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  EXPECT_THAT(Confirmacoes(), ::testing::IsEmpty());
+  Soap("TEF_FazerPagamento", Pagamento());
+  EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("536881,4242,LOCX,NSUX,VMX,REDE"));
+  EXPECT_TRUE(BackupsTEF().empty());
+}
+
 // The idle procedure the library asks for in a sale's results comes by itself in the running
 // service at the time asked, never beside another library call.
 TEST_F(TEFPayGoWebProcesso, TheIdleProcedureTheLibraryAsksForComesByItself) {
@@ -926,10 +985,12 @@ TEST_F(TEFServicoProcesso, BanesePaymentsAskItsClientAndItsAdministrationAndCanc
   EXPECT_EQ(banese.Pedidos().size(), 3u);
 }
 
-// A Banese payment approved while the service was down (killed after the question was
-// written) is settled at the next activation: confirmed to the client, reported to the POS, and
-// the sale's end then answers that it was confirmed.
-TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettledAtActivation) {
+// A Banese payment approved while the service was down is settled at the next activation:
+// confirmed to the client, reported to the POS, and the sale's end then answers that it was
+// confirmed. pParada: the service was stopped while the payment waited for the client's answer
+// (the call answers the stop's error and the service ends with 0 at once), not killed after
+// the question was written.
+void TEFServicoProcesso::BaneseAprovadoComOServicoFora(bool pParada) {
   payment::TZUZiTEFD tef;
   auto& gp = dynamic_cast<payment::gateways::TZUZiTEFDBanese&>(*tef.Gateway(payment::gateways::gpBanese));
   test::TClienteIntpos banese(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
@@ -944,8 +1005,12 @@ TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettled
                                       "<pDocumento>91</pDocumento><pRestricoes></pRestricoes>");
   });
   ASSERT_TRUE(test::WaitUntil([&] { return !banese.Pedidos().empty(); }, 60s));
-  Derruba();
-  pagamento.wait();
+  if (pParada) {
+    ASSERT_NO_FATAL_FAILURE(ParaDuranteAChamada(pagamento));
+  } else {
+    Derruba();
+    pagamento.wait();
+  }
   banese.AbrePortao();  // the approval comes once the service is down
   ASSERT_TRUE(test::WaitUntil([&] { return !banese.Tempos().empty(); }, 60s));
   Inicia();
@@ -956,6 +1021,14 @@ TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettled
             std::string::npos);
   EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
   EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettledAtActivation) {
+  BaneseAprovadoComOServicoFora(false);
+}
+
+TEST_F(TEFServicoProcesso, ABanesePaymentApprovedAfterAStopDuringItsWaitIsSettledAtActivation) {
+  BaneseAprovadoComOServicoFora(true);
 }
 
 TEST_F(TEFServicoProcesso, ATicketCarPaymentNeedsTheApplicationsSaleDataAndWritesNothing) {

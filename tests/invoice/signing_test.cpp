@@ -10,7 +10,13 @@
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "invoice/model/dfe_exception.h"
@@ -192,6 +198,58 @@ TEST(CertificadoOpenSSL, UtcTimeYearsFollowTheStandardCenturyRule) {
     EXPECT_EQ("07", ssl.CertNumeroSerie());
   }
   tzset();
+}
+
+// An allocation that fails while OpenSSL reads the certificate is memory running short, never
+// a PFX called invalid or corrupt. In a child whose every allocation takes address space of
+// its own (each block mapped by itself), the address space is capped a little higher at each
+// try, so that the failure lands on each of the read's allocations in turn: every try either
+// reads the certificate or is told that memory ran short (std::bad_alloc).
+TEST(CertificadoOpenSSL, AnAllocationThatFailsReadingThePfxIsMemoryNotABadFile) {
+  const std::string pfx = PfxComUTCTime("240102030405Z", "491231235959Z", "s3nha");
+  test::TempDir dir;
+  const std::string relato = dir / "relato";
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    int codigo = 2;  // never read
+    std::string veredictos;
+    for (int passo = 0; passo < 4096 && codigo == 2; ++passo) {
+      TDFeSSL ssl;
+      ssl.SetSSLCryptLib(cryOpenSSL);
+      ssl.SetDadosPFX(pfx);
+      ssl.SetSenha("s3nha");
+      std::string erro;
+      erro.reserve(4096);
+      long kib = -1;
+      {
+        std::ifstream status("/proc/self/status");
+        for (std::string linha; kib < 0 && std::getline(status, linha);)
+          if (linha.rfind("VmSize:", 0) == 0) kib = std::stol(linha.substr(7));
+      }
+      ::mallopt(M_MMAP_THRESHOLD, 0);
+      rlimit teto{static_cast<rlim_t>(kib * 1024 + passo * 8192), RLIM_INFINITY};
+      ::setrlimit(RLIMIT_AS, &teto);
+      try {
+        ssl.CarregarCertificado();
+        codigo = 0;
+      } catch (const std::bad_alloc&) {
+      } catch (const std::exception& e) {
+        erro = e.what();
+      }
+      teto.rlim_cur = RLIM_INFINITY;
+      ::setrlimit(RLIMIT_AS, &teto);
+      ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+      if (!erro.empty() && veredictos.size() < 2000) veredictos += erro + "\n";
+    }
+    if (!veredictos.empty()) codigo = 1;
+    test::WriteFile(relato, veredictos);
+    ::_exit(codigo);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(filho, &status, 0), filho);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << test::ReadFile(relato);
 }
 
 TEST(CertificadoOpenSSL, CnpjOfTheDocumentAgainstTheCertificate) {

@@ -23,6 +23,7 @@
 #include "payment/gateways/vespague/vespague_cmd.h"
 #include "payment/service/vexoll_tef_ws.h"
 #include "payment/tefd.h"
+#include "platform/parada.h"
 #include "platform/text_encoding.h"
 #include "support/callback_listener.h"
 #include "support/test_support.h"
@@ -672,6 +673,35 @@ TEST_F(VeSPague, ASilentAgentIsBoundedAndAClosingItRefusesIsGivenUp) {
             3);
   EXPECT_TRUE(NoLog("V&SPague não finalizou o atendimento após 3 tentativas"));
   agente.RetornoFinalizar(1);
+  const int conexoes = agente.Conexoes();
+  EXPECT_NO_THROW(gp->ATV());
+  EXPECT_EQ(agente.Conexoes(), conexoes + 1);
+}
+
+// The service's stop ends the wait for a silent agent at once, as the call's error; the
+// connection goes as at a crash, and the next operation opens a new one.
+TEST_F(VeSPague, AStopEndsTheWaitForASilentAgentAsTheCallsError) {
+  Inicia();
+  gp->SetTimeOut(100);
+  gp->EsperaResp = 60;
+  struct Limpa {
+    ~Limpa() { platform::PedeParada(false); }
+  } limpa;
+  std::thread parada([] {
+    std::this_thread::sleep_for(300ms);
+    platform::PedeParada(true);
+  });
+  const auto inicio = std::chrono::steady_clock::now();
+  std::string erro = "(nenhum)";
+  try {
+    gp->CRT(10, "01");
+  } catch (const std::exception& e) {
+    erro = e.what();
+  }
+  parada.join();
+  EXPECT_EQ(erro, platform::kEsperaInterrompida);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 20s);  // hang guard: the wait's own bound is 60 s
+  platform::PedeParada(false);
   const int conexoes = agente.Conexoes();
   EXPECT_NO_THROW(gp->ATV());
   EXPECT_EQ(agente.Conexoes(), conexoes + 1);

@@ -270,8 +270,9 @@ void TVexollBALWS::BAL_Tara() {
     device.EnviaString("T");
     // The port is opened again, and emptied, right after: the command is given time to
     // leave before that.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const bool semParada = platform::AguardaSemParada(std::chrono::milliseconds(50));
     device.Desativar();
+    if (!semParada) throw platform::Exception(platform::kEsperaInterrompida);
   } catch (const std::exception& e) {
     // The activation in progress goes on without the tare.
     RegistraErro("BAL_Tara", platform::soap::CallerMessage(e));

@@ -10,6 +10,7 @@
 #include "payment/gateways/tef_erro.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -103,7 +104,10 @@ bool TZUZiTEFDClassArqProprio::AguardaArquivo(const std::string& pArquivo) {
   };
   try {
     while (!recebido && !interrompe) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(tef.EsperaSleep()));
+      // The service's stop ends the wait, as the call's error; the question stays noted, so an
+      // answer the client writes later is settled at the next start.
+      if (!platform::AguardaSemParada(std::chrono::milliseconds(tef.EsperaSleep())) && !ExisteArquivoTEF(pArquivo))
+        throw EZUZiTEFDErro(platform::kEsperaInterrompida);
       const auto agora = Relogio::now();
       if (tef.OnAguardaResp)
         tef.OnAguardaResp("", static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(agora - inicio).count()),
@@ -236,7 +240,7 @@ void TZUZiTEFDClassArqProprio::ImprimirComprovantes(const std::vector<std::strin
       }
       if (impresso && mensagem)
         while (std::chrono::steady_clock::now() - inicio <= std::chrono::seconds(4))
-          std::this_thread::sleep_for(std::chrono::milliseconds(tef.EsperaSleep()));
+          if (!platform::AguardaSemParada(std::chrono::milliseconds(tef.EsperaSleep()))) break;
     } catch (const EZUZiTEFDECF&) {
       impresso = false;
     }

@@ -56,12 +56,9 @@ class TVigiaPastaTEF {
   }
   // Ends early when the folder changes, or when the service is asked to stop.
   void Aguarda(int pMilissegundos) {
-    if (FFd < 0) {
-      platform::AguardaSemParada(std::chrono::milliseconds(pMilissegundos));
-      return;
-    }
-    pollfd p[2] = {{FFd, POLLIN, 0}, {platform::DescritorDaParada(), POLLIN, 0}};
-    if (::poll(p, p[1].fd >= 0 ? 2 : 1, pMilissegundos) > 0 && p[0].revents != 0) Descarta();
+    if (platform::AguardaDescritorSemParada(FFd, POLLIN, std::chrono::milliseconds(pMilissegundos)) ==
+        platform::TFimEspera::Pronto)
+      Descarta();
   }
 
  private:
@@ -128,7 +125,7 @@ void TZUZiTEFDClassTXT::AtivarGP() {
   GravaLog(Name + " AtivarGP: " + GPExeName());
   if (!core::IniciaProgramaDesanexado({GPExeName()}))
     throw EZUZiTEFDErro("Erro ao executar o Gerenciador Padrão: " + GPExeName());
-  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  if (!platform::AguardaSemParada(std::chrono::milliseconds(2000))) throw EZUZiTEFDErro(platform::kEsperaInterrompida);
   TEFD().RestaurarFocoAplicacao();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/settings/format_settings.h"
 #include "platform/escala_tempo.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
@@ -84,7 +85,7 @@ void TVexollTEFWS::DestaqueVia(const std::string& pMensagem) {
     const int64_t restam = ((destaque - passado).count() + segundo / 2) / segundo;
     const std::string texto = pMensagem + " " + std::to_string(restam);
     MensagemTEF(&texto, nullptr);
-    std::this_thread::sleep_for(std::chrono::milliseconds(platform::MsEscalados(200)));
+    if (!platform::AguardaSemParada(std::chrono::milliseconds(platform::MsEscalados(200)))) break;
   }
   MensagemTEF(&anterior, nullptr);
 }

@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -109,6 +110,15 @@ class MemoryReserve {
     // Large blocks are mapped, and given back when freed; the heap's freed top goes back soon.
     mallopt(M_MMAP_THRESHOLD, kMapFrom);
     mallopt(M_TRIM_THRESHOLD, kTrimFrom);
+    // Two heaps for every thread: the main one and one more, both made before any cap. The C
+    // library otherwise makes a heap of its own for each new thread (up to eight per core),
+    // each reserving 64 MiB of the address space that it keeps for the process's life: the
+    // server's threads made under a cap, or the spares a held loop is lent, would take all of a
+    // cap's room for good, and no note would fit again once the pressure was over. The main
+    // heap alone is worse under a cap: what it maps when its break cannot grow is never given
+    // back. Each thread keeps its own cache of small blocks, so the heaps' locks are taken for
+    // the larger ones only. An operator's MALLOC_ARENA_MAX stands.
+    if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, kArenas);
     Take();
     std::set_new_handler(&OnFailure);
   }
@@ -152,6 +162,7 @@ class MemoryReserve {
   static constexpr size_t kSize = 4u << 20;  // many times what the runtime's small allocations take
   static constexpr int kMapFrom = 1 << 20;
   static constexpr int kTrimFrom = 4 << 20;
+  static constexpr int kArenas = 2;
   static void Keep(void* p, size_t size) {
     size_.store(size);
     void* none = nullptr;

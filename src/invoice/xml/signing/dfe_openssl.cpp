@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "core/functions.h"
@@ -139,6 +140,20 @@ bool ErroDeAlgoritmo(unsigned long e) {
   const int r = ERR_GET_REASON(e);
   return r == ERR_R_UNSUPPORTED || (ERR_GET_LIB(e) == ERR_LIB_EVP && r == EVP_R_UNSUPPORTED_ALGORITHM) ||
          (ERR_GET_LIB(e) == ERR_LIB_EVP && r == EVP_R_UNKNOWN_CIPHER);
+}
+
+// The errors OpenSSL queued on this thread, oldest first, the queue emptied. An allocation of
+// its own that failed is no verdict on the data it read (a certificate, a key): the call is
+// told that memory ran short (std::bad_alloc, which the service answers as such).
+std::vector<unsigned long> ErrosOpenSSL() {
+  std::vector<unsigned long> erros;
+  bool semMemoria = false;
+  for (unsigned long e; (e = ERR_get_error()) != 0;) {
+    semMemoria = semMemoria || ERR_GET_REASON(e) == ERR_R_MALLOC_FAILURE;
+    erros.push_back(e);
+  }
+  if (semMemoria) throw std::bad_alloc();
+  return erros;
 }
 
 std::string TextoErro(unsigned long e) {
@@ -269,9 +284,8 @@ class TCachePFX {
 uint64_t PFXDecifrados() { return g_decifrados.load(); }
 
 std::string GetLastOpenSSLError() {
-  const std::string texto = TextoErro(ERR_get_error());
-  ERR_clear_error();
-  return texto;
+  const std::vector<unsigned long> erros = ErrosOpenSSL();
+  return TextoErro(erros.empty() ? 0 : erros.front());
 }
 
 TDFeOpenSSL::TDFeOpenSSL(TDFeSSL& ADFeSSL) : TDFeSSLCryptClass(ADFeSSL) {
@@ -362,9 +376,7 @@ std::string TDFeOpenSSL::LerPFXInfo(const std::string& APFXData) {
   }
   // Tell a wrong password (the MAC does not verify) from the other causes.
   bool senhaErrada = false, algoritmo = false;
-  unsigned long e;
-  std::vector<unsigned long> erros;
-  while ((e = ERR_get_error()) != 0) erros.push_back(e);
+  const std::vector<unsigned long> erros = ErrosOpenSSL();
   for (unsigned long x : erros) {
     senhaErrada = senhaErrada || ErroDeSenha(x);
     algoritmo = algoritmo || ErroDeAlgoritmo(x);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <new>
 #include <fstream>
 #include <sstream>
 
@@ -208,6 +209,8 @@ void TDFeSSLCryptClass::CarregarCertificadoDeURLPFX() {
     DescarregarCertificado();
     CarregarCertificadoDeDadosPFX();
     LerInfoCertificadoCarregado();
+  } catch (const std::bad_alloc&) {
+    throw;  // memory ran short: no verdict on the certificate
   } catch (const std::exception&) {
     throw EZUZiDFeException("Certificado obtido de " + url + " é inválido");
   }

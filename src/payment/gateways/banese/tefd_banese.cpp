@@ -10,6 +10,7 @@
 #include "payment/gateways/tef_log.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -236,12 +237,15 @@ void TZUZiTEFDBanese::CNF(const std::string&, const std::string&, const std::str
                           const std::string&) {
   GravaLog(Name + " CNF");
   GravaLinhasAnsiTEF(ArqTemp(), {"CF0000TTTT00"}, false);
-  std::this_thread::sleep_for(std::chrono::milliseconds(EsperaConfirmacao[0]));
+  // The service's stop cuts the client's pauses short, never the confirmation: a confirmation
+  // half sent would leave an approval neither confirmed nor pending.
+  const auto pausa = [](int32_t pMs) { (void)platform::AguardaSemParada(std::chrono::milliseconds(pMs)); };
+  pausa(EsperaConfirmacao[0]);
   if (std::rename(ArqTemp().c_str(), ArqReq().c_str()) != 0)
     throw EZUZiTEFArquivo("Erro ao Renomear:\r\n" + ArqTemp() + "para:" + "\r\n" + ArqReq());
-  std::this_thread::sleep_for(std::chrono::milliseconds(EsperaConfirmacao[1]));
+  pausa(EsperaConfirmacao[1]);
   std::remove(ArqResp().c_str());
-  std::this_thread::sleep_for(std::chrono::milliseconds(EsperaConfirmacao[2]));
+  pausa(EsperaConfirmacao[2]);
   std::remove(ArqSTS().c_str());
 }
 

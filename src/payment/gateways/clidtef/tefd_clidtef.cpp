@@ -13,6 +13,7 @@
 #include "payment/gateways/tef_erro.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "platform/vendor_library.h"
@@ -512,7 +513,7 @@ void TZUZiTEFDCliDTEF::ImprimirComprovantes(const std::vector<std::string>& pLin
       }
       if (impresso)
         while (std::chrono::steady_clock::now() - inicio < std::chrono::seconds(5))
-          std::this_thread::sleep_for(std::chrono::milliseconds(tef.EsperaSleep()));
+          if (!platform::AguardaSemParada(std::chrono::milliseconds(tef.EsperaSleep()))) break;
       tef.DoExibeMsg(opmRemoverMsgOperador, "");
     } catch (const EZUZiTEFDECF&) {
       impresso = false;

@@ -1,9 +1,14 @@
 #include "payment/gateways/clisitef/clisitef_api.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -13,6 +18,7 @@
 #include "core/settings/paths.h"
 #include "payment/gateways/clisitef/clisitef_mensagens.h"
 #include "payment/gateways/tef_erro.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "platform/vendor_library.h"
@@ -70,6 +76,14 @@ struct TZUZiTEFCliSiTefAPI::TChamada {
   std::condition_variable Fim;
   bool Terminou = false;
   std::string Export;
+  // Readable once the call is over: the wait for it watches the service's stop too.
+  int Aviso = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  TChamada() = default;
+  TChamada(const TChamada&) = delete;
+  TChamada& operator=(const TChamada&) = delete;
+  ~TChamada() {
+    if (Aviso >= 0) ::close(Aviso);
+  }
 };
 
 void TZUZiTEFCliSiTefAPI::Executa(const char* pExport, std::function<void()> pChamada) {
@@ -88,17 +102,28 @@ void TZUZiTEFCliSiTefAPI::Executa(const char* pExport, std::function<void()> pCh
     std::lock_guard trava(chamada->Trava);
     chamada->Terminou = true;
     chamada->Fim.notify_all();
+    const std::uint64_t um = 1;
+    if (chamada->Aviso >= 0) (void)!::write(chamada->Aviso, &um, sizeof um);
   });
   const auto limite = std::chrono::seconds(std::max(1, TempoLimiteChamada));
-  std::unique_lock trava(chamada->Trava);
-  if (chamada->Fim.wait_for(trava, limite, [&] { return chamada->Terminou; })) {
-    trava.unlock();
+  bool terminou = false;
+  if (chamada->Aviso >= 0) {
+    platform::AguardaDescritorSemParada(chamada->Aviso, POLLIN, limite);
+    std::lock_guard trava(chamada->Trava);
+    terminou = chamada->Terminou;
+  } else {
+    // Without a descriptor for it the call is awaited as it is; the stop is seen at its end.
+    std::unique_lock trava(chamada->Trava);
+    terminou = chamada->Fim.wait_for(trava, limite, [&] { return chamada->Terminou; });
+  }
+  if (terminou) {
     executor.join();
     return;
   }
-  trava.unlock();
+  // The call goes on in the library, as after its bound: the next one is refused until it ends.
   executor.detach();
   FAtrasada = chamada;
+  if (platform::ParadaPedida()) throw EZUZiTEFCliSiTefSemResposta(platform::kEsperaInterrompida);
   throw EZUZiTEFCliSiTefSemResposta("A CliSiTef não respondeu em " + std::to_string(limite.count()) +
                                     " segundos (" + pExport + ")");
 }

@@ -14,6 +14,7 @@
 
 #include "payment/gateways/paygo/paygo_codigos.h"
 #include "payment/gateways/tef_log.h"
+#include "platform/parada.h"
 #include "platform/text_encoding.h"
 #include "platform/vendor_library.h"
 #include "validation/validador.h"
@@ -411,7 +412,8 @@ bool TZUZiTEFPGWebAPI::ExecutarTransacao() {
         ret = ObterDados(dados.data(), std::clamp<int>(n, 0, 11));
         if (ret != PWRET_OK) break;
       } else if (ret == PWRET_NOTHING) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kEsperaPGWebMs));
+        if (!platform::AguardaSemParada(std::chrono::milliseconds(kEsperaPGWebMs)))
+          Erro(platform::kEsperaInterrompida);
       } else {
         break;
       }
@@ -468,6 +470,10 @@ bool TZUZiTEFPGWebAPI::ExecutarTransacao() {
     TratarTransacaoPendente();
     return false;
   }
+  // The service's stop ended the wait: the transaction in course was given up as any failed
+  // one (undone when the library already asked for its confirmation), and the call answers
+  // the stop's error.
+  if (msg == platform::kEsperaInterrompida) Erro(msg);
   return ret == PWRET_OK;
 }
 
@@ -730,7 +736,7 @@ uint8_t TZUZiTEFPGWebAPI::VerificarPresencaPinPad() {
     GravarLog("  " + PWRETToString(ret) + ", " + m + ", " + std::to_string(porta));
     if (ret == PWRET_NOTHING) {
       ExibirMensagem(m, tmOperador, -1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(kEsperaPGWebMs));
+      if (!platform::AguardaSemParada(std::chrono::milliseconds(kEsperaPGWebMs))) Erro(platform::kEsperaInterrompida);
       continue;
     }
     if (ret == PWRET_OK) return porta;

@@ -6,6 +6,7 @@
 #include "payment/gateways/paygo/paygo_codigos.h"
 #include "payment/gateways/paygoweb/pgweb_api.h"
 #include "payment/gateways/paygoweb/pgweb_interno.h"
+#include "platform/parada.h"
 #include "platform/text_encoding.h"
 #include "validation/validador.h"
 
@@ -316,7 +317,13 @@ int16_t TZUZiTEFPGWebAPI::AguardarPinPad(TZUZiTEFPGWebAPIOperacaoPinPad pOperaca
       case PWRET_OK: case PWRET_CANCEL: case PWRET_TIMEOUT: case PWRET_FALLBACK: return ret;
       // The library was told 512 bytes: the last one is the terminator's slot, never text.
       case PWRET_DISPLAY: ExibirMensagem(CampoPGWeb(buf.data(), 511), tmTodas, -1); break;
-      case PWRET_NOTHING: std::this_thread::sleep_for(std::chrono::milliseconds(300)); break;
+      case PWRET_NOTHING:
+        // The service's stop gives the pin pad's capture up before the call answers its error.
+        if (!platform::AguardaSemParada(std::chrono::milliseconds(300))) {
+          AbortarTransacao();
+          Erro(platform::kEsperaInterrompida);
+        }
+        break;
       case PWRET_INVCALL: Erro("Não há captura de dados no PIN-pad em curso.");
       case PWRET_DLLNOTINIT: Erro("Biblioteca PGWebLib não foi inicializada");
       case PWRET_PPCOMERR: Erro("Falha na comunicação com o PIN-pad.");

@@ -12,6 +12,7 @@
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/vespague/resp_vespague.h"
 #include "payment/tefd.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -59,7 +60,11 @@ std::string DescricaoWinSockVS(int pCodigo) {
   }
 }
 
-void EsperaVS(int pMilissegundos) { std::this_thread::sleep_for(std::chrono::milliseconds(pMilissegundos)); }
+// The service's stop ends a pause as the call's error.
+void EsperaVS(int pMilissegundos) {
+  if (!platform::AguardaSemParada(std::chrono::milliseconds(pMilissegundos)))
+    throw EZUZiTEFDErro(platform::kEsperaInterrompida);
+}
 
 // "name|sequence" of a kept transaction.
 std::pair<std::string, int32_t> DivideFinalizacaoVS(const std::string& pFinalizacao) {
@@ -213,6 +218,14 @@ void TZUZiTEFDVeSPague::TransmiteCmd() {
     const std::string frame = fSocket->RecvTerminated(FTimeOut, Terminador());
     if (const int erro = CodigoWinSockVS(fSocket->GetLastError()); erro != 0) {
       GravaLog("<- ERRO, (" + std::to_string(erro) + ") " + DescricaoWinSockVS(erro));
+      // The service's stop ended the wait for the agent: the connection goes as at a crash
+      // (the agent keeps its transaction for the next start's settling) and the call answers
+      // the stop's error.
+      if (platform::ParadaPedida()) {
+        DesConectar();
+        fFinalizado = true;
+        throw EZUZiTEFDErro(platform::kEsperaInterrompida);
+      }
       if (erro != kWSATempoEsgotado)
         throw EZUZiTEFDErro("Erro ao Receber resposta do V&SPague\r\n" + DescricaoErroSocket(erro));
       bool interromper = false;
