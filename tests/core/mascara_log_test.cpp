@@ -277,15 +277,24 @@ TEST(MascaraLog, AnEntryKeepsItsLinesButNeverAnEmptyOneNorABareControl) {
       {std::string("a\0b\x1b[2J\tc", 9), "a\\x00b\\x1B[2J\tc"},
       {"cartao 4111111111111111\r\nfim", "cartao 411111******1111\r\nfim"},
   };
-  for (const auto& [entrada, saida] : casos) {
-    std::string s = "<";
-    AnexaEntradaDeLog(s, entrada);
-    EXPECT_EQ(s, "<" + saida) << entrada;
+  // In rounds, more entries than a thread keeps of those written a moment ago, each written
+  // both ways: an entry seen again is written as the first time, never as the other way.
+  for (int volta = 0; volta < 3; ++volta) {
+    for (const auto& [entrada, saida] : casos) {
+      std::string s = "<";
+      AnexaEntradaDeLog(s, entrada);
+      EXPECT_EQ(s, "<" + saida) << entrada;
+    }
+    // A log whose lines start with their time keeps its empty lines.
+    std::string linhas;
+    AnexaEntradaDeLog(linhas, "-- 01/01 00:00:00:000 \r\n====\r\n\r\n\n", true);
+    EXPECT_EQ(linhas, "-- 01/01 00:00:00:000 \r\n====\r\n\r\n\\n");
+    std::string vazias, sem;
+    AnexaEntradaDeLog(vazias, "x\r\n\r\ny", true);
+    AnexaEntradaDeLog(sem, "x\r\n\r\ny");
+    EXPECT_EQ(vazias, "x\r\n\r\ny");
+    EXPECT_EQ(sem, "x\r\n\\r\\ny");
   }
-  // A log whose lines start with their time keeps its empty lines.
-  std::string linhas;
-  AnexaEntradaDeLog(linhas, "-- 01/01 00:00:00:000 \r\n====\r\n\r\n\n", true);
-  EXPECT_EQ(linhas, "-- 01/01 00:00:00:000 \r\n====\r\n\r\n\\n");
 }
 
 using test::ComDigitoLuhn;

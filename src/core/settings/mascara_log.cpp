@@ -744,9 +744,59 @@ void AnexaLinhasEscapadas(std::string& out, std::string_view texto, bool pLinhas
 
 }  // namespace
 
+namespace {
+
+// A POS sends its short bodies (the communication check above all) the same again and
+// again, and the service logs them in the same entries: what the thread made of the last
+// few texts of each kind is kept and given again for the same text, so that a body is masked
+// once, not once for its log text and again in each entry that carries it. Only a text with
+// nothing to mask is kept, so no secret outlives its call.
+class TLembrados {
+ public:
+  static constexpr std::size_t kCurtoMaximo = 4096;
+  // The log text kept for pTexto, or null.
+  const std::string* Busca(std::string_view pTexto) const {
+    for (const TLembrado& l : lembrados_)
+      if (l.Usado && l.Texto == pTexto) return &l.Log;
+    return nullptr;
+  }
+  void Guarda(std::string_view pTexto, std::string_view pLog) {
+    TLembrado& l = lembrados_[proximo_];
+    proximo_ = (proximo_ + 1) % lembrados_.size();
+    l.Texto.assign(pTexto);
+    l.Log.assign(pLog);
+    l.Usado = true;
+  }
+
+ private:
+  struct TLembrado {
+    std::string Texto, Log;
+    bool Usado = false;
+  };
+  std::array<TLembrado, 4> lembrados_;
+  std::size_t proximo_ = 0;
+};
+thread_local TLembrados tCorposLembrados;
+// Per way of writing lines (see AnexaEntradaDeLog's pLinhasVazias).
+thread_local std::array<TLembrados, 2> tEntradasLembradas;
+
+}  // namespace
+
+void PreparaMascaraDaThread() {
+  (void)tCorposLembrados.Busca({});
+  (void)tEntradasLembradas[0].Busca({});
+}
+
 void AnexaEntradaDeLog(std::string& pSaida, std::string_view pTexto, bool pLinhasVazias) {
+  TLembrados& lembradas = tEntradasLembradas[pLinhasVazias];
+  const bool curta = pTexto.size() <= TLembrados::kCurtoMaximo;
+  if (curta)
+    if (const std::string* log = lembradas.Busca(pTexto)) return void(pSaida += *log);
   TMascarador mascarador(pTexto);
-  AnexaLinhasEscapadas(pSaida, mascarador.Aplica() ? std::string_view(mascarador.Resultado()) : pTexto, pLinhasVazias);
+  const bool mascarou = mascarador.Aplica();
+  const size_t inicio = pSaida.size();
+  AnexaLinhasEscapadas(pSaida, mascarou ? std::string_view(mascarador.Resultado()) : pTexto, pLinhasVazias);
+  if (curta && !mascarou) lembradas.Guarda(pTexto, std::string_view(pSaida).substr(inicio));
 }
 
 std::string TextoParaLog(std::string_view pTexto) {
@@ -759,42 +809,16 @@ std::size_t InicioCorpoSeguro() { return kLimiteCorpoLog + kMargem; }
 
 std::string CorpoSeguroParaLog(std::string_view pCorpo) { return CorpoSeguroParaLog(pCorpo, pCorpo.size()); }
 
-namespace {
-
-// A POS sends its short bodies (the communication check above all) the same again and
-// again: the log text of the last few is kept per thread and given again for the same
-// body. Only a body with nothing to mask is kept, so no secret outlives its call.
-struct TCorpoLembrado {
-  std::string Corpo, Log;
-  bool Usado = false;
-};
-thread_local std::array<TCorpoLembrado, 4> tCorposLembrados;
-thread_local std::size_t tProximoCorpo = 0;
-
-}  // namespace
-
-void PreparaMascaraDaThread() { (void)tCorposLembrados.size(); }
-
 std::string CorpoSeguroParaLog(std::string_view pInicio, std::size_t pTamanho) {
   // Masked before it is cut, with room past the cap, so that the cut falls in text already masked.
   const std::string_view visto = pInicio.substr(0, std::min({pInicio.size(), pTamanho, InicioCorpoSeguro()}));
-  constexpr std::size_t kCurtoMaximo = 4096;
-  auto& lembrados = tCorposLembrados;
-  auto& proximo = tProximoCorpo;
-  const bool curto = visto.size() == pTamanho && pTamanho <= kCurtoMaximo;
+  const bool curto = visto.size() == pTamanho && pTamanho <= TLembrados::kCurtoMaximo;
   if (curto)
-    for (const TCorpoLembrado& l : lembrados)
-      if (l.Usado && l.Corpo == visto) return l.Log;
+    if (const std::string* log = tCorposLembrados.Busca(visto)) return *log;
   std::string mascarado = MascaraDadosSensiveis(visto);
   const bool nadaMascarado = mascarado == visto;
   std::string log = Escapado(mascarado, pTamanho);
-  if (curto && nadaMascarado) {
-    TCorpoLembrado& l = lembrados[proximo];
-    proximo = (proximo + 1) % lembrados.size();
-    l.Corpo.assign(visto);
-    l.Log = log;
-    l.Usado = true;
-  }
+  if (curto && nadaMascarado) tCorposLembrados.Guarda(visto, log);
   return log;
 }
 
