@@ -3,6 +3,10 @@
 // answering a fixed 600-byte body, side by side in one run, at 1, 8 and 64 keep-alive
 // clients on loopback. Prints p50, p99 and calls/s for each, and the ratios to the floor.
 // Usage: bench_http_front [seconds per measure, default 2] [Sobre|Executa] [clients]
+// The floor is the better of two bare servers: Beast over Asio, and cpp-httplib (its own
+// thread pool). With VX_BENCH_CPU_SERVERS and VX_BENCH_CPU_CLIENTS (a processor number each),
+// the servers' threads run on the first and the clients' on the second, so that neither side
+// takes the other's time.
 //
 // With "SituacaoDaImportacao" (and a row count, default 1,000,000), ITCargaVexollPOSWS's
 // status polled by one keep-alive client while the older schema's writer loads that many
@@ -10,6 +14,8 @@
 // load's rows/s with and without the polling (the first argument is not used).
 // Runs on the cluster of VX_TEST_PGHOST / VX_TEST_PGPORT.
 #include <arpa/inet.h>
+#include <httplib.h>
+#include <sched.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/resource.h>
@@ -24,6 +30,7 @@
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -93,6 +100,44 @@ class BareServer {
   std::vector<std::thread> threads_;
 };
 
+// The other floor: cpp-httplib answering the same fixed body from its thread pool.
+class BareHttplib {
+ public:
+  BareHttplib() {
+    // A thread for each of the most clients measured, which keep their connections for good.
+    server_.new_task_queue = [] { return new httplib::ThreadPool(72); };
+    server_.set_keep_alive_max_count(1 << 30);
+    server_.set_keep_alive_timeout(60);
+    server_.Post("/", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(600, 'x'), "text/xml; charset=utf-8");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~BareHttplib() {
+    server_.stop();
+    thread_.join();
+  }
+  int Port() const { return port_; }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// Keeps the calling thread (and the threads it starts afterwards) on the processor named by
+// the variable, when it is set.
+void PinTo(const char* variable) {
+  const char* cpu = std::getenv(variable);
+  if (!cpu || !*cpu) return;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(std::atoi(cpu), &set);
+  sched_setaffinity(0, sizeof set, &set);
+}
+
 // A keep-alive client on a plain socket: one request out, one answer (Content-Length) in.
 class Client {
  public:
@@ -153,6 +198,7 @@ Result Measure(int port, const std::string& request, int clients, double seconds
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
   for (int c = 0; c < clients; ++c)
     threads.emplace_back([&] {
+      PinTo("VX_BENCH_CPU_CLIENTS");
       Client client(port);
       std::vector<double> mine;
       while (Clock::now() < end) {
@@ -258,10 +304,12 @@ void SituacaoDuranteCarga(int frontPort, int floorPort, int pLinhas) {
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
+  PinTo("VX_BENCH_CPU_SERVERS");  // the servers' threads are started from here
   vx::host::RegistraModulos();
   vx::platform::soap::HttpServerBridge front(0);
   front.Activate();
   BareServer floor;
+  BareHttplib floorHttplib;
   if (argc > 2 && std::string(argv[2]) == "SituacaoDaImportacao") {
     SituacaoDuranteCarga(front.Port(), floor.Port(), argc > 3 ? std::atoi(argv[3]) : 1000000);
     front.Deactivate();
@@ -275,7 +323,7 @@ int main(int argc, char** argv) {
   const std::string bare = Post("/", std::string(200, 'x'));
   std::printf("%-8s %7s | %9s %9s %9s | %9s %9s %9s | %6s %6s %6s | %s\n", "call", "clients", "p50 ms", "p99 ms",
               "calls/s", "floor p50", "floor p99", "floor c/s", "p50 x", "c/s x", "fails",
-              "CPU us/call (process), call / floor");
+              "CPU us/call (process), call / floor, floor");
   const std::string onlyCall = argc > 2 ? argv[2] : "";
   const int onlyClients = argc > 3 ? std::atoi(argv[3]) : 0;
   for (const auto& [name, request] : {std::pair{"Sobre", sobre}, std::pair{"Executa", executa}})
@@ -285,10 +333,14 @@ int main(int argc, char** argv) {
       // checks while new) is behind it by the time it is measured, after the floor.
       Client(front.Port()).Call(request);
       Result f = Measure(floor.Port(), bare, clients, seconds);
+      const Result h = Measure(floorHttplib.Port(), bare, clients, seconds);
+      const bool httplibBetter = h.rate > f.rate;
+      if (httplibBetter) f = h;
       Result s = Measure(front.Port(), request, clients, seconds);
-      std::printf("%-8s %7d | %9.3f %9.3f %9.0f | %9.3f %9.3f %9.0f | %6.2f %6.2f %6ld | %.1f / %.1f\n", name, clients,
-                  s.p50, s.p99, s.rate, f.p50, f.p99, f.rate, f.p50 > 0 ? s.p50 / f.p50 : 0,
-                  f.rate > 0 ? s.rate / f.rate : 0, s.failures + f.failures, s.cpuPerCall, f.cpuPerCall);
+      std::printf("%-8s %7d | %9.3f %9.3f %9.0f | %9.3f %9.3f %9.0f | %6.2f %6.2f %6ld | %.1f / %.1f, %s\n", name,
+                  clients, s.p50, s.p99, s.rate, f.p50, f.p99, f.rate, f.p50 > 0 ? s.p50 / f.p50 : 0,
+                  f.rate > 0 ? s.rate / f.rate : 0, s.failures + f.failures, s.cpuPerCall, f.cpuPerCall,
+                  httplibBetter ? "cpp-httplib" : "Beast");
     }
   front.Deactivate();
 }
