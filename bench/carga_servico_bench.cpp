@@ -414,12 +414,14 @@ void RodaEsquema(const Esquema& e, const std::string& pPasta) {
     Executa(b.Conn, "CREATE TABLE " + produtos.Tabela + " (LIKE " + e.Produto + " INCLUDING ALL); CHECKPOINT");
     tempos[2].back().CopiaComProdutos = tempos[2].back().Copia + Copia(b.Conn, produtos);
     std::fprintf(stderr, "%s run %d: load %.2f s\n", e.Novo ? "newer" : "older", rodada + 1, totais.back());
-    // VX_BENCH_TRACO: each request that came more than 0.2 s after the one before, with its gap.
-    if (std::getenv("VX_BENCH_TRACO")) {
+    // VX_BENCH_TRACO: each request that came more than 0.2 s (or the seconds it gives) after the
+    // one before, with its gap.
+    if (const char* traco = std::getenv("VX_BENCH_TRACO")) {
+      const double limite = std::atof(traco) > 0 ? std::atof(traco) : 0.2;
       std::lock_guard trava(pedidos.Trava);
       for (size_t i = 1; i < pedidos.Lista.size(); ++i) {
         const double d = std::chrono::duration<double>(pedidos.Lista[i].first - pedidos.Lista[i - 1].first).count();
-        if (d > 0.2) std::fprintf(stderr, "  %.2f s from tipo %d to tipo %d\n", d, pedidos.Lista[i - 1].second,
+        if (d > limite) std::fprintf(stderr, "  %.2f s from tipo %d to tipo %d\n", d, pedidos.Lista[i - 1].second,
                                   pedidos.Lista[i].second);
       }
     }
