@@ -36,11 +36,6 @@ ALTER TABLE Produto
   ADD COLUMN IF NOT EXISTS ProdutoChave varchar(20);
 CREATE INDEX IF NOT EXISTS Produto_ChaveAlternativa ON Produto (ProdutoChaveAlternativa);
 CREATE INDEX IF NOT EXISTS Produto_Chave ON Produto (ProdutoChave);
--- Half of each page is left free when rows are written: the price step of a load writes a
--- price, currency, discount and search text over nearly every product row it has just
--- written, none of them indexed, and each new row then fits in its page beside the old one
--- with no new index entries (four of them otherwise, and a new page for every row).
-ALTER TABLE Produto SET (fillfactor = 50);
 INSERT INTO Produto (ProdutoId) VALUES (1) ON CONFLICT DO NOTHING;
 
 CREATE TABLE IF NOT EXISTS EAN (
