@@ -18,14 +18,19 @@
 // the prices alone and, beside it, with a COPY of those product rows into a table made like
 // the products'.
 //
+// The whole load's line also gives its memory: the rise of the process's high-water mark
+// during the load above what it held before.
+//
 // Runs on the cluster of VX_TEST_PGHOST / VX_TEST_PGPORT, which should be a durable one
 // (scripts/pg start without --throwaway).
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -308,6 +313,14 @@ struct Pedidos {
   }
 };
 
+// A field of /proc/self/status ("VmRSS:", "VmHWM:") in MB.
+double MemoriaMB(const char* pCampo) {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind(pCampo, 0) == 0) return std::atof(linha.c_str() + std::strlen(pCampo)) / 1024.0;
+  return 0;
+}
+
 std::string Zip(const std::string& pJson) {
   return vx::bench::ArquivoBench("vxbench_hora", 1, [&](int) { return pJson.substr(1, pJson.size() - 2); });
 }
@@ -353,7 +366,7 @@ void RodaEsquema(const Esquema& e, const std::string& pPasta) {
       {"products", {kTipoProduto}},
       {"prices", {kTipoPreco}}};
   std::vector<std::vector<Tempo>> tempos(grupos.size());
-  std::vector<double> totais;
+  std::vector<double> totais, picos;
   for (int rodada = 0; rodada < kRodadas; ++rodada) {
     vx::bench::BasePOS b("vxbench_servico_" + std::string(e.Novo ? "novo_" : "legado_") + std::to_string(::getpid()) +
                              "_" + std::to_string(rodada),
@@ -385,11 +398,24 @@ void RodaEsquema(const Esquema& e, const std::string& pPasta) {
     Executa(b.Conn, "VACUUM ANALYZE");
     Executa(b.Conn, "CHECKPOINT");
     const auto rotina = vx::host::RotinaCarga(e.Novo ? vx::host::tsCargaNovoPOS : vx::host::tsCargaPOS).Get();
+    // The load's own memory: the process's high-water mark, reset before, above what it held.
+    ::malloc_trim(0);
+    const double residente = MemoriaMB("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5";
     const auto inicio = Relogio::now();
     rotina(vx::core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS(), "operador", "");
     const auto fim = Relogio::now();
     totais.push_back(std::chrono::duration<double>(fim - inicio).count());
+    picos.push_back(MemoriaMB("VmHWM:") - residente);
 
+    if (std::getenv("VX_BENCH_TRACO")) {
+      // The product rows the load rewrote, and how many of them in their own page.
+      vx::core::TDBQuery q(b.Conn);
+      q.SQL().SetText("SELECT n_tup_upd, n_tup_hot_upd FROM pg_stat_user_tables WHERE relname = '" + e.Produto + "'");
+      q.Open();
+      std::fprintf(stderr, "  %s rows updated %s, in their page %s\n", e.Produto.c_str(), q.Fields(0).AsString().c_str(),
+                   q.Fields(1).AsString().c_str());
+    }
     // The rows the load wrote, checked, then COPYed back into the emptied tables.
     const std::vector<std::vector<std::string>> tabelas = {{e.Participante, e.Endereco}, {e.Produto}, {e.Preco}};
     std::vector<std::vector<Gravadas>> gravadas(tabelas.size());
@@ -414,12 +440,20 @@ void RodaEsquema(const Esquema& e, const std::string& pPasta) {
     Executa(b.Conn, "CREATE TABLE " + produtos.Tabela + " (LIKE " + e.Produto + " INCLUDING ALL); CHECKPOINT");
     tempos[2].back().CopiaComProdutos = tempos[2].back().Copia + Copia(b.Conn, produtos);
     std::fprintf(stderr, "%s run %d: load %.2f s\n", e.Novo ? "newer" : "older", rodada + 1, totais.back());
-    // VX_BENCH_TRACO: each request that came more than 0.2 s after the one before, with its gap.
-    if (std::getenv("VX_BENCH_TRACO")) {
+    // VX_BENCH_TRACO: each request that came more than 0.2 s (or the seconds it gives) after the
+    // one before, with its gap.
+    if (const char* traco = std::getenv("VX_BENCH_TRACO")) {
+      const double limite = std::atof(traco) > 0 ? std::atof(traco) : 0.2;
       std::lock_guard trava(pedidos.Trava);
+      // On the monotonic clock, to pick the span out of a profile: each request's time.
+      for (const auto& [quando, tipo] : pedidos.Lista)
+        if (tipo == kTipoParticipante || tipo == kTipoProduto || tipo == kTipoPreco)
+          std::fprintf(stderr, "  tipo %d asked at %.3f\n", tipo,
+                       std::chrono::duration<double>(quando.time_since_epoch()).count());
+      std::fprintf(stderr, "  load ended at %.3f\n", std::chrono::duration<double>(fim.time_since_epoch()).count());
       for (size_t i = 1; i < pedidos.Lista.size(); ++i) {
         const double d = std::chrono::duration<double>(pedidos.Lista[i].first - pedidos.Lista[i - 1].first).count();
-        if (d > 0.2) std::fprintf(stderr, "  %.2f s from tipo %d to tipo %d\n", d, pedidos.Lista[i - 1].second,
+        if (d > limite) std::fprintf(stderr, "  %.2f s from tipo %d to tipo %d\n", d, pedidos.Lista[i - 1].second,
                                   pedidos.Lista[i].second);
       }
     }
@@ -434,7 +468,8 @@ void RodaEsquema(const Esquema& e, const std::string& pPasta) {
     if (kp > 0) std::printf(" with the product rows it rewrites: COPY %.2f s = %.1f %% |", kp, 100.0 * kp / c);
     std::printf("\n");
   }
-  std::printf("| %s | whole load | %.2f s |\n", e.Novo ? "newer" : "older", Mediana(totais));
+  std::printf("| %s | whole load | %.2f s, memory peak +%.1f MB |\n", e.Novo ? "newer" : "older", Mediana(totais),
+              Mediana(picos));
   std::fflush(stdout);
 }
 

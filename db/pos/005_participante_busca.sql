@@ -103,3 +103,8 @@ ALTER TABLE Produto
   ADD COLUMN IF NOT EXISTS ProdutoPreco numeric(15,4) NOT NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS ProdutoAlteracaoDataHora timestamp;
 CREATE INDEX IF NOT EXISTS Produto_AlteracaoDataHora ON Produto (ProdutoAlteracaoDataHora);
+-- Half of each page is left free when rows are written: the price step of a load writes a
+-- price, currency, discount and search text over nearly every product row it has just
+-- written, none of them indexed, and each new row then fits in its page beside the old one
+-- with no new index entries (four of them otherwise, and a new page for every row).
+ALTER TABLE Produto SET (fillfactor = 50);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <future>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -550,8 +551,9 @@ TCopiasEmCursoPreco CopiaPrecos(const TComandosPreco* pComandos, std::shared_ptr
           pCopias[i].Preco, d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao,
           d.Especificacao));
     }
-    const auto feitas = ListasCopiasPreco(pCopias, buscas, true);
-    listas.assign(feitas.begin(), feitas.end());
+    // Moved, not copied: the search texts alone are some megabytes a batch.
+    auto feitas = ListasCopiasPreco(pCopias, buscas, true);
+    listas.assign(std::make_move_iterator(feitas.begin()), std::make_move_iterator(feitas.end()));
   } catch (...) {
     feito.Preparo = std::current_exception();
   }

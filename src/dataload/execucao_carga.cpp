@@ -101,6 +101,7 @@ void TServicoCargaClass::ExecutaCarga(const char* pServico, const std::function<
   auto situacao = TSituacaoImportacao::ObterInstancia();
   if (situacao->InicializouImportacao() || situacao->ImportandoInconsistencia()) return;
   pPrepara();
+  const TConexoesRunCarga conexoes;
   situacao->IniciaNovaCarga(HoraMaquinaCarga());
   bool sucesso = true;
   std::string interrompida;

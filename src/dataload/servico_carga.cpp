@@ -135,6 +135,85 @@ std::shared_ptr<core::TConexaoVexollPOSBancoDAO> NovaConexaoCarga(const core::TC
                                                  pCfg.Porta);
 }
 
+namespace {
+
+// The importers' own connections (a step's writer and its error connection), kept from one
+// importer to the next while a run goes on: the newer sequence makes an importer for each
+// step, and each one opened two connections and closed them, two server processes started
+// and ended for every table, most of the time of a table with no data. Only a connection
+// left open and out of any transaction is kept; the writer's temporary tables and prepared
+// statements are made again when missing and taken over when present.
+struct TConexoesGuardadasCarga {
+  static constexpr size_t kMaximo = 4;
+  std::mutex Trava;
+  int Runs = 0;
+  std::vector<std::pair<std::string, std::shared_ptr<core::TConexaoVexollPOSBancoDAO>>> Livres;
+};
+
+TConexoesGuardadasCarga& ConexoesGuardadasCarga() {
+  // Never destroyed: an importer may end after the statics at exit.
+  static auto* conexoes = new TConexoesGuardadasCarga();
+  return *conexoes;
+}
+
+std::string ChaveConexaoCarga(const core::TCfgBancodeDados& pCfg) {
+  return std::to_string(static_cast<int>(pCfg.Tipo)) + '\n' + pCfg.Host + '\n' + pCfg.Porta + '\n' + pCfg.Database +
+         '\n' + pCfg.Usuario + '\n' + pCfg.Senha;
+}
+
+void DevolveConexaoCarga(const std::string& pChave, std::shared_ptr<core::TConexaoVexollPOSBancoDAO> pConexao) {
+  bool livre = false;
+  try {
+    livre = pConexao->VerificaConexao() && !pConexao->InTransaction();
+  } catch (const std::exception&) {
+  }
+  if (!livre) return;
+  auto& guardadas = ConexoesGuardadasCarga();
+  std::lock_guard trava(guardadas.Trava);
+  if (guardadas.Runs > 0 && guardadas.Livres.size() < TConexoesGuardadasCarga::kMaximo)
+    guardadas.Livres.emplace_back(pChave, std::move(pConexao));
+  // Otherwise closed as it leaves, after the lock.
+}
+
+}  // namespace
+
+std::shared_ptr<core::TConexaoVexollPOSBancoDAO> ConexaoImportadorCarga(const core::TCfgBancodeDados& pCfg) {
+  const std::string chave = ChaveConexaoCarga(pCfg);
+  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> conexao;
+  auto& guardadas = ConexoesGuardadasCarga();
+  {
+    std::lock_guard trava(guardadas.Trava);
+    if (guardadas.Runs == 0) return NovaConexaoCarga(pCfg);
+    for (auto l = guardadas.Livres.begin(); l != guardadas.Livres.end(); ++l)
+      if (l->first == chave) {
+        conexao = std::move(l->second);
+        guardadas.Livres.erase(l);
+        break;
+      }
+  }
+  if (!conexao) conexao = NovaConexaoCarga(pCfg);
+  core::TConexaoVexollPOSBancoDAO* propria = conexao.get();
+  return std::shared_ptr<core::TConexaoVexollPOSBancoDAO>(
+      propria, [chave, conexao = std::move(conexao)](core::TConexaoVexollPOSBancoDAO*) mutable {
+        DevolveConexaoCarga(chave, std::move(conexao));
+      });
+}
+
+TConexoesRunCarga::TConexoesRunCarga() {
+  auto& guardadas = ConexoesGuardadasCarga();
+  std::lock_guard trava(guardadas.Trava);
+  ++guardadas.Runs;
+}
+
+TConexoesRunCarga::~TConexoesRunCarga() {
+  decltype(TConexoesGuardadasCarga::Livres) fechadas;
+  auto& guardadas = ConexoesGuardadasCarga();
+  {
+    std::lock_guard trava(guardadas.Trava);
+    if (--guardadas.Runs == 0) fechadas.swap(guardadas.Livres);
+  }
+}
+
 void PlanosGenericosCarga(core::TConexaoVexollPOSBancoDAO& pDB) {
   if (pDB.Conn()->BackendName() != "postgresql") return;
   auto q = pDB.NewQuery();
@@ -151,10 +230,10 @@ TServicoCargaClass::TServicoCargaClass(std::shared_ptr<core::TConexaoVexollPOSBa
   if (In_DB) {
     FDB = std::move(In_DB);
   } else {
-    FDB = NovaConexaoCarga(*FBancodeDados);
+    FDB = ConexaoImportadorCarga(*FBancodeDados);
     FConexaoInterna = true;
   }
-  FDBErro = NovaConexaoCarga(*FBancodeDados);
+  FDBErro = ConexaoImportadorCarga(*FBancodeDados);
 }
 
 TServicoCargaClass::~TServicoCargaClass() {

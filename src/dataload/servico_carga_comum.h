@@ -56,6 +56,17 @@ class TAntecipacaoArquivosCarga {
 
 // A new POS connection from the settings.
 std::shared_ptr<core::TConexaoVexollPOSBancoDAO> NovaConexaoCarga(const core::TCfgBancodeDados& pCfg);
+// An importer's own connection: while a run goes on (TConexoesRunCarga), one an importer
+// before it left open and idle, or a new one; kept for the next importer when let go.
+std::shared_ptr<core::TConexaoVexollPOSBancoDAO> ConexaoImportadorCarga(const core::TCfgBancodeDados& pCfg);
+// The span of a run: the connections kept meanwhile are closed when the last span ends.
+class TConexoesRunCarga {
+ public:
+  TConexoesRunCarga();
+  ~TConexoesRunCarga();
+  TConexoesRunCarga(const TConexoesRunCarga&) = delete;
+  TConexoesRunCarga& operator=(const TConexoesRunCarga&) = delete;
+};
 // For a side connection of the load, whose statements take their keys or ids as one list
 // parameter: planned for each call with the list's values, the planner weighs every element
 // against the column's statistics, which took longer than the look-ups themselves (a few

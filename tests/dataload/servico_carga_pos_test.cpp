@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/settings/ini_ws_local.h"
@@ -206,6 +209,47 @@ TEST_F(CargaPOSTest, ARunOpensOneMiddlewareSessionPerImporterAndRenewsAnExpiredO
   EXPECT_NE(std::string::npos, TSituacaoImportacao::ObterInstancia()->ErroCritico().find(kSessaoExpirada))
       << TSituacaoImportacao::ObterInstancia()->ErroCritico();
   EXPECT_EQ("2026-12-14 10:00:00", Ambiente("AmbienteUltimaCarga"));
+}
+
+// Each step of a run makes its importer, with its writer's connection and its error
+// connection: the importers of one run take over the connections the one before left idle
+// (each step with two of its own started and ended two server processes, most of the time of
+// a table with no data), and the run closes them as it ends.
+TEST_F(CargaPOSTest, TheImportersOfARunShareTheirDatabaseConnectionsWhichEndWithTheRun) {
+  const auto cfg = core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS();
+  const auto pid = [](core::TConexaoVexollPOSBancoDAO& pDB) {
+    auto q = pDB.NewQuery();
+    q->SQL().SetText("SELECT pg_backend_pid()");
+    q->Open();
+    return q->Fields(0).AsString();
+  };
+  std::set<std::string> pids;
+  size_t etapas = 0;
+  RegistraSubstitutos([&](const TEtapaCarga* pEtapa, TServicoCargaPOS&) {
+    if (!pEtapa) return;
+    TServicoCargaParticipante importador(nullptr, cfg);
+    ++etapas;
+    pids.insert(pid(*importador.DB()));
+    pids.insert(pid(*importador.DBErro()));
+  });
+  db->Exec("UPDATE Ambiente SET AmbientePrimeiraCarga = NULL, AmbienteUltimaCarga = NULL, AmbienteUltimaCargaIncremental = NULL");
+  {
+    TServicoCargaPOS carga(nullptr, cfg);
+    EXPECT_TRUE(carga.IniciaImportacaoCarga("operador", ""));
+  }
+  EXPECT_GT(etapas, 20u);
+  EXPECT_EQ(2u, pids.size());
+  // Outside a run an importer's connections are its own.
+  std::set<std::string> fora;
+  for (int i = 0; i < 2; ++i) fora.insert(pid(*TServicoCargaParticipante(nullptr, cfg).DB()));
+  EXPECT_EQ(2u, fora.size());
+  std::string lista;
+  for (const auto& p : pids) lista += (lista.empty() ? "" : ", ") + p;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (db->Scalar("SELECT count(*) FROM pg_stat_activity WHERE pid IN (" + lista + ")") != "0" &&
+         std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ("0", db->Scalar("SELECT count(*) FROM pg_stat_activity WHERE pid IN (" + lista + ")"));
 }
 
 TEST_F(CargaPOSTest, EntryRefusesWithoutPrerequisitesOrPairing) {
