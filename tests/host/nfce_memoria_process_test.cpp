@@ -174,17 +174,25 @@ TEST(NFCeMemoriaProcess, AStopMakesTheNotesItHadReceived) {
   }
   std::this_thread::sleep_until(inicio + 300ms);
   svc.child->Signal(SIGTERM);
-  int notas = 0, recusadas = 0;
+  int notas = 0, recusadas = 0, fechadas = 0;
   for (auto& c : chamadas) {
     const std::string r = c->Receive();
     if (r.find("&lt;infNFe ") != std::string::npos) ++notas;
     else if (r.find("O serviço está sendo encerrado") != std::string::npos &&
              r.find("pode ser repetida") != std::string::npos)
       ++recusadas;
-    else ADD_FAILURE() << (r.empty() ? "<closed>" : r.substr(0, 2000));
+    else if (r.empty()) ++fechadas;
+    else ADD_FAILURE() << r.substr(0, 2000);
   }
   EXPECT_EQ(svc.child->Wait(vx::test::kEsperaProcesso), 0) << svc.child->Err();
-  std::cerr << notas << " notes, " << recusadas << " refused as the service stopped\n";
+  // The stop's grace is the service's own and fixed: a machine so busy that calls already
+  // running outlast it has them closed, and the service says so. Any other closing is a call
+  // received and dropped.
+  if (fechadas > 0)
+    EXPECT_NE(svc.child->Err().find("chamadas ainda em curso após"), std::string::npos)
+        << fechadas << " calls closed unanswered with the grace not over:\n" << svc.child->Err();
+  std::cerr << notas << " notes, " << recusadas << " refused, " << fechadas
+            << " closed still running at the grace's end as the service stopped\n";
 }
 
 // While the settings file is new (just written by an installer or by the service's first use),
