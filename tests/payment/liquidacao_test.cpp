@@ -279,6 +279,7 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
   void DoisCartoesComReinicio();
   void CanceladaComGatewayFora();
   void FinalizadaComGatewayFora();
+  void CartaoAntesDeReinicioSemGateway();
   void AdministrativoDuranteVendaAuttarWeb();
   void CancelamentoSemComprovantePayGoWeb();
   void AtivacaoDuranteVenda();
@@ -958,10 +959,8 @@ void LiquidacaoTEF::AtivacaoDuranteVenda() {
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
-// The service restarts and the POS cancels the sale before the card's gateway is started:
-// -1 (nothing reached the gateway, the POS never hears "Cancelado"), the POS's word kept in
-// the ledger; the gateway's next start undoes the card, never confirms it.
-void LiquidacaoTEF::CanceladaComGatewayFora() {
+// A card of the sale, then the service restarted with the card's gateway not started.
+void LiquidacaoTEF::CartaoAntesDeReinicioSemGateway() {
   PreparaGateway(GetParam().Tipo);
   NovoServico();
   Liga();
@@ -970,6 +969,13 @@ void LiquidacaoTEF::CanceladaComGatewayFora() {
   Liquidacoes();
   NovoServico();
   NovasNotificacoes();
+}
+
+// The service restarts and the POS cancels the sale before the card's gateway is started:
+// -1 (nothing reached the gateway, the POS never hears "Cancelado"), the POS's word kept in
+// the ledger; the gateway's next start undoes the card, never confirms it.
+void LiquidacaoTEF::CanceladaComGatewayFora() {
+  ASSERT_NO_FATAL_FAILURE(CartaoAntesDeReinicioSemGateway());
   EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
   EXPECT_EQ(servico->TEF_GetCancelarVenda(), -1);
   EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
@@ -984,14 +990,7 @@ void LiquidacaoTEF::CanceladaComGatewayFora() {
 // The same with the sale ended: -1, never "Confirmado", the word kept; the gateway's next start
 // confirms the card and only then is the POS told.
 void LiquidacaoTEF::FinalizadaComGatewayFora() {
-  PreparaGateway(GetParam().Tipo);
-  NovoServico();
-  Liga();
-  CartaoDaVenda(1, 20);
-  ASSERT_EQ(Backups().size(), 1u);
-  Liquidacoes();
-  NovoServico();
-  NovasNotificacoes();
+  ASSERT_NO_FATAL_FAILURE(CartaoAntesDeReinicioSemGateway());
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Confirmado", "Aberto"))));
   EXPECT_EQ(Liquidacoes(), "");
