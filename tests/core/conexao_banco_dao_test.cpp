@@ -39,7 +39,8 @@ TEST_F(DbTest, ConnectsAndReadsTheSchemaVersionOfEitherSchema) {
 TEST_F(DbTest, ConnectionFailuresAreWordedByCause) {
   auto db = NewDatabase();
   const std::string host = ScratchDatabase::Host(), port = ScratchDatabase::Port();
-  const std::string refused = FailureOf(enums::bdPostgreSQL, host, db->Name(), "vexollpos", std::to_string(test::FreePort()));
+  const test::PortaRecusada ninguem;
+  const std::string refused = FailureOf(enums::bdPostgreSQL, host, db->Name(), "vexollpos", std::to_string(ninguem.Porta()));
   EXPECT_EQ(0u, refused.rfind("Não foi possível conectar-se ao servidor!\r\nTipo: EDatabaseError\r\nMensagem: ", 0))
       << refused;
   EXPECT_NE(std::string::npos, refused.find("Connection refused")) << refused;

@@ -223,7 +223,8 @@ TEST_F(ImpressorasTest, VirtualPrintersAreRefused) {
 }
 
 TEST_F(SistemaTest, WithoutACUPSServerThereAreNoPrinters) {
-  ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(test::FreePort()));
+  const test::PortaRecusada semServidor;
+  ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(semServidor.Porta()));
   EXPECT_TRUE(TServicoSO::ConsultaImpressora().empty());
   EXPECT_FALSE(TServicoSO::ImpressoraValida("TM-T20"));
   EXPECT_FALSE(TServicoSO::InstalarImpressora(""));

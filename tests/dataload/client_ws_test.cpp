@@ -212,7 +212,8 @@ TEST_F(ClientWSTest, ATableQueryAnswerIsReadFromTheFreeContent) {
 }
 
 TEST_F(ClientWSTest, NothingListeningFailsTheService) {
-  const std::string endereco = "http://127.0.0.1:" + std::to_string(test::FreePort());
+  const test::PortaRecusada ninguem;
+  const std::string endereco = "http://127.0.0.1:" + std::to_string(ninguem.Porta());
   int64_t sessao = 0;
   const std::string erro = test::ErrorOf([&] {
     TClientWS::ExecutaServico(endereco, "TVendaroAPI/ConsultaDadosRetaguarda", nullptr, false, nullptr, sessao);

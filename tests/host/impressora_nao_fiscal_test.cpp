@@ -119,7 +119,11 @@ struct ServicoImpressora : testing::RunningService {
 };
 
 // A port nobody listens on: the printer switched off.
-std::string PortaDesligada() { return "TCP:127.0.0.1:" + std::to_string(test::FreePort()); }
+// The printer switched off: its address refuses for the whole program, whatever runs beside it.
+std::string PortaDesligada() {
+  static const test::PortaRecusada desligada;
+  return "TCP:127.0.0.1:" + std::to_string(desligada.Porta());
+}
 
 // The service laid out as scripts/run lays it out (the shipped report templates in place),
 // its spooler a CUPS stand-in; with a receipt printer, initialised, when asked.
@@ -834,7 +838,8 @@ TEST(ImpressoraNaoFiscalServidor, ASilentOrRefusingPrintServerHoldsNothingAndIsN
   for (const bool silencioso : {true, false}) {
     SCOPED_TRACE(silencioso ? "silent" : "refusing");
     test::TcpSink mudo;  // accepts, reads, never answers
-    const int porta = silencioso ? mudo.Port() : test::FreePort();
+    const test::PortaRecusada recusa;
+    const int porta = silencioso ? mudo.Port() : recusa.Porta();
     test::TempDir casa;
     test::ScopedEnv servidor{"CUPS_SERVER", "127.0.0.1:" + std::to_string(porta)};
     test::ScopedEnv home{"HOME", casa.Path()};

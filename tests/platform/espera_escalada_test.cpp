@@ -22,7 +22,7 @@ using RelogioEspera = std::chrono::steady_clock;
 TEST(KitEsperas, EachHangGuardLastsItsBoundStretchedByTheTimeScale) {
   const std::vector<std::pair<const char*, std::function<bool()>>> esperas{
       {"WaitUntil", [] { return !WaitUntil([] { return false; }, 100ms); }},
-      {"WaitForPort", [] { return !WaitForPort(FreePort(), 100ms); }},
+      {"WaitForPort", [] { return !WaitForPort(PortaRecusada().Porta(), 100ms); }},
       {"Run", [] { return vx::test::Run({"sleep", "30"}, 100ms).ExitCode == -1; }},
       {"Child::Wait", [] { return Child({"sleep", "30"}).Wait(100ms) == -1; }},
   };

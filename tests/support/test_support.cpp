@@ -110,6 +110,22 @@ int FreePort() {
   return ntohs(a.sin_port);
 }
 
+PortaRecusada::PortaRecusada() {
+  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+    throw std::runtime_error(std::string("no port to hold: ") + std::strerror(errno));
+  socklen_t len = sizeof a;
+  ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+  porta_ = ntohs(a.sin_port);
+}
+
+PortaRecusada::~PortaRecusada() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 bool WaitForPort(int port, std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + Escalado(timeout);
   while (std::chrono::steady_clock::now() < end) {

@@ -109,8 +109,23 @@ bool WaitUntil(F&& condition, std::chrono::milliseconds hangGuard) {
   return true;
 }
 
-// A TCP port on 127.0.0.1 that nobody listens on right now.
+// A TCP port on 127.0.0.1 that nobody listens on right now (for a listener of the test's own:
+// another test may take it meanwhile).
 int FreePort();
+// A port on 127.0.0.1 that refuses every connection for as long as this lives: bound and never
+// listening, so no other test running beside this one can start listening there.
+class PortaRecusada {
+ public:
+  PortaRecusada();
+  ~PortaRecusada();
+  PortaRecusada(const PortaRecusada&) = delete;
+  PortaRecusada& operator=(const PortaRecusada&) = delete;
+  int Porta() const { return porta_; }
+
+ private:
+  int fd_ = -1;
+  int porta_ = 0;
+};
 // Waits until something accepts connections on 127.0.0.1:port.
 bool WaitForPort(int port, std::chrono::milliseconds timeout);
 // How long a service process may take to start listening, to stop or to run a short command

@@ -23,7 +23,8 @@ TEST(CallbackPoster, PostsTheBodyWithItsContentTypeToThePath) {
 }
 
 TEST(CallbackPoster, AnAddressWithoutListenerFailsNamingIt) {
-  const std::string url = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/x";
+  const test::PortaRecusada ninguem;
+  const std::string url = "http://127.0.0.1:" + std::to_string(ninguem.Porta()) + "/x";
   const std::string erro = test::ErrorOf([&] { TCallbackPoster::Post(url, "{}", "application/json"); });
   EXPECT_NE(erro.find(url), std::string::npos) << erro;
   EXPECT_NE(erro, "(no error)");

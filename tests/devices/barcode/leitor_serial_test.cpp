@@ -75,7 +75,8 @@ TEST_F(LeitorSerialTest, QueueModePostsOneQueuedCodePer300msWithTheCountStillWai
 }
 
 TEST_F(LeitorSerialTest, ADeadCallbackAddressLosesTheReadingAndLeavesTheHttpErrorAsLastError) {
-  const std::string morto = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/leitura";
+  const test::PortaRecusada ninguem;
+  const std::string morto = "http://127.0.0.1:" + std::to_string(ninguem.Porta()) + "/leitura";
   ASSERT_EQ(servico_.LSR_Ativar(Cfg(), "#13", morto, false), 1);
   peer_.Write("7891234567895\r");
   test::WaitUntil([&] { return !servico_.LSR_GetUltimoErro().empty(); }, 30s);
