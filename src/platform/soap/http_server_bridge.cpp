@@ -2,9 +2,11 @@
 
 // The one place that includes the HTTP library: it is large.
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/dispatch.hpp>
@@ -26,10 +28,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <new>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -133,27 +137,28 @@ class MemoryReserve {
     ::munmap(p, probe);
     return true;
   }
-  // Takes the room again when it was given back and the address space has it; what the C
+  // Takes the room again when it was given back and the address space has it, with twice as
+  // much left beside it for the calls: a reserve that took the last room there is would make
+  // every call fail, give it back, and be taken again at the next look, for good. What the C
   // library keeps freed is given back first when that is what holds it.
   static void Take() {
     if (block_.load()) return;
-    void* p = ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED && Clock::now() - lastTrim_ >= std::chrono::milliseconds(100)) {
+    void* p = TakeWithRoomBeside(kSize);
+    if (!p && Clock::now() - lastTrim_ >= std::chrono::milliseconds(100)) {
       lastTrim_ = Clock::now();  // the watcher's alone
       malloc_trim(0);
-      p = ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      p = TakeWithRoomBeside(kSize);
     }
-    if (p != MAP_FAILED) Keep(p, kSize);
+    if (p) Keep(p, kSize);
   }
-  // With no call in flight the pressure is over, yet what the pressure made for good (a thread,
-  // the C library's room for a thread's allocations) may hold the address space the reserve
-  // had: the reserve is then as much of it as there is, or none, and calls are served again
-  // rather than refused for good.
+  // With no call in flight the pressure is over, yet what the pressure made for good (the C
+  // library's room for a thread's allocations, a heap kept by a block still in use) may hold
+  // the address space the reserve had: the reserve is then as much of it as leaves the calls
+  // twice as much, or none, and calls are served again rather than refused for good.
   static void TakeWhatFits() {
     if (block_.load()) return;
     for (size_t size = kSize / 2; size >= (256u << 10); size /= 2) {
-      void* p = ::mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-      if (p != MAP_FAILED) return Keep(p, size);
+      if (void* p = TakeWithRoomBeside(size)) return Keep(p, size);
     }
     short_ = false;
   }
@@ -163,6 +168,13 @@ class MemoryReserve {
   static constexpr int kMapFrom = 1 << 20;
   static constexpr int kTrimFrom = 4 << 20;
   static constexpr int kArenas = 2;
+  // `size` of address space, taken only when twice as much more is there too.
+  static void* TakeWithRoomBeside(size_t size) {
+    void* p = ::mmap(nullptr, 3 * size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    ::munmap(static_cast<char*>(p) + size, 2 * size);
+    return p;
+  }
   static void Keep(void* p, size_t size) {
     size_.store(size);
     void* none = nullptr;
@@ -197,6 +209,60 @@ size_t ThreadStackSize() {
   }();
   return size;
 }
+
+// A thread on a stack of its own, given back to the system when the thread is joined. The C
+// library keeps the stacks of ended threads for new ones (up to 40 MiB of them), which under a
+// cap on the address space is room the calls after a burst of long ones could not have.
+class OwnStackThread {
+ public:
+  OwnStackThread() = default;
+  OwnStackThread(const OwnStackThread&) = delete;
+  OwnStackThread& operator=(const OwnStackThread&) = delete;
+  ~OwnStackThread() {
+    if (joinable_) std::terminate();  // as std::thread: never left running unowned
+    Unmap();
+  }
+  // Throws std::system_error when the stack or the thread cannot be had.
+  void Start(std::function<void()> body) {
+    body_ = std::move(body);
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    size_ = ThreadStackSize() + page;
+    void* p = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (p == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "thread stack");
+    map_ = p;
+    ::mprotect(map_, page, PROT_NONE);  // the guard below the stack
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstack(&attr, static_cast<char*>(map_) + page, size_ - page);
+    const int rc = ::pthread_create(&id_, &attr, &OwnStackThread::Run, this);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+      Unmap();
+      throw std::system_error(rc, std::generic_category(), "thread");
+    }
+    joinable_ = true;
+  }
+  void Join() {
+    if (!joinable_) return;
+    ::pthread_join(id_, nullptr);
+    joinable_ = false;
+    Unmap();
+  }
+
+ private:
+  static void* Run(void* self) {
+    static_cast<OwnStackThread*>(self)->body_();
+    return nullptr;
+  }
+  void Unmap() {
+    if (map_) ::munmap(std::exchange(map_, nullptr), size_);
+  }
+  std::function<void()> body_;
+  pthread_t id_{};
+  void* map_ = nullptr;
+  size_t size_ = 0;
+  bool joinable_ = false;
+};
 
 // The answer to a call that found no memory. Made once when the server starts and written
 // from there, since allocating may be what failed.
@@ -545,7 +611,11 @@ struct HttpServerBridge::Impl {
     std::atomic<uint64_t> calls{0};  // odd while a call runs on the thread
     uint64_t seen = 0;               // the watcher's last look
     bool lent = false;               // guarded by runnersMutex (spares only)
-    std::thread thread;
+    bool retire = false;             // guarded by runnersMutex (spares only)
+    bool waiting = false;            // parked in its wait; guarded by runnersMutex (spares only)
+    Clock::time_point parkedSince;   // the watcher's (spares only)
+    std::thread thread;              // the loop's own
+    OwnStackThread spare;            // a spare's
   };
   std::mutex runnersMutex;
   std::condition_variable runnersCv;  // spares wait here to be lent; the watcher waits for its next look
@@ -557,6 +627,7 @@ struct HttpServerBridge::Impl {
   void RunLoop(Runner& runner);
   void RunSpare(Runner& runner);
   void Watch();
+  void RetireOneParkedSpare(std::unique_lock<std::mutex>& lock);
 
   // At most kThreads calls run at once; further ones wait here in their order.
   std::atomic<int> running{0};
@@ -1116,8 +1187,10 @@ void HttpServerBridge::Impl::RunSpare(Runner& runner) {
   PrepareCallThread();
   std::unique_lock lock(runnersMutex);
   for (;;) {
-    runnersCv.wait(lock, [&] { return quit || (runner.lent && !io.stopped()); });
-    if (quit) return ThreadBlock::FreeSpare();
+    runner.waiting = true;
+    runnersCv.wait(lock, [&] { return quit || runner.retire || (runner.lent && !io.stopped()); });
+    runner.waiting = false;
+    if (quit || runner.retire) return ThreadBlock::FreeSpare();
     lock.unlock();
     try {
       // Back to waiting when no longer lent, after the handler or the short wait at hand.
@@ -1174,8 +1247,9 @@ void HttpServerBridge::Impl::Watch() {
             // Into the room made for it first: a thread is never left without its owner.
             spares.push_back(std::make_unique<Runner>());
             Runner* r = spares.back().get();
+            r->parkedSince = Clock::now();
             try {
-              r->thread = std::thread([this, r] { RunSpare(*r); });
+              r->spare.Start([this, r] { RunSpare(*r); });
               parkedRoom[parked++] = r;
             } catch (...) {
               spares.pop_back();
@@ -1192,6 +1266,9 @@ void HttpServerBridge::Impl::Watch() {
       runnersCv.notify_all();
     } else if (free > 1 && idleSpare) {
       idleSpare->lent = false;
+      idleSpare->parkedSince = Clock::now();
+    } else if (free > 0) {
+      RetireOneParkedSpare(lock);
     }
     MemoryReserve::Take();
     // Short with nothing in flight for a while: the pressure is over.
@@ -1207,6 +1284,27 @@ void HttpServerBridge::Impl::Watch() {
     const uint64_t started = callsStarted.load(std::memory_order_relaxed);
     next = started != startedSeen || free < static_cast<int>(loop.size()) ? kBusyLook : kIdleLook;
     startedSeen = started;
+  }
+}
+
+// A spare parked since a burst of long calls ended goes: its stack holds address space that,
+// under a cap, the calls after the burst need (a 990-item note's validation did not fit again
+// while the spares made for the burst stayed). A new burst makes spares again.
+void HttpServerBridge::Impl::RetireOneParkedSpare(std::unique_lock<std::mutex>& lock) {
+  constexpr auto kKeepParked = std::chrono::seconds(2);
+  const auto now = Clock::now();
+  for (auto it = spares.begin(); it != spares.end(); ++it) {
+    Runner& r = **it;
+    // Only one seen in its wait: one still finishing a call would hold the watcher up.
+    if (r.lent || !r.waiting || now - r.parkedSince < kKeepParked) continue;
+    std::unique_ptr<Runner> leaving = std::move(*it);
+    spares.erase(it);  // no allocation: the room was reserved at the start
+    leaving->retire = true;
+    runnersCv.notify_all();
+    lock.unlock();
+    leaving->spare.Join();  // it only has to wake and return
+    lock.lock();
+    return;
   }
 }
 
@@ -1671,7 +1769,7 @@ void HttpServerBridge::Deactivate() {
   }
   s.runnersCv.notify_all();
   s.watcher.join();
-  for (auto& r : s.spares) r->thread.join();
+  for (auto& r : s.spares) r->spare.Join();
   impl_.reset();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "platform/soap/raw_connection.h"
 #include "platform/soap/xml_probe.h"
 #include "support/escala_tempo.h"
+#include "support/test_support.h"
 
 namespace vx::platform::soap::soaptest {
 // Present only when the program is linked with AddressSanitizer's run-time.
@@ -409,6 +411,54 @@ TEST_F(HttpServerBridgeTest, EveryThreadThatServesACallWasPreparedFirst) {
   EXPECT_GT(TThreads::atenderam.size(), static_cast<size_t>(kHeld)) << "the calls were not on threads of their own";
   for (const std::thread::id& id : TThreads::atenderam)
     EXPECT_EQ(TThreads::preparadas.count(id), 1u) << "a thread served a call before it was prepared";
+}
+
+long StatusOfThisProcess(const std::string& pCampo) {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind(pCampo + ":", 0) == 0) return std::stol(linha.substr(pCampo.size() + 1));
+  return -1;
+}
+
+// The threads made for a burst of long calls go once it is over, and their stacks with them:
+// each holds a stack's worth of address space, which under a cap the calls after the burst need.
+TEST_F(HttpServerBridgeTest, TheThreadsMadeForABurstOfLongCallsGoOnceItIsOver) {
+  constexpr int kHeld = 8;  // more than the loop's threads
+  Portao::Fecha();
+  std::vector<std::unique_ptr<RawConnection>> held;
+  long durante = 0, espacoDurante = 0;
+  {
+    Portao::AbreAoSair abre;
+    for (int i = 0; i < kHeld; ++i) {
+      held.push_back(std::make_unique<RawConnection>(Port()));
+      ASSERT_TRUE(held.back()->Send(QuemRequest(-1)));
+    }
+    ASSERT_TRUE(Portao::EsperaDentro(kHeld));
+    durante = StatusOfThisProcess("Threads");
+    espacoDurante = StatusOfThisProcess("VmSize");
+  }
+  for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
+  long depois = durante;
+  // Hang guard only: they go a couple of seconds after they were last needed.
+  EXPECT_TRUE(test::WaitUntil([&] { return (depois = StatusOfThisProcess("Threads")) <= durante - 4; }, std::chrono::seconds(30)))
+      << durante << " threads while the calls were held, " << depois << " after";
+  rlimit pilha{};
+  ASSERT_EQ(::getrlimit(RLIMIT_STACK, &pilha), 0);
+  const long pilhaKiB = pilha.rlim_cur == RLIM_INFINITY ? 8192 : static_cast<long>(pilha.rlim_cur / 1024);
+  EXPECT_LE(StatusOfThisProcess("VmSize"), espacoDurante - 4 * pilhaKiB)
+      << "KiB of address space: the stacks of the threads that went were kept";
+  // A new burst has threads made for it again.
+  Portao::Fecha();
+  held.clear();
+  {
+    Portao::AbreAoSair abre;
+    for (int i = 0; i < kHeld; ++i) {
+      held.push_back(std::make_unique<RawConnection>(Port()));
+      ASSERT_TRUE(held.back()->Send(QuemRequest(-1)));
+    }
+    ASSERT_TRUE(Portao::EsperaDentro(kHeld));
+  }
+  for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
 }
 
 // Calls beyond those that may run at once wait for their turn, in order, and are all answered;
