@@ -936,6 +936,49 @@ TEST_F(TEFServicoProcesso, AnAuttarWebApprovalEndingInAnUnreadableResultIsUndone
   EXPECT_TRUE(Backups().empty());
 }
 
+// A stop while the AuttarWeb library keeps its dialogue waiting (each turn a blocking call)
+// answers the payment with the stop's error and ends the service with 0 at once: the library
+// hears the abandon ("08") in the next turn. A transaction with nothing approved is finalised
+// as not confirmed; an approval received is left to the ledger, whose entry the sale's
+// cancellation after the next start undoes by its number.
+TEST_F(TEFServicoProcesso, AStopDuringAnAuttarWebDialogueAbandonsItAndLeavesAnApprovalToTheLedger) {
+  struct Caso {
+    const char* nome;
+    const char* roteiro;
+    bool aprovada;
+  };
+  const Caso casos[] = {
+      {"nothing approved", "continuaTransacaoCTF 99 1 0 1 INSIRA O CARTAO\ncontinuaTransacaoCTF 99 !200 8 0 0\n", false},
+      {"approved", "continuaTransacaoCTF 99 0 7031 0 654321\ncontinuaTransacaoCTF 99 0 7942 0 REDE A\n"
+                   "continuaTransacaoCTF 99 !200 8 0 0\n", true},
+  };
+  test::FakeVendorLibrary ctf("ctfClient.dll", "ctfclient.c", pasta.dir.Path());
+  const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
+  std::string pagamento = Pagamento();
+  pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    if (!servico) Inicia();
+    ctf.Script(caso.roteiro);
+    ASSERT_EQ(Retorno("TEF_Ativar", AtivacaoAuttarWeb(Ativacao(23, pos.Url("/tef")))), "1") << UltimoErro();
+    ASSERT_NO_FATAL_FAILURE(ParaNaBiblioteca(ctf, pagamento, "continuaTransacaoCTF", 3));
+    const auto chamadas = ctf.TakeCalls();
+    EXPECT_THAT(test::ArgumentosDe(chamadas, "continuaTransacaoCTF"), ::testing::Contains(::testing::StartsWith("08,")));
+    if (!caso.aprovada) {
+      EXPECT_THAT(test::ArgumentosDe(chamadas, "finalizaTransacaoCTF"), ::testing::ElementsAre("0,01," + hoje));
+      EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
+      continue;
+    }
+    EXPECT_THAT(test::ArgumentosDe(chamadas, "finalizaTransacaoCTF"), ::testing::IsEmpty());
+    ASSERT_EQ(Backups().size(), 1u) << ::testing::PrintToString(Backups());
+    Inicia();
+    ASSERT_EQ(Retorno("TEF_Ativar", AtivacaoAuttarWeb(Ativacao(23, pos.Url("/tef")))), "1") << UltimoErro();
+    EXPECT_EQ(Retorno("TEF_CancelarVenda"), "1") << UltimoErro();
+    EXPECT_THAT(test::ArgumentosDe(ctf.TakeCalls(), "finalizaTransacaoCTF"), ::testing::ElementsAre("0,01," + hoje));
+    EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
+  }
+}
+
 // A payment of 1.50 as the POS asks it.
 std::string PagamentoProprio(const std::string& documento) {
   return "<pIndice>03</pIndice><pFuncao>0</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>1.5</pValor>"
