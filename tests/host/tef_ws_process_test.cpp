@@ -979,6 +979,37 @@ TEST_F(TEFServicoProcesso, AStopDuringAnAuttarWebDialogueAbandonsItAndLeavesAnAp
   }
 }
 
+// A stop during the three-second count before a receipt's second copy ends the count at once
+// (it never reaches 1): the sale's end goes on with its steps, so the call is answered and its
+// approval confirmed, and the service ends with 0.
+TEST_F(TEFServicoProcesso, AStopDuringTheCountBeforeAReceiptCopyEndsTheCount) {
+  test::FakeVendorLibrary ctf("ctfClient.dll", "ctfclient.c", pasta.dir.Path());
+  ctf.Script(
+      "continuaTransacaoCTF 99 0 7031 0 654321\n"
+      "continuaTransacaoCTF 99 0 7302 0 VIA CLIENTE\n"
+      "continuaTransacaoCTF 99 0 7303 0 VIA LOJA\n"
+      "continuaTransacaoCTF 99 0 7942 0 REDE A\n"
+      "continuaTransacaoCTF 0 0 0 0\n");
+  std::string resposta;
+  ASSERT_NO_FATAL_FAILURE(PagaAuttarWeb(resposta));
+  ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  const std::string contagem = R"({"Mensagem":"Destaque a 1ª Via )";
+  const auto conta = [&](const std::string& pSegundo) {
+    const auto c = Corpos();
+    return std::count(c.begin(), c.end(), contagem + pSegundo + R"(\r\n","Retorno":"Aberto"})");
+  };
+  auto fim = std::async(std::launch::async, [&] { return Retorno("TEF_FinalizarVenda"); });
+  ASSERT_TRUE(test::WaitUntil([&] { return conta("3") > 0; }, 60s)) << ::testing::PrintToString(Corpos());
+  servico->Signal(SIGTERM);
+  EXPECT_EQ(servico->Wait(vx::test::kEsperaProcesso), 0) << servico->Err();
+  servico.reset();
+  ASSERT_EQ(fim.wait_for(test::Escalado(60s)), std::future_status::ready);
+  EXPECT_EQ(fim.get(), "1");
+  EXPECT_EQ(conta("1") + conta("0"), 0) << ::testing::PrintToString(Corpos());
+  const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
+  EXPECT_THAT(test::ArgumentosDe(ctf.TakeCalls(), "finalizaTransacaoCTF"), ::testing::ElementsAre("1,01," + hoje));
+}
+
 // A payment of 1.50 as the POS asks it.
 std::string PagamentoProprio(const std::string& documento) {
   return "<pIndice>03</pIndice><pFuncao>0</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>1.5</pValor>"
