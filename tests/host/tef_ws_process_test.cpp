@@ -138,12 +138,15 @@ class TEFServicoProcesso : public ::testing::Test {
     for (const auto& p : pos.Posts()) corpos.push_back(p.Body);
     return corpos;
   }
-  // An AuttarWeb activation, then a payment with the sale function (2); the SOAP answer.
+  // A payment with the AuttarWeb sale function (2).
+  static std::string PagamentoAuttarWeb() {
+    std::string pagamento = Pagamento();
+    return pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
+  }
+  // An AuttarWeb activation, then a payment with the sale function; the SOAP answer.
   void PagaAuttarWeb(std::string& resposta) {
     ASSERT_EQ(Retorno("TEF_Ativar", AtivacaoAuttarWeb(Ativacao(23, pos.Url("/tef")))), "1") << UltimoErro();
-    std::string pagamento = Pagamento();
-    pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
-    resposta = Soap("TEF_FazerPagamento", pagamento);
+    resposta = Soap("TEF_FazerPagamento", PagamentoAuttarWeb());
   }
   // Whether the service told the POS, after its pDesde-th post, that it waits for the client's
   // answer (intpos.001, which comes after the status intpos.sts). The bound is a hang guard.
@@ -954,14 +957,12 @@ TEST_F(TEFServicoProcesso, AStopDuringAnAuttarWebDialogueAbandonsItAndLeavesAnAp
   };
   test::FakeVendorLibrary ctf("ctfClient.dll", "ctfclient.c", pasta.dir.Path());
   const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
-  std::string pagamento = Pagamento();
-  pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
     if (!servico) Inicia();
     ctf.Script(caso.roteiro);
     ASSERT_EQ(Retorno("TEF_Ativar", AtivacaoAuttarWeb(Ativacao(23, pos.Url("/tef")))), "1") << UltimoErro();
-    ASSERT_NO_FATAL_FAILURE(ParaNaBiblioteca(ctf, pagamento, "continuaTransacaoCTF", 3));
+    ASSERT_NO_FATAL_FAILURE(ParaNaBiblioteca(ctf, PagamentoAuttarWeb(), "continuaTransacaoCTF", 3));
     const auto chamadas = ctf.TakeCalls();
     EXPECT_THAT(test::ArgumentosDe(chamadas, "continuaTransacaoCTF"), ::testing::Contains(::testing::StartsWith("08,")));
     if (!caso.aprovada) {
