@@ -138,12 +138,15 @@ class TEFServicoProcesso : public ::testing::Test {
     for (const auto& p : pos.Posts()) corpos.push_back(p.Body);
     return corpos;
   }
-  // An AuttarWeb activation, then a payment with the sale function (2); the SOAP answer.
+  // A payment with the AuttarWeb sale function (2).
+  static std::string PagamentoAuttarWeb() {
+    std::string pagamento = Pagamento();
+    return pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
+  }
+  // An AuttarWeb activation, then a payment with the sale function; the SOAP answer.
   void PagaAuttarWeb(std::string& resposta) {
     ASSERT_EQ(Retorno("TEF_Ativar", AtivacaoAuttarWeb(Ativacao(23, pos.Url("/tef")))), "1") << UltimoErro();
-    std::string pagamento = Pagamento();
-    pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
-    resposta = Soap("TEF_FazerPagamento", pagamento);
+    resposta = Soap("TEF_FazerPagamento", PagamentoAuttarWeb());
   }
   // Whether the service told the POS, after its pDesde-th post, that it waits for the client's
   // answer (intpos.001, which comes after the status intpos.sts). The bound is a hang guard.
@@ -934,6 +937,78 @@ TEST_F(TEFServicoProcesso, AnAuttarWebApprovalEndingInAnUnreadableResultIsUndone
   const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
   EXPECT_THAT(ctf.TakeCalls(), ::testing::Contains("finalizaTransacaoCTF(0,01," + hoje + ")"));
   EXPECT_TRUE(Backups().empty());
+}
+
+// A stop while the AuttarWeb library keeps its dialogue waiting (each turn a blocking call)
+// answers the payment with the stop's error and ends the service with 0 at once: the library
+// hears the abandon ("08") in the next turn. A transaction with nothing approved is finalised
+// as not confirmed; an approval received is left to the ledger, whose entry the sale's
+// cancellation after the next start undoes by its number.
+TEST_F(TEFServicoProcesso, AStopDuringAnAuttarWebDialogueAbandonsItAndLeavesAnApprovalToTheLedger) {
+  struct Caso {
+    const char* nome;
+    const char* roteiro;
+    bool aprovada;
+  };
+  const Caso casos[] = {
+      {"nothing approved", "continuaTransacaoCTF 99 1 0 1 INSIRA O CARTAO\ncontinuaTransacaoCTF 99 !200 8 0 0\n", false},
+      {"approved", "continuaTransacaoCTF 99 0 7031 0 654321\ncontinuaTransacaoCTF 99 0 7942 0 REDE A\n"
+                   "continuaTransacaoCTF 99 !200 8 0 0\n", true},
+  };
+  test::FakeVendorLibrary ctf("ctfClient.dll", "ctfclient.c", pasta.dir.Path());
+  const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    if (!servico) Inicia();
+    ctf.Script(caso.roteiro);
+    ASSERT_EQ(Retorno("TEF_Ativar", AtivacaoAuttarWeb(Ativacao(23, pos.Url("/tef")))), "1") << UltimoErro();
+    ASSERT_NO_FATAL_FAILURE(ParaNaBiblioteca(ctf, PagamentoAuttarWeb(), "continuaTransacaoCTF", 3));
+    const auto chamadas = ctf.TakeCalls();
+    EXPECT_THAT(test::ArgumentosDe(chamadas, "continuaTransacaoCTF"), ::testing::Contains(::testing::StartsWith("08,")));
+    if (!caso.aprovada) {
+      EXPECT_THAT(test::ArgumentosDe(chamadas, "finalizaTransacaoCTF"), ::testing::ElementsAre("0,01," + hoje));
+      EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
+      continue;
+    }
+    EXPECT_THAT(test::ArgumentosDe(chamadas, "finalizaTransacaoCTF"), ::testing::IsEmpty());
+    ASSERT_EQ(Backups().size(), 1u) << ::testing::PrintToString(Backups());
+    Inicia();
+    ASSERT_EQ(Retorno("TEF_Ativar", AtivacaoAuttarWeb(Ativacao(23, pos.Url("/tef")))), "1") << UltimoErro();
+    EXPECT_EQ(Retorno("TEF_CancelarVenda"), "1") << UltimoErro();
+    EXPECT_THAT(test::ArgumentosDe(ctf.TakeCalls(), "finalizaTransacaoCTF"), ::testing::ElementsAre("0,01," + hoje));
+    EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
+  }
+}
+
+// A stop during the three-second count before a receipt's second copy ends the count at once
+// (it never reaches 1): the sale's end goes on with its steps, so the call is answered and its
+// approval confirmed, and the service ends with 0.
+TEST_F(TEFServicoProcesso, AStopDuringTheCountBeforeAReceiptCopyEndsTheCount) {
+  test::FakeVendorLibrary ctf("ctfClient.dll", "ctfclient.c", pasta.dir.Path());
+  ctf.Script(
+      "continuaTransacaoCTF 99 0 7031 0 654321\n"
+      "continuaTransacaoCTF 99 0 7302 0 VIA CLIENTE\n"
+      "continuaTransacaoCTF 99 0 7303 0 VIA LOJA\n"
+      "continuaTransacaoCTF 99 0 7942 0 REDE A\n"
+      "continuaTransacaoCTF 0 0 0 0\n");
+  std::string resposta;
+  ASSERT_NO_FATAL_FAILURE(PagaAuttarWeb(resposta));
+  ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  const std::string contagem = R"({"Mensagem":"Destaque a 1ª Via )";
+  const auto conta = [&](const std::string& pSegundo) {
+    const auto c = Corpos();
+    return std::count(c.begin(), c.end(), contagem + pSegundo + R"(\r\n","Retorno":"Aberto"})");
+  };
+  auto fim = std::async(std::launch::async, [&] { return Retorno("TEF_FinalizarVenda"); });
+  ASSERT_TRUE(test::WaitUntil([&] { return conta("3") > 0; }, 60s)) << ::testing::PrintToString(Corpos());
+  servico->Signal(SIGTERM);
+  EXPECT_EQ(servico->Wait(vx::test::kEsperaProcesso), 0) << servico->Err();
+  servico.reset();
+  ASSERT_EQ(fim.wait_for(test::Escalado(60s)), std::future_status::ready);
+  EXPECT_EQ(fim.get(), "1");
+  EXPECT_EQ(conta("1") + conta("0"), 0) << ::testing::PrintToString(Corpos());
+  const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
+  EXPECT_THAT(test::ArgumentosDe(ctf.TakeCalls(), "finalizaTransacaoCTF"), ::testing::ElementsAre("1,01," + hoje));
 }
 
 // A payment of 1.50 as the POS asks it.

@@ -15,9 +15,15 @@
  * writes one byte too many would leave it:
  *
  *     continuaTransacaoCTF 0 raw $0 00 0 0
- *     continuaTransacaoCTF 0 raw 99 ab 0 0 */
+ *     continuaTransacaoCTF 0 raw 99 ab 0 0
+ *
+ * Every library call blocks until it has its answer; a continuation text may start with
+ * "!MS " (e.g. "!200 8 0 0", a wait the library itself sits in for the pin pad): the call
+ * then takes MS milliseconds before it answers. */
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 #include "fake_vendor.h"
 
@@ -63,16 +69,24 @@ FV_EXPORT int continuaTransacaoCTF(char* pResultado, char* pComando, char* pNumS
   const int r = fv_call("continuaTransacaoCTF", 0, text, sizeof text - 1, &len, "%s,%s,%.*s,%s,%s,%zu", pComando,
                         pNumSc, (int)usado, pPSc, pTamSc, pAux, psc);
   text[len] = 0;
+  const char* passo = text;
+  if (*passo == '!') {
+    char* fim;
+    const long ms = strtol(passo + 1, &fim, 10);
+    passo = *fim == ' ' ? fim + 1 : fim;
+    const struct timespec pausa = {ms / 1000, (ms % 1000) * 1000000L};
+    nanosleep(&pausa, NULL);
+  }
   int comando = 0, subcampo = 0, aux = 0, lido = 0;
   char rawResultado[4] = "", rawComando[4] = "";
-  const int raw = strncmp(text, "raw ", 4) == 0;
+  const int raw = strncmp(passo, "raw ", 4) == 0;
   if (raw) {
-    if (sscanf(text + 4, "%3s %3s %d %d%n", rawResultado, rawComando, &subcampo, &aux, &lido) < 4) lido = 0;
+    if (sscanf(passo + 4, "%3s %3s %d %d%n", rawResultado, rawComando, &subcampo, &aux, &lido) < 4) lido = 0;
     lido += 4;
-  } else if (sscanf(text, "%d %d %d%n", &comando, &subcampo, &aux, &lido) < 3) {
+  } else if (sscanf(passo, "%d %d %d%n", &comando, &subcampo, &aux, &lido) < 3) {
     lido = 0;
   }
-  const char* resto = text + lido;
+  const char* resto = passo + lido;
   if (*resto == ' ') ++resto;
   const size_t n = strlen(resto);
   if (raw) {

@@ -8,6 +8,7 @@
 #include "payment/gateways/tef_erro.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
+#include "platform/parada.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -357,6 +358,8 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
   std::string resposta, respostaLog, titulo, tituloMenu;
   int32_t estado = 0, resultado = 99;
   bool abandonada = false, aprovada = false;
+  // The service is stopping: the dialogue was abandoned for it at the turn it was seen.
+  bool parada = false;
   auto reinicia = [&](const std::string& pNovoComando) {
     pComando.Define(pNovoComando);
     pNumSc.Define("0000");
@@ -388,6 +391,13 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
   tef.BloquearMouseTeclado(true);
   try {
     do {
+      // Each turn is a blocking library call: the stop is looked at between two of them, and
+      // the library is told of it as of any abandoned dialogue, in this turn.
+      if (!parada && platform::ParadaPedida()) {
+        parada = true;
+        GravaLog("*** AuttarWeb - " + std::string(platform::kEsperaInterrompida));
+        abandona();
+      }
       GravaLog("continuaTransacaoCTF, Chamando: Continua = " + std::to_string(estado) + " Buffer = " + respostaLog);
       api.continuaTransacaoCTF(pResultado, pComando, pNumSc, pPSc, pTamSc, pAux);
       resultado = InteiroAuttarWeb(pResultado.Texto());
@@ -404,7 +414,9 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
                platform::Trim(pNumSc.Texto()) + "\r\n    Parâmentro Subcampo= " + platform::Trim(mensagem) +
                "\r\n    Tam. Subcampo = " + platform::Trim(pTamSc.Texto()) + "\r\n    Auxiliar = " +
                platform::Trim(pAux.Texto()));
-      if (resultado == 99) {
+      // After the abandon the library's answer is only recorded: a subfield may still bring an
+      // approval, but nobody is asked anything more.
+      if (resultado == 99 && !(parada && comando != 0)) {
         if (comando < 0 || comando > 8) break;
         switch (comando) {
           case 0: {
@@ -502,8 +514,9 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
         tef.DoExibeMsg(opmRemoverMsgOperador, "");
         tef.DoExibeMsg(opmRemoverMsgCliente, "");
       }
-    } while (resultado == 99);
+    } while (resultado == 99 && !parada);
   } catch (const std::exception& e) {
+    if (parada) EncerraNaParada(aprovada, numeroTransacao());
     // An approval is never left unsettled: whatever ended the dialogue undoes it.
     const bool desfaz = abandonada || aprovada;
     if (aprovada) GravaLog("*** AuttarWeb - Transação aprovada desfeita, o diálogo terminou com erro: " + std::string(e.what()));
@@ -523,6 +536,8 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
     if (!desfaz) tef.DoExibeMsg(opmOK, "Transação não efetuada.\r\nResposta inválida da biblioteca AuttarWeb");
     return -1;
   }
+  // The library had its turn to end the abandoned dialogue, whatever it answered.
+  if (parada) EncerraNaParada(aprovada, numeroTransacao());
   if (abandonada) {
     FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
     if (aprovada) GuardaDesfazimentoRecusado();
@@ -548,6 +563,25 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
   Resp().ConteudoToProperty();
   fpAguardandoResposta = false;
   return resultado;
+}
+
+void TZUZiTEFDAuttarWeb::EncerraNaParada(bool pAprovada, const std::string& pNumeroTransacao) {
+  TZUZiTEFD& tef = TEFD();
+  tef.BloquearMouseTeclado(false);
+  Resp().ConteudoToProperty();
+  fpAguardandoResposta = false;
+  if (pAprovada) {
+    // An approval is the ledger's to settle, as any other left by a call the stop ended: its
+    // entry (the sale's document, no word of the POS yet) is settled at the next start or at
+    // the sale's end, confirmed or undone by its number.
+    const std::string arquivo = CopiarResposta();
+    fIniciouRequisicao = false;
+    GravaLog("*** AuttarWeb - Transação aprovada mantida para a liquidação: " + arquivo);
+  } else {
+    // Nothing was approved: the abandoned transaction ends as the library's abandon does.
+    FinalizarTransacao(false, pNumeroTransacao, fDataAbertura, "");
+  }
+  throw EZUZiTEFDErro(platform::kEsperaInterrompida);
 }
 
 void TZUZiTEFDAuttarWeb::FinalizarTransacao(bool Confirma, const std::string& NroTransacao,

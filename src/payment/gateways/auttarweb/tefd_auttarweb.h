@@ -121,6 +121,9 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
   // Whether the library took the last finalisation, and its text when it refused an undo.
   bool fUltimaFinalizacaoAceita = true;
   void GuardaDesfazimentoRecusado();
+  // The end of a dialogue the service's stop abandoned: an approval received is left to the
+  // ledger, a transaction without one finalised as not confirmed; raises the stop's error.
+  [[noreturn]] void EncerraNaParada(bool pAprovada, const std::string& pNumeroTransacao);
   std::string fUltimaFinalizacaoErro;
   // The opening date of the started transaction: an abandoned one is undone with it.
   platform::TDateTime fDataAbertura = 0;
