@@ -129,6 +129,8 @@ class MemoryReserve {
   static bool RoomFor(size_t bytes) {
     const size_t probe = bytes + 2 * kSize;
     void* p = ::mmap(nullptr, probe, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED && XmlRoom::ReleaseIdle())
+      p = ::mmap(nullptr, probe, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return false;
     ::munmap(p, probe);
     return true;
@@ -138,6 +140,8 @@ class MemoryReserve {
   static void Take() {
     if (block_.load()) return;
     void* p = ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED && XmlRoom::ReleaseIdle())
+      p = ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED && Clock::now() - lastTrim_ >= std::chrono::milliseconds(100)) {
       lastTrim_ = Clock::now();  // the watcher's alone
       malloc_trim(0);
@@ -170,6 +174,7 @@ class MemoryReserve {
     else ::munmap(p, size);
   }
   static void OnFailure() {
+    if (XmlRoom::ReleaseIdle()) return;  // the allocation is tried again
     if (void* p = block_.exchange(nullptr)) {
       short_ = true;
       ::munmap(p, size_.load());
