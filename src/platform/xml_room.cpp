@@ -100,13 +100,15 @@ T* Noted(T* p) {
 // Rooms given back are kept mapped, a few, for the next work of any thread: a fresh mapping's
 // pages fault in one at a time as the work first touches them, and unmapping it flushes the
 // address translations, which together cost more than a short read's own work (on a
-// paravirtualized machine each fault is several microseconds). Only small rooms are kept, and
-// all of them are given back as soon as the address space runs short (a mapping, an allocation
-// or a new thread that finds no room), so under a cap they hold nothing another call needs.
+// paravirtualized machine each fault is several microseconds). Only small rooms are kept, a few
+// MiB of the address space in all, and all of them are given back as soon as the address space
+// runs short (a mapping, an allocation or a new thread that finds no room), so under a cap they
+// hold nothing another call needs.
 class IdleRooms {
  public:
   static constexpr size_t kKept = 4;
   static constexpr size_t kLargestKept = size_t{4} << 20;
+  static constexpr size_t kKeptBytes = size_t{8} << 20;  // of the address space, all kept together
   static constexpr size_t kGrain = size_t{1} << 20;  // rooms of close sizes share a mapping
 
   // The smallest kept mapping of at least `bytes`, taken out of the pool, or none.
@@ -118,14 +120,16 @@ class IdleRooms {
     if (best == kKept) return {nullptr, 0};
     const auto room = rooms_[best];
     rooms_[best] = rooms_[--count_];
+    kept_ -= room.second;
     return room;
   }
   // Keeps the mapping for the next work, or unmaps it (too large, or the pool is full).
   void GiveBack(char* base, size_t size) {
     {
       std::lock_guard lock(mutex_);
-      if (size <= kLargestKept && count_ < kKept) {
+      if (size <= kLargestKept && count_ < kKept && kept_ + size <= kKeptBytes) {
         rooms_[count_++] = {base, size};
+        kept_ += size;
         return;
       }
     }
@@ -139,6 +143,7 @@ class IdleRooms {
       std::lock_guard lock(mutex_);
       rooms = rooms_;
       count = std::exchange(count_, 0);
+      kept_ = 0;
     }
     for (size_t i = 0; i < count; ++i) ::munmap(rooms[i].first, rooms[i].second);
     return count > 0;
@@ -153,6 +158,7 @@ class IdleRooms {
   std::mutex mutex_;
   std::array<std::pair<char*, size_t>, kKept> rooms_{};
   size_t count_ = 0;
+  size_t kept_ = 0;  // bytes mapped by the rooms kept
 };
 
 // Never destroyed: a room may be given back by a thread that ends after the process's
