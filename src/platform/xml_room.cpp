@@ -234,7 +234,8 @@ void* Realloc(void* p, size_t n) {
     return q;
   }
   void* q = std::realloc(p, n);
-  if (!q && n && Idle().Release()) q = std::realloc(p, n);
+  // The failure stands (noted); what follows finds the rooms kept given back.
+  if (!q && n) Idle().Release();
   return Noted(q);
 }
 
