@@ -36,6 +36,20 @@
 // also runs for minutes at a time in a slower state (bf8eee2 at 7.7-8.0 ms, no steal time), in
 // which both builds pay about 0.9 ms more a call: 18 rounds there, ratio median 0.565
 // (0.555-0.574 in the steady rounds), p50 4.3-4.6 ms.
+// Once the XML rooms given back were kept mapped for the next call (a Release build at -O2,
+// `taskset -c 6`, the build before it at c6aac92, 5 alternating rounds of 300 calls): 10 items
+// p50 1.77-2.06 ms against 3.27-3.83 ms (0.52x; CPU 1.82-1.98 ms), `openssl speed rsa2048`
+// sign 0.270-0.278 ms beside it; 990 items, 3 rounds of 20 calls, 162-202 ms against
+// 162-172 ms (its rooms are larger than those kept). The instructions barely moved (14.6 M a
+// call): the time was the kernel's. Each fresh room's pages faulted in one by one as the read
+// first touched them, about 70 faults a call, and each room's unmapping flushed the address
+// translations; on this paravirtualized machine that was a fifth of the call and more (page
+// faults and munmap were 12 % and 7 % of all samples of the server's process).
+// The larger rooms (a 990-item note's) then asked for huge pages: 8.3 thousand page faults a
+// 990-item call became 5.6 thousand (the rest are the C library's heap and its mapped blocks of
+// a MiB and more), p50 182-227 ms against 229-247 ms in 3 alternating rounds of 20 calls while
+// the machine ran slow (`openssl speed` 0.32-0.35 ms); the peak of 8 such calls at once, in
+// the memory test, went from 165 to 225 MiB (each room's last huge page is partly used).
 // Where this build's time goes, per 10-item call (M instructions): RSA signature 6.4, schema
 // validation while reading the note 2.6, the note written 1.25 (and again with its QR code
 // 0.1), the transaction read 1.5 (its parse 0.8, the records 0.7; the transaction's text is

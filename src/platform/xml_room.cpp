@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "platform/soap/call_memory.h"
 
@@ -36,7 +37,8 @@ struct XmlRoom::Arena {
   }
 
   char* base = nullptr;
-  size_t size = 0;
+  size_t size = 0;    // what the work may take
+  size_t mapped = 0;  // what was mapped for it (at least size)
   pthread_t owner{};
   size_t used = 0;   // of the room, blocks given back included
   size_t inUse = 0;  // bytes of the blocks held now
@@ -95,6 +97,77 @@ T* Noted(T* p) {
   return p;
 }
 
+// Rooms given back are kept mapped, a few, for the next work of any thread: a fresh mapping's
+// pages fault in one at a time as the work first touches them, and unmapping it flushes the
+// address translations, which together cost more than a short read's own work (on a
+// paravirtualized machine each fault is several microseconds). Only small rooms are kept, a few
+// MiB of the address space in all, and all of them are given back as soon as the address space
+// runs short (a mapping, an allocation or a new thread that finds no room), so under a cap they
+// hold nothing another call needs.
+class IdleRooms {
+ public:
+  static constexpr size_t kKept = 4;
+  static constexpr size_t kLargestKept = size_t{4} << 20;
+  static constexpr size_t kKeptBytes = size_t{8} << 20;  // of the address space, all kept together
+  static constexpr size_t kGrain = size_t{1} << 20;  // rooms of close sizes share a mapping
+
+  // The smallest kept mapping of at least `bytes`, taken out of the pool, or none.
+  std::pair<char*, size_t> Take(size_t bytes) {
+    std::lock_guard lock(mutex_);
+    size_t best = kKept;
+    for (size_t i = 0; i < count_; ++i)
+      if (rooms_[i].second >= bytes && (best == kKept || rooms_[i].second < rooms_[best].second)) best = i;
+    if (best == kKept) return {nullptr, 0};
+    const auto room = rooms_[best];
+    rooms_[best] = rooms_[--count_];
+    kept_ -= room.second;
+    return room;
+  }
+  // Keeps the mapping for the next work, or unmaps it (too large, or the pool is full).
+  void GiveBack(char* base, size_t size) {
+    {
+      std::lock_guard lock(mutex_);
+      if (size <= kLargestKept && count_ < kKept && kept_ + size <= kKeptBytes) {
+        rooms_[count_++] = {base, size};
+        kept_ += size;
+        return;
+      }
+    }
+    ::munmap(base, size);
+  }
+  // Unmaps every kept mapping; whether there was any.
+  bool Release() {
+    std::array<std::pair<char*, size_t>, kKept> rooms;
+    size_t count = 0;
+    {
+      std::lock_guard lock(mutex_);
+      rooms = rooms_;
+      count = std::exchange(count_, 0);
+      kept_ = 0;
+    }
+    for (size_t i = 0; i < count; ++i) ::munmap(rooms[i].first, rooms[i].second);
+    return count > 0;
+  }
+  // What a new mapping for `bytes` is: rounded up when it may be kept.
+  static size_t MappingFor(size_t bytes) {
+    if (bytes > kLargestKept) return bytes;
+    return (bytes + kGrain - 1) / kGrain * kGrain;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::array<std::pair<char*, size_t>, kKept> rooms_{};
+  size_t count_ = 0;
+  size_t kept_ = 0;  // bytes mapped by the rooms kept
+};
+
+// Never destroyed: a room may be given back by a thread that ends after the process's
+// static objects.
+IdleRooms& Idle() {
+  static auto* idle = new IdleRooms;
+  return *idle;
+}
+
 // Every room alive, of any thread, and those kept for good: a pointer of one is never handed
 // to the C library's free; it goes back to its room when the room's thread lets it go.
 // A slot holds the room's bounds beside it: another thread's room is looked at through them,
@@ -133,7 +206,9 @@ void* Malloc(size_t n) {
     if (void* p = a->Allocate(n)) return p;
     ++a->overflows;
   }
-  return Noted(std::malloc(n));
+  void* p = std::malloc(n);
+  if (!p && Idle().Release()) p = std::malloc(n);
+  return Noted(p);
 }
 
 void Free(void* p) {
@@ -158,7 +233,10 @@ void* Realloc(void* p, size_t n) {
     a->Free(p);
     return q;
   }
-  return Noted(std::realloc(p, n));
+  void* q = std::realloc(p, n);
+  // The failure stands (noted); what follows finds the rooms kept given back.
+  if (!q && n) Idle().Release();
+  return Noted(q);
 }
 
 char* Strdup(const char* s) {
@@ -169,6 +247,8 @@ char* Strdup(const char* s) {
 }
 
 }  // namespace
+
+bool XmlRoom::ReleaseIdle() { return Idle().Release(); }
 
 bool XmlAllocationFailed() { return tFalhou; }
 void ForgetXmlAllocationFailure() { tFalhou = false; }
@@ -184,17 +264,30 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
     return soap::ECallMemory("Memória insuficiente no serviço para executar a operação; tente novamente.");
   };
   auto arena = std::make_unique<Arena>();
-  // Address space only: the pages are touched as the work uses them.
-  void* p = ::mmap(nullptr, pBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (p == MAP_FAILED) throw sem();
-  arena->base = static_cast<char*>(p);
+  auto [base, mapped] = Idle().Take(pBytes);
+  if (!base) {
+    // Address space only: the pages are touched as the work uses them.
+    mapped = IdleRooms::MappingFor(pBytes);
+    const auto map = [&] {
+      void* p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      return p == MAP_FAILED ? nullptr : static_cast<char*>(p);
+    };
+    base = map();
+    if (!base && Idle().Release()) base = map();
+    if (!base) throw sem();
+    // A room is used from its start on, block after block: a large one is touched in whole
+    // huge pages, one fault for each rather than one for every small page.
+    if (mapped > IdleRooms::kLargestKept) ::madvise(base, mapped, MADV_HUGEPAGE);
+  }
+  arena->base = base;
   arena->size = pBytes;
+  arena->mapped = mapped;
   arena->owner = pthread_self();
   std::lock_guard lock(gSlotsMutex);
   size_t i = 0;
   while (i < kSlots && gSlots[i].base.load()) ++i;
   if (i == kSlots) {
-    ::munmap(p, pBytes);
+    Idle().GiveBack(base, mapped);
     throw sem();
   }
   FArena = arena.release();
@@ -214,7 +307,7 @@ XmlRoom::~XmlRoom() {
         s.arena.store(nullptr, std::memory_order_release);
       }
   }
-  ::munmap(FArena->base, FArena->size);
+  Idle().GiveBack(FArena->base, FArena->mapped);
   delete FArena;
 }
 

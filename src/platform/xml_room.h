@@ -34,6 +34,10 @@ class XmlRoom {
   // server's threads run (also done by the first room).
   static void Install();
 
+  // Unmaps the rooms kept for the next work (see IdleRooms); whether there was any. Called where
+  // the address space ran short, before the failure is taken as final.
+  static bool ReleaseIdle();
+
   struct Arena;
 
   // libxml2 allocates from the room while this lives; the thread's last libxml2 error is

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -83,6 +87,88 @@ TEST(XmlRoom, OtherThreadsAllocateFromTheHeap) {
     xmlFree(texto);  // left where it is
   }).join();
   // The room, still holding the block, is kept rather than given back under it.
+}
+
+long PaginasTocadas() {
+  rusage uso{};
+  getrusage(RUSAGE_THREAD, &uso);
+  return uso.ru_minflt;
+}
+
+// Pages this thread touched for the first time while a document was read in a new room and let
+// go there.
+long PaginasDeUmaLeitura(const std::string& pXml, size_t pSala) {
+  const long antes = PaginasTocadas();
+  XmlRoom room(pSala);
+  const XmlRoom::Inside dentro(room);
+  xmlDoc* doc = Le(pXml);
+  EXPECT_NE(doc, nullptr);
+  xmlFreeDoc(doc);
+  return PaginasTocadas() - antes;
+}
+
+// A room given back is kept mapped for the next work, which then finds its pages already in
+// place rather than faulting each in anew (each fault costs microseconds, more than the
+// read's own work on a short note); a room too large to keep is unmapped as it ends.
+TEST(XmlRoom, TheNextWorkReusesARoomGivenBack) {
+  const std::string xml = Documento(2000);
+  XmlRoom::ReleaseIdle();
+  const long primeira = PaginasDeUmaLeitura(xml, size_t{2} << 20);
+  const long segunda = PaginasDeUmaLeitura(xml, size_t{2} << 20);
+  EXPECT_GT(primeira, 40);
+  EXPECT_LT(segunda, primeira / 4);
+  EXPECT_TRUE(XmlRoom::ReleaseIdle());
+  EXPECT_FALSE(XmlRoom::ReleaseIdle());
+  // A smaller room is served from a larger one kept, and is held to its own size.
+  {
+    XmlRoom grande(size_t{2} << 20);
+  }
+  XmlRoom pequena(size_t{64} << 10);
+  xmlDoc* doc = nullptr;
+  {
+    const XmlRoom::Inside dentro(pequena);
+    doc = Le(xml);
+  }
+  ASSERT_NE(doc, nullptr);
+  EXPECT_LE(pequena.Peak(), size_t{64} << 10);
+  EXPECT_GT(pequena.Overflows(), 0u);
+  xmlFreeDoc(doc);
+  {
+    XmlRoom enorme(size_t{64} << 20);
+  }
+  EXPECT_FALSE(XmlRoom::ReleaseIdle());
+}
+
+long VmSizeKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind("VmSize:", 0) == 0) return std::stol(linha.substr(7));
+  return -1;
+}
+
+// Under a cap on the address space the rooms kept hold nothing another work needs: a room
+// that does not fit beside them is mapped once they are given back.
+TEST(XmlRoom, RoomsKeptAreGivenBackWhenTheAddressSpaceRunsShort) {
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    XmlRoom::ReleaseIdle();
+    { XmlRoom guardada(size_t{3} << 20); }  // kept
+    const long kib = VmSizeKiB();
+    rlimit teto{static_cast<rlim_t>(kib + 2048) * 1024, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_AS, &teto);
+    int codigo = 0;
+    try {
+      XmlRoom maior(size_t{4} << 20);  // 4 MiB more than the cap leaves, 1 MiB once the kept room goes
+    } catch (const soap::ECallMemory&) {
+      codigo = 1;
+    }
+    ::_exit(codigo);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(filho, &status, 0), filho);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the room was refused while rooms kept held the address space";
 }
 
 

@@ -133,6 +133,8 @@ class MemoryReserve {
   static bool RoomFor(size_t bytes) {
     const size_t probe = bytes + 2 * kSize;
     void* p = ::mmap(nullptr, probe, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED && XmlRoom::ReleaseIdle())
+      p = ::mmap(nullptr, probe, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return false;
     ::munmap(p, probe);
     return true;
@@ -144,6 +146,7 @@ class MemoryReserve {
   static void Take() {
     if (block_.load()) return;
     void* p = TakeWithRoomBeside(kSize);
+    if (!p && XmlRoom::ReleaseIdle()) p = TakeWithRoomBeside(kSize);
     if (!p && Clock::now() - lastTrim_ >= std::chrono::milliseconds(100)) {
       lastTrim_ = Clock::now();  // the watcher's alone
       malloc_trim(0);
@@ -157,6 +160,7 @@ class MemoryReserve {
   // twice as much, or none, and calls are served again rather than refused for good.
   static void TakeWhatFits() {
     if (block_.load()) return;
+    XmlRoom::ReleaseIdle();  // the XML rooms kept for the next work go first
     for (size_t size = kSize / 2; size >= (256u << 10); size /= 2) {
       if (void* p = TakeWithRoomBeside(size)) return Keep(p, size);
     }
@@ -182,6 +186,7 @@ class MemoryReserve {
     else ::munmap(p, size);
   }
   static void OnFailure() {
+    if (XmlRoom::ReleaseIdle()) return;  // the allocation is tried again
     if (void* p = block_.exchange(nullptr)) {
       short_ = true;
       ::munmap(p, size_.load());
