@@ -45,11 +45,6 @@
 // first touched them, about 70 faults a call, and each room's unmapping flushed the address
 // translations; on this paravirtualized machine that was a fifth of the call and more (page
 // faults and munmap were 12 % and 7 % of all samples of the server's process).
-// The larger rooms (a 990-item note's) then asked for huge pages: 8.3 thousand page faults a
-// 990-item call became 5.6 thousand (the rest are the C library's heap and its mapped blocks of
-// a MiB and more), p50 182-227 ms against 229-247 ms in 3 alternating rounds of 20 calls while
-// the machine ran slow (`openssl speed` 0.32-0.35 ms); the peak of 8 such calls at once, in
-// the memory test, went from 165 to 225 MiB (each room's last huge page is partly used).
 // Where this build's time goes, per 10-item call (M instructions): RSA signature 6.4, schema
 // validation while reading the note 2.6, the note written 1.25 (and again with its QR code
 // 0.1), the transaction read 1.5 (its parse 0.8, the records 0.7; the transaction's text is
