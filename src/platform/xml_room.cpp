@@ -275,9 +275,6 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
     base = map();
     if (!base && Idle().Release()) base = map();
     if (!base) throw sem();
-    // A room is used from its start on, block after block: a large one is touched in whole
-    // huge pages, one fault for each rather than one for every small page.
-    if (mapped > IdleRooms::kLargestKept) ::madvise(base, mapped, MADV_HUGEPAGE);
   }
   arena->base = base;
   arena->size = pBytes;
