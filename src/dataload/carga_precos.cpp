@@ -674,11 +674,6 @@ struct TCopiasPrecoCarga::TEstado {
         if (!conexao) {
           conexao = NovaConexaoCarga(Carga.BancodeDados());
           PlanosGenericosCarga(*conexao);
-          // The statement's rows (a batch's search texts, some megabytes) are kept in memory
-          // rather than written out to a temporary file and read back.
-          auto memoria = conexao->NewQuery();
-          memoria->SQL().SetText("SET work_mem = '64MB'");
-          memoria->ExecSQL();
           core::PreparaComando(*conexao->Conn(), kComandoCopiasPreco, CopiasPrecoPreparadas(Comandos));
         }
         // A copy of the batch: a thread that cannot be started leaves it here.
