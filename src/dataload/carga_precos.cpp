@@ -648,14 +648,16 @@ struct TCopiasPrecoCarga::TEstado {
     }
   }
   void Aguarda() { Recolhe(true, 0); }
-  // pUltimas: the call waits for them at once, so they go on the load's own connection.
+  // pUltimas: the call waits for them at once, so they go on the load's own connection,
+  // unless batches are still on their way: they then go beside those, not after them.
   void Envia(bool pUltimas) {
     if (Pendentes.empty()) return;
     const auto db = Carga.DB();
     // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
     // of a block still with the server is the writer's own (asking would end the block).
     const bool comBloco = Carga.BlocoAdiado();
-    const bool aParte = !pUltimas && (comBloco || !db->InTransaction()) && db->Conn()->BackendName() == "postgresql";
+    const bool aParte = (!pUltimas || !EmCurso.empty()) && (comBloco || !db->InTransaction()) &&
+                        db->Conn()->BackendName() == "postgresql";
     Recolhe(!aParte, kLotesEmCurso - 1);
     std::vector<int64_t> ids;
     ids.reserve(Pendentes.size());
