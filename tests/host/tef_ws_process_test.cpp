@@ -942,18 +942,28 @@ TEST_F(TEFServicoProcesso, AnAuttarWebApprovalEndingInAnUnreadableResultIsUndone
 // A stop while the AuttarWeb library keeps its dialogue waiting (each turn a blocking call)
 // answers the payment with the stop's error and ends the service with 0 at once: the library
 // hears the abandon ("08") in the next turn. A transaction with nothing approved is finalised
-// as not confirmed; an approval received is left to the ledger, whose entry the sale's
-// cancellation after the next start undoes by its number.
+// as not confirmed; an approval received is left to the ledger, whose entry the POS's word on
+// the sale after the next start settles by its number: undone on a cancellation, confirmed when
+// the sale ends.
 TEST_F(TEFServicoProcesso, AStopDuringAnAuttarWebDialogueAbandonsItAndLeavesAnApprovalToTheLedger) {
   struct Caso {
     const char* nome;
     const char* roteiro;
     bool aprovada;
+    const char* palavraDoPdv;  // after the restart
+    const char* finalizacao;   // what the library is then told
   };
   const Caso casos[] = {
-      {"nothing approved", "continuaTransacaoCTF 99 1 0 1 INSIRA O CARTAO\ncontinuaTransacaoCTF 99 !200 8 0 0\n", false},
-      {"approved", "continuaTransacaoCTF 99 0 7031 0 654321\ncontinuaTransacaoCTF 99 0 7942 0 REDE A\n"
-                   "continuaTransacaoCTF 99 !200 8 0 0\n", true},
+      {"nothing approved", "continuaTransacaoCTF 99 1 0 1 INSIRA O CARTAO\ncontinuaTransacaoCTF 99 !200 8 0 0\n", false,
+       "", ""},
+      {"approved, the sale cancelled after the restart",
+       "continuaTransacaoCTF 99 0 7031 0 654321\ncontinuaTransacaoCTF 99 0 7942 0 REDE A\n"
+       "continuaTransacaoCTF 99 !200 8 0 0\n",
+       true, "TEF_CancelarVenda", "0,01,"},
+      {"approved, the sale ended after the restart",
+       "continuaTransacaoCTF 99 0 7031 0 654321\ncontinuaTransacaoCTF 99 0 7942 0 REDE A\n"
+       "continuaTransacaoCTF 99 !200 8 0 0\n",
+       true, "TEF_FinalizarVenda", "1,01,"},
   };
   test::FakeVendorLibrary ctf("ctfClient.dll", "ctfclient.c", pasta.dir.Path());
   const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
@@ -974,8 +984,9 @@ TEST_F(TEFServicoProcesso, AStopDuringAnAuttarWebDialogueAbandonsItAndLeavesAnAp
     ASSERT_EQ(Backups().size(), 1u) << ::testing::PrintToString(Backups());
     Inicia();
     ASSERT_EQ(Retorno("TEF_Ativar", AtivacaoAuttarWeb(Ativacao(23, pos.Url("/tef")))), "1") << UltimoErro();
-    EXPECT_EQ(Retorno("TEF_CancelarVenda"), "1") << UltimoErro();
-    EXPECT_THAT(test::ArgumentosDe(ctf.TakeCalls(), "finalizaTransacaoCTF"), ::testing::ElementsAre("0,01," + hoje));
+    EXPECT_EQ(Retorno(caso.palavraDoPdv), "1") << UltimoErro();
+    EXPECT_THAT(test::ArgumentosDe(ctf.TakeCalls(), "finalizaTransacaoCTF"),
+                ::testing::ElementsAre(std::string(caso.finalizacao) + hoje));
     EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
   }
 }
