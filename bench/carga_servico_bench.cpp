@@ -23,7 +23,7 @@
 //
 // Runs on the cluster of VX_TEST_PGHOST / VX_TEST_PGPORT, which should be a durable one
 // (scripts/pg start without --throwaway).
-#include <malloc.h>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +50,7 @@
 #include "core/settings/uws_local.h"
 #include "dataload/middleware_falso.h"
 #include "dataload/servico_carga_pos.h"
+#include "platform/memoria_livre.h"
 #include "host/registro.h"
 #include "host/thread_carga.h"
 
@@ -399,7 +400,7 @@ void RodaEsquema(const Esquema& e, const std::string& pPasta) {
     Executa(b.Conn, "CHECKPOINT");
     const auto rotina = vx::host::RotinaCarga(e.Novo ? vx::host::tsCargaNovoPOS : vx::host::tsCargaPOS).Get();
     // The load's own memory: the process's high-water mark, reset before, above what it held.
-    ::malloc_trim(0);
+    vx::platform::DevolveMemoriaLivre();
     const double residente = MemoriaMB("VmRSS:");
     std::ofstream("/proc/self/clear_refs") << "5";
     const auto inicio = Relogio::now();

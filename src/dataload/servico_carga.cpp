@@ -1,6 +1,5 @@
 #include "dataload/servico_carga.h"
 
-#include <malloc.h>
 #include <rapidjson/document.h>
 #include <stdlib.h>
 
@@ -31,6 +30,7 @@
 #include "dataload/situacao_importacao.h"
 #include "dataload/tabelas_carga.h"
 #include "enums/enums_database_load.h"
+#include "platform/memoria_livre.h"
 #include "platform/text_encoding.h"
 
 namespace vx::dataload {
@@ -126,7 +126,7 @@ bool EsperaNovaTentativaCarga(int64_t pSegundos) {
 }
 }  // namespace
 
-void DevolveMemoriaCarga() { ::malloc_trim(0); }
+void DevolveMemoriaCarga() { platform::DevolveMemoriaLivre(); }
 
 // ---- construction -----------------------------------------------------------------------
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
+#include "platform/memoria_livre.h"
 #include "platform/soap/caller_message.h"
 #include "support/texto_regex.h"
 
@@ -653,7 +653,7 @@ TEST_F(CargaLegadoRunTest, SearchTextsOfAnyNumberOfParticipantsAreRebuiltAPageAt
     amostras.join();
     pico = static_cast<double>(maior - antes) / (1024.0 * 1024.0);
   } else {
-    ::malloc_trim(0);
+    vx::platform::DevolveMemoriaLivre();
     const double antes = MemoriaRunLegado("VmRSS");
     std::ofstream("/proc/self/clear_refs") << "5";
     servico->UpdateParticipante();

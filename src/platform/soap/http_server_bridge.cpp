@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "platform/exception.h"
+#include "platform/memoria_livre.h"
 #include "platform/soap/call_memory.h"
 #include "platform/soap/dispatcher.h"
 #include "platform/soap/registry.h"
@@ -149,7 +150,7 @@ class MemoryReserve {
     if (!p && XmlRoom::ReleaseIdle()) p = TakeWithRoomBeside(kSize);
     if (!p && Clock::now() - lastTrim_ >= std::chrono::milliseconds(100)) {
       lastTrim_ = Clock::now();  // the watcher's alone
-      malloc_trim(0);
+      DevolveMemoriaLivre();
       p = TakeWithRoomBeside(kSize);
     }
     if (p) Keep(p, kSize);
@@ -975,7 +976,7 @@ class Session : public std::enable_shared_from_this<Session> {
         res.prepare_payload();
       }
       { Request gone = std::move(req); }
-      if (large) malloc_trim(0);
+      if (large) DevolveMemoriaLivre();
       Answer(std::move(res));
     } catch (...) {
       // Out of memory on the way (or anything else): answered on the strand, where the

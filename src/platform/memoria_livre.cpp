@@ -1,0 +1,24 @@
+#include "platform/memoria_livre.h"
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VX_HEAP_DO_SANITIZADOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VX_HEAP_DO_SANITIZADOR 1
+#endif
+#endif
+
+namespace vx::platform {
+
+void DevolveMemoriaLivre() {
+#ifndef VX_HEAP_DO_SANITIZADOR
+  ::malloc_trim(0);
+#endif
+  // Under AddressSanitizer the heap is the sanitizer's: the C library's pools hold nothing to
+  // give back, and they were never set up, which the first trims, run on two threads at once,
+  // would do together and read half made.
+}
+
+}  // namespace vx::platform

@@ -1,0 +1,8 @@
+#pragma once
+// Hands the memory the C library keeps freed back to the system, after work that made a lot
+// of it (a large call, a load run) and before the address space is looked at again.
+namespace vx::platform {
+
+void DevolveMemoriaLivre();
+
+}  // namespace vx::platform
