@@ -410,12 +410,14 @@ void RodaEsquema(const Esquema& e, const std::string& pPasta) {
     picos.push_back(MemoriaMB("VmHWM:") - residente);
 
     if (std::getenv("VX_BENCH_TRACO")) {
-      // The product rows the load rewrote, and how many of them in their own page.
-      vx::core::TDBQuery q(b.Conn);
-      q.SQL().SetText("SELECT n_tup_upd, n_tup_hot_upd FROM pg_stat_user_tables WHERE relname = '" + e.Produto + "'");
-      q.Open();
-      std::fprintf(stderr, "  %s rows updated %s, in their page %s\n", e.Produto.c_str(), q.Fields(0).AsString().c_str(),
-                   q.Fields(1).AsString().c_str());
+      // The participant and product rows the load rewrote, and how many of them in their own page.
+      for (const std::string& tabela : {e.Participante, e.Produto}) {
+        vx::core::TDBQuery q(b.Conn);
+        q.SQL().SetText("SELECT n_tup_upd, n_tup_hot_upd FROM pg_stat_user_tables WHERE relname = '" + tabela + "'");
+        q.Open();
+        std::fprintf(stderr, "  %s rows updated %s, in their page %s\n", tabela.c_str(), q.Fields(0).AsString().c_str(),
+                     q.Fields(1).AsString().c_str());
+      }
     }
     // The rows the load wrote, checked, then COPYed back into the emptied tables.
     const std::vector<std::vector<std::string>> tabelas = {{e.Participante, e.Endereco}, {e.Produto}, {e.Preco}};
