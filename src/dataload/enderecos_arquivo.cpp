@@ -51,6 +51,9 @@ void LeValores(core::TConexaoVexollPOSBancoDAO& pDB, std::string_view pSQL, cons
 
 }  // namespace
 
+// The addresses already there and each participant's highest id are looked up key by key (a
+// lateral join, a sub-select): the step fills the table it reads, its statistics lag behind,
+// and a join over the whole list then reads the whole table for every file.
 const TNomesEnderecoArquivo kEnderecosNovoPOS{
     "ParticipanteChave", "EnderecoCidadeChave", "EnderecoCidadeNome", "EnderecoCidadeUnidadeFederativaSigla",
     "EnderecoChave", "EnderecoInclusaoLocal", "EnderecoInclusaoId",
@@ -64,12 +67,12 @@ const TNomesEnderecoArquivo kEnderecosNovoPOS{
     "LEFT JOIN UnidadeFederativa u ON u.UnidadeFederativaId = c.CidadeUnidadeFederativaId "
     "WHERE u.UnidadeFederativaSigla = k.uf GROUP BY k.nome, k.uf",
     "SELECT CidadeId, CidadeCodigoIBGE::text FROM Cidade WHERE CidadeId = ANY(string_to_array(:ids, chr(31))::bigint[])",
-    "SELECT Endereco.ParticipanteId::text || chr(31) || Endereco.EnderecoChave, min(Endereco.EnderecoId), count(*) "
-    "FROM Endereco JOIN unnest(string_to_array(:ids, chr(31))::bigint[], string_to_array(:chaves, chr(31))) "
-    "AS k(participante, chave) ON Endereco.ParticipanteId = k.participante AND Endereco.EnderecoChave = k.chave "
-    "GROUP BY Endereco.ParticipanteId, Endereco.EnderecoChave",
-    "SELECT ParticipanteId, MAX(EnderecoId) FROM Endereco "
-    "WHERE ParticipanteId = ANY(string_to_array(:ids, chr(31))::bigint[]) GROUP BY ParticipanteId"};
+    "SELECT k.participante::text || chr(31) || k.chave, x.id, x.n "
+    "FROM unnest(string_to_array(:ids, chr(31))::bigint[], string_to_array(:chaves, chr(31))) AS k(participante, chave) "
+    "CROSS JOIN LATERAL (SELECT min(EnderecoId) AS id, count(*) AS n FROM Endereco "
+    "  WHERE ParticipanteId = k.participante AND EnderecoChave = k.chave) x WHERE x.n > 0",
+    "SELECT k.id, (SELECT max(EnderecoId) FROM Endereco WHERE ParticipanteId = k.id) "
+    "FROM unnest(string_to_array(:ids, chr(31))::bigint[]) AS k(id)"};
 
 const TNomesEnderecoArquivo kEnderecosLegado{
     "Par_Chave", "End_CidChave", "End_Cidade", "End_UF", "End_Chave", "End_LocalInclusao", "End_IdInclusao",
@@ -83,12 +86,12 @@ const TNomesEnderecoArquivo kEnderecosLegado{
     "LEFT JOIN unidadefederativa ON unidadefederativa.uf_id = cidade.cid_ufid "
     "WHERE unidadefederativa.uf_sigla = k.uf GROUP BY k.nome, k.uf",
     "SELECT cid_id, cid_codigoibge::text FROM cidade WHERE cid_id = ANY(string_to_array(:ids, chr(31))::bigint[])",
-    "SELECT endereco.par_id::text || chr(31) || endereco.end_chave, min(endereco.end_id), count(*) "
-    "FROM endereco JOIN unnest(string_to_array(:ids, chr(31))::bigint[], string_to_array(:chaves, chr(31))) "
-    "AS k(participante, chave) ON endereco.par_id = k.participante AND endereco.end_chave = k.chave "
-    "GROUP BY endereco.par_id, endereco.end_chave",
-    "SELECT par_id, MAX(end_id) FROM endereco "
-    "WHERE par_id = ANY(string_to_array(:ids, chr(31))::bigint[]) GROUP BY par_id"};
+    "SELECT k.participante::text || chr(31) || k.chave, x.id, x.n "
+    "FROM unnest(string_to_array(:ids, chr(31))::bigint[], string_to_array(:chaves, chr(31))) AS k(participante, chave) "
+    "CROSS JOIN LATERAL (SELECT min(end_id) AS id, count(*) AS n FROM endereco "
+    "  WHERE par_id = k.participante AND end_chave = k.chave) x WHERE x.n > 0",
+    "SELECT k.id, (SELECT max(end_id) FROM endereco WHERE par_id = k.id) "
+    "FROM unnest(string_to_array(:ids, chr(31))::bigint[]) AS k(id)"};
 
 TIdsArquivoEndereco::TIdsArquivoEndereco(const TNomesEnderecoArquivo& pNomes,
                                          std::function<std::string(const std::string&)> pMaiusculas)

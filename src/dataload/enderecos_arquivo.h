@@ -42,9 +42,10 @@ class TIdsArquivoEndereco {
   // pMaiusculas: the schema's own upper case of a city's name, as its look-up by name makes it.
   TIdsArquivoEndereco(const TNomesEnderecoArquivo& pNomes, std::function<std::string(const std::string&)> pMaiusculas);
 
-  // Reads the ids of a file's rows through pDB (after the file before is on the server).
-  // pNumerado: the address of that participant and key already has its id in the answer;
-  // pComProximo: the participant's next new address id is already known in the answer. The
+  // Reads the ids of a file's rows through pDB, which need not see the files before: the keys
+  // they wrote are those the answer already knows, which are not read. pNumerado: the address
+  // of that participant and key already has its id in the answer; pComProximo: the
+  // participant's next new address id is already known in the answer. The
   // addresses are not read when a row renames an address made at a terminal (its local and
   // inclusion id), which the rows after it must see. A failure leaves nothing read: each row
   // then looks its ids up alone, which records what is wrong.

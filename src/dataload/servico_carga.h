@@ -215,6 +215,13 @@ class TServicoCargaClass : public core::TVexollObject {
   // Takes the answer of a block still with the server and reports its rows.
   void ConcluiBlocoAdiado();
   bool BlocoAdiado() const { return FBlocoAdiado != nullptr; }
+  // The connection for a file's look-ups made before its rows are prepared, for look-ups whose
+  // keys the block still with the server cannot hold (the caller keeps that block's keys
+  // itself): while there is such a block, pLateral, a connection of the load's own made at the
+  // first need and kept by the caller, so the server writes the block meanwhile; with none, or
+  // when that connection cannot be had, the importer's (the block concluded first).
+  core::TConexaoVexollPOSBancoDAO& ConexaoAoLadoDoBloco(
+      std::optional<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>>& pLateral);
   // Waits for the disk to hold every block committed so far (nothing to do when each did).
   void GravaBlocosEmDisco(const std::string& pTabela);
   // Binds the text pValor to the parameter pCampo of pComando by the column's type (nothing

@@ -763,6 +763,23 @@ void TServicoCargaClass::DescartaBlocoAdiado() {
   DesfazBloco(bloco->Temporaria);
 }
 
+core::TConexaoVexollPOSBancoDAO& TServicoCargaClass::ConexaoAoLadoDoBloco(
+    std::optional<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>>& pLateral) {
+  if (FBlocoAdiado && !pLateral) {
+    try {
+      auto conexao = NovaConexaoCarga(*FBancodeDados);
+      PlanosGenericosCarga(*conexao);
+      pLateral = std::move(conexao);
+    } catch (const std::exception&) {
+      // Not tried again: the look-ups wait for the block instead.
+      pLateral = nullptr;
+    }
+  }
+  if (FBlocoAdiado && pLateral && *pLateral) return **pLateral;
+  ConcluiBlocoAdiado();
+  return *FDB;
+}
+
 void TServicoCargaClass::ConcluiBlocoAdiado() {
   if (!FBlocoAdiado) return;
   FDB->DefinePendencia(nullptr);

@@ -11,6 +11,7 @@
 
 #include "core/db_fixture.h"
 #include "core/functions.h"
+#include "dataload/enderecos_arquivo.h"
 #include "dataload/importadores_carga_dados.h"
 #include "dataload/legacy/mapas_legado_dados.h"
 
@@ -106,6 +107,46 @@ TEST_F(EsquemaCargaTest, TerminalCreatedParticipantsAndAddressesAreFoundByAnInde
     const std::string plano =
         db.Scalar(std::string("SET enable_seqscan = off; EXPLAIN (FORMAT JSON) ") + c.Comando);
     EXPECT_EQ(std::string::npos, plano.find("Seq Scan")) << c.Comando << "\n" << plano;
+  }
+}
+
+// An address file's look-ups of the addresses already there, made once a file while the step
+// fills the table: the statistics are those of the table before the step (empty on a first
+// load), and a plan that reads the whole table for each file made the step quadratic in its
+// rows. Each key must be looked up by an index whatever the statistics say, on both schemas.
+TEST_F(EsquemaCargaTest, AnAddressFilesLookUpsReadTheirKeysByIndexWhateverTheStatistics) {
+  struct Caso {
+    const char* Esquema;
+    const TNomesEnderecoArquivo& Nomes;
+    const char* Enche;
+  };
+  const Caso casos[] = {
+      {"pos", kEnderecosNovoPOS,
+       "INSERT INTO Endereco (ParticipanteId, EnderecoId, EnderecoChave) "
+       "SELECT g, 101, 'E' || g FROM generate_series(1, 30000) g"},
+      {"vexollpos", kEnderecosLegado,
+       "INSERT INTO endereco (par_id, end_id, end_chave) SELECT g, 101, 'E' || g FROM generate_series(1, 30000) g"},
+  };
+  // A file's thousand keys, half of them already in the table, as the step binds them.
+  std::string ids, chaves;
+  for (int i = 29501; i <= 30500; ++i) {
+    ids += (ids.empty() ? "" : "\x1f") + std::to_string(i);
+    chaves += (chaves.empty() ? "" : "\x1f") + ("E" + std::to_string(i));
+  }
+  for (const auto& c : casos) {
+    test::ScratchDatabase db(c.Esquema);
+    db.Exec("ANALYZE");
+    db.Exec(c.Enche);
+    for (std::string_view comando : {c.Nomes.Enderecos, c.Nomes.Maiores}) {
+      std::string sql(comando);
+      for (const auto& [nome, valor] : {std::pair<std::string, std::string>{":ids", ids}, {":chaves", chaves}})
+        if (const auto em = sql.find(nome); em != std::string::npos) sql.replace(em, nome.size(), "'" + valor + "'");
+      const std::string plano = db.Scalar("EXPLAIN (FORMAT JSON) " + sql);
+      EXPECT_EQ(std::string::npos, plano.find("Seq Scan")) << c.Esquema << ": " << comando << "\n" << plano;
+      // What the step reads stays what it was: the keys found, with their lowest id.
+      const std::string achados = db.Scalar("SELECT count(b) FROM (" + sql + ") AS x(a, b)");
+      EXPECT_EQ("500", achados) << c.Esquema << ": " << comando;
+    }
   }
 }
 

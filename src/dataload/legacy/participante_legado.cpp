@@ -415,11 +415,12 @@ bool TServicoCarga::ImportaEndereco(const std::string& pTabela, const TArquivo* 
   std::map<int64_t, int64_t> proximoId;
   std::map<std::pair<int64_t, std::string>, int64_t> idsDoArquivo;
   TIdsArquivoEndereco lidos(kEnderecosLegado, [](const std::string& pNome) { return core::UpperCase(pNome); });
+  // The file before may still be written meanwhile: the look-ups leave out its keys, which
+  // idsDoArquivo and proximoId hold.
+  std::optional<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>> lateral;
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    // The file before is on the server first, as a row's own look-up would have it.
-    ConcluiBlocoAdiado();
     lidos.Le(
-        *FDB, pLinhas, [&](int64_t p, const std::string& c) { return idsDoArquivo.count({p, c}) > 0; },
+        ConexaoAoLadoDoBloco(lateral), pLinhas, [&](int64_t p, const std::string& c) { return idsDoArquivo.count({p, c}) > 0; },
         [&](int64_t p) { return proximoId.count(p) > 0; });
   };
   return ImportaArquivoJSON(
