@@ -284,9 +284,13 @@ bool TServicoCargaParticipante::ImportaArquivoEndereco(const TArquivo* pArquivo)
         int64_t cidade = lidos.Cidade(pLinha, [&] {
           return RetornaIDRelacional(&pLinha, "EnderecoCidadeChave", 0, "CidadeChave", "CidadeId", "Cidade");
         });
-        const int64_t pais = RetornaIDRelacional(&pLinha, "EnderecoCidadePaisChave", 1, "PaisChave", "PaisId", "Pais");
-        const int64_t tipo = RetornaIDRelacional(&pLinha, "EnderecoTipoEnderecoChave", 1, "TipoEnderecoChave",
-                                                 "TipoEnderecoId", "TipoEndereco");
+        const int64_t pais = lidos.Referencia(pLinha, "EnderecoCidadePaisChave", [&] {
+          return RetornaIDRelacional(&pLinha, "EnderecoCidadePaisChave", 1, "PaisChave", "PaisId", "Pais");
+        });
+        const int64_t tipo = lidos.Referencia(pLinha, "EnderecoTipoEnderecoChave", [&] {
+          return RetornaIDRelacional(&pLinha, "EnderecoTipoEnderecoChave", 1, "TipoEnderecoChave", "TipoEnderecoId",
+                                     "TipoEndereco");
+        });
         int64_t id = 0;
         const auto doArquivo = idsDoArquivo.find({participante, chave});
         if (doArquivo != idsDoArquivo.end()) {

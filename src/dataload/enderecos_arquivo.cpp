@@ -193,6 +193,18 @@ void TIdsArquivoEndereco::Le(core::TConexaoVexollPOSBancoDAO& pDB, const std::ve
   }
 }
 
+int64_t TIdsArquivoEndereco::Referencia(const core::TJSONValue& pLinha, std::string_view pMembro,
+                                        const std::function<int64_t()>& pConsulta) {
+  const std::string valor = MembroTextoCarga(&pLinha, std::string(pMembro));
+  if (valor.empty()) return pConsulta();
+  std::string chave(pMembro);
+  (chave += kSeparador) += valor;
+  if (const auto achado = FReferencias.find(chave); achado != FReferencias.end()) return achado->second;
+  const int64_t id = pConsulta();
+  if (id != 0) FReferencias.emplace(std::move(chave), id);
+  return id;
+}
+
 int64_t TIdsArquivoEndereco::Achado(const TIds& pIds, const std::string& pChave,
                                     const std::function<int64_t()>& pConsulta) {
   const auto achado = pIds.find(pChave);

@@ -61,6 +61,11 @@ class TIdsArquivoEndereco {
   int64_t Endereco(int64_t pParticipante, const std::string& pChave, const std::function<int64_t()>& pConsulta) const;
   // The participant's first new address id (its highest plus one, 101 with none).
   int64_t PrimeiroNovo(int64_t pParticipante, const std::function<int64_t()>& pConsulta) const;
+  // The id of the row's key in pMembro from a table the step does not write (the country, the
+  // address type): pConsulta() once an answer per key, kept unless it failed (0). A row's own
+  // look-up there would take the answer of the block still with the server first, and stop
+  // the next file's rows being prepared while it is written.
+  int64_t Referencia(const core::TJSONValue& pLinha, std::string_view pMembro, const std::function<int64_t()>& pConsulta);
 
  private:
   using TIds = std::unordered_map<std::string, std::optional<int64_t>>;
@@ -78,6 +83,8 @@ class TIdsArquivoEndereco {
   // "<upper name>\x1f<state>", codes by city id.
   TIds FCidades, FCidadesPeloNome;
   std::unordered_map<int64_t, int64_t> FCodigosIBGE;
+  // Of the answer: Referencia's ids by "<member>\x1f<key>".
+  std::unordered_map<std::string, int64_t> FReferencias;
 };
 
 }  // namespace vx::dataload

@@ -92,6 +92,46 @@ TEST_F(CargaTabelasParticipanteTest, AnAnswersFilesNumberTheirAddressesAsOneAnsw
   EXPECT_EQ("R|E1|Participante não encontrado [E1]", Falhas(21));
 }
 
+// A store's addresses name their country and type on every row. Those tables do not change
+// during the step, so each key is looked up once an answer: a look-up a row took the block of
+// the file before along with it, and 100,000 rows made 200,000 round trips. The reads of the
+// two tables are counted by views in their place that number the rows a read finds.
+TEST_F(CargaTabelasParticipanteTest, CountriesAndAddressTypesAreLookedUpOnceAKeyInAnAnswer) {
+  db->Exec(R"(
+    INSERT INTO Pais (PaisId, PaisChave) VALUES (7, 'BR');
+    INSERT INTO TipoEndereco (TipoEnderecoId, TipoEnderecoChave) VALUES (5, 'ENT');
+    CREATE SEQUENCE vxt_leituras;
+    CREATE FUNCTION vxt_le() RETURNS boolean LANGUAGE sql VOLATILE AS 'SELECT nextval(''vxt_leituras'') > 0';
+    ALTER TABLE Pais RENAME TO vxt_pais;
+    ALTER TABLE TipoEndereco RENAME TO vxt_tipoendereco;
+    CREATE VIEW Pais AS SELECT * FROM vxt_pais WHERE vxt_le();
+    CREATE VIEW TipoEndereco AS SELECT * FROM vxt_tipoendereco WHERE vxt_le();)");
+  servico->ImportaArquivoEndereco(Arquivo(
+      {{"a.json", R"([{"EnderecoChave":"E1","ParticipanteChave":"P1","EnderecoCidadePaisChave":"BR",
+                      "EnderecoTipoEnderecoChave":"ENT"},
+                     {"EnderecoChave":"E2","ParticipanteChave":"P1","EnderecoCidadePaisChave":"BR",
+                      "EnderecoTipoEnderecoChave":"NONE"},
+                     {"EnderecoChave":"E1","ParticipanteChave":"P2","EnderecoCidadePaisChave":"BR",
+                      "EnderecoTipoEnderecoChave":"ENT"}])"},
+       {"b.json", R"([{"EnderecoChave":"E3","ParticipanteChave":"P1","EnderecoCidadePaisChave":"BR",
+                      "EnderecoTipoEnderecoChave":"NONE"},
+                     {"EnderecoChave":"E1","ParticipanteChave":"P3","EnderecoTipoEnderecoChave":"ENT"}])"}})
+                                      .get());
+  EXPECT_EQ("2:E1=7|5 2:E2=7|1 2:E3=7|1 3:E1=7|5 4:E1=1|5",
+            db->Scalar("SELECT string_agg(ParticipanteId || ':' || EnderecoChave || '=' || EnderecoCidadePaisId || "
+                       "'|' || EnderecoTipoEnderecoId, ' ' ORDER BY ParticipanteId, EnderecoChave) FROM Endereco"));
+  // As many rows found as one read of each of the three keys finds.
+  const auto lidas = [&] {
+    return db->Scalar("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM vxt_leituras");
+  };
+  const std::string daCarga = lidas();
+  db->Exec(R"(ALTER SEQUENCE vxt_leituras RESTART;
+    SELECT PaisId FROM Pais WHERE PaisChave = 'BR';
+    SELECT TipoEnderecoId FROM TipoEndereco WHERE TipoEnderecoChave = 'ENT';
+    SELECT TipoEnderecoId FROM TipoEndereco WHERE TipoEnderecoChave = 'NONE';)");
+  EXPECT_EQ(lidas(), daCarga);
+}
+
 TEST_F(CargaTabelasParticipanteTest, ALaboratoryBaseKeepsTheLaboratoryDocument) {
   const struct {
     bool laboratorio;

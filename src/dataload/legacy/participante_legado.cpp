@@ -439,7 +439,7 @@ bool TServicoCarga::ImportaEndereco(const std::string& pTabela, const TArquivo* 
           const std::string membro(c.MembroId);
           achados[membro] = membro == "par_id"      ? lidos.Participante(pLinha, consulta)
                             : membro == "end_cidid" ? lidos.Cidade(pLinha, consulta)
-                                                    : consulta();
+                                                    : lidos.Referencia(pLinha, c.Membro, consulta);
         }
         const int64_t participante = achados["par_id"];
         if (!local.empty() && inclusao != 0 && participante > 0)
