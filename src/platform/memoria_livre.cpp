@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <atomic>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define VX_HEAP_DO_SANITIZADOR 1
 #elif defined(__has_feature)
@@ -12,7 +14,14 @@
 
 namespace vx::platform {
 
+namespace {
+std::atomic<unsigned long> devolucoes{0};
+}
+
+unsigned long DevolucoesMemoriaLivre() { return devolucoes.load(std::memory_order_relaxed); }
+
 void DevolveMemoriaLivre() {
+  devolucoes.fetch_add(1, std::memory_order_relaxed);
 #ifndef VX_HEAP_DO_SANITIZADOR
   ::malloc_trim(0);
 #endif

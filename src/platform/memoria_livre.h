@@ -4,5 +4,8 @@
 namespace vx::platform {
 
 void DevolveMemoriaLivre();
+// How many times the memory was handed back since the process began (what the HTTP front's
+// tests look at).
+unsigned long DevolucoesMemoriaLivre();
 
 }  // namespace vx::platform

@@ -630,6 +630,18 @@ struct HttpServerBridge::Impl {
   std::vector<std::unique_ptr<Runner>> spares;  // at most kThreads, made when first needed
   std::thread watcher;
   std::atomic<uint64_t> callsStarted{0};
+  // What a large call freed goes back to the system once the calls stop coming for a moment
+  // (kGiveBackQuiet, seen by the watcher): handed back after each, the next large note faulted
+  // it all in again, about a third of its time. Under an address-space cap, or short of
+  // memory, it goes back at once: the next call may need that room.
+  static constexpr auto kGiveBackQuiet = std::chrono::milliseconds(100);
+  std::atomic<bool> giveBackOwed{false};
+  void GiveBackAfterLargeCall() {
+    rlimit cap{};
+    if (MemoryReserve::Short() || ::getrlimit(RLIMIT_AS, &cap) != 0 || cap.rlim_cur != RLIM_INFINITY)
+      return DevolveMemoriaLivre();
+    giveBackOwed.store(true, std::memory_order_relaxed);
+  }
   void RunLoop(Runner& runner);
   void RunSpare(Runner& runner);
   void Watch();
@@ -976,7 +988,7 @@ class Session : public std::enable_shared_from_this<Session> {
         res.prepare_payload();
       }
       { Request gone = std::move(req); }
-      if (large) DevolveMemoriaLivre();
+      if (large) server_.GiveBackAfterLargeCall();
       Answer(std::move(res));
     } catch (...) {
       // Out of memory on the way (or anything else): answered on the strand, where the
@@ -1222,6 +1234,7 @@ void HttpServerBridge::Impl::Watch() {
   constexpr auto kIdleLook = std::chrono::milliseconds(50);
   uint64_t startedSeen = callsStarted.load(std::memory_order_relaxed);
   Clock::time_point idleShortSince{};
+  Clock::time_point quietSince = Clock::now();
   std::unique_lock lock(runnersMutex);
   auto next = kIdleLook;
   for (;;) {
@@ -1288,6 +1301,11 @@ void HttpServerBridge::Impl::Watch() {
     }
     Recover();
     const uint64_t started = callsStarted.load(std::memory_order_relaxed);
+    if (started != startedSeen || running.load() != 0) {
+      quietSince = Clock::now();
+    } else if (Clock::now() - quietSince >= kGiveBackQuiet && giveBackOwed.exchange(false)) {
+      DevolveMemoriaLivre();
+    }
     next = started != startedSeen || free < static_cast<int>(loop.size()) ? kBusyLook : kIdleLook;
     startedSeen = started;
   }

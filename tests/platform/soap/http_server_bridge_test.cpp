@@ -19,6 +19,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/memoria_livre.h"
 #include "platform/soap/dispatcher.h"
 #include "platform/soap/envelope.h"
 #include "platform/soap/raw_connection.h"
@@ -222,6 +223,34 @@ TEST_F(HttpServerBridgeTest, ConcurrentCallsShareOneObjectAndALongCallBlocksNoOn
   objects.insert(XmlProbe(res->body).Text("//return"));
   EXPECT_EQ(objects.size(), 1u);
   EXPECT_EQ(TConcorrente::Feitos.load(), 1);
+}
+
+// What a large call frees goes back to the system once the calls stop coming for a moment, not
+// after each: the next large note faulted all of it in again. A call held in flight keeps the
+// server from being quiet meanwhile.
+TEST_F(HttpServerBridgeTest, LargeCallsGiveTheirMemoryBackOnceTheCallsStop) {
+  Portao::Fecha();
+  auto held = std::async(std::launch::async, [] { return Client().Post("/soap", QuemEnvelope(-1), "text/xml"); });
+  std::optional<Portao::AbreAoSair> abre(std::in_place);
+  ASSERT_TRUE(Portao::EsperaDentro(1));
+  const unsigned long antes = DevolucoesMemoriaLivre();
+  // Bodies past what is worth giving back (4 MiB).
+  const std::string grande =
+      Envelope(Soap::V11, "Soma", "<a>2</a><b>3</b><!--" + std::string(size_t{5} << 20, 'x') + "-->");
+  auto cli = Client();
+  for (int i = 0; i < 4; ++i) {
+    auto res = cli.Post("/soap/ISoapTeste", grande, "text/xml");
+    ASSERT_TRUE(res) << i;
+    EXPECT_EQ(XmlProbe(res->body).Text("//return"), "5");
+  }
+  EXPECT_EQ(DevolucoesMemoriaLivre(), antes) << "given back while calls were still coming";
+  abre.reset();
+  ASSERT_TRUE(held.get());
+  // Hang guard: given back once nothing has run for a moment.
+  const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(10));
+  while (DevolucoesMemoriaLivre() == antes && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(DevolucoesMemoriaLivre(), antes + 1);
 }
 
 TEST_F(HttpServerBridgeTest, KeepAliveServesSeveralRequestsOnOneConnection) {
