@@ -136,6 +136,24 @@ class CargaBaseTest : public test::DbTest {
 
   bool PastaTemporariaVazia() const { return fs::is_empty(tmp.Path()); }
 
+  // Puts in place of each table of pTabelas a view that numbers the rows its reads find (the
+  // cheap key condition runs before the numbering); LidasContadas() tells how many so far,
+  // LidasDe(pConsultas) how many pConsultas find, run alone.
+  void ContaLidas(const std::vector<std::string>& pTabelas) {
+    db->Exec("CREATE SEQUENCE vxt_lidas; CREATE FUNCTION vxt_le() RETURNS boolean LANGUAGE sql VOLATILE "
+             "AS 'SELECT nextval(''vxt_lidas'') > 0'");
+    for (const auto& t : pTabelas)
+      db->Exec("ALTER TABLE " + t + " RENAME TO vxt_" + t + "; CREATE VIEW " + t + " AS SELECT * FROM vxt_" + t +
+               " WHERE vxt_le()");
+  }
+  std::string LidasContadas() {
+    return db->Scalar("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM vxt_lidas");
+  }
+  std::string LidasDe(const std::string& pConsultas) {
+    db->Exec("ALTER SEQUENCE vxt_lidas RESTART; " + pConsultas);
+    return LidasContadas();
+  }
+
   test::TempDir tmp;
   test::ScopedEnv tmpdir{"TMPDIR", tmp.Path().c_str()};
   test::ScopedEnv frase{"VEXOLL_SENHA_INTERNA", "frase-de-teste"};

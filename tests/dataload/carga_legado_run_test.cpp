@@ -532,12 +532,8 @@ TEST_F(CargaLegadoRunTest, AnAnswersAddressFilesNumberTheirAddressesAsOneAnswer)
 TEST_F(CargaLegadoRunTest, CountriesAndAddressTypesAreLookedUpOnceAKeyInAnAnswer) {
   db->Exec("INSERT INTO participante (par_id, par_chave) VALUES (60, 'P1'), (61, 'P2');"
            "INSERT INTO pais (pai_id, pai_chave) VALUES (7, 'BR'); "
-           "INSERT INTO tipodeendereco (tipend_id, tipend_chave) VALUES (5, 'ENT');"
-           "CREATE SEQUENCE vxt_leituras;"
-           "CREATE FUNCTION vxt_le() RETURNS boolean LANGUAGE sql VOLATILE AS 'SELECT nextval(''vxt_leituras'') > 0';"
-           "ALTER TABLE pais RENAME TO vxt_pais; ALTER TABLE tipodeendereco RENAME TO vxt_tipodeendereco;"
-           "CREATE VIEW pais AS SELECT * FROM vxt_pais WHERE vxt_le();"
-           "CREATE VIEW tipodeendereco AS SELECT * FROM vxt_tipodeendereco WHERE vxt_le();");
+           "INSERT INTO tipodeendereco (tipend_id, tipend_chave) VALUES (5, 'ENT')");
+  ContaLidas({"pais", "tipodeendereco"});
   arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"P1","Par_RazaoSocial":"A"},{"Par_Chave":"P2","Par_RazaoSocial":"B"}])"}});
   arquivos[21] = Zip(
       {{"a.json", R"([{"End_Chave":"E1","Par_Chave":"P1","End_PaiChave":"BR","End_TipoChave":"ENT"},)"
@@ -549,15 +545,12 @@ TEST_F(CargaLegadoRunTest, CountriesAndAddressTypesAreLookedUpOnceAKeyInAnAnswer
   EXPECT_EQ("60:E1:7:5,60:E2:7:1,60:E3:7:5,61:E1:7:5,61:E2:1:1",
             db->Scalar("SELECT string_agg(concat_ws(':', par_id, end_chave, end_paiid, end_tipoid), ',' "
                        "ORDER BY par_id, end_chave) FROM endereco"));
-  const auto lidas = [&] {
-    return db->Scalar("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM vxt_leituras");
-  };
-  const std::string daCarga = lidas();
   // As many rows found as one read of each key finds.
-  db->Exec("ALTER SEQUENCE vxt_leituras RESTART; SELECT pai_id FROM pais WHERE pai_chave = 'BR';"
-           "SELECT tipend_id FROM tipodeendereco WHERE tipend_chave = 'ENT';"
-           "SELECT tipend_id FROM tipodeendereco WHERE tipend_chave = 'NONE';");
-  EXPECT_EQ(lidas(), daCarga);
+  const std::string daCarga = LidasContadas();
+  EXPECT_EQ(LidasDe("SELECT pai_id FROM pais WHERE pai_chave = 'BR';"
+                    "SELECT tipend_id FROM tipodeendereco WHERE tipend_chave = 'ENT';"
+                    "SELECT tipend_id FROM tipodeendereco WHERE tipend_chave = 'NONE'"),
+            daCarga);
 }
 
 TEST_F(CargaLegadoRunTest, PlansComeWithTheChoicePlanFormulasInstalmentsAndBranchValidity) {

@@ -97,15 +97,9 @@ TEST_F(CargaTabelasParticipanteTest, AnAnswersFilesNumberTheirAddressesAsOneAnsw
 // the file before along with it, and 100,000 rows made 200,000 round trips. The reads of the
 // two tables are counted by views in their place that number the rows a read finds.
 TEST_F(CargaTabelasParticipanteTest, CountriesAndAddressTypesAreLookedUpOnceAKeyInAnAnswer) {
-  db->Exec(R"(
-    INSERT INTO Pais (PaisId, PaisChave) VALUES (7, 'BR');
-    INSERT INTO TipoEndereco (TipoEnderecoId, TipoEnderecoChave) VALUES (5, 'ENT');
-    CREATE SEQUENCE vxt_leituras;
-    CREATE FUNCTION vxt_le() RETURNS boolean LANGUAGE sql VOLATILE AS 'SELECT nextval(''vxt_leituras'') > 0';
-    ALTER TABLE Pais RENAME TO vxt_pais;
-    ALTER TABLE TipoEndereco RENAME TO vxt_tipoendereco;
-    CREATE VIEW Pais AS SELECT * FROM vxt_pais WHERE vxt_le();
-    CREATE VIEW TipoEndereco AS SELECT * FROM vxt_tipoendereco WHERE vxt_le();)");
+  db->Exec("INSERT INTO Pais (PaisId, PaisChave) VALUES (7, 'BR');"
+           "INSERT INTO TipoEndereco (TipoEnderecoId, TipoEnderecoChave) VALUES (5, 'ENT')");
+  ContaLidas({"Pais", "TipoEndereco"});
   servico->ImportaArquivoEndereco(Arquivo(
       {{"a.json", R"([{"EnderecoChave":"E1","ParticipanteChave":"P1","EnderecoCidadePaisChave":"BR",
                       "EnderecoTipoEnderecoChave":"ENT"},
@@ -121,15 +115,11 @@ TEST_F(CargaTabelasParticipanteTest, CountriesAndAddressTypesAreLookedUpOnceAKey
             db->Scalar("SELECT string_agg(ParticipanteId || ':' || EnderecoChave || '=' || EnderecoCidadePaisId || "
                        "'|' || EnderecoTipoEnderecoId, ' ' ORDER BY ParticipanteId, EnderecoChave) FROM Endereco"));
   // As many rows found as one read of each of the three keys finds.
-  const auto lidas = [&] {
-    return db->Scalar("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM vxt_leituras");
-  };
-  const std::string daCarga = lidas();
-  db->Exec(R"(ALTER SEQUENCE vxt_leituras RESTART;
-    SELECT PaisId FROM Pais WHERE PaisChave = 'BR';
-    SELECT TipoEnderecoId FROM TipoEndereco WHERE TipoEnderecoChave = 'ENT';
-    SELECT TipoEnderecoId FROM TipoEndereco WHERE TipoEnderecoChave = 'NONE';)");
-  EXPECT_EQ(lidas(), daCarga);
+  const std::string daCarga = LidasContadas();
+  EXPECT_EQ(LidasDe("SELECT PaisId FROM Pais WHERE PaisChave = 'BR';"
+                    "SELECT TipoEnderecoId FROM TipoEndereco WHERE TipoEnderecoChave = 'ENT';"
+                    "SELECT TipoEnderecoId FROM TipoEndereco WHERE TipoEnderecoChave = 'NONE'"),
+            daCarga);
 }
 
 TEST_F(CargaTabelasParticipanteTest, ALaboratoryBaseKeepsTheLaboratoryDocument) {
