@@ -529,6 +529,25 @@ TEST_F(CargaLegadoRunTest, AnAnswersAddressFilesNumberTheirAddressesAsOneAnswer)
 // Countries and address types, named on every row of a store's addresses, are looked up once
 // a key in an answer, not once a row (each such look-up also waited for the file before to be
 // written). Views in the tables' place number the rows a read finds.
+// A file's look-ups run beside the block of the file before, on a connection that does not see
+// it: what that file numbered must come from the answer, what was there before from the table.
+TEST_F(CargaLegadoRunTest, AFilesLookUpsBesideTheBlockBeforeNumberAsOneAnswer) {
+  db->Exec("INSERT INTO participante (par_id, par_chave) VALUES (60, 'P1'), (61, 'P2'), (62, 'P3');"
+           "INSERT INTO endereco (par_id, end_id, end_chave) VALUES (60, 7, 'E1'), (61, 4, 'E2')");
+  arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"P1","Par_RazaoSocial":"A"},{"Par_Chave":"P2","Par_RazaoSocial":"B"},)"
+                                 R"({"Par_Chave":"P3","Par_RazaoSocial":"C"}])"}});
+  arquivos[21] = Zip(
+      {{"a.json", R"([{"End_Chave":"E1","Par_Chave":"P1"},{"End_Chave":"E5","Par_Chave":"P1"},)"
+                  R"({"End_Chave":"E8","Par_Chave":"P2"}])"},
+       {"b.json", R"([{"End_Chave":"E6","Par_Chave":"P1"},{"End_Chave":"E5","Par_Chave":"P1"},)"
+                  R"({"End_Chave":"E2","Par_Chave":"P2"},{"End_Chave":"E9","Par_Chave":"P2"},)"
+                  R"({"End_Chave":"E1","Par_Chave":"P3"},{"End_Chave":"E2","Par_Chave":"P3"}])"}});
+  ImportaComServico();
+  EXPECT_EQ("60:E1:7,60:E5:8,60:E6:9,61:E2:4,61:E8:5,61:E9:6,62:E1:101,62:E2:102",
+            db->Scalar("SELECT string_agg(concat_ws(':', par_id, end_chave, end_id), ',' ORDER BY par_id, end_chave) "
+                       "FROM endereco"));
+}
+
 TEST_F(CargaLegadoRunTest, CountriesAndAddressTypesAreLookedUpOnceAKeyInAnAnswer) {
   db->Exec("INSERT INTO participante (par_id, par_chave) VALUES (60, 'P1'), (61, 'P2');"
            "INSERT INTO pais (pai_id, pai_chave) VALUES (7, 'BR'); "

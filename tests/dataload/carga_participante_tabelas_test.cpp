@@ -122,6 +122,22 @@ TEST_F(CargaTabelasParticipanteTest, CountriesAndAddressTypesAreLookedUpOnceAKey
             daCarga);
 }
 
+// A file's look-ups run beside the block of the file before, on a connection that does not see
+// it: what that file numbered must come from the answer, what was there before from the table.
+TEST_F(CargaTabelasParticipanteTest, AFilesLookUpsBesideTheBlockBeforeNumberAsOneAnswer) {
+  db->Exec("INSERT INTO Endereco (EnderecoId, ParticipanteId, EnderecoChave) VALUES (7, 2, 'E1'), (4, 3, 'E2')");
+  servico->ImportaArquivoEndereco(Arquivo(
+      {{"a.json", R"([{"EnderecoChave":"E1","ParticipanteChave":"P1"},{"EnderecoChave":"E5","ParticipanteChave":"P1"},
+                     {"EnderecoChave":"E8","ParticipanteChave":"P2"}])"},
+       {"b.json", R"([{"EnderecoChave":"E6","ParticipanteChave":"P1"},{"EnderecoChave":"E5","ParticipanteChave":"P1"},
+                     {"EnderecoChave":"E2","ParticipanteChave":"P2"},{"EnderecoChave":"E9","ParticipanteChave":"P2"},
+                     {"EnderecoChave":"E1","ParticipanteChave":"P3"},{"EnderecoChave":"E2","ParticipanteChave":"P3"}])"}})
+                                      .get());
+  EXPECT_EQ("2:E1=7 2:E5=8 2:E6=9 3:E2=4 3:E8=5 3:E9=6 4:E1=101 4:E2=102",
+            db->Scalar("SELECT string_agg(ParticipanteId || ':' || EnderecoChave || '=' || EnderecoId, ' ' "
+                       "ORDER BY ParticipanteId, EnderecoChave) FROM Endereco"));
+}
+
 TEST_F(CargaTabelasParticipanteTest, ALaboratoryBaseKeepsTheLaboratoryDocument) {
   const struct {
     bool laboratorio;
