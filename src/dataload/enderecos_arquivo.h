@@ -65,7 +65,8 @@ class TIdsArquivoEndereco {
   // address type): pConsulta() once an answer per key, kept unless it failed (0). A row's own
   // look-up there would take the answer of the block still with the server first, and stop
   // the next file's rows being prepared while it is written.
-  int64_t Referencia(const core::TJSONValue& pLinha, std::string_view pMembro, const std::function<int64_t()>& pConsulta);
+  int64_t Referencia(const core::TJSONValue& pLinha, std::string_view pMembro,
+                     const std::function<int64_t()>& pConsulta);
 
  private:
   using TIds = std::unordered_map<std::string, std::optional<int64_t>>;

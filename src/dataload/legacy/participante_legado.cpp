@@ -420,7 +420,8 @@ bool TServicoCarga::ImportaEndereco(const std::string& pTabela, const TArquivo* 
   std::optional<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>> lateral;
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     lidos.Le(
-        ConexaoAoLadoDoBloco(lateral), pLinhas, [&](int64_t p, const std::string& c) { return idsDoArquivo.count({p, c}) > 0; },
+        ConexaoAoLadoDoBloco(lateral), pLinhas,
+        [&](int64_t p, const std::string& c) { return idsDoArquivo.count({p, c}) > 0; },
         [&](int64_t p) { return proximoId.count(p) > 0; });
   };
   return ImportaArquivoJSON(
