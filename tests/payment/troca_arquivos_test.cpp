@@ -238,12 +238,21 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
   ASSERT_TRUE(cliente->Inicia());
   Estado = "V";
   tef->Inicializar(gpTefDial);
+  // A slow log write between setting the bound and starting the wait (a busy machine) does not
+  // shorten the seconds the wait reports.
   struct Caso {
     int esperaResp;
     bool interrompe;
-  } casos[] = {{1, false}, {300, true}};
+    bool logLento;
+  } casos[] = {{1, false, false}, {1, false, true}, {300, true, false}};
   for (const auto& c : casos) {
     gp.EsperaResp = c.esperaResp;
+    tef->OnGravarLog = [&](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
+      if (c.logLento && texto.find(", Aguardando: ") != std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      Log += texto + "\n";
+      tratado = true;
+    };
     int esperados = -1;
     tef->OnAguardaResp = [&](const std::string& arquivo, int segundos, bool& interrompe) {
       interrompe = c.interrompe && arquivo == gp.ArqResp();

@@ -272,10 +272,12 @@ void TZUZiTEFDClassTXT::IniciarRequisicao(const std::string& pHeader, int32_t pI
 
 bool TZUZiTEFDClassTXT::AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento,
                                        int32_t pLimite, bool pRegressivo) {
-  return AguardaArquivo(pArquivo, pArquivoEvento, RelogioTEF::now() + std::chrono::seconds(pLimite), pRegressivo);
+  const auto inicio = RelogioTEF::now();
+  return AguardaArquivo(pArquivo, pArquivoEvento, inicio, inicio + std::chrono::seconds(pLimite), pRegressivo);
 }
 
 bool TZUZiTEFDClassTXT::AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento,
+                                       std::chrono::steady_clock::time_point pInicio,
                                        std::chrono::steady_clock::time_point pLimite, bool pRegressivo) {
   TZUZiTEFD& tefd = TEFD();
   std::string pasta = std::filesystem::path(pArquivo).parent_path().string();
@@ -284,8 +286,6 @@ bool TZUZiTEFDClassTXT::AguardaArquivo(const std::string& pArquivo, const std::s
   if (!FVigia || FVigia->Pasta() != pasta || !FVigia->Ativa()) FVigia = std::make_unique<TVigiaPastaTEF>(pasta);
   TVigiaPastaTEF& vigia = *FVigia;
   vigia.Descarta();
-  const auto inicio = RelogioTEF::now();
-  const auto limite = pLimite;
   bool interrompe = false;
   bool recebido = false;
   fpAguardandoResposta = true;
@@ -299,12 +299,12 @@ bool TZUZiTEFDClassTXT::AguardaArquivo(const std::string& pArquivo, const std::s
       if (!ExisteArquivoTEF(pArquivo) && platform::ParadaPedida()) throw EZUZiTEFDErro(platform::kEsperaInterrompida);
       const auto agora = RelogioTEF::now();
       if (tefd.OnAguardaResp) {
-        const auto segundos = pRegressivo ? std::chrono::duration_cast<std::chrono::seconds>(limite - agora)
-                                          : std::chrono::duration_cast<std::chrono::seconds>(agora - inicio);
+        const auto segundos = pRegressivo ? std::chrono::duration_cast<std::chrono::seconds>(pLimite - agora)
+                                          : std::chrono::duration_cast<std::chrono::seconds>(agora - pInicio);
         tefd.OnAguardaResp(pArquivoEvento, static_cast<int>(segundos.count()), interrompe);
       }
       recebido = ExisteArquivoTEF(pArquivo);
-      if (recebido || interrompe || agora > limite) break;
+      if (recebido || interrompe || agora > pLimite) break;
     }
   } catch (...) {
     fpAguardandoResposta = false;
@@ -367,10 +367,11 @@ void TZUZiTEFDClassTXT::LerRespostaRequisicao() {
   };
   try {
     // One bound for the whole wait, also across discarded files.
-    const auto limite = RelogioTEF::now() + std::chrono::seconds(EsperaResp);
+    const auto inicio = RelogioTEF::now();
+    const auto limite = inicio + std::chrono::seconds(EsperaResp);
     for (;;) {
       GravaLog(cabecalho + ", Aguardando: " + ArqResp());
-      const bool recebido = AguardaArquivo(ArqResp(), tefd.ArqResp(), limite, false);
+      const bool recebido = AguardaArquivo(ArqResp(), tefd.ArqResp(), inicio, limite, false);
       GravaLog(cabecalho + ", Fim da Espera de: " + ArqResp() + " " + (recebido ? "Recebido" : "Não recebido"));
       if (!recebido) {
         // Given up or interrupted: not approved. An answer arriving later stays unconfirmed

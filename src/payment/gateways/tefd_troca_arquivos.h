@@ -57,9 +57,11 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   // pass; OnAguardaResp gets pArquivoEvento and the seconds left (pRegressivo) or past.
   bool AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento, int32_t pLimite,
                       bool pRegressivo);
-  // The same up to a moment: a wait bound across several files keeps its fractions of a second.
+  // The same from one moment to another: a wait bound across several files keeps its fractions
+  // of a second, and the seconds past count from where the bound was set, whatever ran between.
   bool AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento,
-                      std::chrono::steady_clock::time_point pLimite, bool pRegressivo);
+                      std::chrono::steady_clock::time_point pInicio, std::chrono::steady_clock::time_point pLimite,
+                      bool pRegressivo);
   // Moves the answer file aside before it is judged, so that the client writing a new one
   // meanwhile loses nothing; empty when there is none.
   std::string ReservaArquivoResposta();
