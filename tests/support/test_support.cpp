@@ -8,12 +8,16 @@
 #include <sys/syscall.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -97,17 +101,66 @@ ScopedCwd::~ScopedCwd() {
   std::filesystem::current_path(old_, ec);
 }
 
-int FreePort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+namespace {
+
+// The kernel's own range for port 0 and for outgoing connections, "32768 60999" by default.
+std::pair<int, int> EphemeralRange() {
+  std::ifstream f("/proc/sys/net/ipv4/ip_local_port_range");
+  int baixo = 32768, alto = 60999;
+  f >> baixo >> alto;
+  return {baixo, alto};
+}
+
+bool Bindable(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  // As the listeners under test bind: a connection of an earlier test left in TIME_WAIT does not
+  // keep them out.
+  int um = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = 0;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
   ::close(fd);
-  return ntohs(a.sin_port);
+  return ok;
+}
+
+}  // namespace
+
+int FreePort() {
+  // A port the kernel hands out for port 0 or an outgoing connection may be taken by any suite
+  // running beside this one before the test's listener binds it. Ports are taken below that
+  // range instead, and claimed across the test processes by a lock on a file of the port's
+  // number, held until this process ends (the last few hundred of its ports).
+  static std::mutex mutex;
+  static std::deque<int> claimed;
+  static unsigned next = static_cast<unsigned>(::getpid()) * 7919u + static_cast<unsigned>(std::time(nullptr));
+  std::lock_guard<std::mutex> lock(mutex);
+  const int alto = std::min(EphemeralRange().first, 65536) - 1;
+  const int baixo = std::max(10000, alto - 12000);
+  const std::string pasta = "/tmp/vexoll-test-portas";
+  ::mkdir(pasta.c_str(), 01777);
+  ::chmod(pasta.c_str(), 01777);
+  const int tamanho = alto - baixo + 1;
+  for (int tentativa = 0; tamanho > 0 && tentativa < tamanho; ++tentativa) {
+    const int port = baixo + static_cast<int>(next++ % static_cast<unsigned>(tamanho));
+    const std::string arquivo = pasta + "/" + std::to_string(port);
+    const int fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !Bindable(port)) {
+      ::close(fd);
+      continue;
+    }
+    claimed.push_back(fd);
+    if (claimed.size() > 300) {
+      ::close(claimed.front());
+      claimed.pop_front();
+    }
+    return port;
+  }
+  throw std::runtime_error("no free port below the kernel's ephemeral range");
 }
 
 PortaRecusada::PortaRecusada() {

@@ -109,8 +109,9 @@ bool WaitUntil(F&& condition, std::chrono::milliseconds hangGuard) {
   return true;
 }
 
-// A TCP port on 127.0.0.1 that nobody listens on right now (for a listener of the test's own:
-// another test may take it meanwhile).
+// A TCP port on 127.0.0.1 that nobody listens on right now, for a listener of the test's own.
+// No other test process gets it while this one runs, nor does the kernel for a port 0 or an
+// outgoing connection.
 int FreePort();
 // A port on 127.0.0.1 that refuses every connection for as long as this lives: bound and never
 // listening, so no other test running beside this one can start listening there.
