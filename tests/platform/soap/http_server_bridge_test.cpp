@@ -230,7 +230,13 @@ TEST_F(HttpServerBridgeTest, ConcurrentCallsShareOneObjectAndALongCallBlocksNoOn
 // server from being quiet meanwhile.
 TEST_F(HttpServerBridgeTest, LargeCallsGiveTheirMemoryBackOnceTheCallsStop) {
   Portao::Fecha();
-  auto held = std::async(std::launch::async, [] { return Client().Post("/soap", QuemEnvelope(-1), "text/xml"); });
+  auto held = std::async(std::launch::async, [] {
+    // Held through the whole burst of large calls, which a busy machine stretches past one
+    // call's guard.
+    auto cli = Client();
+    cli.set_read_timeout(test::Escalado(std::chrono::seconds(120)));
+    return cli.Post("/soap", QuemEnvelope(-1), "text/xml");
+  });
   std::optional<Portao::AbreAoSair> abre(std::in_place);
   ASSERT_TRUE(Portao::EsperaDentro(1));
   const unsigned long antes = DevolucoesMemoriaLivre();
