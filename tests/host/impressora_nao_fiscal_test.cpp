@@ -830,6 +830,11 @@ std::string ComItens(const std::string& nota, int n) {
   return longa.replace(ini, fim - ini, itens);
 }
 
+// A call made while an A4 print waits on its print server answers well within this; behind the
+// print it would wait the rest of the server's 15 s. A busy machine stretches an answer made
+// at once past a second.
+constexpr auto kSemEsperarOA4 = 5s;
+
 // A print server that accepts and never answers, or one that refuses: an A4 print fails
 // within the bound naming that cause, and meanwhile the settings and the receipt printer
 // answer at once.
@@ -860,10 +865,10 @@ TEST(ImpressoraNaoFiscalServidor, ASilentOrRefusingPrintServerHoldsNothingAndIsN
       EXPECT_FALSE(terminou);
       auto t = Relogio::now();
       EXPECT_EQ(s.Ret("getSistema"), "CAIXA 7");
-      EXPECT_LT(Relogio::now() - t, test::Escalado(1s));
+      EXPECT_LT(Relogio::now() - t, kSemEsperarOA4);
       t = Relogio::now();
       EXPECT_EQ(s.Ret("imprimeTextoNaoFiscal", {{"pTexto", "Volte sempre"}}), "OK");
-      EXPECT_LT(Relogio::now() - t, test::Escalado(1s));
+      EXPECT_LT(Relogio::now() - t, kSemEsperarOA4);
       EXPECT_NE(bobina.WaitQuiet().find("Volte sempre"), std::string::npos);
       EXPECT_FALSE(terminou);
     }
@@ -960,7 +965,7 @@ TEST(ImpressoraNaoFiscalServidor, ASlowPrintServerIsBoundedAsAWholeAndTheStopSta
   std::this_thread::sleep_for(1500ms);
   auto t = Relogio::now();
   EXPECT_EQ(s.Ret("imprimeTextoNaoFiscal", {{"pTexto", "Volte sempre"}}), "OK");
-  EXPECT_LT(Relogio::now() - t, test::Escalado(1s));
+  EXPECT_LT(Relogio::now() - t, kSemEsperarOA4);
   t = Relogio::now();
   s.child->Signal(SIGTERM);
   EXPECT_EQ(s.child->Wait(6s), 0);
