@@ -7,8 +7,8 @@
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
-#include <mutex>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -103,12 +103,26 @@ ScopedCwd::~ScopedCwd() {
 
 namespace {
 
-// The kernel's own range for port 0 and for outgoing connections, "32768 60999" by default.
-std::pair<int, int> EphemeralRange() {
+// The lowest port of the kernel's own range for port 0 and outgoing connections (32768 by
+// default).
+int EphemeralLow() {
   std::ifstream f("/proc/sys/net/ipv4/ip_local_port_range");
-  int baixo = 32768, alto = 60999;
-  f >> baixo >> alto;
-  return {baixo, alto};
+  int baixo = 32768;
+  f >> baixo;
+  return baixo;
+}
+
+int KernelPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = 0;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t len = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  ::close(fd);
+  return ntohs(a.sin_port);
 }
 
 bool Bindable(int port) {
@@ -133,21 +147,25 @@ int FreePort() {
   // A port the kernel hands out for port 0 or an outgoing connection may be taken by any suite
   // running beside this one before the test's listener binds it. Ports are taken below that
   // range instead, and claimed across the test processes by a lock on a file of the port's
-  // number, held until this process ends (the last few hundred of its ports).
+  // number, held until this process ends (the last few hundred of its ports). A machine whose
+  // range leaves too few below it gets the kernel's port, as before.
   static std::mutex mutex;
   static std::deque<int> claimed;
   static unsigned next = static_cast<unsigned>(::getpid()) * 7919u + static_cast<unsigned>(std::time(nullptr));
+  static const std::string pasta = [] {
+    const std::string p = "/tmp/vexoll-test-portas";
+    ::mkdir(p.c_str(), 01777);
+    ::chmod(p.c_str(), 01777);
+    return p;
+  }();
   std::lock_guard<std::mutex> lock(mutex);
-  const int alto = std::min(EphemeralRange().first, 65536) - 1;
+  const int alto = std::min(EphemeralLow(), 65536) - 1;
   const int baixo = std::max(10000, alto - 12000);
-  const std::string pasta = "/tmp/vexoll-test-portas";
-  ::mkdir(pasta.c_str(), 01777);
-  ::chmod(pasta.c_str(), 01777);
   const int tamanho = alto - baixo + 1;
-  for (int tentativa = 0; tamanho > 0 && tentativa < tamanho; ++tentativa) {
+  if (tamanho < 1000) return KernelPort();
+  for (int tentativa = 0; tentativa < tamanho; ++tentativa) {
     const int port = baixo + static_cast<int>(next++ % static_cast<unsigned>(tamanho));
-    const std::string arquivo = pasta + "/" + std::to_string(port);
-    const int fd = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open((pasta + "/" + std::to_string(port)).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) continue;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !Bindable(port)) {
       ::close(fd);
