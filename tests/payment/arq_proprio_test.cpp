@@ -271,8 +271,19 @@ TEST_F(ArqProprio, ALateApprovalOfTheOwnFileClientsIsSettledFirst) {
                                   "515-001": "|RR|"}, "sts": {"517-000": "0"}}})");
     tef->Inicializar(tipo);
     GP().EsperaResp = 1;
+    // The wait gives up only once the client has taken the question: on a busy machine a client
+    // started late would find it gone, and never answer.
+    const size_t pedidos = cliente->Pedidos().size();
+    tef->OnAguardaResp = [&](const std::string&, int segundos, bool&) {
+      if (segundos >= 0) {
+        EXPECT_TRUE(test::WaitUntil([&] { return cliente->Pedidos().size() > pedidos; }, std::chrono::seconds(30)));
+      }
+    };
     EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(5.55, "01", "91"); }),
               "Arquivo: " + GP().ArqSTS() + " não encontrado");
+    tef->OnAguardaResp = nullptr;
+    // The next question waits for the client's answer, however late it comes.
+    GP().EsperaResp = 300;
     cliente->AbrePortao();
     ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() == 1; }, std::chrono::seconds(30)));
     cliente->Roteiro(c.banese ? R"({"C": {"codigo": "05", "texto": "NEGADA"}})"
