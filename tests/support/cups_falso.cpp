@@ -177,7 +177,9 @@ CupsFalso::~CupsFalso() {
 }
 
 std::vector<CupsFalso::Trabalho> CupsFalso::Trabalhos() const {
-  std::lock_guard guarda(lock_);
+  std::unique_lock guarda(lock_);
+  // Hang guard: an answer is written at once, whatever the client does with it.
+  sinal_.wait_for(guarda, std::chrono::seconds(10), [this] { return respondendo_ == 0 || parando_.load(); });
   return trabalhos_;
 }
 
@@ -299,17 +301,32 @@ void CupsFalso::Atende(int fd) {
     }
     const std::string resposta = "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
                                  std::to_string(ipp.size()) + "\r\n\r\n" + ipp;
+    // The client may read a quick answer and ask for the jobs before this thread notes the job:
+    // Trabalhos() waits for such an answer in flight.
+    const bool aguardada = impresso && modo != Modo::Lento;
+    if (aguardada) {
+      std::lock_guard guarda(lock_);
+      ++respondendo_;
+    }
+    bool enviada = true;
     if (modo == Modo::Lento) {
-      for (char c : resposta)
-        if (!EnviaTudo(fd, std::string(1, c)) || !Pausa(std::chrono::seconds(1))) return;
-    } else if (!EnviaTudo(fd, resposta)) {
-      return;
+      for (char c : resposta) {
+        if (!EnviaTudo(fd, std::string(1, c)) || !Pausa(std::chrono::seconds(1))) {
+          enviada = false;
+          break;
+        }
+      }
+    } else {
+      enviada = EnviaTudo(fd, resposta);
     }
     if (impresso) {
-      // The job's document arrived and its answer went out: it prints.
       std::lock_guard guarda(lock_);
-      trabalhos_.push_back(abertos_[*impresso]);
+      if (aguardada) --respondendo_;
+      // The job's document arrived and its answer went out: it prints.
+      if (enviada) trabalhos_.push_back(abertos_[*impresso]);
+      sinal_.notify_all();
     }
+    if (!enviada) return;
     if (Minusculas(campos["connection"]) == "close") return;
   }
 }

@@ -48,7 +48,8 @@ class CupsFalso {
   CupsFalso(const CupsFalso&) = delete;
   CupsFalso& operator=(const CupsFalso&) = delete;
   int Porta() const { return porta_; }
-  // The jobs whose document arrived whole, in arrival order.
+  // The jobs whose document arrived whole, in arrival order, once every answer being written
+  // (but a slow one) is out.
   std::vector<Trabalho> Trabalhos() const;
   // The operation codes of the requests received (whole or not), in arrival order.
   std::vector<int> Operacoes() const;
@@ -68,7 +69,8 @@ class CupsFalso {
   std::atomic<bool> parando_{false};
   std::thread aceita_;
   mutable std::mutex lock_;
-  std::condition_variable sinal_;
+  mutable std::condition_variable sinal_;
+  int respondendo_ = 0;  // answers of printed jobs being written
   std::vector<std::thread> conexoes_;
   std::vector<int> abertas_;  // connections' sockets, shut down when the fake goes
   std::vector<Trabalho> abertos_, trabalhos_;
