@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -455,13 +456,32 @@ long StatusOfThisProcess(const std::string& pCampo) {
   return -1;
 }
 
+// The mappings of this process the size of a thread's stack (its guard page is a mapping of its
+// own): what the threads' stacks hold of the address space, whatever else the allocator maps
+// meanwhile.
+long StacksOfThisProcess(long pPilhaKiB) {
+  std::ifstream maps("/proc/self/maps");
+  long n = 0;
+  for (std::string linha; std::getline(maps, linha);) {
+    unsigned long inicio = 0, fim = 0;
+    char permissoes[5] = {};
+    if (std::sscanf(linha.c_str(), "%lx-%lx %4s", &inicio, &fim, permissoes) == 3 &&
+        std::string(permissoes) == "rw-p" && fim - inicio == static_cast<unsigned long>(pPilhaKiB) * 1024)
+      ++n;
+  }
+  return n;
+}
+
 // The threads made for a burst of long calls go once it is over, and their stacks with them:
 // each holds a stack's worth of address space, which under a cap the calls after the burst need.
 TEST_F(HttpServerBridgeTest, TheThreadsMadeForABurstOfLongCallsGoOnceItIsOver) {
   constexpr int kHeld = 8;  // more than the loop's threads
   Portao::Fecha();
   std::vector<std::unique_ptr<RawConnection>> held;
-  long durante = 0, espacoDurante = 0;
+  rlimit pilha{};
+  ASSERT_EQ(::getrlimit(RLIMIT_STACK, &pilha), 0);
+  const long pilhaKiB = pilha.rlim_cur == RLIM_INFINITY ? 8192 : static_cast<long>(pilha.rlim_cur / 1024);
+  long durante = 0, pilhasDurante = 0;
   {
     Portao::AbreAoSair abre;
     for (int i = 0; i < kHeld; ++i) {
@@ -470,18 +490,20 @@ TEST_F(HttpServerBridgeTest, TheThreadsMadeForABurstOfLongCallsGoOnceItIsOver) {
     }
     ASSERT_TRUE(Portao::EsperaDentro(kHeld));
     durante = StatusOfThisProcess("Threads");
-    espacoDurante = StatusOfThisProcess("VmSize");
+    pilhasDurante = StacksOfThisProcess(pilhaKiB);
   }
   for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
   long depois = durante;
   // Hang guard only: they go a couple of seconds after they were last needed.
   EXPECT_TRUE(test::WaitUntil([&] { return (depois = StatusOfThisProcess("Threads")) <= durante - 4; }, std::chrono::seconds(30)))
       << durante << " threads while the calls were held, " << depois << " after";
-  rlimit pilha{};
-  ASSERT_EQ(::getrlimit(RLIMIT_STACK, &pilha), 0);
-  const long pilhaKiB = pilha.rlim_cur == RLIM_INFINITY ? 8192 : static_cast<long>(pilha.rlim_cur / 1024);
-  EXPECT_LE(StatusOfThisProcess("VmSize"), espacoDurante - 4 * pilhaKiB)
-      << "KiB of address space: the stacks of the threads that went were kept";
+  // Counted as mappings, not as the process's size: a sanitizer's allocator maps more of its
+  // own meanwhile. A stack goes when its ended thread is joined, a moment after the thread.
+  long pilhasDepois = pilhasDurante;
+  EXPECT_TRUE(test::WaitUntil([&] { return (pilhasDepois = StacksOfThisProcess(pilhaKiB)) <= pilhasDurante - 4; },
+                              std::chrono::seconds(30)))
+      << pilhasDurante << " stacks while the calls were held, " << pilhasDepois
+      << " after: the stacks of the threads that went were kept";
   // A new burst has threads made for it again.
   Portao::Fecha();
   held.clear();
