@@ -270,6 +270,43 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
   EXPECT_NE(Log.find("LerRespostaRequisicao: CRT, Resposta não recebida: transação não aprovada"), std::string::npos);
 }
 
+// The same on every file-exchange gateway, activated, activated again and after a restart of
+// the component, with a client that never answers: a slow log write before the wait leaves the
+// wait's last second reported, and nothing is approved or kept.
+TEST_F(TrocaArquivos, EveryGatewaysWaitReportsItsWholeBoundAfterASlowLogWrite) {
+  Estado = "V";
+  for (const auto& info : kGatewaysTEF) {
+    if (!info.TrocaArquivos() || info.Tipo == gpPayGo) continue;
+    auto cliente = Cliente(GP(info.Tipo), R"({"CRT": {"resposta": "nunca"}})");
+    ASSERT_TRUE(cliente->Inicia()) << info.Nome;
+    for (const char* passo : {"ativado", "ativado de novo", "depois de reiniciar"}) {
+      SCOPED_TRACE(std::string(info.Nome) + ", " + passo);
+      if (std::string(passo) == "depois de reiniciar") {
+        TearDown();
+        SetUp();
+      }
+      if (std::string(passo) == "ativado de novo") tef->DesInicializar(info.Tipo);
+      tef->OnGravarLog = [&](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
+        if (texto.find(", Aguardando: ") != std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Log += texto + "\n";
+        tratado = true;
+      };
+      auto& gp = GP(info.Tipo);
+      gp.EsperaResp = 1;
+      int esperados = -1;
+      tef->OnAguardaResp = [&](const std::string& arquivo, int segundos, bool&) {
+        if (arquivo == gp.ArqResp()) esperados = std::max(esperados, segundos);
+      };
+      tef->Inicializar(info.Tipo);
+      EXPECT_EQ(test::ErrorOf([&] { EXPECT_FALSE(tef->CRT(10, "01")); }), "(no error)");
+      EXPECT_EQ(esperados, 1);
+      EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
+      EXPECT_EQ(Backups(), Linhas{});
+    }
+    tef->DesInicializar(info.Tipo);
+  }
+}
+
 // An approval that lands after its payment gave up waiting (here after EsperaResp, also in the
 // moment between the end of the wait and the end of the payment), or while no component ran,
 // is undone before the next request and reported; it is never deleted unsettled. The client
