@@ -76,6 +76,16 @@ class TrocaArquivos : public ::testing::Test {
     core::SetProgramFolderForTesting("");
   }
 
+  // Logs as SetUp does; pLento: the line written just before an answer wait takes 300 ms, as on
+  // a busy machine.
+  void LogLento(bool pLento) {
+    tef->OnGravarLog = [this, pLento](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
+      if (pLento && texto.find(", Aguardando: ") != std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      Log += texto + "\n";
+      tratado = true;
+    };
+  }
   TZUZiTEFDClassTXT& GP(TZUZiTEFDTipo pTipo) { return dynamic_cast<TZUZiTEFDClassTXT&>(*tef->Gateway(pTipo)); }
   std::unique_ptr<test::TClienteIntpos> Cliente(const TZUZiTEFDClass& pGP, const std::string& pRoteiro = "{}") {
     return std::make_unique<test::TClienteIntpos>(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py", pGP,
@@ -247,12 +257,7 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
   } casos[] = {{1, false, false}, {1, false, true}, {300, true, false}};
   for (const auto& c : casos) {
     gp.EsperaResp = c.esperaResp;
-    tef->OnGravarLog = [&](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
-      if (c.logLento && texto.find(", Aguardando: ") != std::string::npos)
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      Log += texto + "\n";
-      tratado = true;
-    };
+    LogLento(c.logLento);
     int esperados = -1;
     tef->OnAguardaResp = [&](const std::string& arquivo, int segundos, bool& interrompe) {
       interrompe = c.interrompe && arquivo == gp.ArqResp();
@@ -286,11 +291,7 @@ TEST_F(TrocaArquivos, EveryGatewaysWaitReportsItsWholeBoundAfterASlowLogWrite) {
         SetUp();
       }
       if (std::string(passo) == "ativado de novo") tef->DesInicializar(info.Tipo);
-      tef->OnGravarLog = [&](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
-        if (texto.find(", Aguardando: ") != std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        Log += texto + "\n";
-        tratado = true;
-      };
+      LogLento(true);
       auto& gp = GP(info.Tipo);
       gp.EsperaResp = 1;
       int esperados = -1;
