@@ -2,6 +2,14 @@
 // TestaComunicacao) through the service's front, and a bare server on the same HTTP library
 // answering a fixed 600-byte body, side by side in one run, at 1, 8 and 64 keep-alive
 // clients on loopback. Prints p50, p99 and calls/s for each, and the ratios to the floor.
+// Beside them, the CPU a call takes on the servers' side (the process's less the clients'
+// threads' own), the call's own work (the same envelope handed to the SOAP dispatcher with no
+// HTTP, timed alone on the servers' core), and what would be left of a call's CPU for its
+// HTTP if the front were to serve 0.95 times the floor's calls where the servers' core is the
+// bound (8 and 64 clients): the floor's server-side CPU a call over 0.95, less the call's own
+// work, beside the floor's own, which is all HTTP. On loopback a sender's thread carries
+// part of the receiving side's work, so the split between servers and clients is
+// approximate, alike for the floor and the front.
 // Usage: bench_http_front [seconds per measure, default 2] [Sobre|Executa] [clients]
 // The floor is the better of two bare servers: Beast over Asio, and cpp-httplib (its own
 // thread pool). With VX_BENCH_CPU_SERVERS and VX_BENCH_CPU_CLIENTS (a processor number each),
@@ -20,6 +28,7 @@
 #include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +51,7 @@
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/registros_retorno.h"
 #include "host/registro.h"
+#include "platform/soap/dispatcher.h"
 #include "platform/soap/http_server_bridge.h"
 
 namespace {
@@ -180,7 +190,8 @@ class Client {
 struct Result {
   double p50 = 0, p99 = 0, rate = 0;
   long failures = 0;
-  double cpuPerCall = 0;  // µs of the process's CPU (server and clients) per call
+  double cpuPerCall = 0;        // µs of the process's CPU (server and clients) per call
+  double serverCpuPerCall = 0;  // the same less the clients' threads' own
 };
 
 double ProcessCpuSeconds() {
@@ -189,15 +200,23 @@ double ProcessCpuSeconds() {
   return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 Result Measure(int port, const std::string& request, int clients, double seconds) {
   std::mutex m;
   std::vector<double> all;
   std::atomic<long> failures{0};
   std::vector<std::thread> threads;
+  double clientsCpu = 0;  // under m
   const double cpu0 = ProcessCpuSeconds();
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
   for (int c = 0; c < clients; ++c)
     threads.emplace_back([&] {
+      const double mineCpu0 = ThreadCpuSeconds();
       PinTo("VX_BENCH_CPU_CLIENTS");
       Client client(port);
       std::vector<double> mine;
@@ -211,6 +230,7 @@ Result Measure(int port, const std::string& request, int clients, double seconds
       }
       std::lock_guard lock(m);
       all.insert(all.end(), mine.begin(), mine.end());
+      clientsCpu += ThreadCpuSeconds() - mineCpu0;
     });
   for (auto& t : threads) t.join();
   const double cpu = ProcessCpuSeconds() - cpu0;
@@ -218,6 +238,7 @@ Result Measure(int port, const std::string& request, int clients, double seconds
   r.failures = failures;
   if (all.empty()) return r;
   r.cpuPerCall = cpu * 1e6 / static_cast<double>(all.size());
+  r.serverCpuPerCall = (cpu - clientsCpu) * 1e6 / static_cast<double>(all.size());
   std::sort(all.begin(), all.end());
   r.p50 = all[all.size() / 2];
   r.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
@@ -315,20 +336,42 @@ int main(int argc, char** argv) {
     front.Deactivate();
     return 0;
   }
-  const std::string sobre = Post(
-      "/soap/IConexaoLocalAPI",
-      "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
-      "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>");
-  const std::string executa = Post("/soap/ISoapAPIIIntf", vx::bench::TestaComunicacaoBody());
+  struct Chamada {
+    const char* name;
+    std::string path, body;
+  };
+  const Chamada chamadas[] = {
+      {"Sobre", "/soap/IConexaoLocalAPI",
+       "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+       "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>"},
+      {"Executa", "/soap/ISoapAPIIIntf", vx::bench::TestaComunicacaoBody()}};
   const std::string bare = Post("/", std::string(200, 'x'));
-  std::printf("%-8s %7s | %9s %9s %9s | %9s %9s %9s | %6s %6s %6s | %s\n", "call", "clients", "p50 ms", "p99 ms",
+  std::printf("%-8s %7s | %9s %9s %9s | %9s %9s %9s | %6s %6s %6s | %s | %s\n", "call", "clients", "p50 ms", "p99 ms",
               "calls/s", "floor p50", "floor p99", "floor c/s", "p50 x", "c/s x", "fails",
-              "CPU us/call (process), call / floor, floor");
+              "CPU us/call (process), call / floor, floor",
+              "server CPU us/call: call / floor; call's own work; left for HTTP at 0.95 x");
   const std::string onlyCall = argc > 2 ? argv[2] : "";
   const int onlyClients = argc > 3 ? std::atoi(argv[3]) : 0;
-  for (const auto& [name, request] : {std::pair{"Sobre", sobre}, std::pair{"Executa", executa}})
+  vx::platform::soap::PrepareCallThread();
+  for (const Chamada& c : chamadas) {
+    if (!onlyCall.empty() && onlyCall != c.name) continue;
+    const std::string request = Post(c.path, c.body);
+    // The call's own work: the dispatcher alone, on this thread (the servers' core), after
+    // a first call that sets up what the process keeps.
+    const auto despacha = [&] {
+      return vx::platform::soap::Dispatch(c.path, "text/xml; charset=utf-8", "", c.body).Status;
+    };
+    despacha();
+    constexpr int kDespachos = 2000;
+    // The process's CPU, not the thread's: a call's log entries are partly written by
+    // another thread.
+    const double cpuDespacho0 = ProcessCpuSeconds();
+    int recusados = 0;
+    for (int i = 0; i < kDespachos; ++i) recusados += despacha() != 200;
+    if (recusados) std::printf("%s: %d of %d dispatched calls not answered 200\n", c.name, recusados, kDespachos);
+    const double trabalho = (ProcessCpuSeconds() - cpuDespacho0) * 1e6 / kDespachos;
     for (int clients : {1, 8, 64}) {
-      if ((!onlyCall.empty() && onlyCall != name) || (onlyClients && onlyClients != clients)) continue;
+      if (onlyClients && onlyClients != clients) continue;
       // One call first, so that what the front sets up once per process (the log's file, its
       // checks while new) is behind it by the time it is measured, after the floor.
       Client(front.Port()).Call(request);
@@ -337,10 +380,13 @@ int main(int argc, char** argv) {
       const bool httplibBetter = h.rate > f.rate;
       if (httplibBetter) f = h;
       Result s = Measure(front.Port(), request, clients, seconds);
-      std::printf("%-8s %7d | %9.3f %9.3f %9.0f | %9.3f %9.3f %9.0f | %6.2f %6.2f %6ld | %.1f / %.1f, %s\n", name,
-                  clients, s.p50, s.p99, s.rate, f.p50, f.p99, f.rate, f.p50 > 0 ? s.p50 / f.p50 : 0,
+      std::printf("%-8s %7d | %9.3f %9.3f %9.0f | %9.3f %9.3f %9.0f | %6.2f %6.2f %6ld | %.1f / %.1f, %s | %.1f / %.1f; "
+                  "%.1f; %.1f\n",
+                  c.name, clients, s.p50, s.p99, s.rate, f.p50, f.p99, f.rate, f.p50 > 0 ? s.p50 / f.p50 : 0,
                   f.rate > 0 ? s.rate / f.rate : 0, s.failures + f.failures, s.cpuPerCall, f.cpuPerCall,
-                  httplibBetter ? "cpp-httplib" : "Beast");
+                  httplibBetter ? "cpp-httplib" : "Beast", s.serverCpuPerCall, f.serverCpuPerCall, trabalho,
+                  f.serverCpuPerCall / 0.95 - trabalho);
     }
+  }
   front.Deactivate();
 }
