@@ -26,9 +26,7 @@
 #include <sched.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +51,7 @@
 #include "host/registro.h"
 #include "platform/soap/dispatcher.h"
 #include "platform/soap/http_server_bridge.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -61,6 +60,8 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+using vx::test::ProcessCpuSeconds;
+using vx::test::ThreadCpuSeconds;
 
 // The floor: Beast over Asio, the same I/O thread count, no routing and no work.
 class BareServer {
@@ -193,18 +194,6 @@ struct Result {
   double cpuPerCall = 0;        // µs of the process's CPU (server and clients) per call
   double serverCpuPerCall = 0;  // the same less the clients' threads' own
 };
-
-double ProcessCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 Result Measure(int port, const std::string& request, int clients, double seconds) {
   std::mutex m;
