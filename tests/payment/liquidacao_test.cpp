@@ -859,8 +859,15 @@ void LiquidacaoTEF::RespostaAposLimite(TZUZiTEFDTipo pTipo) {
   auto& gp = dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(pTipo));
   tef->Inicializar(pTipo);
   gp.EsperaResp = 1;
+  // The wait gives up only once the client has taken the question: a client program the
+  // component starts late on a busy machine would find it gone, and never answer.
+  tef->OnAguardaResp = [&](const std::string&, int segundos, bool&) {
+    if (segundos >= 0)
+      EXPECT_TRUE(test::WaitUntil([&] { return !cliente->Pedidos().empty(); }, std::chrono::seconds(30)));
+  };
   EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(10, "01", "91"); }),
             "Arquivo: " + gp.ArqSTS() + " não encontrado");
+  tef->OnAguardaResp = nullptr;
   // The next payment, the client still silent: nothing is asked, the operator kept waiting.
   EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(20, "01", "92"); }),
             "Aguardando a resposta do cliente " + gp.Name +
