@@ -273,12 +273,7 @@ TEST_F(ArqProprio, ALateApprovalOfTheOwnFileClientsIsSettledFirst) {
     GP().EsperaResp = 1;
     // The wait gives up only once the client has taken the question: on a busy machine a client
     // started late would find it gone, and never answer.
-    const size_t pedidos = cliente->Pedidos().size();
-    tef->OnAguardaResp = [&](const std::string&, int segundos, bool&) {
-      if (segundos >= 0) {
-        EXPECT_TRUE(test::WaitUntil([&] { return cliente->Pedidos().size() > pedidos; }, std::chrono::seconds(30)));
-      }
-    };
+    tef->OnAguardaResp = cliente->DesisteAposLerPedido(cliente->Pedidos().size());
     EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(5.55, "01", "91"); }),
               "Arquivo: " + GP().ArqSTS() + " não encontrado");
     tef->OnAguardaResp = nullptr;

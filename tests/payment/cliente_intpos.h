@@ -4,6 +4,7 @@
 // with files of their own (Banese, TicketCar) are given their files and protocol.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -103,6 +104,14 @@ class TClienteIntpos {
   std::string TextoPedidos() const { return Le(".pedidos"); }
   // When each answer was renamed into place, in nanoseconds since the epoch.
   std::vector<std::string> Tempos() const { return Linhas(".tempos"); }
+  // A wait hook (the component's OnAguardaResp) that lets a payment give up only once this
+  // client has read a request beyond its first pLidos: a program started late on a busy machine
+  // would find its question taken back, and never answer.
+  std::function<void(const std::string&, int, bool&)> DesisteAposLerPedido(std::size_t pLidos) const {
+    return [this, pLidos](const std::string&, int pSegundos, bool&) {
+      if (pSegundos >= 0) EXPECT_TRUE(Aguarda([&] { return Pedidos().size() > pLidos; }));
+    };
+  }
 
  private:
   // Hang guard: thirty seconds (stretched with the time scale), for a busy machine to start a program.

@@ -859,12 +859,9 @@ void LiquidacaoTEF::RespostaAposLimite(TZUZiTEFDTipo pTipo) {
   auto& gp = dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(pTipo));
   tef->Inicializar(pTipo);
   gp.EsperaResp = 1;
-  // The wait gives up only once the client has taken the question: a client program the
-  // component starts late on a busy machine would find it gone, and never answer.
-  tef->OnAguardaResp = [&](const std::string&, int segundos, bool&) {
-    if (segundos >= 0)
-      EXPECT_TRUE(test::WaitUntil([&] { return !cliente->Pedidos().empty(); }, std::chrono::seconds(30)));
-  };
+  // The wait gives up only once the client has taken the question (the component starts this
+  // client program for each question).
+  tef->OnAguardaResp = cliente->DesisteAposLerPedido(0);
   EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(10, "01", "91"); }),
             "Arquivo: " + gp.ArqSTS() + " não encontrado");
   tef->OnAguardaResp = nullptr;
