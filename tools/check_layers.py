@@ -7,7 +7,13 @@ including module's CMake target does not reach through its DEPS (an include that
 compile only because every module sees all of src/). The CMake DEPS themselves must be
 allowed edges too.
 
+Inside the platform the HTTP front is held to its parts' order (PARTS): a file of a part
+includes the headers of the parts below it, never of one above (an include that runs back up),
+every file of the front's folder is a part, and nothing outside the front reaches a part but
+through the front's own header. A part's tests stand at that part's level.
+
 Usage: check_layers.py [repository root]
+       check_layers.py --self-test
 """
 import os
 import re
@@ -41,6 +47,29 @@ LOWER["app"] = ["host"]
 FOLDER_FORBIDDEN = {
     "src/fiscalprinter/drivers/": ["fiscalprinter/component/", "fiscalprinter/service/"],
 }
+
+# The HTTP front's parts, lowest first. Each is a header (and its source) of src/ without the
+# extension; a part may include those before it, never those after it.
+PARTS = [
+    "platform/http/limits",            # the front's numbers
+    "platform/http/memory_reserve",    # the memory reserve and the hand-back
+    "platform/http/own_stack_thread",  # a thread on a stack of its own
+    "platform/http/handler_memory",    # the memory of the asynchronous steps
+    "platform/http/loop_types",        # the loop's I/O types
+    "platform/http/spare_threads",     # the loop's threads and the spares lent to it
+    "platform/http/memory_budget",     # the budget of the requests in flight
+    "platform/http/answers",           # the static answers
+    "platform/http/routes",            # where a request goes
+    "platform/http/session",           # a connection, and what the connections share
+    "platform/http/server",            # listeners and admission, watcher and sweep, the stop
+    "platform/soap/http_server_bridge",  # the front that ties them
+]
+# Every file here is one of the parts.
+PART_FOLDERS = ["platform/http/"]
+# Outside the parts, the front is reached through this header alone.
+PART_DOOR = "platform/soap/http_server_bridge"
+# The tests of a part, named after it, stand at its level.
+PART_TESTS = "platform/http/"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 MODULE_CALL = re.compile(r"vx_module\(\s*(\w+)((?:[^()]|\([^()]*\))*)\)", re.S)
@@ -81,10 +110,46 @@ def owner(root, including_file, header):
     return None, None
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+def part_of(path):
+    """The rank of the part a file (relative to src/ or tests/, '/'-separated) belongs to, or None."""
+    stem = os.path.splitext(path)[0]
+    return PARTS.index(stem) if stem in PARTS else None
+
+
+def part_problems(rel, base, header):
+    """The include `header` in the file `rel` (of `base`) against the parts' order."""
+    inner = rel.replace(os.sep, "/").split("/", 1)[1]
+    target = part_of(header)
+    if base == "tests":
+        if target is None or not inner.startswith(PART_TESTS) or not inner.endswith("_test.cpp"):
+            return []
+        level = part_of(PART_TESTS + os.path.basename(inner)[: -len("_test.cpp")])
+        if level is None:
+            return [f"{rel}: a test of the front's folder is named after no part"]
+        if target > level:
+            return [f"{rel}: the tests of {PARTS[level]} include \"{header}\", a part above theirs"]
+        return []
+    own = part_of(inner)
+    if own is None:
+        if any(inner.startswith(f) for f in PART_FOLDERS):
+            return []  # reported once, as a file that is no part
+        if target is not None and PARTS[target] != PART_DOOR:
+            return [f"{rel}: reaches the front's part \"{header}\" from outside; the way in is {PART_DOOR}.h"]
+        return []
+    if target is not None and target > own:
+        return [f"{rel}: \"{header}\" runs back up ({PARTS[own]} is below {PARTS[target]})"]
+    return []
+
+
+def check(root):
     deps = cmake_deps(root)
     problems = []
+    for folder in PART_FOLDERS:
+        for dirpath, _, files in os.walk(os.path.join(root, "src", folder)):
+            for f in sorted(files):
+                rel = os.path.relpath(os.path.join(dirpath, f), os.path.join(root, "src")).replace(os.sep, "/")
+                if part_of(rel) is None:
+                    problems.append(f"src/{rel}: not one of the front's parts (check_layers.py PARTS)")
     for module, ds in sorted(deps.items()):
         if module not in LOWER:
             problems.append(f"src/{module}: module missing from the layer table")
@@ -108,6 +173,7 @@ def main():
                 reach = closure(deps, module) | {module}
                 text = open(path, encoding="utf-8", errors="replace").read()
                 for header in INCLUDE.findall(text):
+                    problems += part_problems(rel, base, header)
                     where, target = owner(root, path, header)
                     if where is None:
                         problems.append(f"{rel}: \"{header}\" is not a header of this project")
@@ -127,6 +193,58 @@ def main():
                         problems.append(f"{rel}: {module} may not include {target} (\"{header}\")")
                     elif target not in reach:
                         problems.append(f"{rel}: \"{header}\" is in {target}, which vx_{module} does not link")
+    return problems
+
+
+def self_test():
+    """The check fails on what it must fail on, in a small tree of its own."""
+    import tempfile
+
+    def tree(files):
+        root = tempfile.mkdtemp(prefix="check-layers-")
+        for path, text in {"src/platform/CMakeLists.txt": "vx_module(platform DEPS Threads::Threads)\n", **files}.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                f.write(text)
+        return root
+
+    sound = {
+        "src/platform/http/limits.h": "#pragma once\n",
+        "src/platform/http/session.h": '#include "platform/http/limits.h"\n',
+        "src/platform/http/session.cpp": '#include "platform/http/session.h"\n',
+        "src/platform/soap/http_server_bridge.h": '#include "platform/http/limits.h"\n',
+        "src/platform/soap/http_server_bridge.cpp": '#include "platform/http/session.h"\n',
+        "src/platform/other.cpp": '#include "platform/soap/http_server_bridge.h"\n',
+        "tests/platform/http/session_test.cpp": '#include "platform/http/session.h"\n',
+    }
+    cases = [
+        ("the parts in order", {}, None),
+        ("a lower part including a higher one", {"src/platform/http/limits.h": '#include "platform/http/session.h"\n'},
+         "runs back up"),
+        ("a part including the front", {"src/platform/http/session.cpp": '#include "platform/soap/http_server_bridge.h"\n'},
+         "runs back up"),
+        ("a file that is no part", {"src/platform/http/stray.h": "#pragma once\n"}, "not one of the front's parts"),
+        ("a part reached from outside", {"src/platform/other.cpp": '#include "platform/http/session.h"\n'},
+         "from outside"),
+        ("a part's test above its level", {"tests/platform/http/limits_test.cpp": '#include "platform/http/session.h"\n'},
+         "a part above theirs"),
+    ]
+    failed = 0
+    for name, change, expected in cases:
+        found = check(tree({**sound, **change}))
+        ok = not found if expected is None else any(expected in p for p in found)
+        if not ok:
+            failed += 1
+            print(f"self-test: {name}: expected {expected or 'no problem'}, found {found}")
+    print("self-test: " + ("passed" if not failed else f"{failed} case(s) failed"))
+    return 1 if failed else 0
+
+
+def main():
+    if sys.argv[1:] == ["--self-test"]:
+        return self_test()
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    problems = check(root)
     for p in problems:
         print(p)
     if problems:
