@@ -1,0 +1,79 @@
+// The memory reserve is taken again only where twice its size is left beside it, and once the
+// pressure is over it is as much as leaves the calls twice as much. Each case runs in a child
+// of its own under a cap on the address space, since the reserve is the process's.
+#include "platform/http/memory_reserve.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <new>
+#include <string>
+
+#include "support/address_space.h"
+
+#include "platform/memoria_livre.h"
+#include "platform/xml_room.h"
+
+namespace vx::platform::http {
+namespace {
+
+constexpr size_t kKiB = 1024;
+
+// The reserve's size as the rule gives it, for `room` bytes of free address space: the whole
+// reserve where three times it fits; else, once the pressure is over, the largest of its halves
+// (down to 256 KiB) whose triple fits, or none.
+size_t Expected(size_t room, bool whatFits) {
+  if (!whatFits) return room >= 3 * MemoryReserve::kSize ? MemoryReserve::kSize : 0;
+  for (size_t size = MemoryReserve::kSize / 2; size >= 256 * kKiB; size /= 2)
+    if (room >= 3 * size) return size;
+  return 0;
+}
+
+// In a child: installs the reserve, has the first failed allocation give it back, caps the
+// address space at `room` above what is mapped, and takes it again. Exit 0 when the held size
+// is the expected one, 1 + what went wrong otherwise.
+int Child(size_t room, bool whatFits) {
+  // The XML rooms and the C library's freed memory the tests before kept go first: they would
+  // be room the cap does not count.
+  XmlRoom::ReleaseIdle();
+  DevolveMemoriaLivre();
+  MemoryReserve::Install();
+  if (MemoryReserve::Held() != MemoryReserve::kSize) return 2;
+  std::get_new_handler()();  // what the runtime does on its first failed allocation
+  if (!MemoryReserve::Short() || MemoryReserve::Held() != 0) return 3;
+  rlimit cap{static_cast<rlim_t>(test::AddressSpaceKiB()) * kKiB + room, RLIM_INFINITY};
+  if (::setrlimit(RLIMIT_AS, &cap) != 0) return 4;
+  if (whatFits) MemoryReserve::TakeWhatFits();
+  else MemoryReserve::Take();
+  if (MemoryReserve::Held() != Expected(room, whatFits)) return 5;
+  // Once held, or once the pressure is over with none to be had, calls are served again.
+  if (MemoryReserve::Short() != (!whatFits && Expected(room, whatFits) == 0)) return 6;
+  return 0;
+}
+
+TEST(HttpMemoryReserve, TakenAgainOnlyWithTwiceItsSizeBesideIt) {
+  const size_t mib = kKiB * kKiB;
+  struct Case {
+    size_t room;
+    bool whatFits;
+  };
+  // Around three times the reserve, and the halves' thresholds once the pressure is over.
+  const Case cases[] = {{10 * mib, false},       {11 * mib + 512 * kKiB, false}, {12 * mib + 512 * kKiB, false},
+                        {20 * mib, false},       {10 * mib, true},               {5 * mib + 512 * kKiB, true},
+                        {2 * mib + 512 * kKiB, true}, {512 * kKiB, true}};
+  for (const Case& c : cases) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(Child(c.room, c.whatFits));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "room " << c.room / kKiB << " KiB, " << (c.whatFits ? "what fits" : "whole")
+                                      << ": expected " << Expected(c.room, c.whatFits) / kKiB << " KiB held";
+  }
+}
+
+}  // namespace
+}  // namespace vx::platform::http
