@@ -670,44 +670,66 @@ double MemoriaRunLegado(const char* pCampo) {
   return 0;
 }
 
-// Twenty thousand changed participants (a text of some 200 bytes each) cost the rebuild of
-// their search texts no more than a few pages of them: the peak of the process's memory, read
-// from the kernel's high-water mark reset before, stays far below what holding them all at
-// once took. Under AddressSanitizer freed memory is held back from reuse, so there the peak
-// of the memory in use, as the sanitizer counts it, is followed instead.
-TEST_F(CargaLegadoRunTest, SearchTextsOfAnyNumberOfParticipantsAreRebuiltAPageAtATime) {
-  constexpr int kParticipantes = 20000;
-  db->Exec("INSERT INTO participante (par_chave, par_razaosocial, par_nomefantasia, par_documento, par_email, "
-           "par_observacao, par_tipopessoa, par_alteradoem) SELECT 'P' || g, 'CLIENTE NUMERO ' || g || ' DA SILVA "
-           "SAURO', 'FANTASIA ' || g, lpad(g::text, 11, '0'), 'cliente' || g || '@exemplo.com.br', "
-           "repeat('observacao ', 8), 0, now() FROM generate_series(1, " + std::to_string(kParticipantes) + ") g");
-  using TEmUso = size_t (*)();
-  const auto emUso = reinterpret_cast<TEmUso>(::dlsym(RTLD_DEFAULT, "__sanitizer_get_current_allocated_bytes"));
-  double pico = 0;
-  if (emUso) {
-    const size_t antes = emUso();
-    std::atomic<size_t> maior{antes};
-    std::atomic<bool> fim{false};
-    std::thread amostras([&] {
-      while (!fim) {
-        maior = std::max(maior.load(), emUso());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-    });
-    servico->UpdateParticipante();
-    fim = true;
-    amostras.join();
-    pico = static_cast<double>(maior - antes) / (1024.0 * 1024.0);
-  } else {
-    vx::platform::DevolveMemoriaLivre();
-    const double antes = MemoriaRunLegado("VmRSS");
-    std::ofstream("/proc/self/clear_refs") << "5";
-    servico->UpdateParticipante();
-    pico = MemoriaRunLegado("VmHWM") - antes;
+// The rebuild of the changed participants' search texts reads and writes them a page at a
+// time: four times the participants (20,000 against 80,000, each text some 200 bytes) leave
+// the peak of the process's memory where it was, far below what holding the extra texts at
+// once would add. The peak is read from the kernel's high-water mark reset before each run;
+// under AddressSanitizer freed memory is held back from reuse, so there the peak of the
+// memory in use, as the sanitizer counts it, is followed instead. A ratio of two runs, rather
+// than a figure of one, keeps the verdict clear of the few hundred kilobytes a busy machine's
+// allocator may add to either.
+class BuscaParticipantesMemoria : public CargaLegadoRunTest {
+ protected:
+  struct TMedida {
+    double PicoMB = 0;
+    double TextosMB = 0;
+  };
+  TMedida Reconstroi(int pParticipantes) {
+    db->Exec("DELETE FROM participante");
+    db->Exec("INSERT INTO participante (par_chave, par_razaosocial, par_nomefantasia, par_documento, par_email, "
+             "par_observacao, par_tipopessoa, par_alteradoem) SELECT 'P' || g, 'CLIENTE NUMERO ' || g || ' DA SILVA "
+             "SAURO', 'FANTASIA ' || g, lpad(g::text, 11, '0'), 'cliente' || g || '@exemplo.com.br', "
+             "repeat('observacao ', 8), 0, now() FROM generate_series(1, " + std::to_string(pParticipantes) + ") g");
+    using TEmUso = size_t (*)();
+    const auto emUso = reinterpret_cast<TEmUso>(::dlsym(RTLD_DEFAULT, "__sanitizer_get_current_allocated_bytes"));
+    TMedida medida;
+    if (emUso) {
+      const size_t antes = emUso();
+      std::atomic<size_t> maior{antes};
+      std::atomic<bool> fim{false};
+      std::thread amostras([&] {
+        while (!fim) {
+          maior = std::max(maior.load(), emUso());
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+      });
+      servico->UpdateParticipante();
+      fim = true;
+      amostras.join();
+      medida.PicoMB = static_cast<double>(maior - antes) / (1024.0 * 1024.0);
+    } else {
+      vx::platform::DevolveMemoriaLivre();
+      const double antes = MemoriaRunLegado("VmRSS");
+      std::ofstream("/proc/self/clear_refs") << "5";
+      servico->UpdateParticipante();
+      medida.PicoMB = MemoriaRunLegado("VmHWM") - antes;
+    }
+    EXPECT_EQ(std::to_string(pParticipantes),
+              db->Scalar("SELECT count(*) FROM participante WHERE par_busca LIKE '%FtsTodosFts%'"));
+    medida.TextosMB = std::atof(db->Scalar("SELECT sum(octet_length(par_busca)) FROM participante").c_str()) /
+                      (1024.0 * 1024.0);
+    return medida;
   }
-  EXPECT_EQ(std::to_string(kParticipantes),
-            db->Scalar("SELECT count(*) FROM participante WHERE par_busca LIKE '%FtsTodosFts%'"));
-  EXPECT_LT(pico, 8.0) << "MB above the memory before the rebuild";
+};
+
+TEST_F(BuscaParticipantesMemoria, SearchTextsOfAnyNumberOfParticipantsAreRebuiltAPageAtATime) {
+  const TMedida poucos = Reconstroi(20000);
+  const TMedida muitos = Reconstroi(80000);
+  std::printf("[ pico de %.1f MB com 20.000 participantes (textos de %.1f MB), %.1f MB com 80.000 (%.1f MB) ]\n",
+              poucos.PicoMB, poucos.TextosMB, muitos.PicoMB, muitos.TextosMB);
+  // Holding every text at once would grow the peak by at least the extra texts' own bytes.
+  EXPECT_LT(muitos.PicoMB - poucos.PicoMB, (muitos.TextosMB - poucos.TextosMB) / 4)
+      << "MB the peak grew with three times as many more participants";
 }
 
 }  // namespace

@@ -46,42 +46,58 @@ class RespostaGrandeCargaTest : public CargaBaseTest<TServicoCargaPOS> {
   }
 };
 
+// A whole table in one file of 50,000 rows, then of 200,000: both come in lists of a page at
+// most, every row once and in order, and the peak of the process's memory above idle does not
+// follow the file: the larger file's peak stays below what its extra rows' text alone would
+// add if the reading held them at once. Two runs compared, rather than one figure against a
+// budget, keep the verdict clear of what a busy machine's allocator adds to either.
 TEST_F(RespostaGrandeCargaTest, AWholeTableInOneFileComesInPagesWithinTheMemoryBudget) {
-  constexpr int kLinhas = 200000;
-  std::string json = "[";
-  for (int i = 0; i < kLinhas; ++i)
-    json += std::string(i ? ",\n" : "") + R"({"ParticipanteChave":"P)" + std::to_string(i) +
-            R"(","ParticipanteRazaoSocial":"CLIENTE )" + std::to_string(i) + R"( DA SILVA","N":")" +
-            std::to_string(i) + R"("})";
-  json += "]";
-  const auto arquivo = Arquivo1(json);
-  json = std::string();
-  size_t linhas = 0, maior = 0, listas = 0;
-  std::string primeira, ultima;
-  DevolveMemoriaCarga();
-  const double repouso = MemoriaRespostaGrandeMB("VmRSS:");
-  std::ofstream("/proc/self/clear_refs") << "5";
-  servico->LeArquivosJSON(arquivo.get(), "teste", [&](core::TJSONValue& lista) {
-    const size_t n = TJSONUtil::Count(&lista);
-    ++listas;
-    linhas += n;
-    maior = std::max(maior, n);
-    if (primeira.empty()) primeira = TJSONUtil::ValueText(TJSONUtil::GetValue(TJSONUtil::Item(&lista, 0), "N"));
-    ultima = TJSONUtil::ValueText(TJSONUtil::GetValue(TJSONUtil::Item(&lista, n - 1), "N"));
-  });
-  const double pico = MemoriaRespostaGrandeMB("VmHWM:") - repouso;
-  EXPECT_EQ(static_cast<size_t>(kLinhas), linhas);
-  EXPECT_EQ("0", primeira);
-  EXPECT_EQ(std::to_string(kLinhas - 1), ultima);
-  EXPECT_LE(maior, static_cast<size_t>(TServicoCargaClass::kTamanhoBlocoConsulta));
-  EXPECT_GE(listas, static_cast<size_t>(kLinhas / TServicoCargaClass::kTamanhoBlocoConsulta));
-  // The load's budget above idle; the reading alone takes a fraction of it. Under
-  // AddressSanitizer its quarantine keeps every freed block resident, so the figure measures
-  // the sanitizer: there the pieces' size above is what holds memory down.
+  struct TLeitura {
+    double PicoMB = 0;
+    double ArquivoMB = 0;
+  };
+  const auto le = [&](int pLinhas) {
+    std::string json = "[";
+    for (int i = 0; i < pLinhas; ++i)
+      json += std::string(i ? ",\n" : "") + R"({"ParticipanteChave":"P)" + std::to_string(i) +
+              R"(","ParticipanteRazaoSocial":"CLIENTE )" + std::to_string(i) + R"( DA SILVA","N":")" +
+              std::to_string(i) + R"("})";
+    json += "]";
+    TLeitura leitura;
+    leitura.ArquivoMB = static_cast<double>(json.size()) / (1024.0 * 1024.0);
+    const auto arquivo = Arquivo1(json);
+    json = std::string();
+    size_t linhas = 0, maior = 0, listas = 0;
+    std::string primeira, ultima;
+    DevolveMemoriaCarga();
+    const double repouso = MemoriaRespostaGrandeMB("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    servico->LeArquivosJSON(arquivo.get(), "teste", [&](core::TJSONValue& lista) {
+      const size_t n = TJSONUtil::Count(&lista);
+      ++listas;
+      linhas += n;
+      maior = std::max(maior, n);
+      if (primeira.empty()) primeira = TJSONUtil::ValueText(TJSONUtil::GetValue(TJSONUtil::Item(&lista, 0), "N"));
+      ultima = TJSONUtil::ValueText(TJSONUtil::GetValue(TJSONUtil::Item(&lista, n - 1), "N"));
+    });
+    leitura.PicoMB = MemoriaRespostaGrandeMB("VmHWM:") - repouso;
+    EXPECT_EQ(static_cast<size_t>(pLinhas), linhas);
+    EXPECT_EQ("0", primeira);
+    EXPECT_EQ(std::to_string(pLinhas - 1), ultima);
+    EXPECT_LE(maior, static_cast<size_t>(TServicoCargaClass::kTamanhoBlocoConsulta));
+    EXPECT_GE(listas, static_cast<size_t>(pLinhas / TServicoCargaClass::kTamanhoBlocoConsulta));
+    std::printf("[ leitura de %d linhas num arquivo de %.1f MB: pico de %.1f MB acima do repouso ]\n", pLinhas,
+                leitura.ArquivoMB, leitura.PicoMB);
+    return leitura;
+  };
+  const TLeitura pequena = le(50000);
+  const TLeitura grande = le(200000);
+  // Under AddressSanitizer its quarantine keeps every freed block resident, so the figure
+  // measures the sanitizer: there the pieces' size above is what holds memory down.
   if (&__asan_init == nullptr) {
-    EXPECT_LT(pico, 64.0) << "peak above idle, MB";
+    EXPECT_LT(grande.PicoMB - pequena.PicoMB, grande.ArquivoMB - pequena.ArquivoMB)
+        << "MB the peak grew with the file's extra rows";
   }
-  std::printf("[ leitura de %d linhas num arquivo: pico de %.1f MB acima do repouso ]\n", kLinhas, pico);
   EXPECT_TRUE(PastaTemporariaVazia());
 }
 

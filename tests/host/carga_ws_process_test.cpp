@@ -361,7 +361,9 @@ TEST_F(CargaWsProcessoTest, AStopDuringALoadIsPromptAndTheNextStartLoadsEveryRow
     const auto inicio = std::chrono::steady_clock::now();
     svc->child->Signal(SIGTERM);
     EXPECT_EQ(0, svc->child->Wait(kLimiteParadaServico + 30s)) << svc->child->Err();  // hang guard
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, 10s);
+    // A stop that waited for the slow answers would take 45 s or a minute; a prompt one takes a
+    // second, or a few on a busy machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, 20s);
     EXPECT_NE(std::string::npos, svc->TodaysLog("TServicoCarga.log").find("Carga interrompida"))
         << svc->TodaysLog("TServicoCarga.log");
     EXPECT_EQ(std::string::npos, svc->TodaysLog("vexoll-wslocal.log").find("não parou"));

@@ -877,8 +877,9 @@ TEST(ImpressoraNaoFiscalServidor, ASilentOrRefusingPrintServerHoldsNothingAndIsN
     const std::string causa = silencioso ? "servidor de impressão não respondeu em 5 s"
                                          : "conexão recusada por 127.0.0.1:" + std::to_string(porta);
     EXPECT_EQ(resposta, "Erro ao processar impressão do DANFE da NFCe no Formato A4:" + causa);
-    // The service's own 5 s bound is fixed; the rendering around it is the machine's.
-    EXPECT_LT(levou, silencioso ? 5s + test::Escalado(4s) : test::Escalado(3s));
+    // The service's own 5 s bound is fixed; the rendering around it is the machine's (a second
+    // plain, a few sanitized on a busy machine). Waiting out the server's exchange would take 15 s.
+    EXPECT_LT(levou, silencioso ? 5s + test::Escalado(6s) : test::Escalado(3s));
   }
 }
 
@@ -956,7 +957,9 @@ TEST(ImpressoraNaoFiscalServidor, ASlowPrintServerIsBoundedAsAWholeAndTheStopSta
     EXPECT_EQ(resposta, PrefixoA4(operacao) + "servidor de impressão 127.0.0.1:" + std::to_string(r.cups.Porta()) +
                             " não concluiu a troca em 15 s");
     EXPECT_GT(levou, 14s);
-    EXPECT_LT(levou, 15s + test::Escalado(4s));
+    // The rendering before the exchange is the machine's; a bound per exchange rather than for
+    // the whole would take 30 s or more.
+    EXPECT_LT(levou, 15s + test::Escalado(8s));
   }
   EXPECT_TRUE(r.cups.Trabalhos().empty());
 

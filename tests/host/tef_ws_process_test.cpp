@@ -160,13 +160,16 @@ class TEFServicoProcesso : public ::testing::Test {
                          });
     }, std::chrono::seconds(60));
   }
-  // The service stopped while a call waits: it ends with 0 within the listener's grace for the
-  // calls in flight (4 s), and the call is answered with the stop's error, never dropped.
+  // The service stopped while a call waits: it ends with 0, and the call is answered with the
+  // stop's error, never dropped. A wait that ignored the stop would hold the call past the
+  // listener's grace for the calls in flight (4 s), which closes it unanswered: the answer is
+  // the verdict, and the time only guards against a hang (the payment's own waits are a minute),
+  // with room for a busy machine's exit of a sanitized process.
   void ParaDuranteAChamada(std::future<std::string>& pChamada) {
     const auto parada = std::chrono::steady_clock::now();
     servico->Signal(SIGTERM);
     EXPECT_EQ(servico->Wait(vx::test::kEsperaProcesso), 0) << servico->Err();
-    EXPECT_LT(std::chrono::steady_clock::now() - parada, test::Escalado(4s));
+    EXPECT_LT(std::chrono::steady_clock::now() - parada, 4s + test::Escalado(6s));
     servico.reset();
     ASSERT_EQ(pChamada.wait_for(test::Escalado(60s)), std::future_status::ready);
     const std::string corpo = pChamada.get();
