@@ -189,9 +189,10 @@ TEST(NFCeMemoriaProcess, AStopMakesTheNotesItHadReceived) {
   // The stop's grace is the service's own and fixed: a machine so busy that calls already
   // running outlast it has them closed, and the service says so. Any other closing is a call
   // received and dropped.
-  if (fechadas > 0)
+  if (fechadas > 0) {
     EXPECT_NE(svc.child->Err().find("chamadas ainda em curso após"), std::string::npos)
         << fechadas << " calls closed unanswered with the grace not over:\n" << svc.child->Err();
+  }
   std::cerr << notas << " notes, " << recusadas << " refused, " << fechadas
             << " closed still running at the grace's end as the service stopped\n";
 }

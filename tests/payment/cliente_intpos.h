@@ -109,7 +109,9 @@ class TClienteIntpos {
   // would find its question taken back, and never answer.
   std::function<void(const std::string&, int, bool&)> DesisteAposLerPedido(std::size_t pLidos) const {
     return [this, pLidos](const std::string&, int pSegundos, bool&) {
-      if (pSegundos >= 0) EXPECT_TRUE(Aguarda([&] { return Pedidos().size() > pLidos; }));
+      if (pSegundos >= 0) {
+        EXPECT_TRUE(Aguarda([&] { return Pedidos().size() > pLidos; }));
+      }
     };
   }
 
