@@ -5,11 +5,15 @@
 // again and gets every row.
 #include <gtest/gtest.h>
 
+#include <new>
+#include <system_error>
+
 #include "dataload/carga_fixture.h"
 #include "dataload/carga_participante.h"
 #include "dataload/carga_produto.h"
 #include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
+#include "dataload/servico_carga_comum.h"
 #include "dataload/servico_carga_pos.h"
 #include "dataload/servico_carga_soap.h"
 #include "dataload/situacao_importacao_remoto.h"
@@ -180,6 +184,18 @@ class CargaIncompletaTest : public CargaPosteriorTest<TServico, pNovoPOS> {
     UmaRespostaQueNaoProvaOTodo(pPreco, pParticipante, kPaginaDeixadaDeFora);
   }
 
+  // A run that cannot read the back office's time (its query fails: here no data, under a
+  // memory cap no thread to read the answer with) loads nothing: it is critical, never a clean
+  // finish, and its window stays.
+  void SemHoraDoServidor() {
+    this->mw.RespondeCom(kConsulta, [](const std::string&) { return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")}; });
+    this->Roda();
+    const auto situacao = TSituacaoImportacao::ObterInstancia();
+    EXPECT_TRUE(situacao->FinalizouImportacao());
+    EXPECT_NE(std::string::npos, situacao->ErroCritico().find("data e hora do servidor")) << situacao->ErroCritico();
+    EXPECT_EQ("2026-12-14 10:00:00", this->UltimaCarga());
+  }
+
   std::mutex falhaTrava;
   TabelaIncompleta tabela{0, "", ""};
   test::FalhaPaginas falha;
@@ -199,6 +215,17 @@ TEST_F(CargaIncompletaLegadoTest, AnAnswerThatDoesNotProveItselfWholeHoldsBackOn
   // The count's reading is the same code on both schemas: its absence stands for its faults.
   Casos({34, "participante", "SELECT count(*) FROM participante WHERE par_chave LIKE 'P%'"},
         {40, "preco", "SELECT count(*) FROM preco WHERE pre_tabpreid = 50"}, {kSemQuantidade, kPaginaRepetida});
+}
+
+TEST_F(CargaIncompletaNovoTest, ARunWithoutTheServersTimeIsCritical) { SemHoraDoServidor(); }
+
+TEST_F(CargaIncompletaLegadoTest, ARunWithoutTheServersTimeIsCritical) { SemHoraDoServidor(); }
+
+TEST(CargaFalhaSistema, NoThreadOrMemoryIsAStructuralFailureWhateverItsText) {
+  EXPECT_TRUE(TServicoCargaClass::ErroImportacaoEstrutural(
+      std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again))));
+  EXPECT_TRUE(TServicoCargaClass::ErroImportacaoEstrutural(std::bad_alloc()));
+  EXPECT_FALSE(TServicoCargaClass::ErroImportacaoEstrutural(TCargaIncompleta("Resposta do middleware incompleta")));
 }
 
 }  // namespace
