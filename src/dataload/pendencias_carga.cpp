@@ -184,7 +184,8 @@ std::string TServicoCargaClass::EncerraPendenciasCarga() {
   }
   if (falhas.empty()) return "";
   const auto situacao = TSituacaoImportacao::ObterInstancia();
-  std::string texto = "Carga finalizada com tabela(s) não concluída(s); serão consultadas novamente na próxima carga:";
+  std::string texto =
+      "Carga finalizada com tabela(s) não concluída(s); serão consultadas novamente na próxima carga:";
   std::set<int32_t> vistas;
   for (const auto& f : falhas) {
     const std::string nome = GetNomeTabela(f.Tabela);

@@ -423,7 +423,13 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
     resultado = nullptr;
     quantidade = 0;
     fechaConsulta(!ErroImportacaoEstrutural(e));
-    if (!ErroImportacaoEstrutural(e)) return nullptr;
+    if (!ErroImportacaoEstrutural(e)) {
+      // Nothing came that proves the table whole: it holds back its window like a short one.
+      if (rastreia && !dynamic_cast<const TCargaIncompleta*>(&e))
+        RegistraPendenciaCarga(pTipo, inicioJanela,
+                               "Consulta não realizada: " + MensagemErro("ConsultaDadosRetaguarda", e));
+      return nullptr;
+    }
     const std::string mensagem = e.what();
     if (core::LowerCase(mensagem).find("connection refused") != std::string::npos)
       throw core::TVexollException(std::string(kFalhaConsultaCarga) +
@@ -924,7 +930,7 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
       // one left out.
       std::vector<uint64_t> assinaturas;
       if (pArquivo->QtdeRegistros > 0)
-        assinaturas.reserve(static_cast<size_t>(std::min<int64_t>(pArquivo->QtdeRegistros, int64_t{1} << 22)));
+        assinaturas.reserve(static_cast<size_t>(std::min<int64_t>(pArquivo->QtdeRegistros, int64_t{1} << 18)));
       try {
         for (auto proximo = std::async(std::launch::async, le, nullptr);;) {
           TLido lido;

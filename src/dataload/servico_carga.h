@@ -339,6 +339,9 @@ class TServicoCargaClass : public core::TVexollObject {
   // program's own message, or for a library's error the operation's message, its detail logged.
   static std::string MensagemErro(const std::string& pOperacao, const std::exception& pErro);
   static bool ErroImportacaoEstrutural(const std::exception& pException);
+  // Whether table pTabela (a status item's name) could not finish in this run (its answer did
+  // not prove itself whole): such a table is never concluded.
+  static bool TabelaPendenteCarga(const std::string& pTabela);
   static bool ErroImportacaoEstrutural(const std::string& pMensagem);
   // Records one row that could not be loaded, or refreshes the record of the same key.
   void TrataInconsistencia(const core::TJSONValue* pJSON, const std::string& pTabela, const std::string& pErro,
@@ -477,8 +480,6 @@ class TServicoCargaClass : public core::TVexollObject {
   std::string JanelaPendenteCarga(int32_t pTabela, core::TJSONValue* pParametros);
   // Table pTabela could not finish the window from pInicio, for pMotivo.
   static void RegistraPendenciaCarga(int32_t pTabela, const std::string& pInicio, const std::string& pMotivo);
-  // Whether table pTabela (a status item's name) could not finish in this run.
-  static bool TabelaPendenteCarga(const std::string& pTabela);
   // The run's window closes: the tables that could not finish, and those that need their
   // rows, keep their window's start; the others asked in this run let theirs go.
   void GravaPendenciasCarga();

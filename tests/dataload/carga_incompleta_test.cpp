@@ -43,7 +43,8 @@ const CasoIncompleto kPaginaDeixadaDeFora{"page left out", {3, 0, ""}, "2000 de 
 const CasoIncompleto kSemQuantidade{"count absent", {3, 0, "-"}, "QtdeRegistros"};
 const CasoIncompleto kQuantidadeTexto{"count not a number", {3, 0, R"("abc")"}, "QtdeRegistros"};
 const CasoIncompleto kQuantidadeNegativa{"count negative", {3, 0, "-5"}, "QtdeRegistros"};
-const CasoIncompleto kPaginaRepetida{"page repeated for another", {3, 2, ""}, "2000 de 3000 registros anunciados recebidos (1000 repetidos)"};
+const CasoIncompleto kPaginaRepetida{"page repeated for another", {3, 2, ""},
+                                     "2000 de 3000 registros anunciados recebidos (1000 repetidos)"};
 
 template <class TServico, bool pNovoPOS>
 class CargaIncompletaTest : public CargaPosteriorTest<TServico, pNovoPOS> {
@@ -75,7 +76,8 @@ class CargaIncompletaTest : public CargaPosteriorTest<TServico, pNovoPOS> {
       std::lock_guard trava(falhaTrava);
       if (tipo == 1) return RespostaFalsa{RespostaComArquivo(1, "i.zip", horaServidor)};
       if (tipo == 34 || tipo == 40)
-        return RespostaFalsa{test::RespostaPaginada(corpo, Linhas(tipo), tipo == tabela.Tipo ? falha : test::FalhaPaginas{})};
+        return RespostaFalsa{
+            test::RespostaPaginada(corpo, Linhas(tipo), tipo == tabela.Tipo ? falha : test::FalhaPaginas{})};
       return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
     });
   }
@@ -188,7 +190,8 @@ class CargaIncompletaTest : public CargaPosteriorTest<TServico, pNovoPOS> {
   // memory cap no thread to read the answer with) loads nothing: it is critical, never a clean
   // finish, and its window stays.
   void SemHoraDoServidor() {
-    this->mw.RespondeCom(kConsulta, [](const std::string&) { return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")}; });
+    this->mw.RespondeCom(kConsulta,
+                         [](const std::string&) { return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")}; });
     this->Roda();
     const auto situacao = TSituacaoImportacao::ObterInstancia();
     EXPECT_TRUE(situacao->FinalizouImportacao());

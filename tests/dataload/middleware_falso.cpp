@@ -300,7 +300,8 @@ std::string RespostaPaginada(const std::string& pPedido, const std::vector<std::
   };
   for (size_t inicio = 0, pagina = 1; inicio < pLinhas.size() || pagina == 1; inicio += bloco, ++pagina) {
     std::string json = "[";
-    for (size_t i = inicio; i < std::min(inicio + bloco, pLinhas.size()); ++i) json += (i > inicio ? "," : "") + pLinhas[i];
+    for (size_t i = inicio; i < std::min(inicio + bloco, pLinhas.size()); ++i)
+      json += (i > inicio ? "," : "") + pLinhas[i];
     json += "]";
     if (static_cast<int>(pagina) != pFalha.Omite) grava(json);
     if (static_cast<int>(pagina) == pFalha.Repete) grava(json);

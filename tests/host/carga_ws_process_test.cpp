@@ -51,7 +51,14 @@ TEST(CargaWsClientes, ZeepSeesNoLoadBeforeAnyAndGsoapAcceptsTheWsdl) {
   ASSERT_TRUE(test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   const auto r = ChamaCargaWs(svc, {"vazio"});
   EXPECT_EQ(0, r.ExitCode) << r.Err;
-  EXPECT_EQ("['', '', '', '', '', False, False, False, 0, 0, 0]\nnil\n", r.Out) << r.Err;
+  // The service has no POS database to reach: its data-load thread's first cycle, when it came
+  // before the question, left a finished run with no tables and the reason as its critical error.
+  const std::string semCarga = "['', '', '', '', '', False, False, False, 0, 0, 0]\nnil\n";
+  if (r.Out != semCarga)
+    EXPECT_TRUE(test::RegexEncontra(r.Out, R"re(^\['', '', '[0-9/: ]+', '[0-9/: ]+', 'Carga não iniciada: não foi )re"
+                                           R"re(possível conectar ao banco de dados do POS\..*', False, True, False, )re"
+                                           R"re(0, 0, 0\]\nnil\n$)re"))
+        << r.Out << r.Err;
 
   test::TempDir d;
   const auto wsdl = test::Run({"curl", "-s", "-S", "--max-time", test::SegundosEscalados(10), svc.Url("/wsdl/ITCargaVexollPOSWS")});
