@@ -92,6 +92,9 @@ struct TConvencoesCarga {
   // The loyalty record 1, which stands for none: named and listed (:nome, :lista); active
   // unless a programme of key :chave and name :nome exists. Errors filed under the table.
   std::string_view NomeiaFidelizacaoEscolha, AtivaFidelizacaoEscolha, TabelaFidelizacao;
+  // The windows held back by tables that could not finish: read (table code, start), one
+  // removed (:tabela) and one written (:tabela, :inicio, :motivo).
+  std::string_view LePendencias, ApagaPendencia, InserePendencia;
 };
 
 // The newer schema (upper camel case names such as CargaStatusTabela).

@@ -23,6 +23,17 @@ std::string HoraMaquinaCarga() { return platform::FormatDateTimeBR(platform::Now
 
 }  // namespace
 
+void RegistraFalhaInicioCarga(const std::string& pMotivo) {
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  if (situacao->InicializouImportacao()) return;
+  situacao->IniciaNovaCarga(HoraMaquinaCarga());
+  situacao->SetUltimoErro(pMotivo);
+  situacao->SetErroCritico(pMotivo);
+  situacao->SetInicializouImportacao(false);
+  situacao->SetFinalizouImportacao(true);
+  situacao->SetHoraFimCarga(HoraMaquinaCarga());
+}
+
 void TServicoCargaClass::InicializaParametrosCarga(const std::function<void(const std::string& pStatusAtivo)>& pZera) {
   try {
     const bool carregou = InicializaAmbienteCarga(FDB);
@@ -64,6 +75,7 @@ bool TServicoCargaClass::EntradaCarga(std::mutex& pTrava, const std::string& pCh
   // neither queries the terminal nor checks the pairing.
   std::unique_lock vez(pTrava, std::try_to_lock);
   if (!vez.owns_lock() || situacao->InicializouImportacao()) return true;
+  bool iniciou = false;
   try {
     LogExecucaoCarga(std::string(pEntrada.Servico) + ".IniciaImportacaoCarga - pChaveParticipante: \r\n" +
                      pChaveParticipante);
@@ -81,6 +93,7 @@ bool TServicoCargaClass::EntradaCarga(std::mutex& pTrava, const std::string& pCh
       situacao->SetDescricaoTabela("Validando dados de acesso a retaguarda!");
       std::string status, log;
       if (pEntrada.Pareamento(status, log)) {
+        iniciou = true;
         pEntrada.IniciaCarga();
         return true;
       }
@@ -91,6 +104,8 @@ bool TServicoCargaClass::EntradaCarga(std::mutex& pTrava, const std::string& pCh
     RegistraFaltasCarga(LogExecucaoCarga);
     return false;
   } catch (const std::exception& e) {
+    // A failure before the run (the run itself ends its own status) is the run's failure too.
+    if (!iniciou) RegistraFalhaInicioCarga(MensagemErro("IniciaImportacaoCarga", e));
     FalhaOperacao("IniciaImportacaoCarga", e);
     return false;
   }
@@ -106,7 +121,14 @@ void TServicoCargaClass::ExecutaCarga(const char* pServico, const std::function<
   bool sucesso = true;
   std::string interrompida;
   try {
+    IniciaPendenciasCarga();
     pCarga();
+    // Tables that could not finish: the run loaded the others, but it is no clean finish.
+    if (const std::string pendentes = EncerraPendenciasCarga(); !pendentes.empty()) {
+      LogExecucaoCarga(std::string(pServico) + ".IniciaCarga: " + pendentes);
+      situacao->SetUltimoErro(pendentes);
+      situacao->SetErroCritico(pendentes);
+    }
   } catch (const std::exception& e) {
     LogExecucaoCarga(std::string(pServico) + ".IniciaCarga: Erro: " + e.what());
     const std::string mensagem = MensagemErro("IniciaCarga", e);

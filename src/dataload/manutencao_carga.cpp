@@ -221,6 +221,10 @@ const TConvencoesCarga kConvencoesCargaNovoPOS{
     "UPDATE Fidelizacao SET FidelizacaoAtiva = NOT EXISTS (SELECT 1 FROM Fidelizacao WHERE FidelizacaoChave = :chave "
     "AND FidelizacaoNome = :nome) WHERE FidelizacaoId = 1",
     "Fidelizacao",
+    "SELECT CargaPendenteTabela, CargaPendenteInicio FROM CargaPendente",
+    "DELETE FROM CargaPendente WHERE CargaPendenteTabela = :tabela",
+    "INSERT INTO CargaPendente (CargaPendenteTabela, CargaPendenteInicio, CargaPendenteMotivo) "
+    "VALUES (:tabela, :inicio, :motivo)",
 };
 
 std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& pMembro) {

@@ -1,6 +1,9 @@
 #include "dataload/registros_retorno.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "core/functions.h"
 #include "core/temp_file.h"
@@ -67,7 +70,29 @@ std::shared_ptr<TDadosRetornoRetaguarda> TDadosConsultaRetaguardaHelper::fromJSO
   if (!ObjetoRegistroRetorno(pJSONObj)) return nullptr;
   auto dados = std::make_shared<TDadosRetornoRetaguarda>();
   dados->SetChave(TJSONUtil::GetStr(pJSONObj, "Chave"));
-  dados->QtdeRegistros = TJSONUtil::GetInt(pJSONObj, "QtdeRegistros", 0);
+  // A count is a whole number from 0 up, as a number or a text of digits; anything else
+  // cannot tell whether the file holds every row.
+  const core::TJSONValue* quantidade = TJSONUtil::GetValue(pJSONObj, "QtdeRegistros");
+  const auto texto = [&] { return TJSONUtil::ToString(quantidade); };
+  int64_t lida = 0;
+  if (!quantidade || quantidade->IsNull()) {
+    dados->QtdeRegistrosFalha = "ausente";
+  } else if (quantidade->IsInt64()) {
+    lida = quantidade->GetInt64();
+  } else if (const std::string_view digitos =
+                 quantidade->IsString() ? std::string_view(quantidade->GetString(), quantidade->GetStringLength())
+                                        : std::string_view();
+             !digitos.empty() && digitos.size() <= 10 &&
+             std::all_of(digitos.begin(), digitos.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    lida = std::stoll(std::string(digitos));
+  } else {
+    dados->QtdeRegistrosFalha = "não é um número inteiro (" + texto() + ")";
+  }
+  if (dados->QtdeRegistrosFalha.empty()) {
+    if (lida < 0) dados->QtdeRegistrosFalha = "negativa (" + texto() + ")";
+    else if (lida > INT32_MAX) dados->QtdeRegistrosFalha = "fora do limite (" + texto() + ")";
+    else dados->QtdeRegistros = static_cast<int32_t>(lida);
+  }
   dados->Arquivo = TArquivoHelper::fromJSON(TJSONUtil::GetObj(pJSONObj, "Arquivo"));
   return dados;
 }

@@ -23,6 +23,13 @@ class TArquivo : public core::TVexollObject {
   std::shared_ptr<TRespostaArquivoCarga> Resposta;
   // The rows the answer that brought the file announced ("QtdeRegistros"); 0: none announced.
   int64_t QtdeRegistros = 0;
+  // Why that count cannot prove the file whole (absent, not a number, negative); empty when
+  // it can.
+  std::string QtdeRegistrosFalha;
+  // The table code of the query that brought the file and the start of the window it asked
+  // for ("dd/mm/yyyy hh:nn:ss"; empty: none), so a file that proves short holds that window.
+  int32_t Tabela = 0;
+  std::string InicioJanela;
   // The Base64 text, here or in the reply's file, holds more than blanks.
   bool TemBase64() const;
 };
@@ -31,6 +38,9 @@ class TArquivo : public core::TVexollObject {
 class TDadosRetornoRetaguarda : public core::TVexollObject {
  public:
   int32_t QtdeRegistros = 0;
+  // Why "QtdeRegistros" is no count of rows (absent, not a whole number, negative, too big);
+  // empty when it is one.
+  std::string QtdeRegistrosFalha;
   std::shared_ptr<TArquivo> Arquivo;
 };
 
@@ -53,7 +63,8 @@ struct TArquivoHelper {
 };
 
 struct TDadosConsultaRetaguardaHelper {
-  // "Chave", "QtdeRegistros" (0 when missing) and the object "Arquivo"; none for no object.
+  // "Chave", "QtdeRegistros" (0 when it is no count, with the reason) and the object
+  // "Arquivo"; none for no object.
   static std::shared_ptr<TDadosRetornoRetaguarda> fromJSON(const core::TJSONValue* pJSONObj);
   // "QtdeRegistros" and "Arquivo".
   static core::TJSONValuePtr toJSON(const std::shared_ptr<TDadosRetornoRetaguarda>& pDados);

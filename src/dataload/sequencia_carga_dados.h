@@ -110,4 +110,32 @@ inline constexpr std::array<TEtapaCarga, 80> kSequenciaCarga{{
     {"ImportaNossoNumero", ocParticipante, 999, jcNenhuma, 0, ptNenhuma, dlSemConsulta},
 }};
 
+// A table whose rows need the rows of another: its window waits while that one cannot finish.
+struct TDependenciaCarga {
+  int32_t Codigo;
+  int32_t Precisa;
+};
+
+inline constexpr std::array<TDependenciaCarga, 19> kDependenciasCarga{{
+    {21, 34},
+    {85, 34},
+    {35, 34},
+    {24, 34},
+    {48, 34},
+    {27, 34},
+    {63, 34},
+    {19, 41},
+    {28, 41},
+    {26, 41},
+    {25, 41},
+    {42, 41},
+    {80, 41},
+    {73, 41},
+    {77, 41},
+    {40, 41},
+    {40, 46},
+    {902, 41},
+    {903, 34},
+}};
+
 }  // namespace vx::dataload

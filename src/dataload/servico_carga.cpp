@@ -3,8 +3,10 @@
 #include <rapidjson/document.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -323,6 +325,8 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
   }
   // The retries counted are this query's: a query that gave up leaves none for the next.
   FTentativaAtual = 0;
+  // A table that could not finish an earlier window is asked from that window's start.
+  const std::string inicioJanela = rastreia ? JanelaPendenteCarga(pTipo, pParametros.get()) : std::string();
   const std::string parametrosTexto = pParametros ? TJSONUtil::ToString(pParametros.get()) : "";
   auto dados = TJSONUtil::NewJSONObjet();
   TJSONUtil::Add(dados.get(), "Origem", TJSONUtil::NewJSONString(pOrigem));
@@ -355,7 +359,18 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
             resultado = retorno->Arquivo;
             quantidade = retorno->QtdeRegistros;
             // The file is read against the count: rows that did not come are told there.
-            if (resultado) resultado->QtdeRegistros = quantidade;
+            if (resultado) {
+              resultado->QtdeRegistros = quantidade;
+              resultado->QtdeRegistrosFalha = retorno->QtdeRegistrosFalha;
+              resultado->Tabela = rastreia ? pTipo : 0;
+              resultado->InicioJanela = inicioJanela;
+            } else if (rastreia && (!retorno->QtdeRegistrosFalha.empty() || quantidade > 0)) {
+              // Rows announced, or a count that is none, and no file: nothing proves the
+              // table whole.
+              const std::string motivo = MotivoRespostaIncompleta(retorno->QtdeRegistrosFalha, quantidade, 0, 0);
+              RegistraPendenciaCarga(pTipo, inicioJanela, motivo);
+              throw TCargaIncompleta(motivo);
+            }
           }
         }
         if (resultado && arquivoResposta && arquivoResposta->Recortado() &&
@@ -408,7 +423,13 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
     resultado = nullptr;
     quantidade = 0;
     fechaConsulta(!ErroImportacaoEstrutural(e));
-    if (!ErroImportacaoEstrutural(e)) return nullptr;
+    if (!ErroImportacaoEstrutural(e)) {
+      // Nothing came that proves the table whole: it holds back its window like a short one.
+      if (rastreia && !dynamic_cast<const TCargaIncompleta*>(&e))
+        RegistraPendenciaCarga(pTipo, inicioJanela,
+                               "Consulta não realizada: " + MensagemErro("ConsultaDadosRetaguarda", e));
+      return nullptr;
+    }
     const std::string mensagem = e.what();
     if (core::LowerCase(mensagem).find("connection refused") != std::string::npos)
       throw core::TVexollException(std::string(kFalhaConsultaCarga) +
@@ -620,6 +641,62 @@ void ReservaMembrosCarga(core::TJSONValue& pLinhas) {
 
 namespace {
 
+// A row's signature: its members' names and values, in order, mixed into 64 bits (two rows
+// the same in every member are one row).
+uint64_t MisturaCarga(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  h ^= h >> 31;
+  h *= 0xbf58476d1ce4e5b9ULL;
+  return h ^ (h >> 29);
+}
+
+uint64_t AssinaturaTextoCarga(uint64_t h, const char* p, size_t n) {
+  uint64_t f = 0xcbf29ce484222325ULL;
+  for (size_t i = 0; i < n; ++i) f = (f ^ static_cast<unsigned char>(p[i])) * 0x100000001b3ULL;
+  return MisturaCarga(MisturaCarga(h, n), f);
+}
+
+uint64_t AssinaturaValorCarga(uint64_t h, const core::TJSONValue& v) {
+  h = MisturaCarga(h, static_cast<uint64_t>(v.GetType()));
+  if (v.IsString()) return AssinaturaTextoCarga(h, v.GetString(), v.GetStringLength());
+  if (v.IsInt64()) return MisturaCarga(h, static_cast<uint64_t>(v.GetInt64()));
+  if (v.IsUint64()) return MisturaCarga(h, v.GetUint64());
+  if (v.IsDouble()) {
+    const double d = v.GetDouble();
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return MisturaCarga(h, bits);
+  }
+  if (v.IsObject()) {
+    for (const auto& m : v.GetObject())
+      h = AssinaturaValorCarga(AssinaturaTextoCarga(h, m.name.GetString(), m.name.GetStringLength()), m.value);
+    return MisturaCarga(h, v.MemberCount());
+  }
+  if (v.IsArray()) {
+    for (const auto& e : v.GetArray()) h = AssinaturaValorCarga(h, e);
+    return MisturaCarga(h, v.Size());
+  }
+  return h;
+}
+
+uint64_t AssinaturaLinhaCarga(const core::TJSONValue& pLinha) { return AssinaturaValorCarga(0, pLinha); }
+
+}  // namespace
+
+std::string MotivoRespostaIncompleta(const std::string& pFalhaQuantidade, int64_t pAnunciadas, int64_t pRecebidas,
+                                     int64_t pDistintas) {
+  std::string motivo = "Resposta do middleware incompleta: ";
+  if (!pFalhaQuantidade.empty())
+    return motivo + "a quantidade de registros anunciada (QtdeRegistros) está " + pFalhaQuantidade +
+           ", o que não permite confirmar que todos os registros vieram; " + std::to_string(pDistintas) +
+           " registros recebidos.";
+  motivo += std::to_string(pDistintas) + " de " + std::to_string(pAnunciadas) + " registros anunciados recebidos";
+  if (pRecebidas > pDistintas) motivo += " (" + std::to_string(pRecebidas - pDistintas) + " repetidos)";
+  return motivo + ".";
+}
+
+namespace {
+
 // The rows of an answer's archive as lists of a bounded size. An entry small enough is read
 // whole, as one list, as before. A bigger one (a middleware that sends a whole table in one
 // page, whatever page size was asked for) is cut while it is unpacked into lists of at most
@@ -824,6 +901,7 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
         bool Fim = false;
         std::string Nome, Texto, Erro;
         core::TJSONValuePtr Linhas;
+        std::vector<uint64_t> Assinaturas;  // one per row, as it came
       };
       // The reading thread also frees the rows of the file before the last one, and makes
       // room in each row for the members the importers append: either done on the writing
@@ -837,6 +915,8 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
         lido.Linhas = TJSONUtil::ParseJSONText(lido.Texto, lido.Erro);
         if (!FGravarLogJSON) lido.Texto = std::string();
         if (lido.Linhas && lido.Linhas->IsArray()) {
+          lido.Assinaturas.reserve(lido.Linhas->Size());
+          for (const auto& linha : lido.Linhas->GetArray()) lido.Assinaturas.push_back(AssinaturaLinhaCarga(linha));
           ReservaMembrosCarga(*lido.Linhas);
           if (aoLer && !lido.Linhas->Empty()) aoLer(*lido.Linhas);
         }
@@ -846,6 +926,11 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
       // over (ImportaJSONListaAdiando): its rows are kept until that block is reported.
       core::TJSONValuePtr anteriores, atuais;
       int64_t recebidas = 0;
+      // The rows are told apart by what they hold: a page sent twice does not stand in for
+      // one left out.
+      std::vector<uint64_t> assinaturas;
+      if (pArquivo->QtdeRegistros > 0)
+        assinaturas.reserve(static_cast<size_t>(std::min<int64_t>(pArquivo->QtdeRegistros, int64_t{1} << 18)));
       try {
         for (auto proximo = std::async(std::launch::async, le, nullptr);;) {
           TLido lido;
@@ -866,20 +951,26 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
           anteriores = std::move(atuais);
           atuais = std::move(lido.Linhas);
           recebidas += static_cast<int64_t>(TJSONUtil::Count(atuais.get()));
+          assinaturas.insert(assinaturas.end(), lido.Assinaturas.begin(), lido.Assinaturas.end());
           const auto blocoAntes = FBlocoAdiado;
           pAcao(*atuais);
           // A block of an earlier file, which this one did not take, goes before its rows do.
           if (FBlocoAdiado && FBlocoAdiado == blocoAntes) ConcluiBlocoAdiado();
         }
         ConcluiBlocoAdiado();
-        // Fewer rows than announced: a page the middleware left out. The rows that came stay
-        // written, but the table did not load its window, as if the reply had been cut: the
-        // run stops here with the reason and keeps its last load's time, so the next one asks
-        // for the same window again.
-        if (pArquivo->QtdeRegistros > recebidas)
-          throw core::TVexollException(std::string(kFalhaConsultaCarga) + "\r\nResposta do middleware incompleta: " +
-                                       std::to_string(recebidas) + " de " + std::to_string(pArquivo->QtdeRegistros) +
-                                       " registros anunciados recebidos.");
+        // Fewer distinct rows than announced (a page left out, maybe another sent twice in
+        // its place), or a count that is none: the table is not proven whole. The rows that
+        // came stay written, but the table holds back its window, which the next run asks
+        // again; this run goes on with the other tables.
+        std::sort(assinaturas.begin(), assinaturas.end());
+        const auto distintas =
+            static_cast<int64_t>(std::unique(assinaturas.begin(), assinaturas.end()) - assinaturas.begin());
+        if (!pArquivo->QtdeRegistrosFalha.empty() || pArquivo->QtdeRegistros > distintas) {
+          const std::string motivo = MotivoRespostaIncompleta(pArquivo->QtdeRegistrosFalha, pArquivo->QtdeRegistros,
+                                                              recebidas, distintas);
+          RegistraPendenciaCarga(pArquivo->Tabela, pArquivo->InicioJanela, motivo);
+          throw TCargaIncompleta(motivo);
+        }
       } catch (...) {
         // The rows of a block already sent are reported as they would have been.
         try {
@@ -930,7 +1021,7 @@ bool TServicoCargaClass::ImportaArquivoLinhas(
   } catch (const std::exception& e) {  // recorded; only a structural failure comes here
     if (estrutural.empty()) estrutural = e.what();
   }
-  if (conta) EncerraItemImportacao(*item, pTabela, estrutural.empty());
+  if (conta) EncerraItemImportacao(*item, pTabela, estrutural.empty() && !TabelaPendenteCarga(pTabela));
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
   return resultado;
 }

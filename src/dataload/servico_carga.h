@@ -116,6 +116,11 @@ void DevolveMemoriaCarga();
 // for an empty text or a zero number; a required date left empty is 0001-01-01.
 std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const std::string& pValor);
 
+// A run that could not start (no connection to the POS database, no thread or memory to be
+// had, an internal error before its tables): unless a run is under way, the status the POS
+// reads shows a finished run with no tables, pMotivo as its last and critical error.
+void RegistraFalhaInicioCarga(const std::string& pMotivo);
+
 class TServicoCargaClass : public core::TVexollObject {
  public:
   // Raises TVexollException "Dados de conexão com Banco da Dados do POS não inicializado.
@@ -334,6 +339,9 @@ class TServicoCargaClass : public core::TVexollObject {
   // program's own message, or for a library's error the operation's message, its detail logged.
   static std::string MensagemErro(const std::string& pOperacao, const std::exception& pErro);
   static bool ErroImportacaoEstrutural(const std::exception& pException);
+  // Whether table pTabela (a status item's name) could not finish in this run (its answer did
+  // not prove itself whole): such a table is never concluded.
+  static bool TabelaPendenteCarga(const std::string& pTabela);
   static bool ErroImportacaoEstrutural(const std::string& pMensagem);
   // Records one row that could not be loaded, or refreshes the record of the same key.
   void TrataInconsistencia(const core::TJSONValue* pJSON, const std::string& pTabela, const std::string& pErro,
@@ -461,6 +469,27 @@ class TServicoCargaClass : public core::TVexollObject {
   // bound to each.
   void ExecutaComandoPlano(const char* pContexto, std::string_view pTabela, std::string_view pComando,
                            int64_t pIdPlano = 0, std::string_view pSegundo = {}, std::string_view pTerceiro = {});
+  // ---- tables that could not finish (their answer did not prove itself whole): each holds
+  // back its own window, kept across runs, while the run goes on with the other tables.
+
+  // The run starts: the windows held back by the runs before are read.
+  void IniciaPendenciasCarga();
+  // A query of table pTabela: the window start in pParametros ("dateHour_Inicio") is moved
+  // back to the start the table held back, when that is earlier; the start asked is given
+  // (empty: the query asks no window).
+  std::string JanelaPendenteCarga(int32_t pTabela, core::TJSONValue* pParametros);
+  // Table pTabela could not finish the window from pInicio, for pMotivo.
+  static void RegistraPendenciaCarga(int32_t pTabela, const std::string& pInicio, const std::string& pMotivo);
+  // The run's window closes: the tables that could not finish, and those that need their
+  // rows, keep their window's start; the others asked in this run let theirs go.
+  void GravaPendenciasCarga();
+  // Why a run stops when the back office's time cannot be read: no window to ask, no table
+  // loaded; the last error recorded (what went wrong with the time query) follows.
+  static std::string SemDataHoraServidorCarga();
+  // The run's end: each table that could not finish is not concluded and says why, and the
+  // run's critical error names them all. Empty when every table finished.
+  static std::string EncerraPendenciasCarga();
+
   // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
   void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
                         const std::optional<std::string>& pValor, bool pTransacao);

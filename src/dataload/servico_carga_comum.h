@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/json/json_util.h"
+#include "core/vexoll_exception.h"
 
 namespace vx::core {
 class TCfgBancodeDados;
@@ -24,6 +25,18 @@ namespace vx::dataload {
 inline constexpr const char* kLogCarga = "TServicoCarga.log";
 inline constexpr const char* kFalhaConsultaCarga =
     "Erro ao realizar consulta de dados no Middleware Matriz \"CONNECTION FAILED\".";
+
+// A table's answer that came but does not prove itself whole: no failed connection, and no
+// structural failure either, as the other tables of the run are still asked and written.
+class TCargaIncompleta : public core::TVexollException {
+ public:
+  using core::TVexollException::TVexollException;
+};
+
+// Why an answer does not prove its table whole: the count's fault (pFalhaQuantidade, empty
+// when the count is one), else pDistintas distinct rows of pRecebidas against the count.
+std::string MotivoRespostaIncompleta(const std::string& pFalhaQuantidade, int64_t pAnunciadas, int64_t pRecebidas,
+                                     int64_t pDistintas);
 
 // What the reading thread of an answer (TServicoCargaClass::FAoLerArquivo) makes of each file
 // ahead of the writing thread, handed over in the files' order. A file is told by its first

@@ -357,7 +357,7 @@ void TServicoCargaPOS::IniciaCarga() {
     const platform::TDateTime agora = GetDataHoraAtual();
     const std::string textoAgora = platform::FormatDateTimeBR(agora);
     LogCargaPOS("TServicoCargaPOS -> Data Atual (Será gravada em AmbienteUltimaCarga): " + textoAgora);
-    if (agora == 0) return;
+    if (agora == 0) throw core::TVexollException(SemDataHoraServidorCarga());
     if (!emAndamento) SetUltimaCargaIncremental(agora);
     if (ambiente->PrimeiraCarga() <= 0) {
       GravaPrimeiraCarga(agora);
@@ -376,6 +376,7 @@ void TServicoCargaPOS::IniciaCarga() {
       ExecutaEtapa(etapa);
     }
     LogCargaPOS("TServicoCargaPOS -> Gravando Final da Carga -> Data: " + textoAgora);
+    GravaPendenciasCarga();
     GravaFimDaCarga();
   };
   ExecutaCarga("TServicoCargaPOS", prepara, carga, [this] {

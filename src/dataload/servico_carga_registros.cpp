@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <string_view>
+#include <system_error>
 
 #include <rapidjson/document.h>
 
@@ -289,6 +291,10 @@ bool TServicoCargaClass::ErroImportacaoEstrutural(const std::string& pMensagem) 
 }
 
 bool TServicoCargaClass::ErroImportacaoEstrutural(const std::exception& pException) {
+  // No memory or no thread to be had ("Resource temporarily unavailable") is no fault of a
+  // row: the run cannot go on as if it were, whatever the text says.
+  if (dynamic_cast<const std::bad_alloc*>(&pException) || dynamic_cast<const std::system_error*>(&pException))
+    return true;
   return ErroImportacaoEstrutural(std::string(pException.what()));
 }
 

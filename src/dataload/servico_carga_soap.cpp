@@ -11,6 +11,7 @@
 #include "core/settings/uws_local.h"
 #include "core/vexoll_exception.h"
 #include "dataload/legacy/servico_carga_legado.h"
+#include "dataload/servico_carga.h"
 #include "dataload/servico_carga_comum.h"
 #include "dataload/situacao_importacao.h"
 #include "dataload/situacao_importacao_remoto.h"
@@ -73,6 +74,8 @@ bool TCargaVexollPOSWS::InicializaImportacao(const std::string& pUsuario, const 
     return true;
   } catch (const std::exception& e) {
     RegistraErroCargaSoap("InicializaImportacao", e.what());
+    // No run started (no thread to be had): the status and the last error say why.
+    RegistraFalhaInicioCarga(e.what());
     return false;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/functions.h"
 #include "core/vexoll_exception.h"
+#include "dataload/servico_carga.h"
 #include "dataload/situacao_importacao_remoto.h"
 #include "dataload/tabelas_carga.h"
 #include "platform/datetime.h"
@@ -71,6 +72,8 @@ std::shared_ptr<TSituacaoImportacaoItem> TSituacaoImportacao::AtualizaSitucacaoT
 }
 
 void TSituacaoImportacao::AtualizaConclusaoTabela(const std::string& pTabela) {
+  // A table whose answer did not prove itself whole is never concluded, whichever step ends it.
+  if (TServicoCargaClass::TabelaPendenteCarga(pTabela)) return;
   const std::string tabela = core::UpperCase(pTabela);
   std::lock_guard lock(TravaSituacaoImportacao());
   for (const auto& item : FSituacaoImportacaoItens) {

@@ -74,6 +74,19 @@ std::shared_ptr<domain::ICupomDeDesconto> CupomDaTransacao(const transactions::T
   return cupom;
 }
 
+// A load's service for a run. One that cannot be made (the POS database down, no memory) is a
+// run that failed: the POS reads why in the load's status, not only in the log.
+template <class TServico>
+std::unique_ptr<TServico> NovaCargaHost(const std::shared_ptr<core::TCfgBancodeDados>& pCfg) {
+  try {
+    return std::make_unique<TServico>(nullptr, pCfg);
+  } catch (const std::exception& e) {
+    dataload::RegistraFalhaInicioCarga(
+        "Carga não iniciada: não foi possível conectar ao banco de dados do POS.\r\n" + std::string(e.what()));
+    throw;
+  }
+}
+
 }  // namespace
 
 void RegistraHost() {
@@ -82,11 +95,11 @@ void RegistraHost() {
   FabricaThreadCarga().Set(&InicializaThreadCarga);
   RotinaCarga(tsCargaNovoPOS).Set([](const std::shared_ptr<core::TCfgBancodeDados>& pCfg, const std::string& pUsuario,
                                      const std::string& pChaveParticipante) {
-    dataload::TServicoCargaPOS(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
+    NovaCargaHost<dataload::TServicoCargaPOS>(pCfg)->IniciaImportacaoCarga(pUsuario, pChaveParticipante);
   });
   RotinaCarga(tsCargaPOS).Set([](const std::shared_ptr<core::TCfgBancodeDados>& pCfg, const std::string& pUsuario,
                                   const std::string& pChaveParticipante) {
-    dataload::TServicoCarga(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
+    NovaCargaHost<dataload::TServicoCarga>(pCfg)->IniciaImportacaoCarga(pUsuario, pChaveParticipante);
   });
   dataload::RegistraEtapasCargaParticipante();
   dataload::RegistraImportadoresLegadoEmpresa();

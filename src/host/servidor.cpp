@@ -12,6 +12,7 @@
 #include "core/settings/paths.h"
 #include "core/db/inicializador_ws_local.h"
 #include "core/settings/uws_local.h"
+#include "dataload/servico_carga.h"
 #include "platform/exception.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/text.h"
@@ -95,9 +96,13 @@ void TdmVexollWSLocal::IniciaThreadCarga() {
     // memory or the threads are used up) is tried again later instead of ending the service.
     // Told once, not at every try.
     try {
-      if (!CargaAdiada)
-        core::RegistraLog(std::string("A carga de dados não pôde ser iniciada; nova tentativa em instantes.\r\n") +
-                          e.what());
+      if (!CargaAdiada) {
+        const std::string texto =
+            std::string("A carga de dados não pôde ser iniciada; nova tentativa em instantes.\r\n") + e.what();
+        core::RegistraLog(texto);
+        // The POS reads it too: no load runs, and none is a clean one.
+        dataload::RegistraFalhaInicioCarga(texto);
+      }
       CargaAdiada = true;
     } catch (...) {
     }

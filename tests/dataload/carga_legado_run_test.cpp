@@ -149,11 +149,12 @@ TEST_F(CargaLegadoRunTest, AFullRunAsksWithOriginCFromEmptyStatusTablesAndMarksI
   EXPECT_EQ("2026-12-15 10:00:00", Ambiente("amb_ultimacarga"));
   EXPECT_NE("null", Ambiente("amb_ultimacargafim"));
 
-  // A run that gets no time from the back office stops before its end: the marks stay, and
-  // the next run asks from the same start.
+  // A run that gets no time from the back office stops before its end, critical: the marks
+  // stay, and the next run asks from the same start.
   db->Exec("UPDATE ambiente SET amb_ultimacargafim = NULL");
   semHora = true;
-  EXPECT_TRUE(Roda());
+  EXPECT_FALSE(Roda());
+  EXPECT_NE("", TSituacaoImportacao::ObterInstancia()->ErroCritico());
   EXPECT_EQ("2026-12-15 10:00:00", Ambiente("amb_ultimacarga"));
   EXPECT_EQ("null", Ambiente("amb_ultimacargafim"));
   semHora = false;

@@ -285,26 +285,34 @@ std::string Base64Falso(const std::string& pBytes) {
 }
 }  // namespace
 
-std::string RespostaPaginada(const std::string& pPedido, const std::vector<std::string>& pLinhas, int pOmitePagina) {
+std::string RespostaPaginada(const std::string& pPedido, const std::vector<std::string>& pLinhas,
+                             const FalhaPaginas& pFalha) {
   std::smatch m;
   size_t bloco = std::regex_search(pPedido, m, std::regex(R"re("TamanhoBloco"\s*:\s*(\d+))re")) ? std::stoul(m[1]) : 0;
   if (bloco == 0) bloco = std::max<size_t>(1, pLinhas.size());
   TempDir pasta;
   std::vector<std::string> argv = {"zip", "-q", "-j", pasta.Path() + "/t.zip"};
+  int arquivos = 0;
+  const auto grava = [&](const std::string& pJson) {
+    const std::string arquivo = pasta.Path() + "/p" + std::to_string(++arquivos) + ".json";
+    WriteFile(arquivo, pJson);
+    argv.push_back(arquivo);
+  };
   for (size_t inicio = 0, pagina = 1; inicio < pLinhas.size() || pagina == 1; inicio += bloco, ++pagina) {
     std::string json = "[";
-    for (size_t i = inicio; i < std::min(inicio + bloco, pLinhas.size()); ++i) json += (i > inicio ? "," : "") + pLinhas[i];
-    if (static_cast<int>(pagina) == pOmitePagina) continue;
-    const std::string arquivo = pasta.Path() + "/p" + std::to_string(pagina) + ".json";
-    WriteFile(arquivo, json + "]");
-    argv.push_back(arquivo);
+    for (size_t i = inicio; i < std::min(inicio + bloco, pLinhas.size()); ++i)
+      json += (i > inicio ? "," : "") + pLinhas[i];
+    json += "]";
+    if (static_cast<int>(pagina) != pFalha.Omite) grava(json);
+    if (static_cast<int>(pagina) == pFalha.Repete) grava(json);
     if (pLinhas.empty()) break;
   }
   const auto r = Run(argv, kLimiteFerramenta);
   if (r.ExitCode != 0) throw std::runtime_error("zip: " + r.Err);
-  return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":)" +
-         std::to_string(pLinhas.size()) + R"(,"Arquivo":{"Nome":"t.zip","Base64":")" +
-         Base64Falso(ReadFile(pasta.Path() + "/t.zip")) + R"("}}}}})";
+  const std::string quantidade = pFalha.Quantidade.empty() ? std::to_string(pLinhas.size()) : pFalha.Quantidade;
+  return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{)" +
+         (quantidade == "-" ? std::string() : R"("QtdeRegistros":)" + quantidade + ",") +
+         R"("Arquivo":{"Nome":"t.zip","Base64":")" + Base64Falso(ReadFile(pasta.Path() + "/t.zip")) + R"("}}}}})";
 }
 
 }  // namespace vx::test

@@ -100,13 +100,30 @@ class MiddlewareFalso {
 // The back office's data query, the operation most tests answer.
 inline constexpr const char* kConsulta = "TVendaroAPI/ConsultaDadosRetaguarda";
 
+// How a table's answer departs from a whole one: the faults of a middleware that lost or
+// mangled part of it.
+struct FalhaPaginas {
+  int Omite = 0;    // this page (n from 1) left out of the archive
+  int Repete = 0;   // this page's rows sent twice: its own file again under the next name
+  // The text that stands for the count's value in "QtdeRegistros": "" for the count of every
+  // row announced, "-" for the member left out, or a JSON value as written ("\"abc\"", "-5").
+  std::string Quantidade;
+};
+
 // A table query's answer as the middleware's methods describe it: "QtdeRegistros" is the number
 // of rows announced and "Base64" a zip of JSON files, each an array of row objects (pLinhas:
 // each row's JSON object text). Readings chosen where that description leaves the middleware
 // open: the rows go in pages of the request's "TamanhoBloco" (all in one page when it is 0 or
 // missing), one file per page named "p<n>.json" (n from 1) in page order, zipped by the zip
-// tool; the count announces every row. With pOmitePagina (n from 1) that page is left out of
-// the archive while the count still announces its rows: a middleware that lost a page.
-std::string RespostaPaginada(const std::string& pPedido, const std::vector<std::string>& pLinhas, int pOmitePagina = 0);
+// tool; the count announces every row. pFalha departs from that: a page left out while the
+// count still announces its rows (a middleware that lost a page), a page sent twice (a repeated
+// page, the count unchanged), the count's member left out or written as something that is not
+// a count.
+std::string RespostaPaginada(const std::string& pPedido, const std::vector<std::string>& pLinhas,
+                             const FalhaPaginas& pFalha);
+inline std::string RespostaPaginada(const std::string& pPedido, const std::vector<std::string>& pLinhas,
+                                    int pOmitePagina = 0) {
+  return RespostaPaginada(pPedido, pLinhas, FalhaPaginas{pOmitePagina, 0, ""});
+}
 
 }  // namespace vx::test

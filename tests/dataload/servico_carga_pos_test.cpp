@@ -405,7 +405,8 @@ TEST_F(CargaPOSTest, ParticipantOnlyAndTimelessRunsLeaveNoMark) {
     bool statusMantido;        // the status tables kept
   } casos[] = {
       {"participant only", " P1 ", false, "ImportaParticipanteETabelasFilhas ImportaInconsistencias", true},
-      {"no back-office time", "", true, "ImportaInconsistencias", false},
+      // A run with no back-office time loads nothing: it fails (critical), so no re-import.
+      {"no back-office time", "", true, "", false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -426,9 +427,10 @@ TEST_F(CargaPOSTest, ParticipantOnlyAndTimelessRunsLeaveNoMark) {
                                                                        a.Fim, a.Inicio), 1);
     });
     TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
-    EXPECT_TRUE(carga.IniciaImportacaoCarga("operador", ""));
+    EXPECT_EQ(!c.semHora, carga.IniciaImportacaoCarga("operador", ""));
     RemoveSubstitutos();
     EXPECT_EQ(c.feitas, feitas);
+    EXPECT_EQ(c.semHora, !TSituacaoImportacao::ObterInstancia()->ErroCritico().empty());
     const std::string traco = TracoPedidosCargaPOS(mw, desde);
     if (*c.chaveParticipante) {
       EXPECT_EQ("S 528 C 34", traco);

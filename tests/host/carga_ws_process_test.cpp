@@ -51,7 +51,14 @@ TEST(CargaWsClientes, ZeepSeesNoLoadBeforeAnyAndGsoapAcceptsTheWsdl) {
   ASSERT_TRUE(test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   const auto r = ChamaCargaWs(svc, {"vazio"});
   EXPECT_EQ(0, r.ExitCode) << r.Err;
-  EXPECT_EQ("['', '', '', '', '', False, False, False, 0, 0, 0]\nnil\n", r.Out) << r.Err;
+  // The service has no POS database to reach: its data-load thread's first cycle, when it came
+  // before the question, left a finished run with no tables and the reason as its critical error.
+  const std::string semCarga = "['', '', '', '', '', False, False, False, 0, 0, 0]\nnil\n";
+  if (r.Out != semCarga)
+    EXPECT_TRUE(test::RegexEncontra(r.Out, R"re(^\['', '', '[0-9/: ]+', '[0-9/: ]+', 'Carga não iniciada: não foi )re"
+                                           R"re(possível conectar ao banco de dados do POS\..*', False, True, False, )re"
+                                           R"re(0, 0, 0\]\nnil\n$)re"))
+        << r.Out << r.Err;
 
   test::TempDir d;
   const auto wsdl = test::Run({"curl", "-s", "-S", "--max-time", test::SegundosEscalados(10), svc.Url("/wsdl/ITCargaVexollPOSWS")});
@@ -228,7 +235,9 @@ TEST_F(CargaWsProcessoTest, ALoadShortOfTheRowsAnnouncedIsReportedAndTheNextAsks
   EXPECT_NE(std::string::npos, curta.Erro.find("2000 de 3000")) << curta.Erro;
   EXPECT_NE(std::string::npos, curta.Mensagem.find("2000 de 3000")) << curta.Mensagem;
   EXPECT_EQ("False", curta.Concluida);
-  EXPECT_EQ("2026-12-14 10:00:00", ultimaCarga());
+  EXPECT_EQ(std::string::npos, curta.Mensagem.find("CONNECTION FAILED")) << curta.Mensagem;
+  // The run closed its window; the participants hold theirs back.
+  EXPECT_EQ("2026-12-15 10:00:00", ultimaCarga());
   EXPECT_EQ("2000", participantesGravados());
 
   std::this_thread::sleep_for(1100ms);  // the next load's start time differs from this one's
@@ -245,6 +254,23 @@ TEST_F(CargaWsProcessoTest, ALoadShortOfTheRowsAnnouncedIsReportedAndTheNextAsks
       janelas.push_back(test::RegexBusca(p.Corpo, R"re("dateHour_Inicio","Valor":"([^"]*)")re").at(1));
   ASSERT_EQ(2u, janelas.size());
   EXPECT_EQ(janelas[0], janelas[1]);
+}
+
+// A load asked for while the POS database is down: the POS reads at once, in the load's status
+// and its last error, that the run never happened and why.
+TEST_F(CargaWsProcessoTest, ALoadAskedForWithTheDatabaseDownEndsCriticalWithTheReason) {
+  svc = std::make_unique<RunningService>("[BancoDados]\nhost=127.0.0.1\nportabanco=1\ndatabase=" + db->Name() +
+                                         "\nusuario=" + test::ScratchDatabase::User() +
+                                         "\nsenha=" + core::CriptografaTextoSegur("irrelevante") + "\n");
+  ASSERT_TRUE(test::WaitForPort(svc->port, vx::test::kEsperaProcesso));
+  const auto inicio = std::chrono::steady_clock::now();
+  const auto inicia = ChamaCargaWs(*svc, {"inicia", "u", "", ""});
+  const FimDaCarga fim = EsperaFimDaCarga(*svc, "");
+  // Told within seconds, not at the next cycle of the data-load thread.
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, test::Escalado(30s));
+  EXPECT_NE(std::string::npos, fim.Erro.find("banco de dados do POS")) << inicia.Out << fim.Erro;
+  const auto erro = ChamaCargaWs(*svc, {"erro"});
+  EXPECT_NE(std::string::npos, erro.Out.find("banco de dados do POS")) << erro.Out << erro.Err;
 }
 
 // Later loads of the older schema on a database made by its scripts, run by the data-load

@@ -272,7 +272,7 @@ void TServicoCarga::CargaLegado() {
   if (!core::TryStrToDateTime(RetornaDataHoraServidor(), agora)) agora = 0;
   const std::string textoAgora = platform::FormatDateTimeBR(agora);
   LogCargaLegado("TServicoCarga -> Data Atual (Será gravada em amb_ultimacarga): " + textoAgora);
-  if (agora == 0) return;
+  if (agora == 0) throw core::TVexollException(SemDataHoraServidorCarga());
   FDataHoraAtual = agora;
   if (PrimeiraCargaLegado()) {
     // The first load is recorded when it ends (GravaFimDaCarga), not here: a first load that
@@ -296,6 +296,7 @@ void TServicoCarga::CargaLegado() {
   for (const TEtapaCarga& etapa : kSequenciaCarga)
     if (etapa.Legado != dlInicio && EtapaLiberada(etapa)) ExecutaEtapa(etapa, agora);
   LogCargaLegado("TServicoCarga -> Gravando Final da Carga -> Data: " + textoAgora);
+  GravaPendenciasCarga();
   GravaFimDaCarga(agora);
 }
 

@@ -112,6 +112,9 @@ const TConvencoesCarga kConvencoesCargaLegado{
     "UPDATE fidelizacao SET Fid_Ativa = NOT EXISTS (SELECT 1 FROM fidelizacao f WHERE f.Fid_Chave = :chave AND "
     "f.Fid_Nome = :nome) WHERE Fid_Id = 1",
     "",
+    "SELECT carpen_tabela, carpen_inicio FROM cargapendente",
+    "DELETE FROM cargapendente WHERE carpen_tabela = :tabela",
+    "INSERT INTO cargapendente (carpen_tabela, carpen_inicio, carpen_motivo) VALUES (:tabela, :inicio, :motivo)",
 };
 
 TServicoCarga::TServicoCarga(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,

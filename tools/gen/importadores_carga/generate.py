@@ -56,6 +56,10 @@ sequencia.tsv     operation  object  code  window  filters  gate  legacy
     startonly (from the start, no active filter), planbranch (the branch's valid plans
     after), balance (the products' balances after), price (one query per active price
     table), couponuse (superseded coupon uses deactivated after) or noquery (no query).
+dependencias.tsv  code  needs
+    The tables whose rows need the rows of another (an address needs its participant, a price
+    its product and price table), written to src/dataload/sequencia_carga_dados.h: when a run
+    cannot finish "needs", the window of "code" is held back with it.
 reimportacao.tsv  code  table  keyfilter  window  filters  owner  importer  arguments
     How a failed row of each table code is asked for again and written, written to
     src/dataload/reimportacao_carga_dados.h: "keyfilter" the query filter that carries the
@@ -358,6 +362,21 @@ def sequence():
         bits = filter_bits(r["filters"], FILTERS, where)
         out.append(f"    {{{cpp_string(r['operation'])}, {OBJECTS[r['object']]}, {r['code']}, "
                    f"{WINDOWS[r['window']]}, {bits}, {GATES[r['gate']]}, {LEGACY[r['legacy']]}}},")
+    needs = tsv_records(HERE, "dependencias.tsv", ["code", "needs"])
+    out += ["}};", "",
+            "// A table whose rows need the rows of another: its window waits while that one cannot finish.",
+            "struct TDependenciaCarga {", "  int32_t Codigo;", "  int32_t Precisa;", "};", "",
+            f"inline constexpr std::array<TDependenciaCarga, {len(needs)}> kDependenciasCarga{{{{"]
+    pairs = set()
+    for r in needs:
+        where = r["where"]
+        for c in (r["code"], r["needs"]):
+            if not re.fullmatch(r"[1-9][0-9]*", c) or int(c) not in codes:
+                raise DataError(f"{where}: code {c} is not in the catalogue")
+        if r["code"] == r["needs"] or (r["code"], r["needs"]) in pairs:
+            raise DataError(f"{where}: a table needs another table, once")
+        pairs.add((r["code"], r["needs"]))
+        out.append(f"    {{{r['code']}, {r['needs']}}},")
     out += ["}};", "", "}  // namespace vx::dataload"]
     return out
 
