@@ -218,5 +218,54 @@ TEST(ZUZiBALFormaQuadro, BytesThatHoldNoFrameAreNoWeight) {
   }
 }
 
+// The same property as the POS meets it: seeded random bytes around the frame of every model
+// that answers a request, read through BAL_LePeso_Completo from a zeep client, each scale on
+// its own pseudo-terminal. The scales that read several answers per weight (LucasTec, Toledo
+// 2180 and Ti420) and those that talk by themselves are left to the reading above.
+// VX_TEST_BALANCA_CASOS_SOAP sets the readings per model (default 1).
+TEST_F(ZUZiBALFormaZeep, SeededNoiseAroundEveryModelsFrameThroughTheCompleteReading) {
+  const uint64_t semente = AmbienteForma("VX_TEST_BALANCA_SEMENTE", 0x5CA1E5);
+  const uint64_t casos = AmbienteForma("VX_TEST_BALANCA_CASOS_SOAP", 1);
+  const size_t ruido = AmbienteForma("VX_TEST_BALANCA_RUIDO", 8);
+  std::mt19937_64 gerador(semente);
+  struct Leitura {
+    std::string Modelo, Resposta;
+    test::QuadroBalanca Quadro;
+    std::string Antes, Depois;
+  };
+  std::vector<Leitura> leituras;
+  for (const std::string& modelo : test::ModelosBalancaFalsa()) {
+    if (modelo == "balLucasTec" || modelo == "balToledo2180" || modelo == "balToledoTi420") continue;
+    for (uint64_t i = 0; i < casos; ++i) {
+      const int64_t g = std::uniform_int_distribution<int64_t>(0, test::MaiorPesoBalancaFalsa(modelo))(gerador);
+      const auto q = test::QuadroPesoBalanca(modelo, g, static_cast<uint32_t>(gerador()));
+      if (q.Pedido.empty()) break;
+      const std::string antes = test::RuidoAleatorio(gerador, test::AlfabetoRuidoBalanca(), ruido);
+      const std::string depois = test::RuidoAleatorio(gerador, test::AlfabetoRuidoBalanca(), ruido);
+      leituras.push_back({modelo, antes + q.Bytes + depois, q, antes, depois});
+    }
+  }
+  std::vector<std::unique_ptr<test::ScriptedPtyDevice>> balancas;
+  std::vector<std::string> argumentos{Wsdl()};
+  for (const Leitura& l : leituras) {
+    balancas.push_back(std::make_unique<test::ScriptedPtyDevice>(
+        std::map<std::string, std::string>{{l.Quadro.Pedido, l.Resposta}}));
+    argumentos.push_back(l.Modelo + "=" + balancas.back()->slave());
+  }
+  auto r = testing::RodaClienteZeep(dir_, testing::kLeiturasCompletasZeep, argumentos);
+  ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  const auto linhas = DivideForma(r.Out, '\n');
+  ASSERT_GE(linhas.size(), leituras.size()) << r.Out;
+  for (size_t i = 0; i < leituras.size(); ++i) {
+    const Leitura& l = leituras[i];
+    const auto campos = DivideForma(linhas[i], ' ');
+    ASSERT_EQ(campos.size(), 3u) << linhas[i];
+    const double peso = std::strtod(campos[2].c_str(), nullptr);
+    EXPECT_TRUE(campos[1] == "1" && PesoOuRecusaForma(peso, l.Quadro.Peso))
+        << linhas[i] << "\n" << DescreveCasoForma(l.Modelo, l.Antes, l.Quadro.Bytes, l.Depois, semente) << "\n"
+        << balancas[i]->WireHex();
+  }
+}
+
 }  // namespace
 }  // namespace vx::devices
