@@ -172,6 +172,47 @@ const bool kTaraBAL[] = {
     false,
     false,
 };
+const TQuadroModeloBAL kQuadrosBAL[] = {
+    {0, nullptr, 0},
+    {0, "\\x02[ 0-9.,A-Za-z]{0,16}[\\x03\\r]", 0},
+    {0, "\\x0202[^\\x02]{57}\\x03|\\x02[^\\x02\\x03\\r]{0,40}[\\x03\\r]", 0},
+    {0, nullptr, 0},
+    {0, nullptr, 0},
+    {0, nullptr, 0},
+    {0, nullptr, 0},
+    {0, nullptr, 0},
+    {0, "\\x02[ 0-9.,A-Za-z]{0,8}\\x03", -9},
+    {0, "\\x02[ 0-9.,A-Za-z]{0,16}[\\x03\\r]|\\A[\\s\\S]{2}[ 0-9]{6}[\\s\\S]{13}\\z", 0},
+    {0, nullptr, 0},
+    {0, nullptr, 0},
+    {0, nullptr, 0},
+    {0, nullptr, 0},
+    {0, "(?:[0-9\\xB0-\\xB9 ][0-9\\xB0-\\xB9][.,][0-9\\xB0-\\xB9]{3}|([INS])\\1{5})(?:[EO][^\\r\\n]*)?(?:\\r|\\n|\\[CR\\]|\\[LF\\])", 0},
+    {0, "\\x02[ 0-9.,A-Za-z]{7}", 0},
+    {0, nullptr, 0},
+    {0, nullptr, 0},
+    {0, "\\A[\\s\\S]{3}(?=[\\s\\S]{7}\\z) *[0-9]+(?:[.,][0-9]+)? *\\z", 0},
+    {0, "\\A[\\s\\S]{4}[ 0-9.,A-Za-z]{6}\\z", 0},
+    {0, "\\x02[^\\x02]{2}(?: [ 0-9]{6}|[0-9][ 0-9]{5})", -9},
+    {0, "\\n[^\\n]{18}[ 0-9.,]{7}", 0},
+    {0, "\\x02[^\\x02]{13}[ 0-9.,A-Za-z]{9}", -9},
+    {0, "\\n[^\\n]{7}[ 0-9.,]{7}[^\\n]{2}", 0},
+    {0, "\\x02[^\\x02\\x03]{15}\\x03", 0},
+    {static_cast<char>(0x02), nullptr, 0},
+    {0, "\\x02[A-Za-z@][ 0-9.,]{6}|(?<![\\x02A-Za-z@])[A-Za-z@][ 0-9.,]{6}", 0},
+    {0, "\\A(?=[\\s\\S]{8}\\z)D?E?F?@?[ 0-9.,A-Za-z]+\\z", -9},
+    {0, nullptr, 0},
+    {0, nullptr, 0},
+    {0, "\\A[\\x00- ]*[^\\x00- ][^\\r\\n]{13}[^\\x00- ][\\x00- ]*\\z", 0},
+    {0, "E[ 0-9.,]{1,12}[^\\r]\\r", 0},
+    {0, nullptr, 0},
+    {0, "\\x02[ 0-9.,]{7}[A-Za-z]{2}", 0},
+    {0, "\\[ *(?:U[^\\[\\]]*|[0-9]+(?:[.,][0-9]+)?) *\\]", 0},
+    {0, nullptr, 0},
+    {0, "\\x02[^\\x02\\x03]{13}\\x03|\\x02[^\\x02\\x03]{20,40}\\x03", 0},
+    {0, "\\x02[^\\x02\\r]{1,8}\\r|(?<![0-9 ])[ 0-9]{6}\\r", 0},
+    {0, nullptr, 0},
+};
 size_t IndiceModeloBAL(TZUZiBALModelo pModelo) {
   const auto i = static_cast<int32_t>(pModelo);
   return i >= 0 && i < kNumModelosBAL ? static_cast<size_t>(i) : 0;
@@ -182,86 +223,128 @@ std::string ModeloBALToStr(TZUZiBALModelo pModelo) { return kNomesEnumBAL[Indice
 std::string ClasseDriverBAL(TZUZiBALModelo pModelo) { return kClassesBAL[IndiceModeloBAL(pModelo)]; }
 std::string NomeModeloBAL(TZUZiBALModelo pModelo) { return kModeloStrBAL[IndiceModeloBAL(pModelo)]; }
 bool ModeloBALComTara(TZUZiBALModelo pModelo) { return kTaraBAL[IndiceModeloBAL(pModelo)]; }
+const TQuadroModeloBAL& QuadroModeloBAL(TZUZiBALModelo pModelo) { return kQuadrosBAL[IndiceModeloBAL(pModelo)]; }
 
 std::unique_ptr<TZUZiBALClass> CriaDriverBAL(TZUZiBAL* pDono, TZUZiBALModelo pModelo) {
+  std::unique_ptr<TZUZiBALClass> driver;
   switch (pModelo) {
     case balFilizola:
-      return std::make_unique<TZUZiBALFilizola>(pDono);
+      driver = std::make_unique<TZUZiBALFilizola>(pDono);
+      break;
     case balToledo:
-      return std::make_unique<TZUZiBALToledo>(pDono);
+      driver = std::make_unique<TZUZiBALToledo>(pDono);
+      break;
     case balToledo2090:
-      return std::make_unique<TZUZiBALToledo2090>(pDono);
+      driver = std::make_unique<TZUZiBALToledo2090>(pDono);
+      break;
     case balToledo2180:
-      return std::make_unique<TZUZiBALToledo2180>(pDono);
+      driver = std::make_unique<TZUZiBALToledo2180>(pDono);
+      break;
     case balUrano:
-      return std::make_unique<TZUZiBALUrano>(pDono);
+      driver = std::make_unique<TZUZiBALUrano>(pDono);
+      break;
     case balLucasTec:
-      return std::make_unique<TZUZiBALLucasTec>(pDono);
+      driver = std::make_unique<TZUZiBALLucasTec>(pDono);
+      break;
     case balMagna:
-      return std::make_unique<TZUZiBALMagna>(pDono);
+      driver = std::make_unique<TZUZiBALMagna>(pDono);
+      break;
     case balDigitron:
-      return std::make_unique<TZUZiBALDigitron>(pDono);
+      driver = std::make_unique<TZUZiBALDigitron>(pDono);
+      break;
     case balMagellan:
-      return std::make_unique<TZUZiBALMagellan>(pDono);
+      driver = std::make_unique<TZUZiBALMagellan>(pDono);
+      break;
     case balUranoPOP:
-      return std::make_unique<TZUZiBALUranoPOP>(pDono);
+      driver = std::make_unique<TZUZiBALUranoPOP>(pDono);
+      break;
     case balLider:
-      return std::make_unique<TZUZiBALLider>(pDono);
+      driver = std::make_unique<TZUZiBALLider>(pDono);
+      break;
     case balRinnert:
-      return std::make_unique<TZUZiBALRinnert>(pDono);
+      driver = std::make_unique<TZUZiBALRinnert>(pDono);
+      break;
     case balMuller:
-      return std::make_unique<TZUZiBALMuller>(pDono);
+      driver = std::make_unique<TZUZiBALMuller>(pDono);
+      break;
     case balSaturno:
-      return std::make_unique<TZUZiBALSaturno>(pDono);
+      driver = std::make_unique<TZUZiBALSaturno>(pDono);
+      break;
     case balAFTS:
-      return std::make_unique<TZUZiBALAFTS>(pDono);
+      driver = std::make_unique<TZUZiBALAFTS>(pDono);
+      break;
     case balLibratek:
-      return std::make_unique<TZUZiBALLibratek>(pDono);
+      driver = std::make_unique<TZUZiBALLibratek>(pDono);
+      break;
     case balMicheletti:
-      return std::make_unique<TZUZiBALMicheletti>(pDono);
+      driver = std::make_unique<TZUZiBALMicheletti>(pDono);
+      break;
     case balAlfa:
-      return std::make_unique<TZUZiBALAlfa>(pDono);
+      driver = std::make_unique<TZUZiBALAlfa>(pDono);
+      break;
     case balToledo9091_8530_8540:
-      return std::make_unique<TZUZiBALToledo9091_8530_8540>(pDono);
+      driver = std::make_unique<TZUZiBALToledo9091_8530_8540>(pDono);
+      break;
     case balWeightechWT1000:
-      return std::make_unique<TZUZiBALWeightechWT1000>(pDono);
+      driver = std::make_unique<TZUZiBALWeightechWT1000>(pDono);
+      break;
     case balMarelCG62XL:
-      return std::make_unique<TZUZiBALMarelCG62XL>(pDono);
+      driver = std::make_unique<TZUZiBALMarelCG62XL>(pDono);
+      break;
     case balWeightechWT3000_ABS:
-      return std::make_unique<TZUZiBALWeightechWT3000_ABS>(pDono);
+      driver = std::make_unique<TZUZiBALWeightechWT3000_ABS>(pDono);
+      break;
     case balToledo2090N:
-      return std::make_unique<TZUZiBALToledo2090N>(pDono);
+      driver = std::make_unique<TZUZiBALToledo2090N>(pDono);
+      break;
     case balToledoBCS21:
-      return std::make_unique<TZUZiBALToledoBCS21>(pDono);
+      driver = std::make_unique<TZUZiBALToledoBCS21>(pDono);
+      break;
     case balPrecision:
-      return std::make_unique<TZUZiBALPrecision>(pDono);
+      driver = std::make_unique<TZUZiBALPrecision>(pDono);
+      break;
     case balDigitron_UL:
-      return std::make_unique<TZUZiBALDigitron_UL>(pDono);
+      driver = std::make_unique<TZUZiBALDigitron_UL>(pDono);
+      break;
     case balLibratekWT3000IR:
-      return std::make_unique<TZUZiBALLibratekWT3000IR>(pDono);
+      driver = std::make_unique<TZUZiBALLibratekWT3000IR>(pDono);
+      break;
     case balToledoTi420:
-      return std::make_unique<TZUZiBALToledoTi420>(pDono);
+      driver = std::make_unique<TZUZiBALToledoTi420>(pDono);
+      break;
     case balWeightechWT27R_ETH:
-      return std::make_unique<TZUZibalWeightechWT27R_ETH>(pDono);
+      driver = std::make_unique<TZUZibalWeightechWT27R_ETH>(pDono);
+      break;
     case balCapital:
-      return std::make_unique<TZUZiBALCapital>(pDono);
+      driver = std::make_unique<TZUZiBALCapital>(pDono);
+      break;
     case balMarte:
-      return std::make_unique<TZUZiBALMarte>(pDono);
+      driver = std::make_unique<TZUZiBALMarte>(pDono);
+      break;
     case balLenkeLK2500:
-      return std::make_unique<TZUZiBALLenkeLK2500>(pDono);
+      driver = std::make_unique<TZUZiBALLenkeLK2500>(pDono);
+      break;
     case balWeighTRUTest:
-      return std::make_unique<TZUZiBALWeighTRUTest>(pDono);
+      driver = std::make_unique<TZUZiBALWeighTRUTest>(pDono);
+      break;
     case balUranoUDC:
-      return std::make_unique<TZUZiBALUranoUDC>(pDono);
+      driver = std::make_unique<TZUZiBALUranoUDC>(pDono);
+      break;
     case balSiciliano:
-      return std::make_unique<TZUZiBALSiciliano>(pDono);
+      driver = std::make_unique<TZUZiBALSiciliano>(pDono);
+      break;
     case balTrentin:
-      return std::make_unique<TZUZiBALTrentin>(pDono);
+      driver = std::make_unique<TZUZiBALTrentin>(pDono);
+      break;
     case balWeightechWT3000IR_ABS:
-      return std::make_unique<TZUZiBALWeightechWT3000IR_ABS>(pDono);
+      driver = std::make_unique<TZUZiBALWeightechWT3000IR_ABS>(pDono);
+      break;
     default:
-      return std::make_unique<TZUZiBALClass>(pDono);
+      driver = std::make_unique<TZUZiBALClass>(pDono);
+      break;
   }
+  driver->SetQuadro(QuadroModeloBAL(pModelo));
+  return driver;
 }
 
 }  // namespace vx::devices

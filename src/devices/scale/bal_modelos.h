@@ -22,7 +22,17 @@ std::string ClasseDriverBAL(TZUZiBALModelo pModelo);
 std::string NomeModeloBAL(TZUZiBALModelo pModelo);
 // The model takes the tare command.
 bool ModeloBALComTara(TZUZiBALModelo pModelo);
-// A new driver of the model for the component (the base driver outside the table).
+// How the model's frame is found in an answer: from its start byte (Inicio, 0 for none), or
+// by its shape (Forma, a PCRE2 pattern over the bytes, null for none), the answer in which the
+// shape fits nowhere, or that holds two different frames, reading SemQuadro.
+struct TQuadroModeloBAL {
+  char Inicio;
+  const char* Forma;
+  double SemQuadro;
+};
+const TQuadroModeloBAL& QuadroModeloBAL(TZUZiBALModelo pModelo);
+// A new driver of the model for the component (the base driver outside the table), with the
+// model's frame.
 std::unique_ptr<TZUZiBALClass> CriaDriverBAL(TZUZiBAL* pDono, TZUZiBALModelo pModelo);
 
 }  // namespace vx::devices

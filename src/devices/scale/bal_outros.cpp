@@ -63,7 +63,6 @@ double TZUZiBALAguarda::LePeso(int32_t pTimeOut) { return AguardarRespostaPeso(p
 
 TZUZiBALFilizola::TZUZiBALFilizola(TZUZiBAL* AOwner) : TZUZiBALAguarda(AOwner) {
   fpModeloStr = NomeModeloBAL(balFilizola);
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALFilizola::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -170,7 +169,6 @@ double TZUZiBALMagna::InterpretarRepostaPeso(const std::string& pResposta) {
 
 TZUZiBALDigitron::TZUZiBALDigitron(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = NomeModeloBAL(balDigitron);
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALDigitron::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -332,14 +330,13 @@ double TZUZiBALSaturno::InterpretarRepostaPeso(const std::string& pResposta) {
     texto = texto.substr(0, e != std::string::npos ? e : o);
   if (texto.empty()) return 0;
   double valor = 0;
-  return core::TryStrToFloat(texto, valor) ? valor : LetraPeso(texto, 0);
+  return LeDecimalPeso(texto, valor) ? valor : LetraPeso(texto, 0);
 }
 
 // --- AFTS ------------------------------------------------------------------------------------
 
 TZUZiBALAFTS::TZUZiBALAFTS(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = NomeModeloBAL(balAFTS);
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALAFTS::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -396,9 +393,7 @@ TZUZiBALMicheletti::TZUZiBALMicheletti(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner)
 double TZUZiBALMicheletti::InterpretarRepostaPeso(const std::string& pResposta) {
   if (pResposta.empty()) return 0;
   double valor = 0;
-  return core::TryStrToFloat(TrocaSeparadorBAL(platform::Trim(CopiaBAL(CopiaBAL(pResposta, 1, 10), 4, 7))), valor)
-             ? valor
-             : 0;
+  return LeDecimalPeso(CopiaBAL(CopiaBAL(pResposta, 1, 10), 4, 7), valor) ? valor : 0;
 }
 
 TZUZiBALAlfa::TZUZiBALAlfa(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) { fpModeloStr = NomeModeloBAL(balAlfa); }
@@ -482,7 +477,6 @@ double TZUZibalWeightechWT27R_ETH::InterpretarRepostaPeso(const std::string& pRe
 
 TZUZiBALMarelCG62XL::TZUZiBALMarelCG62XL(TZUZiBAL* AOwner) : TZUZiBALAguarda(AOwner) {
   fpModeloStr = NomeModeloBAL(balMarelCG62XL);
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALMarelCG62XL::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -509,7 +503,6 @@ std::string QuadroSTXCRBAL(const std::string& pResposta) {
 
 TZUZiBALPrecision::TZUZiBALPrecision(TZUZiBAL* AOwner) : TZUZiBALSemPedido(AOwner) {
   fpModeloStr = NomeModeloBAL(balPrecision);
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALPrecision::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -545,7 +538,6 @@ double TZUZiBALPrecision::InterpretarRepostaPeso(const std::string& pResposta) {
 
 TZUZiBALLenkeLK2500::TZUZiBALLenkeLK2500(TZUZiBAL* AOwner) : TZUZiBALSemPedido(AOwner) {
   fpModeloStr = NomeModeloBAL(balLenkeLK2500);
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALLenkeLK2500::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -635,12 +627,8 @@ void TZUZiBALWeighTRUTest::LeSerial(int32_t) {
     resultado = fpUltimaResposta;
     std::erase_if(resultado, [](char c) { return c == '[' || c == ']'; });
     GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
-    if (resultado.empty())
-      fpUltimoPesoLido = -9;
-    else if (resultado[0] == 'U')
-      fpUltimoPesoLido = -1;
-    else
-      fpUltimoPesoLido = InterpretaResposta(resultado);
+    // The frame is found between its brackets, so the answer goes as it came.
+    fpUltimoPesoLido = resultado.empty() ? -9 : InterpretaResposta(fpUltimaResposta);
   } catch (const std::exception&) {
     GravarLog("              UltimoPesoLido: " + core::FloatToStr(fpUltimoPesoLido) + " , Resposta: " + resultado);
     fpUltimoPesoLido = -9;
@@ -650,18 +638,15 @@ void TZUZiBALWeighTRUTest::LeSerial(int32_t) {
 double TZUZiBALWeighTRUTest::InterpretarRepostaPeso(const std::string& pResposta) {
   std::string texto = pResposta;
   std::erase_if(texto, [](char c) { return c == '[' || c == ']'; });
-  std::replace(texto.begin(), texto.end(), '.', ',');
-  core::FormatSettings virgula = core::GetProcessFormatSettings();
-  virgula.DecimalSeparator = ',';
+  if (!texto.empty() && texto[0] == 'U') return -1;
   double valor = 0;
-  return core::TryStrToFloat(texto, valor, virgula) ? valor : 0;
+  return LeDecimalPeso(texto, valor) ? valor : 0;
 }
 
 // --- Siciliano -------------------------------------------------------------------------------
 
 TZUZiBALSiciliano::TZUZiBALSiciliano(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = NomeModeloBAL(balSiciliano);
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALSiciliano::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -694,7 +679,6 @@ double TZUZiBALSiciliano::InterpretarRepostaPeso(const std::string& pResposta) {
 
 TZUZiBALTrentin::TZUZiBALTrentin(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = NomeModeloBAL(balTrentin);
-  fpInicioQuadro = kSTXBAL;
 }
 
 namespace {

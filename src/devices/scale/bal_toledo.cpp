@@ -48,7 +48,6 @@ std::string CorrigirRespostaPeso(const std::string& pTexto) {
 
 TZUZiBALToledo::TZUZiBALToledo(TZUZiBAL* AOwner) : TZUZiBALSelfCheckout(AOwner) {
   fpModeloStr = "Toledo";
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALToledo::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -189,7 +188,6 @@ TZUZiBALToledoTi420::TZUZiBALToledoTi420(TZUZiBAL* AOwner) : TZUZiBALToledo2180(
 
 TZUZiBALToledo9091_8530_8540::TZUZiBALToledo9091_8530_8540(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = "Toledo 9091 8530 8540";
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALToledo9091_8530_8540::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -204,7 +202,6 @@ double TZUZiBALToledo9091_8530_8540::InterpretarRepostaPeso(const std::string& p
 
 TZUZiBALToledo2090N::TZUZiBALToledo2090N(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = "Toledo 2090N";
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALToledo2090N::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -235,7 +232,6 @@ double TZUZiBALToledo2090N::InterpretarRepostaPeso(const std::string& pResposta)
 
 TZUZiBALToledoBCS21::TZUZiBALToledoBCS21(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = "Toledo BCS21";
-  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALToledoBCS21::InterpretarRepostaPeso(const std::string& pResposta) {

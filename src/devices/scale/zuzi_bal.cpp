@@ -1,6 +1,10 @@
 #include "devices/scale/zuzi_bal.h"
 
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -17,6 +21,49 @@
 #include "platform/text.h"
 
 namespace vx::devices {
+
+// --- frames found by their shape -------------------------------------------------------------
+
+// A frame's shape: a pattern over the bytes (no UTF; the scales' pages are single-byte).
+class TFormaQuadroBAL {
+ public:
+  explicit TFormaQuadroBAL(const char* pForma) {
+    int erro = 0;
+    PCRE2_SIZE posicao = 0;
+    fCodigo = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pForma), PCRE2_ZERO_TERMINATED, 0, &erro, &posicao,
+                            nullptr);
+    if (!fCodigo) {
+      PCRE2_UCHAR mensagem[256];
+      pcre2_get_error_message(erro, mensagem, sizeof mensagem);
+      throw platform::Exception("Forma de quadro de balança inválida \"" + std::string(pForma) +
+                                "\": " + reinterpret_cast<const char*>(mensagem));
+    }
+  }
+  ~TFormaQuadroBAL() { pcre2_code_free(fCodigo); }
+  TFormaQuadroBAL(const TFormaQuadroBAL&) = delete;
+  TFormaQuadroBAL& operator=(const TFormaQuadroBAL&) = delete;
+
+  // The frames of the answer, each once, in the order they start: the shape tried at each
+  // place (overlapping places included, as a frame may start inside bytes that looked like
+  // the start of another).
+  std::vector<std::string> Quadros(const std::string& pResposta) const {
+    std::vector<std::string> quadros;
+    std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> dados(
+        pcre2_match_data_create_from_pattern(fCodigo, nullptr), &pcre2_match_data_free);
+    if (!dados) throw std::bad_alloc();
+    const auto* texto = reinterpret_cast<PCRE2_SPTR>(pResposta.data());
+    for (size_t inicio = 0; inicio < pResposta.size(); ++inicio) {
+      if (pcre2_match(fCodigo, texto, pResposta.size(), inicio, PCRE2_ANCHORED, dados.get(), nullptr) < 0) continue;
+      const PCRE2_SIZE* ovetor = pcre2_get_ovector_pointer(dados.get());
+      std::string quadro = pResposta.substr(ovetor[0], ovetor[1] - ovetor[0]);
+      if (std::find(quadros.begin(), quadros.end(), quadro) == quadros.end()) quadros.push_back(std::move(quadro));
+    }
+    return quadros;
+  }
+
+ private:
+  pcre2_code* fCodigo = nullptr;
+};
 
 // --- driver base ---------------------------------------------------------------------------
 
@@ -183,7 +230,36 @@ double TZUZiBALClass::InterpretarRepostaPeso(const std::string& pResposta) {
   return ConverteNumeroPeso(platform::Trim(campo), 1000);
 }
 
+void TZUZiBALClass::SetQuadro(const TQuadroModeloBAL& pQuadro) {
+  fpInicioQuadro = pQuadro.Inicio;
+  fpFormaQuadro = pQuadro.Forma ? std::make_shared<const TFormaQuadroBAL>(pQuadro.Forma) : nullptr;
+  fpSemQuadro = pQuadro.SemQuadro;
+}
+
+bool TZUZiBALClass::LeDecimalPeso(const std::string& pCampo, double& pValor) {
+  std::string digitos = platform::Trim(pCampo);
+  const size_t separador = digitos.find_first_of(".,");
+  size_t decimais = 0;
+  if (separador != std::string::npos) {
+    decimais = digitos.size() - separador - 1;
+    digitos.erase(separador, 1);
+  }
+  // Digits only: core's reader would also take a sign.
+  if (digitos.empty() || digitos.find_first_not_of("0123456789") != std::string::npos || decimais > 15) return false;
+  int64_t contagem = 0;
+  if (!core::TryDecimalToInt64(digitos, contagem)) return false;
+  pValor = static_cast<double>(contagem) / std::pow(10.0, static_cast<double>(decimais));
+  return true;
+}
+
 double TZUZiBALClass::InterpretaResposta(std::string pResposta) {
+  if (fpFormaQuadro) {
+    // Two different frames in one answer: neither can be told for the scale's, and neither
+    // is read, as reading one may change how the driver reads the next (a Toledo scale's
+    // two-decimal flag).
+    const std::vector<std::string> quadros = fpFormaQuadro->Quadros(pResposta);
+    return quadros.size() == 1 ? InterpretarRepostaPeso(quadros.front()) : fpSemQuadro;
+  }
   if (fpInicioQuadro) {
     const size_t inicio = pResposta.find(fpInicioQuadro);
     if (inicio != std::string::npos) pResposta.erase(0, inicio);

@@ -25,6 +25,7 @@ class TThreadTimer;
 namespace vx::devices {
 
 class TZUZiDevice;
+class TFormaQuadroBAL;
 
 // Peso: the weight or code just read; Resposta: the raw answer.
 using TZUZiBALLePeso = std::function<void(TZUZiBAL& Sender, double Peso, const std::string& Resposta)>;
@@ -53,9 +54,16 @@ class TZUZiBALClass {
 
   // Every answer reaches InterpretarRepostaPeso through here. The driver gets its own copy,
   // since some keep their frame as the last answer while they still read the answer's
-  // fields; and it gets it from the frame's first byte, when the model's frames have one:
-  // bytes the line brought before a frame would move every field a driver finds by its place.
+  // fields; and it gets the frame alone where the model's frame can be told from the rest:
+  // bytes the line brought before or after a frame would move every field a driver finds by
+  // its place, or join its digits. A frame with a start mark is taken from its first byte.
+  // A frame without one (or whose mark the line may bring alone) is found by its shape:
+  // every place of the answer where the shape fits is a frame; an answer where it fits
+  // nowhere, or that holds two different frames, reads the model's value for no frame (0 or
+  // a code), never a weight made of other bytes.
   double InterpretaResposta(std::string pResposta);
+  // The model's frame, from the model table.
+  void SetQuadro(const TQuadroModeloBAL& pQuadro);
 
   void GravarLog(const std::string& pLinha, bool pTraduz = false, bool pAdicionaHora = true);
   bool Ativo() const { return fAtivo; }
@@ -86,6 +94,11 @@ class TZUZiBALClass {
   static double LetraPeso(const std::string& pCampo, double pFallback, TLetrasPesoBAL pLetras = {});
   // A decimal number after "." and "," became the process separator, else a status letter.
   static double DecimalOuLetraPeso(const std::string& pCampo, double pFallback, TLetrasPesoBAL pLetras = {});
+  // A weight field of a frame found by its shape: blanks around digits that hold at most one
+  // "." or "," (the decimal separator, whichever the scale writes), read by core's decimal
+  // reader as a count of as many decimals as follow the separator. False for anything else
+  // (a sign, an exponent, a letter, two separators).
+  static bool LeDecimalPeso(const std::string& pCampo, double& pValor);
 
  protected:
   // "hh:nn:ss:zzz" of now.
@@ -112,6 +125,10 @@ class TZUZiBALClass {
   std::string fpUltimaResposta;
   // The byte this model's frames begin with; 0 when they begin with none.
   char fpInicioQuadro = 0;
+  // The shape of this model's frames when they have no start mark (none otherwise), and the
+  // reading of an answer where it finds no frame.
+  std::shared_ptr<const TFormaQuadroBAL> fpFormaQuadro;
+  double fpSemQuadro = 0;
 };
 
 class TZUZiBAL {

@@ -11,6 +11,7 @@
 #include "devices/scale/bal_modelos.h"
 #include "devices/scale/balanca_porta.h"
 #include "devices/scale/bytes_balanca.h"
+#include "devices/scale/servico_bal_zeep.h"
 #include "devices/scale/vexoll_bal_ws.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/soap/registry.h"
@@ -91,7 +92,7 @@ TEST(ZUZiBALQuadro, BytesBeforeTheFrameNeverMakeAnotherWeightOfIt) {
       {balLider, "", SOH + " 1.234E" + STX, 1.234, Achado::Marca},
       {balRinnert, ENQ, "+1,234" + ETX, 1.234, Achado::Marca},
       {balMuller, ENQ, "+1,234" + ETX, 1.234, Achado::Marca},
-      {balSaturno, ENQ, "\xB1,\xB2\xB3\xB4", 1.234, Achado::Lugar},
+      {balSaturno, ENQ, "\xB0\xB1,\xB2\xB3\xB4" + CR, 1.234, Achado::Lugar},
       {balAFTS, ENQ, STX + "432,100", 1.234, Achado::Marca},
       {balLibratek, "", "ST,GS,  001.234\r\n", 1.234, Achado::Lugar},
       {balMicheletti, ENQ, STX + "AB001,234", 1.234, Achado::Lugar},
@@ -107,7 +108,7 @@ TEST(ZUZiBALQuadro, BytesBeforeTheFrameNeverMakeAnotherWeightOfIt) {
       {balToledo2090N, ENQ, STX + "0x0001234000000" + ETX, -1, Achado::Marca},
       {balToledoBCS21, ENQ, STX + "S+01.234" + CR, 1.234, Achado::Marca},
       {balPrecision, "", STX + "S001234" + CR, 1.234, Achado::Marca},
-      {balDigitron_UL, ENQ, "D01234", 12.34, Achado::Lugar},
+      {balDigitron_UL, ENQ, "D0001234", 12.34, Achado::Lugar},
       {balLibratekWT3000IR, ENQ, wt3000, 1.234, Achado::Lugar},
       {balToledoTi420, ENQ, toledo2180, 1.234, Achado::Marca},
       {balWeightechWT27R_ETH, ENQ, "ST,kg,NT 01.234", 1.234, Achado::Lugar},
@@ -138,27 +139,7 @@ TEST(ZUZiBALQuadro, BytesBeforeTheFrameNeverMakeAnotherWeightOfIt) {
   }
 }
 
-// The registered service on loopback, for a zeep client run in a folder of its own; the
-// process-wide service goes back to how the other tests find it.
-class ZUZiBALQuadroZeep : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
-    if (!platform::soap::Registry::Instance().Find("IVexollBALWS")) RegistraVexollBALWS();
-    core::SetProgramFolderForTesting(dir_.Path());
-    servidor_.Activate();
-  }
-  void TearDown() override {
-    platform::soap::ProcessWide<TVexollBALWS>()->BAL_Create();
-    core::SetProgramFolderForTesting("");
-  }
-  std::string Wsdl() const {
-    return "http://127.0.0.1:" + std::to_string(servidor_.Port()) + "/wsdl/IVexollBALWS";
-  }
-
-  test::TempDir dir_;
-  platform::soap::HttpServerBridge servidor_{0};
-};
+class ZUZiBALQuadroZeep : public testing::ServicoBALZeep {};
 
 // The frames of the issue, as the POS reads them through the service's complete reading.
 TEST_F(ZUZiBALQuadroZeep, TheCompleteReadingOfAFrameAfterOtherBytesIsItsWeight) {

@@ -1,18 +1,24 @@
 #!/usr/bin/env python3
 """Writes the scale models' table: the enumeration (its order is the value the POS sends),
-the driver class of each model, its display name and whether the tare command goes to it.
+the driver class of each model, its display name, whether the tare command goes to it and
+how its frame is found in what the line brought.
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
-modelos.tsv   ordinal  modelo  driver  nome  tara
+modelos.tsv   ordinal  modelo  driver  nome  tara  quadro  sem_quadro
     One row per model, in enumeration order. "driver" is the class the model builds,
     "nome" its display name, "tara" sim when the service sends it the tare command.
+    "quadro": "-" when the answer is read as it came; "inicio XXh" when the frame begins at
+    the first byte XXh (bytes before it are dropped); "forma REGEX" when the frame has no
+    start mark and is found by its shape: every place of the answer where the PCRE2 pattern
+    fits (bytes, no UTF) is a frame. "sem_quadro" is the reading of an answer where the
+    shape fits nowhere, or that holds two different frames (a number; "-" without a shape).
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import IDENTIFIER, DataError, cpp_string, tsv_records, write_file  # noqa: E402
+from genlib import IDENTIFIER, DataError, byte_code, cpp_string, tsv_records, write_file  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/scale data (modelos.tsv); edit the data and run "
@@ -21,7 +27,7 @@ BASE = "TZUZiBALClass"
 
 
 def load_modelos():
-    rows = tsv_records(HERE, "modelos.tsv", ["ordinal", "modelo", "driver", "nome", "tara"])
+    rows = tsv_records(HERE, "modelos.tsv", ["ordinal", "modelo", "driver", "nome", "tara", "quadro", "sem_quadro"])
     seen = set()
     for i, row in enumerate(rows):
         if row["ordinal"] != str(i):
@@ -32,6 +38,21 @@ def load_modelos():
             raise DataError(f"{row['where']}: bad driver class or display name")
         if row["tara"] not in ("sim", "nao"):
             raise DataError(f"{row['where']}: tara must be sim or nao")
+        quadro = row["quadro"]
+        row["inicio"], row["forma"] = 0, ""
+        if quadro.startswith("inicio "):
+            row["inicio"] = byte_code(quadro[len("inicio "):], row["where"])
+        elif quadro.startswith("forma ") and len(quadro) > len("forma "):
+            row["forma"] = quadro[len("forma "):]
+        elif quadro != "-":
+            raise DataError(f"{row['where']}: quadro is -, inicio XXh or forma REGEX")
+        if bool(row["forma"]) != (row["sem_quadro"] != "-"):
+            raise DataError(f"{row['where']}: sem_quadro is a number exactly when the frame has a shape")
+        if row["forma"]:
+            try:
+                float(row["sem_quadro"])
+            except ValueError:
+                raise DataError(f"{row['where']}: sem_quadro must be a number")
         seen.add(row["modelo"])
     if not rows or rows[0]["driver"] != BASE:
         raise DataError("modelos.tsv: the first model must build the base driver")
@@ -64,7 +85,17 @@ std::string ClasseDriverBAL(TZUZiBALModelo pModelo);
 std::string NomeModeloBAL(TZUZiBALModelo pModelo);
 // The model takes the tare command.
 bool ModeloBALComTara(TZUZiBALModelo pModelo);
-// A new driver of the model for the component (the base driver outside the table).
+// How the model's frame is found in an answer: from its start byte (Inicio, 0 for none), or
+// by its shape (Forma, a PCRE2 pattern over the bytes, null for none), the answer in which the
+// shape fits nowhere, or that holds two different frames, reading SemQuadro.
+struct TQuadroModeloBAL {{
+  char Inicio;
+  const char* Forma;
+  double SemQuadro;
+}};
+const TQuadroModeloBAL& QuadroModeloBAL(TZUZiBALModelo pModelo);
+// A new driver of the model for the component (the base driver outside the table), with the
+// model's frame.
 std::unique_ptr<TZUZiBALClass> CriaDriverBAL(TZUZiBAL* pDono, TZUZiBALModelo pModelo);
 
 }}  // namespace vx::devices
@@ -90,8 +121,12 @@ VX_SOAP_ENUM(TZUZiBALModelo, "ZUZiBAL", {items})
         return "\n".join(f"    {cpp_string(r[key])}," for r in modelos)
 
     tara = "\n".join(f"    {'true' if r['tara'] == 'sim' else 'false'}," for r in modelos)
-    casos = [f"    case {r['modelo']}:\n      return std::make_unique<{r['driver']}>(pDono);"
+    casos = [f"    case {r['modelo']}:\n      driver = std::make_unique<{r['driver']}>(pDono);\n      break;"
              for r in modelos if r["driver"] != BASE]
+    quadros = "\n".join(
+        f"    {{{'static_cast<char>(0x%02X)' % r['inicio'] if r['inicio'] else '0'}, "
+        f"{cpp_string(r['forma']) if r['forma'] else 'nullptr'}, {r['sem_quadro'] if r['forma'] else '0'}}},"
+        for r in modelos)
     c = f"""{MARKER}
 #include "devices/scale/bal_modelos.h"
 
@@ -114,6 +149,9 @@ const char* const kModeloStrBAL[] = {{
 const bool kTaraBAL[] = {{
 {tara}
 }};
+const TQuadroModeloBAL kQuadrosBAL[] = {{
+{quadros}
+}};
 size_t IndiceModeloBAL(TZUZiBALModelo pModelo) {{
   const auto i = static_cast<int32_t>(pModelo);
   return i >= 0 && i < kNumModelosBAL ? static_cast<size_t>(i) : 0;
@@ -124,13 +162,18 @@ std::string ModeloBALToStr(TZUZiBALModelo pModelo) {{ return kNomesEnumBAL[Indic
 std::string ClasseDriverBAL(TZUZiBALModelo pModelo) {{ return kClassesBAL[IndiceModeloBAL(pModelo)]; }}
 std::string NomeModeloBAL(TZUZiBALModelo pModelo) {{ return kModeloStrBAL[IndiceModeloBAL(pModelo)]; }}
 bool ModeloBALComTara(TZUZiBALModelo pModelo) {{ return kTaraBAL[IndiceModeloBAL(pModelo)]; }}
+const TQuadroModeloBAL& QuadroModeloBAL(TZUZiBALModelo pModelo) {{ return kQuadrosBAL[IndiceModeloBAL(pModelo)]; }}
 
 std::unique_ptr<TZUZiBALClass> CriaDriverBAL(TZUZiBAL* pDono, TZUZiBALModelo pModelo) {{
+  std::unique_ptr<TZUZiBALClass> driver;
   switch (pModelo) {{
 {chr(10).join(casos)}
     default:
-      return std::make_unique<TZUZiBALClass>(pDono);
+      driver = std::make_unique<TZUZiBALClass>(pDono);
+      break;
   }}
+  driver->SetQuadro(QuadroModeloBAL(pModelo));
+  return driver;
 }}
 
 }}  // namespace vx::devices
