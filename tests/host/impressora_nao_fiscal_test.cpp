@@ -940,6 +940,56 @@ TEST(ImpressoraNaoFiscalServidor, APrintServerThatDropsTheDocumentIsNamedNeverOk
   EXPECT_EQ(r.cups.Trabalhos().size(), impressos + 1);
 }
 
+// A print server that takes the document and answers successful-ok, but says it aborted or
+// canceled the job (or did so at its creation): nothing came out, so the A4 print answers the
+// server's state and reason, logs them, and the job is not printed. A job the server keeps
+// pending, processing or stopped is the server's to print: "OK".
+TEST(ImpressoraNaoFiscalServidor, AJobThePrintServerAbortsOrCancelsIsNamedNeverOk) {
+  using Cups = test::CupsFalso;
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  const std::pair<std::string, std::string> notas[] = {{"imprimeDANFENFCe", NFCeComQRCode()},
+                                                       {"imprimeDANFENM", NotaManual()}};
+  struct Caso {
+    int estado;
+    const char* nome;
+    const char* motivo;
+    int operacao;
+  };
+  const Caso casos[] = {
+      {8, "aborted", "job-canceled-by-system", Cups::kComDocumento},
+      {7, "canceled", "job-canceled-by-user", Cups::kComDocumento},
+      {8, "aborted", "document-format-error", Cups::kComDocumento},
+      {8, "aborted", "job-aborted-by-system", Cups::kCreateJob},
+      {7, "canceled", "job-canceled-by-operator", Cups::kCreateJob},
+  };
+  const size_t impressos = r.cups.Trabalhos().size();
+  for (const Caso& c : casos) {
+    r.cups.EstadoDoTrabalho(c.estado, c.motivo, c.operacao);
+    for (const auto& [operacao, xml] : notas) {
+      SCOPED_TRACE(operacao + " " + std::to_string(c.estado) + " " + c.motivo);
+      const std::string resposta = s.Ret(operacao, ParametrosA4(operacao, xml));
+      const std::string causa = "o trabalho [0-9]+ no servidor de impressão 127\\.0\\.0\\.1:" +
+                                std::to_string(r.cups.Porta()) + " não foi impresso: job-state " +
+                                std::to_string(c.estado) + " \\(" + c.nome + "\\), job-state-reasons " + c.motivo;
+      const std::string prefixo = PrefixoA4(operacao) + "Erro ao imprimir em \"TM-T20\": ";
+      ASSERT_EQ(resposta.rfind(prefixo, 0), 0u) << resposta;
+      EXPECT_FALSE(test::RegexBusca(resposta.substr(prefixo.size()), "^" + causa + "$").empty()) << resposta;
+      EXPECT_NE(s.Logs().find(resposta.substr(PrefixoA4(operacao).size())), std::string::npos) << resposta;
+    }
+  }
+  EXPECT_EQ(r.cups.Trabalhos().size(), impressos);
+  // The aborted jobs are the server's to clean: none was withdrawn as if left open.
+  for (int op : r.cups.Operacoes()) EXPECT_NE(op, Cups::kCancelJob);
+  for (const int estado : {3, 5, 6, 9}) {
+    r.cups.EstadoDoTrabalho(estado, "none");
+    EXPECT_EQ(s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode())), "OK") << estado;
+  }
+  r.cups.EstadoDoTrabalho(0);
+  EXPECT_EQ(s.Ret("imprimeDANFENM", ParametrosA4("imprimeDANFENM", NotaManual())), "OK");
+  EXPECT_EQ(r.cups.Trabalhos().size(), impressos + 5);
+}
+
 // A print server that answers one byte a second: the whole A4 print is bounded, not each read
 // of it; it answers its cause, the receipt printer answers meanwhile, and the service's stop
 // does not wait for the print.
