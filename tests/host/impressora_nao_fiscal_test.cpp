@@ -652,6 +652,47 @@ TEST(ImpressoraNaoFiscalPaginas, SatExtractsAndEventsReachThePrinter) {
   EXPECT_EQ(s.Ret("getAtivo"), "false");
 }
 
+// Every money and quantity value the SAT extract prints is one the sale holds: an item's qCom,
+// vUnCom and vProd, the total's vCFe and vProd, a payment's vMP. Left out, empty or blank, the
+// extract and its summary are refused naming the element, as the DANFE refuses one, and nothing
+// reaches the printer.
+TEST(ImpressoraNaoFiscalPaginas, ASatExtractPrintsNoValueTheSaleDoesNotHold) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  printing::teste::CFeXml cfe;
+  cfe.itens = printing::teste::DetCFe("1", "<cProd>P1</cProd><xProd>ARROZ TIPO 1</xProd><qCom>2.0000</qCom>"
+                                           "<uCom>UN</uCom><vUnCom>2.50</vUnCom><vProd>5.00</vProd>");
+  cfe.total = "<ICMSTot><vICMS>0.00</vICMS><vProd>5.00</vProd><vDesc>0.00</vDesc></ICMSTot><vCFe>5.00</vCFe>";
+  const std::string venda = cfe.Texto();
+  struct Elemento {
+    std::string nome;
+    int vez;  // which of the elements of that name, from 0
+  };
+  const Elemento elementos[] = {{"qCom", 0}, {"vUnCom", 0}, {"vProd", 0}, {"vProd", 1}, {"vCFe", 0}, {"vMP", 0}};
+  for (const std::string& op : {std::string("ImprimirExtratoCFeSAT"), std::string("ImprimirExtratoResumidoCFeSAT")}) {
+    for (const Elemento& e : elementos) {
+      const std::string abre = "<" + e.nome + ">", fecha = "</" + e.nome + ">";
+      size_t inicio = venda.find(abre);
+      for (int i = 0; i < e.vez; ++i) inicio = venda.find(abre, inicio + 1);
+      ASSERT_NE(inicio, std::string::npos) << e.nome;
+      const size_t fim = venda.find(fecha, inicio) + fecha.size();
+      for (const std::string& forma : {std::string(), abre + fecha, "<" + e.nome + "/>", abre + " \t " + fecha}) {
+        SCOPED_TRACE(op + " " + e.nome + "#" + std::to_string(e.vez) + " as \"" + forma + "\"");
+        const std::string xml = venda.substr(0, inicio) + forma + venda.substr(fim);
+        EXPECT_EQ(s.Ret(op, {{"pXMLVen", xml}, {"pImpressora", ""}}),
+                  "[Erro " + op + "]: Valor inválido no elemento <" + e.nome + ">: ");
+      }
+    }
+  }
+  EXPECT_EQ(HexImpressora(sink.Bytes()), "");
+  // The same sale whole prints.
+  EXPECT_EQ(s.Ret("ImprimirExtratoCFeSAT", {{"pXMLVen", venda}, {"pImpressora", ""}}), "OK");
+  const std::string impresso = sink.WaitQuiet();
+  for (const char* parte : {"2,50", "5,00", "ARROZ TIPO 1"})
+    EXPECT_NE(impresso.find(parte), std::string::npos) << parte << "\n" << impresso;
+}
+
 // The manual note prints through the report engine to a spooler printer, without a receipt
 // printer and before any initialisation; any other model is ignored.
 // What the A4 pages say, printed as the POS prints them: a homologation NFC-e carries the
