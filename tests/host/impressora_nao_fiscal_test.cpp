@@ -685,6 +685,16 @@ TEST(ImpressoraNaoFiscalPaginas, ASatExtractPrintsNoValueTheSaleDoesNotHold) {
       }
     }
   }
+  // The cancellation's extract: its own total, and the sale's values it loads.
+  const std::string cancelamento = printing::teste::CFeCancXml();
+  const std::string semTotal = test::RegexTroca(cancelamento, "<vCFe>[^<]*</vCFe>", "<vCFe> </vCFe>");
+  const std::string vendaSemPagamento = test::RegexTroca(venda, "<vMP>[^<]*</vMP>", "");
+  const struct {
+    std::string cancelamento, venda, elemento;
+  } cancelamentos[] = {{semTotal, venda, "vCFe"}, {cancelamento, vendaSemPagamento, "vMP"}};
+  for (const auto& c : cancelamentos)
+    EXPECT_EQ(s.Ret("ImprimirExtratoCancelamento", {{"pXMLCanc", core::EncodeBase64(c.cancelamento)}, {"pXMLVen", c.venda}}),
+              "[Erro ImprimirExtratoCancelamento]: Valor inválido no elemento <" + c.elemento + ">: ");
   EXPECT_EQ(HexImpressora(sink.Bytes()), "");
   // The same sale whole prints.
   EXPECT_EQ(s.Ret("ImprimirExtratoCFeSAT", {{"pXMLVen", venda}, {"pImpressora", ""}}), "OK");
