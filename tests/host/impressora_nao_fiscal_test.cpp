@@ -1032,13 +1032,22 @@ TEST(ImpressoraNaoFiscalServidor, AJobThePrintServerAbortsOrCancelsIsNamedNeverO
   EXPECT_EQ(r.cups.Trabalhos().size(), impressos);
   // The aborted jobs are the server's to clean: none was withdrawn as if left open.
   for (int op : r.cups.Operacoes()) EXPECT_NE(op, Cups::kCancelJob);
+  // An answer that ends the job without its state does not say it goes on: no "OK" (RFC 8011 has
+  // every answer that makes or ends a job state it).
+  r.cups.EstadoDoTrabalho(-1);
+  const std::string semEstado = s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode()));
+  EXPECT_FALSE(test::RegexBusca(semEstado, "Erro ao imprimir em \"TM-T20\": o trabalho [0-9]+ no servidor de "
+                                           "impressão 127\\.0\\.0\\.1:[0-9]+ ficou sem estado informado \\(job-state\\)$")
+                   .empty())
+      << semEstado;
+  const size_t antes = r.cups.Trabalhos().size();
   for (const int estado : {3, 5, 6, 9}) {
     r.cups.EstadoDoTrabalho(estado, "none");
     EXPECT_EQ(s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode())), "OK") << estado;
   }
   r.cups.EstadoDoTrabalho(0);
   EXPECT_EQ(s.Ret("imprimeDANFENM", ParametrosA4("imprimeDANFENM", NotaManual())), "OK");
-  EXPECT_EQ(r.cups.Trabalhos().size(), impressos + 5);
+  EXPECT_EQ(r.cups.Trabalhos().size(), antes + 5);
 }
 
 // A print server that answers one byte a second: the whole A4 print is bounded, not each read

@@ -368,6 +368,7 @@ std::string CupsFalso::Responde(const std::string& b, std::optional<size_t>& pIm
     grupo += '\x02';
     AtributoIpp(grupo, 0x21, "job-id", InteiroIpp(id));
     AtributoIpp(grupo, 0x45, "job-uri", "ipp://localhost/jobs/" + std::to_string(id));
+    if (estado < 0) return true;  // a server that does not tell
     AtributoIpp(grupo, 0x23, "job-state", InteiroIpp(estado));
     AtributoIpp(grupo, 0x44, "job-state-reasons", motivoDito);
     return estado != 7 && estado != 8;

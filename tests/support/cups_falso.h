@@ -65,7 +65,8 @@ class CupsFalso {
   // From now on the requests of pOperacao (0: all) fail as pModo says.
   void Falha(Modo pModo, int pOperacao = 0, std::size_t pBytes = 0);
   // From now on the answers of pOperacao state pEstado and pMotivo for the job (pEstado 0: the
-  // usual states again).
+  // usual states again; -1: the answers leave job-state and job-state-reasons out, and the job
+  // prints as usual).
   void EstadoDoTrabalho(int pEstado, const std::string& pMotivo = "", int pOperacao = kComDocumento);
 
  private:
