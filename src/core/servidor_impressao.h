@@ -64,6 +64,8 @@ class TConexaoImpressao {
   // The server itself failed (unreachable, silent, too slow, closed, unreadable, stopped), as
   // opposed to answering a refusal.
   bool ServidorFalhou() const { return FServidorFalhou; }
+  // "host:port" or the local socket's path, as the failures name the server.
+  const std::string& Servidor() const { return FServidor; }
 
  private:
   bool Conecta();

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -185,6 +187,73 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNoEmptyIni) {
       EXPECT_EQ("Unable to read " + c.arquivo + ": " + c.motivo, e.Message());
     }
   }
+}
+
+// An ini kept behind a link (on a managed or shared folder) is the customer's file wherever the
+// link leads: a target that is away is no empty ini, and writing replaces the target, the link
+// and any chain of links kept as they were.
+TEST_F(IniFileTest, AnIniBehindALinkIsReadAndWrittenThroughIt) {
+  std::filesystem::create_directories(dir / "compartilhada/sub");
+  const std::string alvo = dir / "compartilhada/sub/loja.ini";
+  struct Caso {
+    const char* nome;
+    std::vector<std::pair<std::string, std::string>> links;  // link, what it holds
+  } casos[] = {
+      {"absolute", {{path, alvo}}},
+      {"relative", {{path, "compartilhada/sub/loja.ini"}}},
+      {"chain", {{path, "meio.ini"}, {dir / "meio.ini", "compartilhada/sub/../sub/loja.ini"}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const auto& [link, _] : c.links) std::filesystem::remove(link);
+    for (const auto& [link, destino] : c.links) ASSERT_EQ(::symlink(destino.c_str(), link.c_str()), 0);
+
+    // The target is away: the read refuses it, naming the link's target, and nothing is made.
+    std::filesystem::remove(alvo);
+    try {
+      TIniFile ini(path);
+      ADD_FAILURE() << "read as " << (ini.Existe() ? "a file" : "an empty ini");
+    } catch (const EIniFileException& e) {
+      EXPECT_EQ("Unable to read " + path + ": No such file or directory (link to " + c.links.front().second + ")",
+                e.Message());
+    }
+    // Nor does a write made from text create a file where the link leads.
+    EXPECT_THROW(
+        {
+          TIniFile ini(dir / "outro.ini");
+          ini.WriteString("A", "b", "1");
+          std::filesystem::remove(dir / "outro.ini");
+          ASSERT_EQ(::symlink(alvo.c_str(), (dir / "outro.ini").c_str()), 0);
+          ini.UpdateFile();
+        },
+        EIniFileException);
+    std::filesystem::remove(dir / "outro.ini");
+    EXPECT_FALSE(std::filesystem::exists(alvo));
+
+    // The target is there: read through the link, written into the target, the links kept.
+    test::WriteFile(alvo, "[Sefaz]\r\ntpAmb=1\r\n");
+    ::chmod(alvo.c_str(), 0640);
+    TIniFile ini(path);
+    EXPECT_TRUE(ini.Existe());
+    EXPECT_EQ("1", ini.ReadString("Sefaz", "tpAmb", ""));
+    ini.WriteString("BancoDados", "host", "pdv");
+    ini.UpdateFile();
+    for (const auto& [link, destino] : c.links) {
+      EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+      EXPECT_EQ(destino, std::filesystem::read_symlink(link).string()) << link;
+    }
+    EXPECT_EQ("[Sefaz]\r\ntpAmb=1\r\n\r\n[BancoDados]\r\nhost=pdv\r\n", test::ReadFile(alvo));
+    struct stat st {};
+    ASSERT_EQ(::stat(alvo.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // the target's mode, not the link's
+    // The temporary file was made beside the target and is gone; nothing was left beside the link.
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir / "compartilhada/sub"), {}));
+  }
+  // A loop of links is no empty ini either.
+  std::filesystem::remove(path);
+  ASSERT_EQ(::symlink("laco.ini", path.c_str()), 0);
+  ASSERT_EQ(::symlink("teste.ini", (dir / "laco.ini").c_str()), 0);
+  EXPECT_THROW(TIniFile{path}, EIniFileException);
 }
 
 // Runs `f` in a child that cannot create files in `folder` (mode 0555; root gives up its rights

@@ -652,6 +652,57 @@ TEST(ImpressoraNaoFiscalPaginas, SatExtractsAndEventsReachThePrinter) {
   EXPECT_EQ(s.Ret("getAtivo"), "false");
 }
 
+// Every money and quantity value the SAT extract prints is one the sale holds: an item's qCom,
+// vUnCom and vProd, the total's vCFe and vProd, a payment's vMP. Left out, empty or blank, the
+// extract and its summary are refused naming the element, as the DANFE refuses one, and nothing
+// reaches the printer.
+TEST(ImpressoraNaoFiscalPaginas, ASatExtractPrintsNoValueTheSaleDoesNotHold) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  printing::teste::CFeXml cfe;
+  cfe.itens = printing::teste::DetCFe("1", "<cProd>P1</cProd><xProd>ARROZ TIPO 1</xProd><qCom>2.0000</qCom>"
+                                           "<uCom>UN</uCom><vUnCom>2.50</vUnCom><vProd>5.00</vProd>");
+  cfe.total = "<ICMSTot><vICMS>0.00</vICMS><vProd>5.00</vProd><vDesc>0.00</vDesc></ICMSTot><vCFe>5.00</vCFe>";
+  const std::string venda = cfe.Texto();
+  struct Elemento {
+    std::string nome;
+    int vez;  // which of the elements of that name, from 0
+  };
+  const Elemento elementos[] = {{"qCom", 0}, {"vUnCom", 0}, {"vProd", 0}, {"vProd", 1}, {"vCFe", 0}, {"vMP", 0}};
+  for (const std::string& op : {std::string("ImprimirExtratoCFeSAT"), std::string("ImprimirExtratoResumidoCFeSAT")}) {
+    for (const Elemento& e : elementos) {
+      const std::string abre = "<" + e.nome + ">", fecha = "</" + e.nome + ">";
+      size_t inicio = venda.find(abre);
+      for (int i = 0; i < e.vez; ++i) inicio = venda.find(abre, inicio + 1);
+      ASSERT_NE(inicio, std::string::npos) << e.nome;
+      const size_t fim = venda.find(fecha, inicio) + fecha.size();
+      for (const std::string& forma : {std::string(), abre + fecha, "<" + e.nome + "/>", abre + " \t " + fecha}) {
+        SCOPED_TRACE(op + " " + e.nome + "#" + std::to_string(e.vez) + " as \"" + forma + "\"");
+        const std::string xml = venda.substr(0, inicio) + forma + venda.substr(fim);
+        EXPECT_EQ(s.Ret(op, {{"pXMLVen", xml}, {"pImpressora", ""}}),
+                  "[Erro " + op + "]: Valor inválido no elemento <" + e.nome + ">: ");
+      }
+    }
+  }
+  // The cancellation's extract: its own total, and the sale's values it loads.
+  const std::string cancelamento = printing::teste::CFeCancXml();
+  const std::string semTotal = test::RegexTroca(cancelamento, "<vCFe>[^<]*</vCFe>", "<vCFe> </vCFe>");
+  const std::string vendaSemPagamento = test::RegexTroca(venda, "<vMP>[^<]*</vMP>", "");
+  const struct {
+    std::string cancelamento, venda, elemento;
+  } cancelamentos[] = {{semTotal, venda, "vCFe"}, {cancelamento, vendaSemPagamento, "vMP"}};
+  for (const auto& c : cancelamentos)
+    EXPECT_EQ(s.Ret("ImprimirExtratoCancelamento", {{"pXMLCanc", core::EncodeBase64(c.cancelamento)}, {"pXMLVen", c.venda}}),
+              "[Erro ImprimirExtratoCancelamento]: Valor inválido no elemento <" + c.elemento + ">: ");
+  EXPECT_EQ(HexImpressora(sink.Bytes()), "");
+  // The same sale whole prints.
+  EXPECT_EQ(s.Ret("ImprimirExtratoCFeSAT", {{"pXMLVen", venda}, {"pImpressora", ""}}), "OK");
+  const std::string impresso = sink.WaitQuiet();
+  for (const char* parte : {"2,50", "5,00", "ARROZ TIPO 1"})
+    EXPECT_NE(impresso.find(parte), std::string::npos) << parte << "\n" << impresso;
+}
+
 // The manual note prints through the report engine to a spooler printer, without a receipt
 // printer and before any initialisation; any other model is ignored.
 // What the A4 pages say, printed as the POS prints them: a homologation NFC-e carries the
@@ -939,6 +990,65 @@ TEST(ImpressoraNaoFiscalServidor, APrintServerThatDropsTheDocumentIsNamedNeverOk
   r.cups.Falha(Cups::Modo::Normal);
   EXPECT_EQ(s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode())), "OK");
   EXPECT_EQ(r.cups.Trabalhos().size(), impressos + 1);
+}
+
+// A print server that takes the document and answers successful-ok, but says it aborted or
+// canceled the job (or did so at its creation): nothing came out, so the A4 print answers the
+// server's state and reason, logs them, and the job is not printed. A job the server keeps
+// pending, processing or stopped is the server's to print: "OK".
+TEST(ImpressoraNaoFiscalServidor, AJobThePrintServerAbortsOrCancelsIsNamedNeverOk) {
+  using Cups = test::CupsFalso;
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  const std::pair<std::string, std::string> notas[] = {{"imprimeDANFENFCe", NFCeComQRCode()},
+                                                       {"imprimeDANFENM", NotaManual()}};
+  struct Caso {
+    int estado;
+    const char* nome;
+    const char* motivo;
+    int operacao;
+  };
+  const Caso casos[] = {
+      {8, "aborted", "job-canceled-by-system", Cups::kComDocumento},
+      {7, "canceled", "job-canceled-by-user", Cups::kComDocumento},
+      {8, "aborted", "document-format-error", Cups::kComDocumento},
+      {8, "aborted", "job-aborted-by-system", Cups::kCreateJob},
+      {7, "canceled", "job-canceled-by-operator", Cups::kCreateJob},
+  };
+  const size_t impressos = r.cups.Trabalhos().size();
+  for (const Caso& c : casos) {
+    r.cups.EstadoDoTrabalho(c.estado, c.motivo, c.operacao);
+    for (const auto& [operacao, xml] : notas) {
+      SCOPED_TRACE(operacao + " " + std::to_string(c.estado) + " " + c.motivo);
+      const std::string resposta = s.Ret(operacao, ParametrosA4(operacao, xml));
+      const std::string causa = "o trabalho [0-9]+ no servidor de impressão 127\\.0\\.0\\.1:" +
+                                std::to_string(r.cups.Porta()) + " não foi impresso: job-state " +
+                                std::to_string(c.estado) + " \\(" + c.nome + "\\), job-state-reasons " + c.motivo;
+      const std::string prefixo = PrefixoA4(operacao) + "Erro ao imprimir em \"TM-T20\": ";
+      ASSERT_EQ(resposta.rfind(prefixo, 0), 0u) << resposta;
+      EXPECT_FALSE(test::RegexBusca(resposta.substr(prefixo.size()), "^" + causa + "$").empty()) << resposta;
+      EXPECT_NE(s.Logs().find(resposta.substr(PrefixoA4(operacao).size())), std::string::npos) << resposta;
+    }
+  }
+  EXPECT_EQ(r.cups.Trabalhos().size(), impressos);
+  // The aborted jobs are the server's to clean: none was withdrawn as if left open.
+  for (int op : r.cups.Operacoes()) EXPECT_NE(op, Cups::kCancelJob);
+  // An answer that ends the job without its state does not say it goes on: no "OK" (RFC 8011 has
+  // every answer that makes or ends a job state it).
+  r.cups.EstadoDoTrabalho(-1);
+  const std::string semEstado = s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode()));
+  EXPECT_FALSE(test::RegexBusca(semEstado, "Erro ao imprimir em \"TM-T20\": o trabalho [0-9]+ no servidor de "
+                                           "impressão 127\\.0\\.0\\.1:[0-9]+ ficou sem estado informado \\(job-state\\)$")
+                   .empty())
+      << semEstado;
+  const size_t antes = r.cups.Trabalhos().size();
+  for (const int estado : {3, 5, 6, 9}) {
+    r.cups.EstadoDoTrabalho(estado, "none");
+    EXPECT_EQ(s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode())), "OK") << estado;
+  }
+  r.cups.EstadoDoTrabalho(0);
+  EXPECT_EQ(s.Ret("imprimeDANFENM", ParametrosA4("imprimeDANFENM", NotaManual())), "OK");
+  EXPECT_EQ(r.cups.Trabalhos().size(), antes + 5);
 }
 
 // A print server that answers one byte a second: the whole A4 print is bounded, not each read

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "host/service_process_support.h"
@@ -375,4 +377,142 @@ TEST(ServiceProcess, TheIniTakesTheDatabasePasswordForItsOwnerAlone) {
   EXPECT_EQ(modo(ini), 0600u);
   svc->Signal(SIGTERM);
   EXPECT_EQ(svc->Wait(vx::test::kEsperaProcesso), 0);
+}
+
+namespace {
+
+// The POS setting the database connection, as it does at installation.
+std::string ConfiguraConexao(int port, const std::string& servidor) {
+  const std::string corpo =
+      "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+      "<ns:ConfiguraConexaoVexollPOS xmlns:ns=\"urn:VXUCargaVexollPOSWSIntf-ITCargaVexollPOSWS\"><pServidor>" +
+      servidor +
+      "</pServidor><pDatabase>pos</pDatabase><pUsuario>u</pUsuario><pSenha>s3gr3d0</pSenha><pPorta>5433</pPorta>"
+      "</ns:ConfiguraConexaoVexollPOS></e:Body></e:Envelope>";
+  return Curl({"-H", "Content-Type: text/xml; charset=utf-8", "--data-binary", corpo,
+               "http://127.0.0.1:" + std::to_string(port) + "/soap/ITCargaVexollPOSWS"})
+      .Out;
+}
+
+// A program folder whose ini is a link into a folder of its own (a managed or shared folder).
+struct IniNoCompartilhamento {
+  ProgramFolder f;
+  std::string ini = f.dir / "VexollWSLocal.ini";
+  std::string pasta = f.dir / "compartilhada";
+  std::string alvo = pasta + "/loja.ini";
+
+  IniNoCompartilhamento() {
+    std::filesystem::create_directory(pasta);
+    EXPECT_EQ(::symlink(alvo.c_str(), ini.c_str()), 0);
+  }
+  void ConfereLink() const {
+    EXPECT_TRUE(std::filesystem::is_symlink(ini));
+    EXPECT_EQ(std::filesystem::read_symlink(ini).string(), alvo);
+  }
+};
+
+}  // namespace
+
+// A link whose target is away (the share not mounted yet) is the customer's ini all the same:
+// the start stops as for an unreadable one and the link stays. With the target there, the start
+// and the POS's settings go into the target, and the link stays a link.
+TEST(ServiceProcess, AnIniBehindALinkIsTheCustomersFileAtTheStartAndAtEachSave) {
+  {
+    SCOPED_TRACE("the target is away");
+    IniNoCompartilhamento c;
+    const auto r = vx::test::Run({c.f.exe}, vx::test::kEsperaProcesso, c.f.Env(), "/");
+    EXPECT_EQ(r.ExitCode, 1) << r.Out << r.Err;
+    const std::string motivo = "Unable to read " + c.ini + ": No such file or directory (link to " + c.alvo + ")";
+    EXPECT_NE(r.Err.find(motivo), std::string::npos) << r.Err;
+    EXPECT_NE(c.f.TodaysLog().find(motivo), std::string::npos) << c.f.TodaysLog();
+    c.ConfereLink();
+    EXPECT_FALSE(std::filesystem::exists(c.alvo));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.pasta), {}), 0);
+  }
+  SCOPED_TRACE("the target is there");
+  IniNoCompartilhamento c;
+  const int port = vx::test::FreePort();
+  // No [Geral]: the start writes it.
+  vx::test::WriteFile(c.alvo, "[WebService]\r\nporta=" + std::to_string(port) + "\r\n[Sefaz]\r\ntpAmb=2\r\n");
+  auto svc = c.f.Start();
+  ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso)) << c.f.TodaysLog();
+  // The data-load thread writes the connection once the listener is up.
+  vx::test::WaitUntil([&] { return ReadFile(c.alvo).find("senha=") != std::string::npos; }, 20s);
+  c.ConfereLink();
+  std::string texto = ReadFile(c.alvo);
+  for (const char* k : {"tpAmb=2", "versao_beta=0", "senha="}) EXPECT_NE(texto.find(k), std::string::npos) << k;
+
+  EXPECT_NE(ConfiguraConexao(port, "db").find(">true<"), std::string::npos);
+  c.ConfereLink();
+  texto = ReadFile(c.alvo);
+  for (const char* k : {"tpAmb=2", "host=db", "portabanco=5433"}) EXPECT_NE(texto.find(k), std::string::npos) << k;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.pasta), {}), 1);  // no temporary file left
+
+  // The share goes away while the service runs: the save is refused and makes no file there.
+  std::filesystem::rename(c.pasta, c.pasta + ".fora");
+  std::filesystem::create_directory(c.pasta);
+  EXPECT_NE(ConfiguraConexao(port, "outro").find(">false<"), std::string::npos);
+  c.ConfereLink();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.pasta), {}), 0);
+  EXPECT_EQ(ReadFile(c.pasta + ".fora/loja.ini"), texto);
+  svc->Signal(SIGTERM);
+  EXPECT_EQ(svc->Wait(vx::test::kEsperaProcesso), 0);
+}
+
+// The process is killed in the middle of a settings save made through a link: before the new
+// text replaces the target (the old settings are there whole) and once it has, as the target's
+// folder is synced (the new ones are). The link stays a link. strace, attached to the running
+// service, kills it at the system call, which does not run.
+TEST(ServiceProcess, ASaveKilledHalfWayLeavesTheOldSettingsOrTheNewWhole) {
+  struct Ponto {
+    const char* nome;
+    const char* chamadas;  // the system calls strace kills at
+    bool naPasta;          // only those on the target's folder (else the first one, the save's own)
+    bool novo;             // the new settings are expected
+  } pontos[] = {{"renaming over the target", "rename,renameat,renameat2", false, false},
+                {"syncing the target's folder", "fsync", true, true}};
+  for (const Ponto& p : pontos) {
+    SCOPED_TRACE(p.nome);
+    IniNoCompartilhamento c;
+    const int port = vx::test::FreePort();
+    vx::test::WriteFile(c.alvo, IniWithPort(port, "[Sefaz]\r\ntpAmb=2\r\n"));
+    auto env = c.f.Env();
+    env["ASAN_OPTIONS"] = std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
+                          ":detect_leaks=0";  // the leak check cannot run under a tracer
+    Child svc({c.f.exe}, env, "/");
+    ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso)) << c.f.TodaysLog();
+    vx::test::WaitUntil([&] { return ReadFile(c.alvo).find("senha=") != std::string::npos; }, 20s);
+    const std::string antes = ReadFile(c.alvo);
+    ASSERT_NE(antes.find("senha="), std::string::npos);
+
+    std::vector<std::string> argv{"strace", "-f", "-p", std::to_string(svc.Pid()), "-e",
+                                  std::string("trace=") + p.chamadas, "-e",
+                                  std::string("inject=") + p.chamadas + ":error=EIO:signal=SIGKILL"};
+    if (p.naPasta) argv.insert(argv.end(), {"-P", c.pasta});
+    Child strace(argv);
+    ASSERT_TRUE(vx::test::WaitUntil([&] { return strace.Err().find("attached") != std::string::npos; }, 20s))
+        << strace.Err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(vx::test::Escalado(300)));  // every thread
+    ConfiguraConexao(port, "db");
+    const int rc = svc.Wait(vx::test::kEsperaProcesso);
+    strace.Signal(SIGINT);
+    strace.Wait(vx::test::kEsperaProcesso);
+    EXPECT_EQ(rc, -1) << "not killed at the save: " << strace.Err();
+    c.ConfereLink();
+    const std::string depois = ReadFile(c.alvo);
+    if (!p.novo) {
+      EXPECT_EQ(depois, antes);
+    } else {
+      // Whole: every line the save keeps and writes, ending where a save ends.
+      for (const char* k : {"tpAmb=2", "versao_beta=0", "host=db", "database=pos", "usuario=u", "portabanco=5433\r\n"})
+        EXPECT_NE(depois.find(k), std::string::npos) << k << " in " << depois;
+      EXPECT_EQ(depois.substr(depois.size() - 2), "\r\n");
+      std::istringstream linhas(antes);
+      for (std::string l; std::getline(linhas, l);)
+        if (vx::test::RegexBusca(l, "^(host|database|usuario|senha|portabanco)=").empty()) {
+          EXPECT_NE(depois.find(l + "\n"), std::string::npos) << l;
+        }
+    }
+    if (svc.Running()) svc.Signal(SIGKILL);
+  }
 }

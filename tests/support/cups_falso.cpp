@@ -195,6 +195,13 @@ void CupsFalso::Falha(Modo pModo, int pOperacao, std::size_t pBytes) {
   bytesFalha_ = pBytes;
 }
 
+void CupsFalso::EstadoDoTrabalho(int pEstado, const std::string& pMotivo, int pOperacao) {
+  std::lock_guard guarda(lock_);
+  estadoTrabalho_ = pEstado;
+  motivoEstado_ = pMotivo;
+  operacaoEstado_ = pOperacao;
+}
+
 bool CupsFalso::Pausa(std::chrono::milliseconds d) {
   std::unique_lock guarda(lock_);
   return !sinal_.wait_for(guarda, d, [this] { return parando_.load(); });
@@ -351,11 +358,20 @@ std::string CupsFalso::Responde(const std::string& b, std::optional<size_t>& pIm
     abertos_[i].Documento = documento;
     pImpresso = i;
   };
-  auto grupoDoTrabalho = [&](int id, int estado) {
+  const bool comDocumento = op == kPrintJob || op == kSendDocument;
+  const bool estadoDado =
+      estadoTrabalho_ != 0 && (operacaoEstado_ == op || (operacaoEstado_ == kComDocumento && comDocumento));
+  // The job's state as this answer tells it; false when the job is over without printing.
+  auto grupoDoTrabalho = [&](int id, int estado, const char* motivo) {
+    const std::string motivoDito = estadoDado ? motivoEstado_ : motivo;
+    if (estadoDado) estado = estadoTrabalho_;
     grupo += '\x02';
     AtributoIpp(grupo, 0x21, "job-id", InteiroIpp(id));
     AtributoIpp(grupo, 0x45, "job-uri", "ipp://localhost/jobs/" + std::to_string(id));
+    if (estado < 0) return true;  // a server that does not tell
     AtributoIpp(grupo, 0x23, "job-state", InteiroIpp(estado));
+    AtributoIpp(grupo, 0x44, "job-state-reasons", motivoDito);
+    return estado != 7 && estado != 8;
   };
   if (!mensagem) {
     ok = false;
@@ -369,16 +385,18 @@ std::string CupsFalso::Responde(const std::string& b, std::optional<size_t>& pIm
     abertos_.push_back({impressora, atributo("job-name"), ""});
     const int id = static_cast<int>(abertos_.size());
     ok = true;
-    if (op == kPrintJob) guarda_documento(abertos_.size() - 1);
-    grupoDoTrabalho(id, op == kPrintJob ? 9 : 3);
+    const bool segue = op == kPrintJob ? grupoDoTrabalho(id, 9, "job-completed-successfully")
+                                       : grupoDoTrabalho(id, 3, "none");
+    if (op == kPrintJob && segue) guarda_documento(abertos_.size() - 1);
   } else if (op == kSendDocument || op == kCancelJob) {
     const int id = InteiroDoValor(atributo("job-id"));
     if (id >= 1 && id <= static_cast<int>(abertos_.size())) {
       ok = true;
       const size_t i = static_cast<size_t>(id - 1);
-      if (op == kSendDocument) guarda_documento(i);
+      const bool segue = op == kSendDocument ? grupoDoTrabalho(id, 9, "job-completed-successfully")
+                                             : grupoDoTrabalho(id, 7, "job-canceled-by-user");
+      if (op == kSendDocument && segue) guarda_documento(i);
       else abertos_[i].Documento.clear();
-      grupoDoTrabalho(id, op == kSendDocument ? 9 : 7);
     }
   }
   std::string r = {2, 0};

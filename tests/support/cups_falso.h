@@ -16,6 +16,15 @@
 // - Lento: answers normally, one byte a second (the job is printed only once the answer is out).
 // - Aleatorio: an HTTP 200 "application/ipp" answer whose body is n random bytes.
 // A request under a failure mode never prints.
+//
+// Job states (EstadoDoTrabalho): the answers of one operation (by default those that carry a
+// document) state the job-state and job-state-reasons given; a job left canceled (7) or aborted
+// (8) prints nothing. Otherwise a new job is pending (3, "none"), one whose document arrived
+// completed (9, "job-completed-successfully") and a withdrawn one canceled (7,
+// "job-canceled-by-user").
+// Reading chosen: a server that aborts or cancels a job it accepted still answers the request
+// successful-ok, as RFC 8011 has the job's fate told by the job attributes of the answer, not
+// by its status; job-state-reasons is one keyword.
 // Reading chosen: the spooler's "open the printer, start a document, write, end it" is CUPS's
 // Get-Printer-Attributes, Create-Job and Send-Document (or Print-Job at once); the printer list
 // is CUPS-Get-Printers and the default printer CUPS-Get-Default. Bytes are counted from the
@@ -55,6 +64,10 @@ class CupsFalso {
   std::vector<int> Operacoes() const;
   // From now on the requests of pOperacao (0: all) fail as pModo says.
   void Falha(Modo pModo, int pOperacao = 0, std::size_t pBytes = 0);
+  // From now on the answers of pOperacao state pEstado and pMotivo for the job (pEstado 0: the
+  // usual states again; -1: the answers leave job-state and job-state-reasons out, and the job
+  // prints as usual).
+  void EstadoDoTrabalho(int pEstado, const std::string& pMotivo = "", int pOperacao = kComDocumento);
 
  private:
   void Aceita();
@@ -78,6 +91,8 @@ class CupsFalso {
   Modo modo_ = Modo::Normal;
   int operacaoFalha_ = 0;
   std::size_t bytesFalha_ = 0;
+  int estadoTrabalho_ = 0, operacaoEstado_ = kComDocumento;
+  std::string motivoEstado_;
 };
 
 }  // namespace vx::test

@@ -30,6 +30,64 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 std::atomic<std::uint64_t> g_escritas{0};
 
+bool SemEntrada(const std::string& nome) {
+  struct stat st {};
+  return ::lstat(nome.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+// " (link to <target>)" for a symbolic link, so that a reason names the file really missing.
+std::string DestinoDoLink(const std::string& nome) {
+  char alvo[4096];
+  const ssize_t n = ::readlink(nome.c_str(), alvo, sizeof alvo);
+  return n > 0 ? " (link to " + std::string(alvo, std::size_t(n)) + ")" : std::string();
+}
+
+// The file a name leads to, through any chain of links: writing replaces that file and leaves
+// the links as they are. A link whose target is missing gives ENOENT, a loop ELOOP.
+bool SegueLinks(const std::string& nome, std::string& destino, int& erro) {
+  destino = nome;
+  for (int saltos = 0; saltos < 40; ++saltos) {
+    struct stat st {};
+    if (::lstat(destino.c_str(), &st) != 0) {
+      erro = errno;
+      // No entry at all: the file is made under the name it was asked for.
+      return saltos == 0 && (erro == ENOENT || erro == ENOTDIR);
+    }
+    if (!S_ISLNK(st.st_mode)) return true;
+    char alvo[4096];
+    const ssize_t n = ::readlink(destino.c_str(), alvo, sizeof alvo);
+    if (n <= 0 || std::size_t(n) >= sizeof alvo) {
+      erro = n < 0 ? errno : ENAMETOOLONG;
+      return false;
+    }
+    std::string proximo(alvo, std::size_t(n));
+    if (proximo[0] != '/') {
+      const auto barra = destino.rfind('/');
+      proximo = (barra == std::string::npos ? std::string() : destino.substr(0, barra + 1)) + proximo;
+    }
+    destino = std::move(proximo);
+  }
+  erro = ELOOP;
+  return false;
+}
+
+std::string PastaDe(const std::string& arquivo) {
+  const auto barra = arquivo.rfind('/');
+  if (barra == std::string::npos) return ".";
+  return barra == 0 ? "/" : arquivo.substr(0, barra);
+}
+
+// The rename is kept only once the folder's entry is on the disk (0, or the reason it is not). A
+// file system that cannot sync a folder says so with EINVAL, and a folder the service may write
+// in but not list cannot be opened; the rename then is as safe as it gets.
+int SincronizaPasta(const std::string& pasta) {
+  const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES ? 0 : errno;
+  const int erro = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
+  ::close(fd);
+  return erro;
+}
+
 }  // namespace
 
 std::uint64_t TIniFile::Escritas() { return g_escritas.load(std::memory_order_acquire); }
@@ -57,8 +115,12 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
   // Non-blocking: a FIFO put in the file's place must not hold the reader.
   const int fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return;  // no file: an empty ini
-    throw EIniFileException("Unable to read " + fileName_ + ": " + std::strerror(errno));
+    const int erro = errno;
+    // Only a name with nothing behind it is an empty ini. A link whose target is away (a share
+    // not yet mounted) holds the customer's settings all the same: taken for an empty one, the
+    // defaults written back would replace the link and the settings it leads to.
+    if ((erro == ENOENT || erro == ENOTDIR) && SemEntrada(fileName_)) return;
+    throw EIniFileException("Unable to read " + fileName_ + ": " + std::strerror(erro) + DestinoDoLink(fileName_));
   }
   // A file that is there but cannot be read is never taken for an empty one: whoever wrote
   // the text back would replace the settings it holds with the few keys written.
@@ -256,12 +318,18 @@ void TIniFile::UpdateFile() const {
   if (ansi_) content = platform::Utf8ToAnsi(content);
 
   const std::string fail = "Unable to write to " + fileName_;
-  std::string temp = fileName_ + ".XXXXXX";
+  // A link (an installer keeps a terminal's ini on a managed folder) stays a link: the new text
+  // replaces the file it leads to, beside which the temporary file is made, so that a crash
+  // leaves there the old text or the new one whole.
+  std::string destino;
+  if (int erro = 0; !SegueLinks(fileName_, destino, erro))
+    throw EIniFileException(fail + ": " + std::strerror(erro) + DestinoDoLink(fileName_));
+  std::string temp = destino + ".XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) {
     struct stat existente {};
-    if (::stat(fileName_.c_str(), &existente) == 0 && S_ISREG(existente.st_mode) &&
-        ReescreveNoLugar(fileName_, content, secretWritten_)) {
+    if (::stat(destino.c_str(), &existente) == 0 && S_ISREG(existente.st_mode) &&
+        ReescreveNoLugar(destino, content, secretWritten_)) {
       g_escritas.fetch_add(1, std::memory_order_release);
       return;
     }
@@ -270,17 +338,19 @@ void TIniFile::UpdateFile() const {
   struct stat st {};
   // A new file holds the database password: only its owner reads it. An existing file keeps its
   // mode, unless a secret was written into it: then it is closed to the group and to others too.
-  mode_t mode = ::stat(fileName_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
+  mode_t mode = ::stat(destino.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
   if (secretWritten_) mode &= 07700;
   bool ok = ::fchmod(fd, mode) == 0;
   ok = ok && EscreveTudo(fd, content);
   ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), fileName_.c_str()) == 0;
+  ok = ok && std::rename(temp.c_str(), destino.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     throw EIniFileException(fail);
   }
+  if (const int erro = SincronizaPasta(PastaDe(destino)); erro != 0)
+    throw EIniFileException(fail + ": " + std::strerror(erro));
   g_escritas.fetch_add(1, std::memory_order_release);
 }
 

@@ -21,8 +21,9 @@ class EIniFileException : public platform::Exception {
 
 class TIniFile {
  public:
-  // Reads the file when it exists; a missing file is an empty ini. A file that exists but
-  // cannot be read raises EIniFileException "Unable to read <file>: <reason>".
+  // Reads the file when it exists; a name with no entry at all is an empty ini. A file that
+  // exists but cannot be read, or a link whose target cannot, raises EIniFileException
+  // "Unable to read <file>: <reason>" (with " (link to <target>)" for a link).
   explicit TIniFile(std::string fileName);
   // An ini held in memory, read as a file's text is; it has no file to update.
   static TIniFile FromText(const std::string& text);
@@ -55,7 +56,8 @@ class TIniFile {
   // copy of a repeated section); a missing section is no error.
   void EraseSection(const std::string& section);
 
-  // Writes the text to a temporary file beside the target and renames it over the target.
+  // Writes the text to a temporary file beside the target (the file a link leads to, the link
+  // kept), syncs it, renames it over the target and syncs the target's folder.
   // When a secret (a key NomeDeSegredo names, with a value) was written, the file is left
   // readable by its owner alone, whatever its mode was. Raises EIniFileException "Unable to write to <file>" when that fails.
   void UpdateFile() const;

@@ -22,6 +22,25 @@ core::TIpp PedidoDaImpressora(ipp_op_t pOperacao, const std::string& pImpressora
   return pedido;
 }
 
+// Why a job the server answered did not print: the server aborted it (job-state 8) or it was
+// canceled (7), whatever the answer's status; empty while it goes on (pending, held,
+// processing, stopped or completed). The answer that ends a job must state it: a job whose
+// state the server does not tell is not taken for printed.
+std::string TrabalhoNaoImpresso(ipp_t* pResposta, const core::TConexaoImpressao& pConexao, int pJobId,
+                                bool pEstadoExigido) {
+  const std::string trabalho = "o trabalho " + std::to_string(pJobId) + " no servidor de impressão " + pConexao.Servidor();
+  ipp_attribute_t* estado = ippFindAttribute(pResposta, "job-state", IPP_TAG_ENUM);
+  if (!estado) return pEstadoExigido ? trabalho + " ficou sem estado informado (job-state)" : std::string();
+  const int e = ippGetInteger(estado, 0);
+  if (e != IPP_JSTATE_CANCELED && e != IPP_JSTATE_ABORTED) return {};
+  std::string motivos;
+  if (ipp_attribute_t* r = ippFindAttribute(pResposta, "job-state-reasons", IPP_TAG_KEYWORD))
+    for (int i = 0; i < ippGetCount(r); ++i)
+      if (const char* m = ippGetString(r, i, nullptr)) motivos += (motivos.empty() ? "" : ",") + std::string(m);
+  return trabalho + " não foi impresso: job-state " + std::to_string(e) + " (" + ippEnumString("job-state", e) +
+         "), job-state-reasons " + (motivos.empty() ? "none" : motivos);
+}
+
 // A job on the connection that found its printer, so that the printer's look-up and the job
 // share one deadline and a server that fails ends the job with its cause. The document goes
 // whole, with its length, in the one request that ends the job.
@@ -50,6 +69,11 @@ class TCupsJob : public TPrinterSpooler::TJob {
       error = "o servidor de impressão não informou o número do trabalho";
       return false;
     }
+    if (std::string motivo = TrabalhoNaoImpresso(resposta.get(), *fConexao, fJobId, false); !motivo.empty()) {
+      fFinished = true;  // the server ended it: nothing to withdraw
+      error = std::move(motivo);
+      return false;
+    }
     return true;
   }
 
@@ -63,10 +87,14 @@ class TCupsJob : public TPrinterSpooler::TJob {
     ippAddString(pedido.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, fFormat.c_str());
     ippAddBoolean(pedido.get(), IPP_TAG_OPERATION, "last-document", 1);
     core::TIpp resposta = fConexao->Troca(pedido.get(), Recurso(), fDocument);
-    // Printed only when the server said it took the whole document.
+    // Printed only when the server said it took the whole document and the job goes on.
     if (!resposta || !fConexao->Falha().empty()) return Fail(error);
-    fFinished = true;
-    return true;
+    std::string motivo = TrabalhoNaoImpresso(resposta.get(), *fConexao, fJobId, true);
+    // A job the server ended is not withdrawn; one whose state is untold is.
+    fFinished = motivo.empty() || ippFindAttribute(resposta.get(), "job-state", IPP_TAG_ENUM);
+    if (motivo.empty()) return true;
+    error = std::move(motivo);
+    return false;
   }
 
  private:

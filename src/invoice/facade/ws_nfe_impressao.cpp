@@ -346,6 +346,7 @@ std::string TWSNFe::ImprimirExtrato(const char* pNome, const std::string& pXMLCa
   const std::string nome = pNome;
   core::RegistraLog("TWSNFe." + nome);
   try {
+    const TLeituraEstrita estrita;  // a value the sale holds is printed, or nothing is
     const std::string venda = platform::Utf8ToAnsi(ImpXml(pXMLVen));
     ISATExtrato& sat = SAT();
     if (nome == "ImprimirExtratoCancelamento")

@@ -1,5 +1,6 @@
 #include "printing/sat/cfe_canc.h"
 
+#include "invoice/xml/nfe_reader_campos.h"
 #include "invoice/xml/xml_nativo.h"
 #include "platform/exception.h"
 #include "printing/sat/cfe_leitor.h"
@@ -104,7 +105,7 @@ bool TCFeCancR::LerXml() {
   }
 
   if (!L.rExtrai(1, "dest").empty()) m.Dest.CNPJCPF = L.rCampoCNPJCPF();
-  if (!L.rExtrai(1, "total").empty()) m.Total.vCFe = L.rCampo(tcDe2, "vCFe").AsCurrency();
+  if (!L.rExtrai(1, "total").empty()) m.Total.vCFe = invoice::nfer::ValorImpresso(L, "vCFe");
   if (!L.rExtrai(1, "infAdic").empty())
     for (int i = 1; !L.rExtrai(2, "obsFisco", "", i).empty(); ++i) {
       auto& obs = m.InfAdic.obsFisco.New();

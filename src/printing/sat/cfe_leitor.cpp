@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/functions.h"
+#include "invoice/xml/nfe_reader_campos.h"
 #include "platform/exception.h"
 #include "platform/text.h"
 
@@ -50,13 +51,20 @@ void GravarArquivoCFe(const std::string& ACaminho, const std::string& ABytes) {
 
 namespace {
 
-// The typed reads of the sale reader, on the reader's current group.
+using invoice::nfer::RealImpresso;
+using invoice::nfer::ValorImpresso;
+
+// The typed reads of the sale reader, on the reader's current group. A number left out reads 0;
+// the money and quantities the extract prints are read by ValorImpresso and RealImpresso, which
+// under the print's strict read refuse them left out, as the DANFE does.
 struct CampoCFeVenda {
   TLeitor& L;
   std::string Str(const char* tag) { return L.rCampo(tcStr, tag).AsString(); }
   int32_t Int(const char* tag) { return L.rCampo(tcInt, tag).AsInteger(); }
-  Currency Din(invoice::TdfeTipoCampo tipo, const char* tag) { return L.rCampo(tipo, tag).AsCurrency(); }
-  double Real(invoice::TdfeTipoCampo tipo, const char* tag) { return L.rCampo(tipo, tag).AsFloat(); }
+  Currency Din(invoice::TdfeTipoCampo tipo, const char* tag) {
+    return L.Ausente(tag) ? Currency() : L.rCampo(tipo, tag).AsCurrency();
+  }
+  double Real(invoice::TdfeTipoCampo tipo, const char* tag) { return L.Ausente(tag) ? 0.0 : L.rCampo(tipo, tag).AsFloat(); }
   // The text, or `atual` when the element is blank.
   std::string StrOu(const char* tag, const std::string& atual) {
     std::string v = Str(tag);
@@ -87,9 +95,9 @@ void LerItemCFe(TLeitor& L, const TCFe& cfe, TDetCollectionItem& det) {
   if (cfe.infCFe.versao >= kVersaoCFe008) p.CEST = c.Str("CEST");
   p.CFOP = L.rCampo(tcEsp, "CFOP").AsString();
   p.uCom = c.Str("uCom");
-  p.qCom = c.Real(tcDe4, "qCom");
-  p.vUnCom = c.Real(tcDe10, "vUnCom");
-  p.vProd = c.Din(tcDe2, "vProd");
+  p.qCom = RealImpresso(L, "qCom");
+  p.vUnCom = RealImpresso(L, "vUnCom");
+  p.vProd = ValorImpresso(L, "vProd");
   bool ok = false;
   p.indRegra = invoice::StrToindRegra(ok, c.Str("indRegra"));
   p.vDesc = c.Din(tcDe2, "vDesc");
@@ -258,11 +266,11 @@ bool TCFeR::LerXml() {
 
   if (!L.rExtrai(1, "total").empty()) {
     TTotal& t = CFe.Total;
-    t.vCFe = c.Din(tcDe2, "vCFe");
+    t.vCFe = ValorImpresso(L, "vCFe");
     t.vCFeLei12741 = c.Din(tcDe2, "vCFeLei12741");
     if (!L.rExtrai(2, "ICMSTot").empty()) {
       t.ICMSTot.vICMS = c.Din(tcDe2, "vICMS");
-      t.ICMSTot.vProd = c.Din(tcDe2, "vProd");
+      t.ICMSTot.vProd = ValorImpresso(L, "vProd");
       t.ICMSTot.vDesc = c.Din(tcDe2, "vDesc");
       t.ICMSTot.vPIS = c.Din(tcDe2, "vPIS");
       t.ICMSTot.vCOFINS = c.Din(tcDe2, "vCOFINS");
@@ -290,7 +298,7 @@ bool TCFeR::LerXml() {
       auto& mp = CFe.Pagto.New();
       bool ok = false;
       mp.cMP = invoice::StrToCodigoMP(ok, c.Str("cMP"));
-      mp.vMP = c.Din(tcDe2, "vMP");
+      mp.vMP = ValorImpresso(L, "vMP");
       mp.cAdmC = c.Int("cAdmC");
       if (CFe.infCFe.versao >= kVersaoCFe009) mp.cAut = c.Str("cAut");
     }
