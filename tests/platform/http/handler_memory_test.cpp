@@ -18,6 +18,10 @@ using tcp = asio::ip::tcp;
 
 TEST(HttpHandlerMemory, BlocksFirstThenTheHeap) {
   HandlerMemory memory;
+  // A step larger than a block never takes one, even with every block free.
+  void* larger = memory.Allocate(HandlerMemory::kBlock + 1);
+  EXPECT_EQ(memory.InUse(), 0u) << "a step larger than a block was given one";
+  memory.Deallocate(larger);
   void* taken[HandlerMemory::kBlocks];
   for (size_t i = 0; i < HandlerMemory::kBlocks; ++i) taken[i] = memory.Allocate(HandlerMemory::kBlock);
   EXPECT_EQ(memory.InUse(), HandlerMemory::kBlocks);

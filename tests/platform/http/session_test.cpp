@@ -1,5 +1,5 @@
 // A session's pending step outlives its loop's shutdown: a connection waiting for its request
-// when the loop goes is let go with the loop, closes, and leaves the registry it shares with the
+// (or draining after a refusal) when the loop goes is let go with the loop, closes, and leaves the registry it shares with the
 // others, which outlives it.
 #include "platform/http/session.h"
 
@@ -12,11 +12,14 @@ namespace vx::platform::http {
 namespace {
 
 TEST(HttpSession, APendingStepOutlivesItsLoopsShutdown) {
-  // What the session waits for when the loop goes: its first request head, or the rest of one.
+  // What the session waits for when the loop goes: its first request head, the rest of one, or,
+  // once a malformed one was refused, what the client still sends, read and dropped.
   const struct {
     std::string sent;
     size_t weight;  // of the budget, held while the body is read
-  } cases[] = {{"", 0}, {"POST /soap HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n<a", 100 * kBodyWeight}};
+  } cases[] = {{"", 0},
+               {"POST /soap HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n<a", 100 * kBodyWeight},
+               {"NOT HTTP\r\n\r\n", 0}};
   for (const auto& [sent, weight] : cases) {
     std::optional<asio::io_context> io(std::in_place);
     Turns turns(*io);

@@ -1,6 +1,7 @@
 // The watcher's looks over the loop's threads: a loop thread held by a call is made up for by a
 // spare; the spare is taken back once threads are free again, and one parked kKeepParked ends.
-// The looks are given their time, so the two seconds are not waited for.
+// The looks are given their time, so the two seconds are not waited for; they count from when
+// the spare was taken back, not from when it was made.
 #include "platform/http/spare_threads.h"
 
 #include <gtest/gtest.h>
@@ -46,16 +47,17 @@ TEST(HttpSpareThreads, ASpareParkedTwoSecondsEnds) {
     }
     ASSERT_EQ(pool.Count(), 1u);
     ASSERT_EQ(pool.Lent(), 1u) << "a spare is lent while the loop's thread is held";
-    own.calls = 2;  // the call is over
+    own.calls = 2;  // the call is over, long after the spare was made: it is parked from now
+    const auto takenBack = start + 10s;
     {
       std::unique_lock lock(pool.Mutex());
-      EXPECT_EQ(pool.Look(loop, lock, start), 2);
+      EXPECT_EQ(pool.Look(loop, lock, takenBack), 2);
     }
     ASSERT_EQ(pool.Lent(), 0u) << "the spare is taken back once threads are free";
     ASSERT_TRUE(Eventually(pool, 1)) << "the spare never parked";
     {
       std::unique_lock lock(pool.Mutex());
-      pool.Look(loop, lock, start + c.parked);
+      pool.Look(loop, lock, takenBack + c.parked);
     }
     EXPECT_EQ(pool.Count(), c.stays ? 1u : 0u)
         << "parked " << std::chrono::duration_cast<std::chrono::milliseconds>(c.parked).count() << " ms";
