@@ -109,12 +109,12 @@ TEST_F(ApiRouterTest, AnswersAndLogEntries) {
 
 TEST_F(ApiRouterTest, EntryTextsNameTheApiTheMethodAndWhatHappened) {
   Call("TConexaoLocalAPI", "Nada");
-  EXPECT_NE(RouterLog().find("API: TConexaoLocalAPI\r\nMétodo: Nada\r\nResposta: Método não encontrado\r\n"),
+  EXPECT_NE(RouterLog().find("API: TConexaoLocalAPI\\r\\nMétodo: Nada\\r\\nResposta: Método não encontrado\\r\\n\r\n"),
             std::string::npos)
       << RouterLog();
   Call("TVendaroLocalAPI", "ImprimeDAV");
-  EXPECT_NE(RouterLog().find("Resposta: Método não encontrado\r\n\r\n"), std::string::npos);
-  EXPECT_NE(RouterLog().find("API: TVendaroLocalAPI\r\nMétodo: ImprimeDAV\r\n\r\n"), std::string::npos) << RouterLog();
+  EXPECT_NE(RouterLog().find("Resposta: Método não encontrado\\r\\n\r\n\r\n"), std::string::npos);
+  EXPECT_NE(RouterLog().find("API: TVendaroLocalAPI\\r\\nMétodo: ImprimeDAV\\r\\n\r\n\r\n"), std::string::npos) << RouterLog();
 }
 
 TEST_F(ApiRouterTest, TraceLogsRequestAndAnswerWithSecretsMasked) {
@@ -125,8 +125,8 @@ TEST_F(ApiRouterTest, TraceLogsRequestAndAnswerWithSecretsMasked) {
   Call("TConexaoLocalAPI", "Sobre", "  ");
   std::string log = RouterLog();
   EXPECT_EQ(Entries(log), 2u);
-  EXPECT_NE(log.find("Método: Sobre\r\nRequisição: JSON não informado!\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find(std::string("Método: Sobre\r\nResposta: ") + kSobre + "\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Método: Sobre\\r\\nRequisição: JSON não informado!\\r\\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(std::string("Método: Sobre\\r\\nResposta: ") + kSobre + "\\r\\n"), std::string::npos) << log;
 
   ComandoDadosCertificado().Set([](const core::TJSONValue* p) {
     core::TJSONValuePtr r = TJSONUtil::NewJSONObjet();

@@ -161,7 +161,7 @@ TEST(JsonApiProcess, RefusalsAndBadBodiesAreJsonErrorsNeverFaults) {
   }
   EXPECT_TRUE(svc.child->Running());
   std::string log = svc.TodaysLog("TCallWebService.log");
-  EXPECT_NE(log.find("API: TConexaoLocalAPI\r\nM\xE9todo: Desconhecido\r\nResposta: M\xE9todo n\xE3o encontrado"),
+  EXPECT_NE(log.find("API: TConexaoLocalAPI\\r\\nM\xE9todo: Desconhecido\\r\\nResposta: M\xE9todo n\xE3o encontrado"),
             std::string::npos)
       << log;
 }

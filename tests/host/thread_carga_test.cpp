@@ -145,7 +145,7 @@ TEST_F(ThreadCargaTest, AFailedLoadIsLoggedAndTheNextRunsAfterThePeriod) {
   TThreadServico t(tsCargaNovoPOS, 50, false);
   ASSERT_TRUE(EsperaCargas(2));
   EXPECT_NE(std::string::npos,
-            Logs().find("TThreadProcedures.IniciaCargaNovoPOS - Erro na inicialização da Carga do novo POS\r\ncarga falhou"));
+            Logs().find("TThreadProcedures.IniciaCargaNovoPOS - Erro na inicialização da Carga do novo POS\\r\\ncarga falhou"));
 }
 
 TEST_F(ThreadCargaTest, WithoutARegisteredLoadTheThreadSaysSo) {
