@@ -197,7 +197,7 @@ TEST(ImpressoraNaoFiscal, BeforeAnyInitialisationEveryOperationAnswersItsFailure
   }
   // An operation without an answer only logs its failure.
   EXPECT_NE(s.Soap("setSistema", {{"Value", "X"}}).find("setSistemaResponse"), std::string::npos);
-  EXPECT_NE(s.Logs().find(ErroImpressora("setSistema", kNaoInicializada)), std::string::npos);
+  EXPECT_NE(s.Logs().find(test::ComoNoLog(ErroImpressora("setSistema", kNaoInicializada))), std::string::npos);
 }
 
 TEST(ImpressoraNaoFiscal, TextSettingsAndTheOpenCloseRuleOnTheSink) {
