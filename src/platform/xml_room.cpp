@@ -7,13 +7,18 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <tuple>
 #include <utility>
 
+#include "platform/memoria_livre.h"
+#include "platform/parada.h"
 #include "platform/soap/call_memory.h"
 
 namespace vx::platform {
@@ -106,10 +111,10 @@ T* Noted(T* p) {
 // hold nothing another call needs.
 class IdleRooms {
  public:
-  static constexpr size_t kKept = 4;
+  static constexpr size_t kKept = 16;
   static constexpr size_t kLargestKept = size_t{4} << 20;
   static constexpr size_t kKeptBytes = size_t{8} << 20;  // of the address space, all kept together
-  static constexpr size_t kGrain = size_t{1} << 20;  // rooms of close sizes share a mapping
+  static constexpr size_t kGrain = size_t{64} << 10;  // rooms of close sizes share a mapping
 
   // The smallest kept mapping of at least `bytes`, taken out of the pool, or none.
   std::pair<char*, size_t> Take(size_t bytes) {
@@ -201,6 +206,44 @@ XmlRoom::Arena* RoomOf(const void* p) {
 
 bool Mine(const XmlRoom::Arena* a) { return pthread_equal(a->owner, pthread_self()); }
 
+// The address space left under a cap is shared by the calls in turn: a room that finds none
+// waits for one to be given back (or for what other work frees), within a bound, rather than
+// being refused while the calls beside it are about to end. A thread that holds a room already
+// never waits for another: two such threads could each hold what the other waits for.
+constexpr auto kEsperaPorSala = std::chrono::seconds(10);
+constexpr auto kOlhaDeNovo = std::chrono::milliseconds(20);  // what other work frees wakes no one
+std::mutex gEsperaMutex;
+std::condition_variable gEspera;
+
+// Whether a room made on this thread is alive (its slot still held).
+bool TemSalaNaThread() {
+  std::lock_guard lock(gSlotsMutex);
+  const size_t n = gSlotsUsed.load(std::memory_order_acquire);
+  for (size_t i = 0; i < n; ++i) {
+    XmlRoom::Arena* a = gSlots[i].arena.load(std::memory_order_acquire);
+    if (a && gSlots[i].base.load(std::memory_order_acquire) && Mine(a)) return true;
+  }
+  return false;
+}
+
+// What the C library keeps freed at its heap's top holds address space a room cannot take:
+// given back before a room waits for it, at most every so often (it walks the whole heap).
+bool DevolveMemoriaDoHeap() {
+  static std::atomic<std::int64_t> ultima{0};
+  const std::int64_t agora = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
+  std::int64_t antes = ultima.load(std::memory_order_relaxed);
+  if (agora - antes < 100 || !ultima.compare_exchange_strong(antes, agora)) return false;
+  DevolveMemoriaLivre();
+  return true;
+}
+
+void SalaDevolvida() {
+  { std::lock_guard lock(gEsperaMutex); }
+  gEspera.notify_all();
+}
+
 void* Malloc(size_t n) {
   if (XmlRoom::Arena* a = tArena) {
     if (void* p = a->Allocate(n)) return p;
@@ -274,6 +317,23 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
     };
     base = map();
     if (!base && Idle().Release()) base = map();
+    if (!base && DevolveMemoriaDoHeap()) base = map();
+    if (!base && !TemSalaNaThread()) {
+      const auto fim = std::chrono::steady_clock::now() + kEsperaPorSala;
+      std::unique_lock lock(gEsperaMutex);
+      while (!base && std::chrono::steady_clock::now() < fim && !ParadaPedida()) {
+        gEspera.wait_for(lock, kOlhaDeNovo);
+        lock.unlock();
+        std::tie(base, mapped) = Idle().Take(pBytes);
+        if (!base) {
+          mapped = IdleRooms::MappingFor(pBytes);
+          base = map();
+          if (!base && Idle().Release()) base = map();
+          if (!base && DevolveMemoriaDoHeap()) base = map();
+        }
+        lock.lock();
+      }
+    }
     if (!base) throw sem();
   }
   arena->base = base;
@@ -306,6 +366,7 @@ XmlRoom::~XmlRoom() {
   }
   Idle().GiveBack(FArena->base, FArena->mapped);
   delete FArena;
+  SalaDevolvida();
 }
 
 size_t XmlRoom::Peak() const { return FArena->peak; }

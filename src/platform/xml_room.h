@@ -1,8 +1,11 @@
 #pragma once
 // Room of its own for a stretch of libxml2 work that does not survive an allocation failing
 // midway (the validation against a schema ends in a crash when one fails inside it). The room
-// is taken in the address space, whole, before the work starts: without it the work is not
-// started (ECallMemory, "Memória insuficiente ..."); with it, every allocation libxml2 makes on
+// is taken in the address space, whole, before the work starts, sized to what the work takes at
+// its most; a room that finds no address space waits (within a bound, and never while its
+// thread holds another room) for the rooms of the calls beside it to be given back, so the calls
+// share what a cap leaves in turn. Without it the work is not started (ECallMemory,
+// "Memória insuficiente ..."); with it, every allocation libxml2 makes on
 // this thread while the room lives is served from there, and so cannot fail because other
 // calls took the memory meanwhile. A look at the free space before starting would not do: the
 // other calls take it between the look and the work.

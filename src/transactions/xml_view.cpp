@@ -285,8 +285,10 @@ void TXMLView::DefineAtributo(std::string_view pNome, const std::string& pValor)
 namespace {
 // The room a read of a document of pNos nodes (as InspectXml counts them: the texts between
 // them are nodes too) and pBytes bytes takes: the parser's copy of the text, the tree and its
-// texts. Measured: 11.7 MB for a 990-item transaction document; this is 1.8 times that.
-size_t SalaDaLeitura(size_t pNos, size_t pBytes) { return (1u << 20) + 1024 * pNos + 4 * pBytes; }
+// texts. Measured at their most: 108 KB for a 10-item transaction document, 11.7 MB for a
+// 990-item one; this is a quarter as much again and a floor. A room larger than the work takes
+// keeps others waiting for nothing under a cap.
+size_t SalaDaLeitura(size_t pNos, size_t pBytes) { return (64u << 10) + 768 * pNos + 3 * pBytes; }
 }  // namespace
 
 TXMLDocumento::TXMLDocumento(const std::string& pTexto) {

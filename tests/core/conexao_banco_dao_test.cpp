@@ -55,7 +55,7 @@ TEST_F(DbTest, ConnectionFailuresAreWordedByCause) {
   for (auto tipo : {enums::bdODBC, enums::bdOraClient, enums::bdVazio, enums::bdOracle})
     EXPECT_EQ("Tipo de banco de dados inválido!", FailureOf(tipo, host, db->Name(), "vexollpos", port)) << int(tipo);
 
-  EXPECT_NE(std::string::npos, Logs().find("Erro ao efetuar conexão com o banco de dados: \r\nBase de dados sem_base_x"));
+  EXPECT_NE(std::string::npos, Logs().find("Erro ao efetuar conexão com o banco de dados: \\r\\nBase de dados sem_base_x"));
 }
 
 TEST_F(DbTest, AnEmptyPortMeansTheProvidersDefault) {

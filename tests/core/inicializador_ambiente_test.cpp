@@ -177,7 +177,7 @@ TEST_F(AmbienteTest, TerminalFailuresAreLoggedNotRaised) {
   EXPECT_EQ("SERIE", ambiente.NumeroSerieAmbiente());  // read before the failure
   const std::string log = Logs();
   EXPECT_NE(std::string::npos,
-            log.find("ERRO [WS TInicializadorWSLocal TInicializadorWSLocal.InicializaConfiguracaoAmbiente]:\r\n"))
+            log.find("ERRO [WS TInicializadorWSLocal TInicializadorWSLocal.InicializaConfiguracaoAmbiente]:\\r\\n"))
       << log;
   // Without the environment table the error reaches the caller.
   auto conn = Connect(db->Name());
@@ -187,7 +187,7 @@ TEST_F(AmbienteTest, TerminalFailuresAreLoggedNotRaised) {
 
 TEST_F(AmbienteTest, DatabaseTestSetsTheFlagOrLogsAndKeepsIt) {
   EXPECT_EQ("ERRO [WS TInicializadorWSLocal M]:\r\nfalhou", TInicializadorWSLocal::TrataErro("M", "falhou"));
-  EXPECT_NE(std::string::npos, Logs().find("ERRO [WS TInicializadorWSLocal M]:\r\nfalhou"));
+  EXPECT_NE(std::string::npos, Logs().find("ERRO [WS TInicializadorWSLocal M]:\\r\\nfalhou"));
   auto db = NewDatabase();
   ambiente.InicializaBancoDeDados();
   EXPECT_TRUE(ambiente.BaseFoiInicializada());
@@ -196,7 +196,7 @@ TEST_F(AmbienteTest, DatabaseTestSetsTheFlagOrLogsAndKeepsIt) {
   ambiente.InicializaBancoDeDados();
   EXPECT_TRUE(ambiente.BaseFoiInicializada());
   EXPECT_NE(std::string::npos,
-            Logs().find("ERRO [WS TInicializadorWSLocal InicializaBancoDeDados]:\r\nBase de dados base_ausente_x não existe!"));
+            Logs().find("ERRO [WS TInicializadorWSLocal InicializaBancoDeDados]:\\r\\nBase de dados base_ausente_x não existe!"));
 }
 
 // Settings of their own, put back afterwards; no database needed.

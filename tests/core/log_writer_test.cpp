@@ -49,7 +49,7 @@ TEST_F(LogWriterTest, EntryIsBlankLineDateLineAndTextInWindows1252WithCrLf) {
   EXPECT_EQ(test::ReadFile(Log("2025/05/23", "teste.log")),
             "\r\n23/05/2025 14:05:09\r\nA\xE7\xE3o conclu\xED"
             "da\r\n"
-            "\r\n23/05/2025 14:05:09\r\nlinha 1\r\nlinha 2\r\n"
+            "\r\n23/05/2025 14:05:09\r\nlinha 1\\r\\nlinha 2\r\n"
             "\r\n23/05/2025 14:05:10\r\ns\xF3 LF\\nfica\r\n");
 }
 
@@ -64,7 +64,7 @@ TEST_F(LogWriterTest, EveryEntryIsMaskedAndCannotForgeAnother) {
             "\r\n23/05/2025 14:05:09\r\nCOOInicial: 5105 10** **** 5100\r\n"
             "\r\n23/05/2025 14:05:09\r\nfim\r\n");
   EXPECT_EQ(test::ReadFile(Log("2025/05/23", "teste.log")),
-            "\r\n23/05/2025 14:05:09\r\nValor: x\r\n\\r\\n01/01/2020 00:00:00\r\nLINHA-FORJADA Servidor Desativado!\r\n");
+            "\r\n23/05/2025 14:05:09\r\nValor: x\\r\\n\\r\\n01/01/2020 00:00:00\\r\\nLINHA-FORJADA Servidor Desativado!\r\n");
 }
 
 TEST_F(LogWriterTest, GeneralLogCarriesTheExecutableName) {

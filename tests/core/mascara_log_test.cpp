@@ -268,14 +268,23 @@ TEST(MascaraLog, MaskingAgainChangesNothing) {
   }
 }
 
-TEST(MascaraLog, AnEntryKeepsItsLinesButNeverAnEmptyOneNorABareControl) {
+// An entry of the service log is one line whatever it carries: every line break of any kind
+// (CR LF included, and the Unicode ones) and every other control character is written escaped,
+// and a text of blanks alone (blank, tab, no-break space) is escaped whole.
+TEST(MascaraLog, AnEntryIsOneLineWhateverLineBreaksOrBlanksItCarries) {
   const std::pair<std::string, std::string> casos[] = {
-      {"linha 1\r\nlinha 2", "linha 1\r\nlinha 2"},
-      {"x\r\n\r\n01/01/2020 00:00:00\r\nLINHA-FORJADA", "x\r\n\\r\\n01/01/2020 00:00:00\r\nLINHA-FORJADA"},
-      {"\r\n01/01/2020 00:00:00\r\nforjada", "\\r\\n01/01/2020 00:00:00\r\nforjada"},
+      {"linha 1\r\nlinha 2", "linha 1\\r\\nlinha 2"},
+      {"x\r\n\r\n01/01/2020 00:00:00\r\nLINHA-FORJADA", "x\\r\\n\\r\\n01/01/2020 00:00:00\\r\\nLINHA-FORJADA"},
+      {"\r\n01/01/2020 00:00:00\r\nforjada", "\\r\\n01/01/2020 00:00:00\\r\\nforjada"},
       {"só LF\nfica\rCR", "só LF\\nfica\\rCR"},
       {std::string("a\0b\x1b[2J\tc", 9), "a\\x00b\\x1B[2J\tc"},
-      {"cartao 4111111111111111\r\nfim", "cartao 411111******1111\r\nfim"},
+      {"cartao 4111111111111111\r\nfim", "cartao 411111******1111\\r\\nfim"},
+      {"a\vb\fc", "a\\x0Bb\\x0Cc"},
+      {"a\xC2\x85" "b\xE2\x80\xA8" "c\xE2\x80\xA9" "d", "a\\u0085b\\u2028c\\u2029d"},
+      {"a\xC2\xA0" "b", "a\xC2\xA0" "b"},
+      {" ", "\\x20"},
+      {" \t\xC2\xA0", "\\x20\\t\\u00A0"},
+      {"", ""},
   };
   // In rounds, more entries than a thread keeps of those written a moment ago, each written
   // both ways: an entry seen again is written as the first time, never as the other way.
@@ -293,7 +302,7 @@ TEST(MascaraLog, AnEntryKeepsItsLinesButNeverAnEmptyOneNorABareControl) {
     AnexaEntradaDeLog(vazias, "x\r\n\r\ny", true);
     AnexaEntradaDeLog(sem, "x\r\n\r\ny");
     EXPECT_EQ(vazias, "x\r\n\r\ny");
-    EXPECT_EQ(sem, "x\r\n\\r\\ny");
+    EXPECT_EQ(sem, "x\\r\\n\\r\\ny");
   }
 }
 

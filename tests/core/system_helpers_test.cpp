@@ -108,7 +108,7 @@ TEST(CaminhoWindows, TheDriveBecomesTheConfiguredRoot) {
 TEST_F(SistemaTest, AnEmptyCommandIsLogged) {
   TFuncoesWindows::ExecutaComando({" "});
   TFuncoesWindows::ExecutaComando({"true"});
-  EXPECT_NE(std::string::npos, Logs().find("Erro ao comando:  \r\nErro: Comando não informado!"));
+  EXPECT_NE(std::string::npos, Logs().find("Erro ao comando:  \\r\\nErro: Comando não informado!"));
 }
 
 TEST(SistemaNomesTest, MachineUserAndTemporaryFolder) {
@@ -212,13 +212,13 @@ TEST_F(ImpressorasTest, VirtualPrintersAreRefused) {
   EXPECT_NE(std::string::npos, Logs().find("Impressora \"PDF\" está definida na porta Virtual \"cups-pdf:/ - CUPS-PDF\"."));
   EXPECT_FALSE(TServicoSO::ImpressoraComPortaVirtual("TM-T20"));
   EXPECT_FALSE(TServicoSO::ImpressoraComPortaVirtual("Ausente"));
-  EXPECT_NE(std::string::npos, Logs().find("Erro ao validar porta virtual da impressora: Ausente\r\n"));
+  EXPECT_NE(std::string::npos, Logs().find("Erro ao validar porta virtual da impressora: Ausente\\r\\n"));
 
   EXPECT_EQ("TM-T20", TServicoSO::GetNomeImpressoraValida("TM-T20", "PDF"));
   EXPECT_EQ("", TServicoSO::GetNomeImpressoraValida("PDF", "TM-T20"));
   EXPECT_EQ("TM-T20", TServicoSO::GetNomeImpressoraValida("Ausente", "TM-T20"));
   EXPECT_NE(std::string::npos,
-            Logs().find("Erro ao instalar impressora: Ausente\r\nImpressora \"Ausente\" não é uma impressora de rede!"));
+            Logs().find("Erro ao instalar impressora: Ausente\\r\\nImpressora \"Ausente\" não é uma impressora de rede!"));
   EXPECT_EQ("", TServicoSO::GetNomeImpressoraValida("", ""));
 }
 
@@ -228,7 +228,7 @@ TEST_F(SistemaTest, WithoutACUPSServerThereAreNoPrinters) {
   EXPECT_TRUE(TServicoSO::ConsultaImpressora().empty());
   EXPECT_FALSE(TServicoSO::ImpressoraValida("TM-T20"));
   EXPECT_FALSE(TServicoSO::InstalarImpressora(""));
-  EXPECT_NE(std::string::npos, Logs().find("Erro ao instalar impressora: \r\nNome da impressora não informado!"));
+  EXPECT_NE(std::string::npos, Logs().find("Erro ao instalar impressora: \\r\\nNome da impressora não informado!"));
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST_F(CargaLegadoRunTest, PairingFailuresSayWhetherTheKeyWasAskedForAndWhatCame
        "- Possível alteração nas configurações de conexão causou um erro na chave do banco de dados. Entre em contato "
        "com o suporte técnico.",
        "Possível alteração nas configurações causou um erro na chave do banco de dados. Entre em contato com o suporte "
-       "técnico.\r\n(Chave atual no WsMiddleware: "},
+       "técnico.\\r\\n(Chave atual no WsMiddleware: "},
       {"empty key", R"({"Config":{"BancodeDados":{"Host":"","Database":"","Usuario":""}}})",
        "- Não foi possível consultar a chave do banco. Entre em contato com nosso suporte técnico e solicite a "
        "atualização das bibliotecas de segurança.",
@@ -225,7 +225,7 @@ TEST_F(CargaLegadoRunTest, PairingFailuresSayWhetherTheKeyWasAskedForAndWhatCame
       {"not asked", "{}",
        "- Não foi possível realizar a validação da chave do middleware da retaguarda!\r\nNova tentativa de conexão "
        "será realizada na próxima conexão!",
-       "Não foi possível realizar a validação da chave do middleware da retaguarda!\r\nNova tentativa"},
+       "Não foi possível realizar a validação da chave do middleware da retaguarda!\\r\\nNova tentativa"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

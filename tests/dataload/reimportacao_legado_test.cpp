@@ -268,10 +268,10 @@ TEST_F(CargaVexollPOSWSTest, ALoadOnDemandStoresItsValuesAndStartsOnlyWithADataL
   EXPECT_FALSE(ws.InicializaImportacao(" u ", " K1 ", " 123 "));
   EXPECT_EQ(" u |K1|123", ambiente->Usuario() + "|" + ambiente->ChaveParticipante() + "|" + ambiente->Documento());
   const std::string log = test::ReadLogs(pasta.Path());
-  EXPECT_NE(std::string::npos, log.find("TCargaVexollPOSWS.InicializaImportacao - pChaveParticipante:\r\n K1 "));
+  EXPECT_NE(std::string::npos, log.find("TCargaVexollPOSWS.InicializaImportacao - pChaveParticipante:\\r\\n K1 "));
   EXPECT_NE(std::string::npos,
-            log.find("TCargaVexollPOSWS.InicializaImportacao: Erro: \r\nTCargaVexollPOSWS.InicializaImportacao - Erro "
-                     "na execução da inicialização da carga\r\nTCargaVexollPOSWS.InicializaImportacao - Erro na "
+            log.find("TCargaVexollPOSWS.InicializaImportacao: Erro: \\r\\nTCargaVexollPOSWS.InicializaImportacao - Erro "
+                     "na execução da inicialização da carga\\r\\nTCargaVexollPOSWS.InicializaImportacao - Erro na "
                      "execução da inicialização da carga, verifique a comunicação do WSLocal com a base de dados do "
                      "POS."))
       << log;

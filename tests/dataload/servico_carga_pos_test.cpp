@@ -267,7 +267,7 @@ TEST_F(CargaPOSTest, EntryRefusesWithoutPrerequisitesOrPairing) {
        "ECF não localizado para o Terminal.(.|\\s)*Filial não definida ou não localizada para o CNPJ de Instalação.",
        ""},
       {"foreign key", "AmbienteChaveBanco = '00000'", R"([{"ECF_Chave":"A","Filial":"B"},{"ECF_Chave":"E2","Filial":"F2"}])",
-       "Chave do banco de dados não é a mesma configurada no POS\r\nChavePOS=00000", "S 528 C"},
+       "Chave do banco de dados não é a mesma configurada no POS\\\\r\\\\nChavePOS=00000", "S 528 C"},
       {"empty key", "AmbienteChaveBanco = ''", R"([{"ECF_Chave":"E2","Filial":"F2"}])",
        "Não foi possível realizar a validação da chave do middleware da retaguarda!", "S 528"},
   };

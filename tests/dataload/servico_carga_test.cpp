@@ -521,7 +521,7 @@ TEST_F(CargaTest, ErrorsAreLoggedAndKeptInTheDatabaseOnlyInTheBetaVersion) {
     EXPECT_EQ(esperado, texto);
     EXPECT_EQ(caso.linhas, db->Scalar("SELECT count(*) FROM CargaErro"));
     if (!esperado.empty()) {
-      EXPECT_NE(std::string::npos, Logs().find(esperado));
+      EXPECT_NE(std::string::npos, Logs().find(test::ComoNoLog(esperado)));
     }
     if (std::string(caso.linhas) == "1") {
       EXPECT_EQ((caso.tabela.empty() ? "0|" : "29|") + esperado,

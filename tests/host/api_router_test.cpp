@@ -109,12 +109,12 @@ TEST_F(ApiRouterTest, AnswersAndLogEntries) {
 
 TEST_F(ApiRouterTest, EntryTextsNameTheApiTheMethodAndWhatHappened) {
   Call("TConexaoLocalAPI", "Nada");
-  EXPECT_NE(RouterLog().find("API: TConexaoLocalAPI\r\nMétodo: Nada\r\nResposta: Método não encontrado\r\n"),
+  EXPECT_NE(RouterLog().find("API: TConexaoLocalAPI\\r\\nMétodo: Nada\\r\\nResposta: Método não encontrado\r\n"),
             std::string::npos)
       << RouterLog();
   Call("TVendaroLocalAPI", "ImprimeDAV");
   EXPECT_NE(RouterLog().find("Resposta: Método não encontrado\r\n\r\n"), std::string::npos);
-  EXPECT_NE(RouterLog().find("API: TVendaroLocalAPI\r\nMétodo: ImprimeDAV\r\n\r\n"), std::string::npos) << RouterLog();
+  EXPECT_NE(RouterLog().find("API: TVendaroLocalAPI\\r\\nMétodo: ImprimeDAV\\r\\n\r\n"), std::string::npos) << RouterLog();
 }
 
 TEST_F(ApiRouterTest, TraceLogsRequestAndAnswerWithSecretsMasked) {
@@ -125,8 +125,8 @@ TEST_F(ApiRouterTest, TraceLogsRequestAndAnswerWithSecretsMasked) {
   Call("TConexaoLocalAPI", "Sobre", "  ");
   std::string log = RouterLog();
   EXPECT_EQ(Entries(log), 2u);
-  EXPECT_NE(log.find("Método: Sobre\r\nRequisição: JSON não informado!\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find(std::string("Método: Sobre\r\nResposta: ") + kSobre + "\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Método: Sobre\\r\\nRequisição: JSON não informado!\\r\\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(std::string("Método: Sobre\\r\\nResposta: ") + kSobre + "\\r\\n"), std::string::npos) << log;
 
   ComandoDadosCertificado().Set([](const core::TJSONValue* p) {
     core::TJSONValuePtr r = TJSONUtil::NewJSONObjet();
@@ -156,7 +156,7 @@ TEST_F(ApiRouterTest, TraceOfABodyThatIsNotJsonShowsItsSizeAndStartWithoutSecret
     const std::string log = RouterLog();
     const std::size_t entrada = log.rfind("Requisição: corpo que não é JSON, ");
     ASSERT_NE(entrada, std::string::npos) << c.corpo << "\n" << log;
-    EXPECT_NE(log.find(c.registro + "\r\n", entrada), std::string::npos) << c.corpo << "\n" << log;
+    EXPECT_NE(log.find(c.registro + "\\r\\n", entrada), std::string::npos) << c.corpo << "\n" << log;
     if (!c.segredo.empty()) {
       EXPECT_EQ(log.find(c.segredo), std::string::npos) << c.corpo;
     }
@@ -296,7 +296,8 @@ TEST_F(ApiRouterTest, LoggedBodiesAreCappedAndSayTheirSize) {
     EXPECT_EQ(fim - inicio - std::string(entrada).size(), core::kLimiteCorpoLog) << entrada;
   }
   const std::string router = RouterLog();
-  EXPECT_NE(router.find(tamanho), std::string::npos);
+  // There the body is followed by the answer, on the entry's one line.
+  EXPECT_NE(router.find(tamanho.substr(0, tamanho.size() - 2) + "\\r\\n"), std::string::npos);
   EXPECT_LT(router.size() + general.size(), 4 * core::kLimiteCorpoLog);
 }
 

@@ -5,6 +5,12 @@
 // print server) so that each runs on its own and stays well inside the runner's limit under
 // the sanitizers on a busy machine.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
@@ -191,7 +197,7 @@ TEST(ImpressoraNaoFiscal, BeforeAnyInitialisationEveryOperationAnswersItsFailure
   }
   // An operation without an answer only logs its failure.
   EXPECT_NE(s.Soap("setSistema", {{"Value", "X"}}).find("setSistemaResponse"), std::string::npos);
-  EXPECT_NE(s.Logs().find(ErroImpressora("setSistema", kNaoInicializada)), std::string::npos);
+  EXPECT_NE(s.Logs().find(test::ComoNoLog(ErroImpressora("setSistema", kNaoInicializada))), std::string::npos);
 }
 
 TEST(ImpressoraNaoFiscal, TextSettingsAndTheOpenCloseRuleOnTheSink) {
@@ -1227,6 +1233,108 @@ TEST(ImpressoraNaoFiscalPaginas, TheNotesTextIsPrintedAsText) {
   test::WriteFile(pdfs / "a4.pdf", r.cups.Trabalhos().back().Documento);
   const std::string texto = PalavrasDoPdf(pdfs / "a4.pdf");
   EXPECT_NE(texto.find("CABO <b>HDMI</b> <2M>"), std::string::npos) << texto;
+}
+
+}  // namespace
+}  // namespace vx::host
+
+namespace vx::host {
+namespace {
+
+// A network receipt printer that takes the connection and never reads a byte: its receive
+// buffer is made small before it listens, so the service's sends soon find no room. Whether
+// the bytes stopped coming is read from its queue (what arrived and was not read).
+class ImpressoraQueNaoLe {
+ public:
+  ImpressoraQueNaoLe() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int pequeno = 2048;
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &pequeno, sizeof pequeno);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&a), n), 0);
+    EXPECT_EQ(::listen(fd_, 4), 0);
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+    porta_ = ntohs(a.sin_port);
+  }
+  ~ImpressoraQueNaoLe() {
+    for (int c : conexoes_) ::close(c);
+    ::close(fd_);
+  }
+  std::string Porta() const { return "TCP:127.0.0.1:" + std::to_string(porta_); }
+  // Takes the connections waiting; answers the bytes queued on them, unread.
+  int Enfileirados() {
+    for (;;) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 0) <= 0) break;
+      const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (c < 0) break;
+      conexoes_.push_back(c);
+    }
+    int total = 0;
+    for (int c : conexoes_) {
+      int n = 0;
+      if (::ioctl(c, FIONREAD, &n) == 0) total += n;
+    }
+    return total;
+  }
+
+ private:
+  int fd_ = -1;
+  int porta_ = 0;
+  std::vector<int> conexoes_;
+};
+
+// The text of a long receipt: more than every buffer between the service and a printer that
+// takes nothing holds (a loopback socket's send buffer grows to 4 MiB).
+std::string TextoLongo() {
+  std::string t;
+  for (int i = 0; t.size() < 6 * 1024 * 1024; ++i) t += "Linha " + std::to_string(i) + " de um comprovante bem comprido\n";
+  return t;
+}
+
+// The service stopped while a receipt print waits on a printer that never reads, over TCP and
+// over a serial port (a pseudo-terminal nobody reads): the print is answered at once as
+// interrupted by the stop, never as the printer's own failure after its time-out, and the
+// service ends with 0. The wait of the send is what the stop must end: the printer is
+// reached, and the bytes stopped coming, before the stop is asked.
+TEST(ImpressoraNaoFiscalParada, AStopEndsAPrintWaitingOnAPrinterThatNeverReads) {
+  for (const bool serial : {false, true}) {
+    SCOPED_TRACE(serial ? "serial (pseudo-terminal)" : "TCP");
+    ImpressoraQueNaoLe rede;
+    test::PtyPeer terminal;  // never read
+    ServicoImpressora s;
+    ASSERT_TRUE(s.child->Running()) << s.child->Err();
+    s.Inicializa("miEpson", serial ? terminal.slave() : rede.Porta());
+    std::string resposta;
+    std::atomic<bool> respondida{false};
+    std::thread chamada([&] {
+      resposta = s.Ret("imprimeTextoNaoFiscal", {{"pTexto", TextoLongo()}});
+      respondida = true;
+    });
+    // The printer has been reached and takes no more: the bytes waiting for it stop growing
+    // (over TCP in its socket's queue, over the serial port in the terminal's buffer, which
+    // holds a few KiB), and the service's send then waits on it.
+    int antes = -1;
+    const bool parado = test::WaitUntil(
+        [&] {
+          const int agora = serial ? terminal.Waiting() : rede.Enfileirados();
+          const bool igual = agora > 0 && agora == antes;
+          antes = agora;
+          if (!igual) std::this_thread::sleep_for(50ms);
+          return igual;
+        },
+        test::kEsperaProcesso);
+    if (!parado) s.child->Signal(SIGTERM);
+    EXPECT_TRUE(parado) << "the print never reached the printer";
+    EXPECT_FALSE(respondida);
+    s.child->Signal(SIGTERM);
+    EXPECT_EQ(s.child->Wait(60s), 0);  // hang guard; a stop held past its bound ends with 1
+    chamada.join();
+    EXPECT_NE(resposta.find("Operação interrompida"), std::string::npos) << resposta;
+  }
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST(JsonApiProcess, RefusalsAndBadBodiesAreJsonErrorsNeverFaults) {
   }
   EXPECT_TRUE(svc.child->Running());
   std::string log = svc.TodaysLog("TCallWebService.log");
-  EXPECT_NE(log.find("API: TConexaoLocalAPI\r\nM\xE9todo: Desconhecido\r\nResposta: M\xE9todo n\xE3o encontrado"),
+  EXPECT_NE(log.find("API: TConexaoLocalAPI\\r\\nM\xE9todo: Desconhecido\\r\\nResposta: M\xE9todo n\xE3o encontrado"),
             std::string::npos)
       << log;
 }
@@ -238,9 +238,9 @@ TEST(JsonApiProcess, DiscountCampaignRequestsThatFail) {
   };
   for (const auto& c : cases) EXPECT_TRUE(Jq(svc.Executa("TVendaroLocalAPI", "CalculaDescontoDaCampanha", Pedido(c.dados)), c.filter));
   const std::string log = svc.TodaysLog("vexoll-wslocal.log");
-  for (const char* entry : {"Erro ao realizar calculo dos descontos da campanha:\r\n",
-                            "Erro ao realizar calculo dos descontos da campanha para o documento informado: \r\nErro: "})
-    EXPECT_NE(log.find(std::string(entry) + "\xC9 obrigat\xF3rio informar os Itens do Documento.\r\n"), std::string::npos)
+  for (const char* entry : {"Erro ao realizar calculo dos descontos da campanha:\\r\\n",
+                            "Erro ao realizar calculo dos descontos da campanha para o documento informado: \\r\\nErro: "})
+    EXPECT_NE(log.find(std::string(entry) + "\xC9 obrigat\xF3rio informar os Itens do Documento.\\r\\n"), std::string::npos)
         << log;
 }
 

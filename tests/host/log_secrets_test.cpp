@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
+#include <regex>
 
 #include "core/json/json_util.h"
 #include "core/settings/log_writer.h"
@@ -14,6 +16,7 @@
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 #include "host/api_router.h"
 #include "host/conexao_local_api_json.h"
+#include "host/nfce_pedido.h"
 #include "host/service_process_support.h"
 #include "invoice/facade/ws_nfe.h"
 #include "platform/xml_text.h"
@@ -258,6 +261,107 @@ TEST(LogCartoesProcess, EveryLogEntryIsMaskedAndNoClientTextForgesAnEntry) {
     EXPECT_EQ(semSeparadores.find(cartao), std::string::npos) << cartao << "\n" << logs;
   EXPECT_EQ(logs.find("\r\n\r\n01/01/2020 00:00:00\r\n"), std::string::npos) << logs;
   EXPECT_EQ(logs.find("\nLINHA-FORJADA"), std::string::npos) << logs;
+}
+
+// A card number as a client splits it inside a text field, from a seeded generator: 13 to 19
+// digits passing the Luhn check, in groups of 3 to 8 digits (the last perhaps shorter) joined by
+// short runs of blanks, tabs and line breaks of every kind (written in the transaction document
+// as character references, so that the parser keeps them as sent).
+struct CartaoPartido {
+  std::string Numero;
+  std::string Texto;  // as the transaction document writes it
+};
+
+CartaoPartido GeraCartaoPartido(std::mt19937& pGerador) {
+  auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(pGerador); };
+  std::string base;
+  const int tamanho = entre(13, 19);
+  base += static_cast<char>('1' + entre(0, 8));
+  while (static_cast<int>(base.size()) < tamanho - 1) base += static_cast<char>('0' + entre(0, 9));
+  CartaoPartido c{test::ComDigitoLuhn(base), ""};
+  static const char* const kSeparadores[] = {"&#10;", "&#13;&#10;", "&#13;", " &#10;", "&#10; ", "  ", " ", "&#9;",
+                                             " &#13;&#10; "};
+  for (size_t p = 0; p < c.Numero.size();) {
+    const size_t grupo = std::min(c.Numero.size() - p, static_cast<size_t>(entre(3, 8)));
+    if (p) c.Texto += kSeparadores[entre(0, static_cast<int>(std::size(kSeparadores)) - 1)];
+    c.Texto += c.Numero.substr(p, grupo);
+    p += grupo;
+  }
+  return c;
+}
+
+// The general log as the one writer lays it out: every entry is an empty line, its date and time,
+// and its text on one line; no other line break of any kind, and no line of blanks alone.
+void ConfereEntradas(const std::string& pLog) {
+  for (size_t i = 0; i < pLog.size(); ++i) {
+    const auto c = static_cast<unsigned char>(pLog[i]);
+    const bool crlf = (c == '\r' && i + 1 < pLog.size() && pLog[i + 1] == '\n') || (c == '\n' && i > 0 && pLog[i - 1] == '\r');
+    ASSERT_TRUE(crlf || (c != '\r' && c != '\n' && c != 0x0B && c != 0x0C && c != 0x85))
+        << "a line break of its own at byte " << i << ": " << pLog.substr(i > 200 ? i - 200 : 0, 400);
+  }
+  std::vector<std::string> linhas;
+  for (size_t p = 0; p < pLog.size();) {
+    const size_t fim = pLog.find("\r\n", p);
+    if (fim == std::string::npos) break;
+    linhas.push_back(pLog.substr(p, fim - p));
+    p = fim + 2;
+  }
+  static const std::regex kData(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d.*)");
+  ASSERT_EQ(linhas.size() % 3, 0u) << pLog.substr(pLog.size() > 3000 ? pLog.size() - 3000 : 0);
+  for (size_t i = 0; i < linhas.size(); i += 3) {
+    ASSERT_EQ(linhas[i], "") << "entry " << i / 3 << ": " << linhas[i];
+    ASSERT_TRUE(std::regex_match(linhas[i + 1], kData)) << "entry " << i / 3 << ": " << linhas[i + 1];
+    ASSERT_NE(linhas[i + 2].find_first_not_of(" \t\xA0"), std::string::npos) << "entry " << i / 3 << " is blank";
+  }
+}
+
+// geraXMLNFCe with notes that fail the service's own field rules (product names longer than a
+// note allows): the failure's text and the whole note are logged. Every product name carries a
+// card number split by line breaks, and some a text that tries to forge an entry (CR LF, lines of
+// blanks, tabs or no-break spaces alone, Unicode line breaks, a line shaped like an entry's date):
+// no card number is in any log in clear, and the general log holds the service's entries alone.
+// More notes with VX_TEST_NOTAS_CARTOES; another seed with VX_TEST_SEMENTE.
+TEST(LogCartoesProcess, ANoteThatFailsItsFieldRulesLogsNoCardInClearAndForgesNoEntry) {
+  const char* semente = std::getenv("VX_TEST_SEMENTE");
+  const unsigned seed = semente ? static_cast<unsigned>(std::stoul(semente)) : 18405u;
+  const char* notasEnv = std::getenv("VX_TEST_NOTAS_CARTOES");
+  const int notas = notasEnv ? std::stoi(notasEnv) : 12;
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (VX_TEST_SEMENTE)");
+  std::mt19937 gerador(seed);
+  static const char* const kForjas[] = {
+      "&#13;&#10; &#13;&#10;01/01/2020 00:00:00&#13;&#10;FORJADA7 Servidor Desativado!",
+      "&#10;&#9;&#10;01/01/2020 00:00:00&#10;FORJADA7 Servidor Desativado!",
+      "&#13;\xC2\xA0&#13;01/01/2020 00:00:00&#13;FORJADA7 Servidor Desativado!",
+      "\xE2\x80\xA8\xE2\x80\xA9" "01/01/2020 00:00:00\xC2\x85" "FORJADA7 Servidor Desativado!"};
+  testing::RunningService svc("[Sefaz]\ntpAmb=2\n");
+  ASSERT_TRUE(testing::ComEsquemas(svc));
+  std::vector<CartaoPartido> cartoes;
+  for (int n = 0; n < notas; ++n) {
+    const std::string transacao = testing::TransacaoComItens(10, [&](int i) {
+      cartoes.push_back(GeraCartaoPartido(gerador));
+      std::string nome = "Produto " + cartoes.back().Texto + " pago";
+      if (i % 5 == 0) nome += kForjas[(n + i / 5) % std::size(kForjas)];
+      return nome + " " + std::string(130, 'X');
+    });
+    const std::string arquivo = svc.folder.dir / "nota.xml";
+    test::WriteFile(arquivo, testing::Envelope(transacao));
+    const auto r = test::Run({"curl", "-s", "-S", "--max-time", test::SegundosEscalados(60), "-H",
+                              "Content-Type: text/xml; charset=utf-8", "--data-binary", "@" + arquivo,
+                              svc.Url("/soap/INFeWS")});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    ASSERT_NE(r.Out.find("Falha na valida"), std::string::npos) << r.Out.substr(0, 2000);
+    ASSERT_NE(r.Out.find("Tamanho maior que o m"), std::string::npos) << r.Out.substr(0, 2000);
+  }
+  const std::string geral = svc.TodaysLog("vexoll-wslocal.log");
+  ASSERT_NE(geral.find("Falha na valida"), std::string::npos);
+  const std::string semSeparadores = test::SemSeparadores(test::ReadLogs(svc.folder.dir.Path()));
+  int emClaro = 0;
+  for (const CartaoPartido& c : cartoes)
+    if (semSeparadores.find(c.Numero) != std::string::npos && ++emClaro <= 5)
+      ADD_FAILURE() << "in clear: " << c.Numero << " sent as \"" << c.Texto << "\"";
+  EXPECT_EQ(emClaro, 0) << "of " << cartoes.size() << " card numbers";
+  ConfereEntradas(geral);
+  EXPECT_EQ(geral.find("\nFORJADA7"), std::string::npos);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(MensagemSemTela, QuestionsAnswerNoOrCancelAndAreLogged) {
     EXPECT_EQ(c.esperada, c.f(c.pergunta)) << c.pergunta;
     EXPECT_EQ("Pergunta: " + c.pergunta + "\n", ::testing::internal::GetCapturedStderr());
     const std::string linha = platform::Utf8ToAnsi("Pergunta sem tela para respondê-la: " + c.pergunta +
-                                                   "\r\nResposta assumida: " + c.resposta + ".");
+                                                   "\\r\\nResposta assumida: " + c.resposta + ".");
     EXPECT_NE(std::string::npos, test::ReadTree(dir / "Logs").find(linha)) << c.pergunta;
   }
   ::testing::internal::CaptureStdout();

@@ -12,12 +12,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <iostream>
+#include <mutex>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
 
+#include "host/nfce_pedido.h"
 #include "host/service_process_support.h"
 #include "platform/soap/raw_connection.h"
 #include "platform/soap/http_server_bridge.h"
@@ -28,51 +31,11 @@
 using namespace std::chrono_literals;
 using vx::host::testing::RunningService;
 using vx::platform::soap::soaptest::RawConnection;
+using vx::host::testing::Envelope;
+using vx::host::testing::TransacaoComItens;
+using vx::host::testing::ComEsquemas;
 
 namespace {
-
-// The sale fixture with pItens items of one unit at 1.00 each.
-std::string TransacaoComItens(int pItens) {
-  std::string xml = vx::test::ReadFile(std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml");
-  const size_t inicio = xml.find("<DocEmitidoItens");
-  const size_t fim = xml.find("</DocEmitidoItens>") + std::string("</DocEmitidoItens>").size();
-  std::string itens = "<DocEmitidoItens Qtd=\"" + std::to_string(pItens) + "\">\n";
-  for (int i = 1; i <= pItens; ++i) {
-    const std::string n = std::to_string(i);
-    itens += "<DocEmitidoItem Item=\"" + n + "\">\n<ItemFiscal>" + n +
-             "</ItemFiscal>\n<ProdutoChave>0010001" + std::string(4 - std::min<size_t>(4, n.size() % 5), '0') + n +
-             "</ProdutoChave>\n<ProdutoNome>Produto de teste numero " + n +
-             "</ProdutoNome>\n<NCM>09012100</NCM>\n<EAN></EAN>\n<TipoProduto>0</TipoProduto>\n<CodigoFiscal>" + n +
-             "</CodigoFiscal>\n<Unidade>UN</Unidade>\n<Quantidade>1</Quantidade>\n<UnidadeTributada>UN</UnidadeTributada>"
-             "\n<QuantidadeTributada>1</QuantidadeTributada>\n<ValorTotal>1.00</ValorTotal>\n<CST_ICMS>102</CST_ICMS>\n"
-             "<OrigemProduto>0</OrigemProduto>\n<CST_PIS>49</CST_PIS>\n<CST_COFINS>49</CST_COFINS>\n</DocEmitidoItem>\n";
-  }
-  xml.replace(inicio, fim - inicio, itens + "</DocEmitidoItens>");
-  const std::string total = std::to_string(pItens) + ".00";
-  auto troca = [&](const std::string& de, const std::string& para) {
-    const size_t p = xml.find(de);
-    if (p != std::string::npos) xml.replace(p, de.size(), para);
-  };
-  troca("Valor=\"23.50\"", "Valor=\"" + total + "\"");
-  troca("<Total>23.50</Total>", "<Total>" + total + "</Total>");
-  troca("<Descontos>2.00</Descontos>", "<Descontos>0.00</Descontos>");
-  return xml;
-}
-
-std::string Envelope(const std::string& pTransacao) {
-  const auto& cert = vx::test::CertificadoSAN();
-  std::string e =
-      "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-      "<e:Body><ns:geraXMLNFCe xmlns:ns=\"urn:VXUNFeWSIntf-INFeWS\"><pXMLTransacao>";
-  vx::platform::AppendEscaped(e, pTransacao);
-  e += "</pXMLTransacao><pDataContingencia>2024-05-10T10:20:30</pDataContingencia><pDataAtual>2024-05-10T10:20:30"
-       "</pDataAtual><pMotivoContingencia></pMotivoContingencia><pPathCertificado>" +
-       vx::platform::Escaped(cert.Pfx) + "</pPathCertificado><pSenhaCertificado>" + vx::platform::Escaped(cert.Senha) +
-       "</pSenhaCertificado><pCSC>CSC-DE-TESTE-0123456789</pCSC><pIdCSC>000001</pIdCSC><pIdCSRT>0</pIdCSRT><pCSRT>"
-       "</pCSRT><pGeraInfRespTec>false</pGeraInfRespTec><pGeravIcmsSubstituto>false</pGeravIcmsSubstituto>"
-       "</ns:geraXMLNFCe></e:Body></e:Envelope>";
-  return e;
-}
 
 // A field of /proc/<pid>/status, in KiB.
 long StatusKiB(pid_t pPid, const std::string& pCampo) {
@@ -101,13 +64,6 @@ std::vector<Resposta> Simultaneas(const RunningService& svc, const std::string& 
   return respostas;
 }
 
-// Lays the NFC-e schemas out beside the service and waits for it to listen.
-bool ComEsquemas(const RunningService& svc) {
-  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
-  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
-                                            svc.folder.dir / "Schemas/NFCe/ve400");
-  return vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso);
-}
 
 }  // namespace
 
@@ -366,5 +322,78 @@ TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIs
     svc.child->Signal(SIGTERM);
     EXPECT_EQ(svc.child->Wait(vx::test::kEsperaProcesso), 0) << svc.child->Err();
     std::cerr << folgaMiB << " MiB: " << servidas << " served, " << recusadas << " refused\n";
+  }
+}
+
+// Ten-item notes from many stations at once, under a cap of the address space set the moment
+// the service listens and with nothing else pressing on it: every note is signed. A note's XML
+// work takes what it needs and shares the room with the calls beside it, a call that finds none
+// free waits for it within a bound, so a cap that holds one note's work holds any number of
+// stations in turn. Each row prints its share of notes signed; the whole table (more caps and
+// stations) with VX_TEST_TABELA_MEMORIA=1.
+TEST(NFCeMemoriaProcess, TenItemNotesAreSignedUnderSmallCapsWhateverTheStations) {
+  const bool sanitizado = Sanitizado(::getpid());
+  const long parteSanitizador = sanitizado ? 4 : 1;
+  struct Linha {
+    long folgaMiB;
+    int estacoes;
+  };
+  std::vector<Linha> linhas = sanitizado ? std::vector<Linha>{{128, 8}, {128, 64}}
+                                         : std::vector<Linha>{{4, 8}, {8, 8}, {16, 64}, {128, 64}};
+  if (const char* t = std::getenv("VX_TEST_TABELA_MEMORIA"); t && std::string(t) == "1" && !sanitizado)
+    linhas = {{4, 8}, {8, 8}, {16, 8}, {64, 8}, {128, 8}, {4, 64}, {8, 64}, {16, 64}, {64, 64}, {128, 64}};
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const vx::test::ScopedEnv opcoes(
+      "ASAN_OPTIONS", std::string(asan ? asan : "") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+  const Chamada nota{"10 itens", PedidoHttp("INFeWS", Envelope(TransacaoComItens(10))), "&lt;infNFe "};
+  for (const Linha& l : linhas) {
+    SCOPED_TRACE("address space: its size + " + std::to_string(l.folgaMiB) + " MiB, " + std::to_string(l.estacoes) +
+                 " stations");
+    RunningService svc("[Sefaz]\ntpAmb=2\n");
+    ASSERT_TRUE(ComEsquemas(svc));
+    const pid_t pid = svc.child->Pid();
+    rlimit limite{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_AS, nullptr, &limite), 0);
+    limite.rlim_cur = static_cast<rlim_t>(StatusKiB(pid, "VmSize") + parteSanitizador * l.folgaMiB * 1024) * 1024;
+    ASSERT_EQ(::prlimit(pid, RLIMIT_AS, &limite, nullptr), 0);
+
+    // Each station sends its notes one after the other, all stations at once.
+    const int porEstacao = l.estacoes > 8 ? 2 : 4;
+    std::atomic<int> assinadas{0}, recusadas{0}, outras{0};
+    std::string estranha, recusa;
+    std::mutex trava;
+    std::vector<std::thread> estacoes;
+    for (int i = 0; i < l.estacoes; ++i)
+      estacoes.emplace_back([&] {
+        for (int n = 0; n < porEstacao; ++n) {
+          RawConnection conexao(svc.port);
+          const std::string r = conexao.Send(nota.pedido) ? conexao.Receive() : std::string();
+          switch (ClassificaChamada(nota, r)) {
+            case Fim::Servida: ++assinadas; break;
+            case Fim::Recusada: {
+              ++recusadas;
+              std::lock_guard lock(trava);
+              recusa = r.substr(r.find("<return") == std::string::npos ? 0 : r.find("<return"), 1500);
+              break;
+            }
+            case Fim::Outra: {
+              ++outras;
+              std::lock_guard lock(trava);
+              estranha = r.substr(r.find("<return") == std::string::npos ? 0 : r.find("<return"), 1500);
+              break;
+            }
+          }
+        }
+      });
+    for (auto& t : estacoes) t.join();
+    const int total = l.estacoes * porEstacao;
+    std::cerr << "+" << l.folgaMiB << " MiB x " << l.estacoes << " stations: " << assinadas << " of " << total
+              << " signed (" << (100 * assinadas / total) << " %), " << recusadas << " refused, " << outras
+              << " other\n";
+    ASSERT_TRUE(svc.child->Running()) << svc.child->Err();
+    EXPECT_EQ(outras, 0) << estranha;
+    EXPECT_EQ(assinadas, total) << "a refusal: " << recusa;
+    svc.child->Signal(SIGTERM);
+    EXPECT_EQ(svc.child->Wait(vx::test::kEsperaProcesso), 0) << svc.child->Err();
   }
 }

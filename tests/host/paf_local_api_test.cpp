@@ -138,7 +138,7 @@ TEST_F(PafLocalApiTest, FailedSignatureKeepsTheOldFileAndAnswersTheFailure) {
       resposta);
   EXPECT_EQ("lista anterior", test::ReadFile(destino));
   EXPECT_NE(std::string::npos, platform::AnsiToUtf8(test::ReadFile(core::GetDiretorioLogs() + core::GetFileLogName()))
-                                   .find("Erro ao gerar arquivo de MD5 do PAF-ECF: \r\nErro: Arquivo de chave"));
+                                   .find("Erro ao gerar arquivo de MD5 do PAF-ECF: \\r\\nErro: Arquivo de chave"));
 }
 
 TEST_F(PafLocalApiTest, RequestsThatCannotBeRead) {

@@ -88,7 +88,7 @@ TEST(ParadaEsperaProcess, AStopDuringTheWaitForAFreePrinterAnswersTheCallAndEnds
   ParaDuranteAEspera(svc, chamada, respondida);
   EXPECT_EQ(resposta, "-1");
   const std::string log = test::ReadLogs(svc.folder.dir.Path());
-  EXPECT_NE(log.find("Erro na execução do método - ECF_PafMF_ArquivoMF\r\nOperação interrompida: o serviço está "
+  EXPECT_NE(log.find("Erro na execução do método - ECF_PafMF_ArquivoMF\\r\\nOperação interrompida: o serviço está "
                      "sendo encerrado."),
             std::string::npos)
       << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);

@@ -857,7 +857,7 @@ TEST_F(TEFPayGoWebProcesso, ALibrarysErrorReachesThePosAsTheOperationsMessageWit
   EXPECT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "-1");
   EXPECT_EQ(UltimoErro(), "Erro interno ao executar TEF_Ativar; os detalhes foram registrados no log.");
   const std::string log = test::ReadLogs(pasta.dir.Path());
-  EXPECT_NE(log.find("IVexollTEFWS.TEF_Ativar - erro interno:\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("IVexollTEFWS.TEF_Ativar - erro interno:\\r\\n"), std::string::npos) << log;
   EXPECT_NE(log.find("File name too long"), std::string::npos) << log;
   // The program's own refusal still reaches the POS as it is written.
   EXPECT_EQ(Retorno("TEF_Ativar", Ativacao(99, pos.Url("/tef"))), "-1");

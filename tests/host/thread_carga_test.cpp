@@ -108,7 +108,7 @@ TEST_F(ThreadCargaTest, FirstLoadAtOnceThenOnePeriodAfterEachLoad) {
   EXPECT_EQ("vexollpos|operador|PART-1", recebido);
   EXPECT_NE(std::string::npos,
             Logs().find("TThreadProcedures.IniciaCargaNovoPOS - TInicializadorWSLocal.DadosAmbiente.ChaveParticipante:"
-                        "\r\nPART-1"));
+                        "\\r\\nPART-1"));
 }
 
 TEST_F(ThreadCargaTest, APeriodChangedByTheLoadAppliesToTheNextWait) {
@@ -145,7 +145,7 @@ TEST_F(ThreadCargaTest, AFailedLoadIsLoggedAndTheNextRunsAfterThePeriod) {
   TThreadServico t(tsCargaNovoPOS, 50, false);
   ASSERT_TRUE(EsperaCargas(2));
   EXPECT_NE(std::string::npos,
-            Logs().find("TThreadProcedures.IniciaCargaNovoPOS - Erro na inicialização da Carga do novo POS\r\ncarga falhou"));
+            Logs().find("TThreadProcedures.IniciaCargaNovoPOS - Erro na inicialização da Carga do novo POS\\r\\ncarga falhou"));
 }
 
 TEST_F(ThreadCargaTest, WithoutARegisteredLoadTheThreadSaysSo) {
@@ -239,9 +239,9 @@ TEST_F(ThreadCargaBancoTest, AnUnreadableDatabaseGivesSixtySecondsAndTheLogText)
     EXPECT_EQ(60, ambiente->TimeOutCarga());
     EXPECT_FALSE(ambiente->BaseDeDadosPOSValida());
     const std::string texto =
-        "TdmVexollWSLocal.CarregaConfiguracoesServicosPOSWSLocal:\r\nErro na inicialização das configurações da base "
-        "do POS, verifique a versão/release do POS e realize a atualização.\r\nEm caso de persistência do erro entre "
-        "em contato com o suporte técnico.\r\n";
+        "TdmVexollWSLocal.CarregaConfiguracoesServicosPOSWSLocal:\\r\\nErro na inicialização das configurações da base "
+        "do POS, verifique a versão/release do POS e realize a atualização.\\r\\nEm caso de persistência do erro entre "
+        "em contato com o suporte técnico.\\r\\n";
     EXPECT_NE(std::string::npos, Logs().find(texto + (configurado ? "Base de dados base_ausente_x não existe!"
                                                                    : "Banco de Dados não configurado.")));
   }

@@ -17,8 +17,8 @@ inline std::string ComDigitoLuhn(const std::string& pBase) {
   return pBase + static_cast<char>('0' + (10 - soma % 10) % 10);
 }
 
-// pTexto without anything that may stand between a card's groups (blanks, dots, hyphens, line
-// breaks, as written, as character references, or as JSON escapes them at any depth): a card
+// pTexto without anything that may stand between a card's groups (blanks, dots, hyphens, bars
+// a dump writes for line breaks, line breaks, as written, as character references, or as JSON escapes them at any depth): a card
 // number left in clear in any grouping is then its digits in a row.
 inline std::string SemSeparadores(std::string_view pTexto) {
   std::string s;
@@ -33,7 +33,7 @@ inline std::string SemSeparadores(std::string_view pTexto) {
       i = pTexto.find(';', i);
       continue;
     }
-    if (!std::strchr(" .-\t\r\n", pTexto[i])) s += pTexto[i];
+    if (!std::strchr(" .-|\t\r\n", pTexto[i])) s += pTexto[i];
   }
   return s;
 }

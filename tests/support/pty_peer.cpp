@@ -46,6 +46,11 @@ void PtyPeer::Write(const std::string& bytes) {
   }
 }
 
+int PtyPeer::Waiting() const {
+  int n = 0;
+  return ::ioctl(master_, FIONREAD, &n) == 0 ? n : -1;
+}
+
 bool PtyPeer::WaitTaken(int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Escalado(timeoutMs));
   for (;;) {

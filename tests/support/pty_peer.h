@@ -31,6 +31,8 @@ class PtyPeer {
   // Waits until the code under test has read all the device wrote (at most timeoutMs);
   // false when bytes are still waiting.
   bool WaitTaken(int timeoutMs);
+  // The bytes the code under test wrote that the device has not read yet.
+  int Waiting() const;
   // Unplugs the device: the channel's side hangs up.
   void Close();
   // What the code under test set on the port, read from the terminal now.

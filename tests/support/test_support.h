@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -49,6 +50,13 @@ bool FileExists(const std::string& path);
 std::string ReadTree(const std::string& folder);
 // What the program folder's Logs hold, back in UTF-8 from the log files' Windows-1252.
 std::string ReadLogs(const std::string& programFolder);
+// pTexto as an entry of the service log carries it: its line breaks written escaped ("\\r",
+// "\\n"), the entry one line.
+inline std::string ComoNoLog(std::string_view pTexto) {
+  std::string s;
+  for (char c : pTexto) s += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+  return s;
+}
 
 // CPU seconds spent so far by the calling thread, or by every thread of the process. A bound
 // on work measured this way holds on a loaded machine, where wall-clock time does not.

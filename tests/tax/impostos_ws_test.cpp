@@ -226,7 +226,7 @@ TEST_F(ImpostosWS, GsoapAcceptsTheWsdl) {
 
 TEST_F(ImpostosWS, TheErrorTextIsLoggedInTheSinglePageForm) {
   EXPECT_EQ(TrataErro("CalculaImpostos", "Preço ✓ |X.Y|."), "ERRO [WS Impostos CalculaImpostos]:\r\nPreço ? |X.Y|.");
-  EXPECT_NE(test::ReadLogs(pasta_->Path()).find("ERRO [WS Impostos CalculaImpostos]:\r\nPre"), std::string::npos);
+  EXPECT_NE(test::ReadLogs(pasta_->Path()).find("ERRO [WS Impostos CalculaImpostos]:\\r\\nPre"), std::string::npos);
 }
 
 }  // namespace

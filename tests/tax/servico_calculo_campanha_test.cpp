@@ -486,7 +486,7 @@ TEST_F(CampaignEngine, FailuresAreOneLoggedErrorWithEveryMessage) {
       EXPECT_EQ(e.what(), c.erro) << c.nome;
     }
     EXPECT_FALSE(servico.DescontosCalculados()) << c.nome;
-    EXPECT_NE(LogGeral().find("Erro ao realizar calculo dos descontos da campanha:\r\n" + c.erro), std::string::npos)
+    EXPECT_NE(LogGeral().find(test::ComoNoLog("Erro ao realizar calculo dos descontos da campanha:\r\n" + c.erro)), std::string::npos)
         << c.nome;
   }
 }

@@ -312,7 +312,7 @@ TEST(LeitorTransacoes, OtherConnectionKindsAreNotImplemented) {
 TEST_F(LeitorComLog, EmptyTextIsLoggedAndRefused) {
   EXPECT_EQ(test::ErrorOf([] { TFabricaCheckoutDAO(tcXML, "").GetTransacaoDAO(); }), "Formato de XML inválido");
   ASSERT_EQ(Entradas().size(), 1u);
-  EXPECT_EQ(Entradas()[0], "ERRO Ao ler XML: Conteúdo vazio\r\n\r\n");
+  EXPECT_EQ(Entradas()[0], "ERRO Ao ler XML: Conteúdo vazio\\r\\n\r\n");
 }
 
 TEST_F(LeitorComLog, TextThatIsNotXmlIsLoggedWithTheParsersMessageAndRefused) {
@@ -333,7 +333,7 @@ TEST_F(LeitorComLog, TextThatIsNotXmlIsLoggedWithTheParsersMessageAndRefused) {
     ASSERT_EQ(entradas.size(), i + 1);
     EXPECT_EQ(entradas[i].rfind("ERRO Ao ler XML: ", 0), 0u);
     EXPECT_NE(entradas[i].find(casos[i].Mensagem), std::string::npos) << entradas[i];
-    EXPECT_NE(entradas[i].find("\r\n" + casos[i].Texto + "\r\n"), std::string::npos);
+    EXPECT_NE(entradas[i].find("\\r\\n" + casos[i].Texto + "\r\n"), std::string::npos);
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The daily log: Logs/YYYY/MM/DD/<name>.log below the program folder. Each entry is an
 // empty line, the date-time line and the text, CR LF, in Windows-1252. The text is masked
-// and escaped here, whoever wrote it (AnexaEntradaDeLog), so no entry holds a card number
-// in clear or an empty line. Writing never fails the caller: an entry that cannot be
-// written is lost.
+// and escaped here, as it is written, whoever wrote it and whatever it went through before
+// (AnexaEntradaDeLog): no entry holds a card number in clear, and its text is one line, its
+// line breaks written escaped, so nothing a client sent can start a line or an entry of its
+// own. Writing never fails the caller: an entry that cannot be written is lost.
 #include <cstddef>
 #include <initializer_list>
 #include <string>

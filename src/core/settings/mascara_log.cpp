@@ -124,8 +124,21 @@ std::string_view NomeMinusculo(std::string_view nome, std::array<char, kNomeMaxi
 }
 
 // The characters that may stand between the groups of a card number as people and programs
-// write it: blanks, tabs, dots, hyphens and line breaks.
-bool SeparadorDeGrupo(char c) { return c == ' ' || c == '\t' || c == '.' || c == '-' || c == '\r' || c == '\n'; }
+// write it: blanks, tabs, dots, hyphens and line breaks (vertical tab and form feed too), and the
+// bar a dump that joins lines writes for each line break.
+bool SeparadorDeGrupo(char c) {
+  return c == ' ' || c == '\t' || c == '.' || c == '-' || c == '|' || c == '\r' || c == '\n' || c == '\v' ||
+         c == '\f';
+}
+
+// The length of the multi-byte blank or line break (UTF-8) that starts at p: the no-break space
+// and the Unicode line breaks (NEL, LINE and PARAGRAPH SEPARATOR); 0 when none does.
+size_t SeparadorLargo(std::string_view t, size_t p) {
+  if (p + 1 < t.size() && t[p] == '\xC2' && (t[p + 1] == '\xA0' || t[p + 1] == '\x85')) return 2;
+  if (p + 2 < t.size() && t[p] == '\xE2' && t[p + 1] == '\x80' && (t[p + 2] == '\xA8' || t[p + 2] == '\xA9'))
+    return 3;
+  return 0;
+}
 
 // The Luhn check of a number of `total` digits, given from the last one back.
 template <class Digitos>
@@ -201,6 +214,36 @@ std::string_view Apara(std::string_view s, std::string_view& antes, std::string_
   antes = s.substr(0, b);
   depois = s.substr(e);
   return s.substr(b, e - b);
+}
+
+// A separator written as a JSON "\\uXXXX" escape (its four hex digits).
+bool SeparadorUnicode(std::string_view hex) {
+  std::array<char, 4> h;
+  for (size_t i = 0; i < 4; ++i) h[i] = Minuscula(hex[i]);
+  const std::string_view v(h.data(), 4);
+  return v == "000a" || v == "000d" || v == "0009" || v == "0020" || v == "000b" || v == "000c" || v == "007c" ||
+         v == "00a0" || v == "0085" || v == "2028" || v == "2029";
+}
+
+// A separator written as an XML character reference (what stands between "&#" and ';').
+bool ReferenciaSeparadora(std::string_view ref) {
+  static constexpr std::string_view kRefs[] = {"10", "13", "9", "32", "11", "12", "124", "160", "133", "8232", "8233"};
+  for (std::string_view r : kRefs)
+    if (ref == r) return true;
+  if (ref.size() < 2 || (ref[0] != 'x' && ref[0] != 'X')) return false;
+  std::array<char, 8> h{};
+  const std::string_view hex = ref.substr(1);
+  if (hex.size() > h.size()) return false;
+  size_t n = 0;
+  // Leading zeros ("&#x000A;") say the same.
+  size_t i = 0;
+  while (i + 1 < hex.size() && hex[i] == '0') ++i;
+  for (; i < hex.size(); ++i) h[n++] = Minuscula(hex[i]);
+  static constexpr std::string_view kHex[] = {"a", "d", "9", "20", "b", "c", "7c", "a0", "85", "2028", "2029"};
+  const std::string_view v(h.data(), n);
+  for (std::string_view x : kHex)
+    if (v == x) return true;
+  return false;
 }
 
 bool Interessa(char c) { return Tem(c, kInteressa); }
@@ -284,19 +327,24 @@ class TMascarador {
     while (k < t_.size() && k - p <= kSeparacaoMaxima) {
       if (SeparadorDeGrupo(t_[k])) {
         ++k;
+      } else if (const size_t largo = SeparadorLargo(t_, k)) {
+        k += largo;
       } else if (t_[k] == '\\') {
-        // "\n", and "\\n" of a JSON string carried inside another one.
+        // "\n", and "\\n" of a JSON string carried inside another one; "\u2028" and the like.
         size_t b = k;
         while (b < t_.size() && t_[b] == '\\') ++b;
-        if (b >= t_.size() || (t_[b] != 'n' && t_[b] != 'r' && t_[b] != 't')) break;
-        k = b + 1;
+        if (b < t_.size() && (t_[b] == 'n' || t_[b] == 'r' || t_[b] == 't' || t_[b] == 'v' || t_[b] == 'f')) {
+          k = b + 1;
+        } else if (b + 5 <= t_.size() && t_[b] == 'u' && SeparadorUnicode(t_.substr(b + 1, 4))) {
+          k = b + 5;
+        } else {
+          break;
+        }
       } else if (t_[k] == '&' && t_.compare(k, 2, "&#") == 0) {
         const size_t fim = t_.find(';', k);
-        if (fim == std::string_view::npos || fim - k > 6) break;
+        if (fim == std::string_view::npos || fim - k > 8) break;
         const std::string_view ref = t_.substr(k + 2, fim - k - 2);
-        if (ref != "10" && ref != "13" && ref != "9" && ref != "xA" && ref != "xa" && ref != "xD" && ref != "xd" &&
-            ref != "x9" && ref != "32" && ref != "x20")
-          break;
+        if (!ReferenciaSeparadora(ref)) break;
         k = fim + 1;
       } else {
         break;
@@ -716,29 +764,78 @@ std::string MascaraDadosSensiveis(std::string_view pTexto) { return TMascarador(
 
 namespace {
 
-// The text's own line breaks (CR LF) stay, but, unless pLinhasVazias, never one that leaves an
-// empty line: in the service log an empty line starts an entry, so nothing an entry carries can
-// read as an entry of its own.
+// An entry of the service log is one line of text: every line break in it, of any kind (CR, LF,
+// CR LF, vertical tab, form feed, and the Unicode line breaks NEL, LINE and PARAGRAPH SEPARATOR),
+// is written escaped, so no text it carries, whoever wrote it and whatever a client put in it,
+// can start a line, and so an entry, of its own; a text of blanks alone is escaped whole, so its
+// line never reads as the empty line that starts an entry. The device, printer and card payment
+// logs (pLinhasVazias) start each line with its time instead and keep the text's CR LF and
+// empty lines; their other control characters are escaped.
 void AnexaLinhasEscapadas(std::string& out, std::string_view texto, bool pLinhasVazias) {
-  bool inicioDeLinha = !pLinhasVazias;
+  if (!pLinhasVazias) {
+    const bool soBrancos = !texto.empty() && [&] {
+      for (size_t i = 0; i < texto.size();) {
+        if (texto[i] == ' ' || texto[i] == '\t') {
+          ++i;
+        } else if (texto.compare(i, 2, "\xC2\xA0") == 0) {
+          i += 2;
+        } else {
+          return false;
+        }
+      }
+      return true;
+    }();
+    if (soBrancos) {
+      for (size_t i = 0; i < texto.size();) {
+        if (texto[i] == ' ') {
+          out += "\\x20";
+          ++i;
+        } else if (texto[i] == '\t') {
+          out += "\\t";
+          ++i;
+        } else {
+          out += "\\u00A0";
+          i += 2;
+        }
+      }
+      return;
+    }
+    for (size_t i = 0; i < texto.size();) {
+      size_t k = i;
+      while (k < texto.size() && !Controle(texto[k]) && texto[k] != '\xC2' && texto[k] != '\xE2') ++k;
+      out.append(texto.substr(i, k - i));
+      if (k == texto.size()) break;
+      if (Controle(texto[k])) {
+        AnexaEscapado(out, texto.substr(k, 1));
+        i = k + 1;
+      } else if (texto.compare(k, 2, "\xC2\x85") == 0) {
+        out += "\\u0085";
+        i = k + 2;
+      } else if (texto.compare(k, 3, "\xE2\x80\xA8") == 0) {
+        out += "\\u2028";
+        i = k + 3;
+      } else if (texto.compare(k, 3, "\xE2\x80\xA9") == 0) {
+        out += "\\u2029";
+        i = k + 3;
+      } else {
+        out += texto[k];
+        i = k + 1;
+      }
+    }
+    return;
+  }
   for (size_t i = 0; i < texto.size();) {
     size_t k = i;
     while (k < texto.size() && !Controle(texto[k])) ++k;
-    if (k > i) {
-      out.append(texto.substr(i, k - i));
-      inicioDeLinha = false;
-    }
+    out.append(texto.substr(i, k - i));
     if (k == texto.size()) break;
-    if (texto[k] == '\r' && k + 1 < texto.size() && texto[k + 1] == '\n' && !inicioDeLinha) {
+    if (texto[k] == '\r' && k + 1 < texto.size() && texto[k + 1] == '\n') {
       out += "\r\n";
-      inicioDeLinha = !pLinhasVazias;
       i = k + 2;
       continue;
     }
-    const size_t fim = texto[k] == '\r' && k + 1 < texto.size() && texto[k + 1] == '\n' ? k + 2 : k + 1;
-    AnexaEscapado(out, texto.substr(k, fim - k));
-    inicioDeLinha = false;
-    i = fim;
+    AnexaEscapado(out, texto.substr(k, 1));
+    i = k + 1;
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What of a received text may go to a log, by one rule for every log:
 // - card numbers: a run of 13 to 19 digits (alone, right after letters too, or in groups of 3
-//   to 8, the last perhaps shorter, joined by a short run of blanks, dots, hyphens or line
-//   breaks, these also as "\n" at any depth of escaping or "&#10;") that passes the Luhn
+//   to 8, the last perhaps shorter, joined by a short run of blanks, dots, hyphens, line breaks
+//   of any kind or the bars a dump writes for them, these also as "\n" or "\u2028" at any depth
+//   of escaping or "&#10;") that passes the Luhn
 //   check keeps its first 6 and last 4 digits, the others become '*'; the text as masked is
 //   looked at again for numbers, so that a masked value's end never leaves one in clear; the card's
 //   track that follows it (track 2 after '=' or 'D', track 1's holder name and data between
@@ -15,8 +16,8 @@
 //   carried inside a JSON string, and "name=value" or "name: value" forms. A password
 //   becomes "***", so its length is not told; a card field keeps its last four characters
 //   (its first six too when it is a card number, as above);
-// - control characters of client text are written escaped ("\r", "\n", "\xHH"), so a
-//   received text cannot add lines of its own to the log;
+// - control characters and line breaks of any kind are written escaped ("\r", "\n", "\xHH",
+//   "\u2028"), so a received text cannot add lines of its own to the log;
 // - a body carries at most kLimiteCorpoLog bytes, then its size.
 // It works on the text, so a document that does not parse is masked as well.
 #include <cstddef>
@@ -30,10 +31,10 @@ bool NomeDeSegredo(std::string_view pNome);
 // pTexto with its card numbers and named secrets masked (nothing escaped, nothing cut).
 std::string MascaraDadosSensiveis(std::string_view pTexto);
 // Appends pTexto as a log entry carries it, the one step every entry of every log goes
-// through: masked, and its control characters escaped but for the CR LF that part its lines,
-// those too when they would leave an empty line (which starts an entry of the service log).
-// The device, printer and card payment logs start each line with its time instead, and keep
-// their empty lines (pLinhasVazias).
+// through: masked, then its control characters and line breaks of every kind escaped, so that
+// the entry is one line of the service log (a text of blanks alone escaped whole). The device,
+// printer and card payment logs start each line with its time instead, and keep their CR LF and
+// empty lines (pLinhasVazias).
 void AnexaEntradaDeLog(std::string& pSaida, std::string_view pTexto, bool pLinhasVazias = false);
 // A short client text (a name, a port, a path) as a log shows it: masked, control characters escaped.
 std::string TextoParaLog(std::string_view pTexto);

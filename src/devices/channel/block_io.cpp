@@ -50,6 +50,8 @@ void TBlockIO::SetError(int code, const std::string& desc) {
 
 void TBlockIO::SetErrno(int err) { SetError(err, ErrorContext() + ": " + DescreverErro(err)); }
 
+void TBlockIO::SetInterrompida() { SetError(ECANCELED, ErrorContext() + ": " + platform::kEsperaInterrompida); }
+
 void TBlockIO::SetTimeoutError() { SetError(ErrTimeout, ErrorContext() + ": " + DescreverErro(ETIMEDOUT)); }
 
 void TBlockIO::CloseHandle() {
@@ -78,16 +80,21 @@ int TBlockIO::SendBuffer(const std::string& data) {
   const size_t piece = fMaxSendBandwidth > 0 ? std::max<size_t>(1, fMaxSendBandwidth / 10) : data.size();
   size_t written = 0;
   while (written < data.size()) {
-    pollfd p{fHandle, POLLOUT, 0};
-    // The limit bounds one blocked wait; progress starts a new one.
-    const int r = ::poll(&p, 1, std::max(0, WriteTimeoutMs()));
+    // The limit bounds one blocked wait; progress starts a new one. The service's stop ends
+    // it as it ends a read: a peer that takes nothing never holds the stop to the limit.
+    pollfd p[2] = {{fHandle, POLLOUT, 0}, {platform::DescritorDaParada(), POLLIN, 0}};
+    const int r = ::poll(p, p[1].fd >= 0 ? 2 : 1, std::max(0, WriteTimeoutMs()));
     if (r < 0) {
       if (errno == EINTR) continue;
       SetErrno(errno);
       break;
     }
+    if (p[0].revents == 0 && (p[1].revents != 0 || platform::ParadaPedida())) {
+      SetInterrompida();
+      break;
+    }
     if (r == 0) break;  // the peer took nothing within the limit: the caller decides
-    if ((p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT)) {
+    if ((p[0].revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p[0].revents & POLLOUT)) {
       SetError(EIO, HangupDesc());
       break;
     }
@@ -126,7 +133,7 @@ bool TBlockIO::Fill(int64_t deadlineMs) {
       return false;
     }
     if (p[0].revents == 0 && (p[1].revents != 0 || platform::ParadaPedida())) {
-      SetError(ECANCELED, ErrorContext() + ": " + platform::kEsperaInterrompida);
+      SetInterrompida();
       return false;
     }
     if (r == 0) return false;

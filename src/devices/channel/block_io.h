@@ -66,6 +66,8 @@ class TBlockIO {
   // Records an errno failure, described in the system's words after ErrorContext().
   void SetErrno(int err);
   void SetTimeoutError();
+  // The service's stop ended a wait (ECANCELED, platform::kEsperaInterrompida).
+  void SetInterrompida();
   // What a failure names first: the port, or the peer's address.
   virtual std::string ErrorContext() const = 0;
   void ClearError() { SetError(0, ""); }

@@ -105,7 +105,9 @@ void TZUZiDeviceSerial::EnviaString(const std::string& bytes) {
     }
     if (Owner().GetSendBytesInterval() > 0) {
       GravaLog("  Sleep(" + std::to_string(Owner().GetSendBytesInterval()) + ")");
-      std::this_thread::sleep_for(std::chrono::milliseconds(Owner().GetSendBytesInterval()));
+      // The pause between blocks ends with the service's stop, as every device wait does.
+      if (!platform::AguardaSemParada(std::chrono::milliseconds(Owner().GetSendBytesInterval())))
+        DoException(platform::Exception(fpPorta + ": " + platform::kEsperaInterrompida));
     }
     pos += static_cast<size_t>(std::max(n, 0));
   }

@@ -5,6 +5,7 @@
 
 #include "devices/channel/device.h"
 #include "devices/channel/tcp_socket.h"
+#include "platform/parada.h"
 
 namespace vx::devices {
 
@@ -66,7 +67,9 @@ void TZUZiDeviceTCP::EnviaString(const std::string& bytes) {
     Guard([&] { fsSocket->SendString(parte); });
     if (Owner().GetSendBytesInterval() > 0) {
       GravaLog("  Sleep(" + std::to_string(Owner().GetSendBytesInterval()) + ")");
-      std::this_thread::sleep_for(std::chrono::milliseconds(Owner().GetSendBytesInterval()));
+      // The pause between blocks ends with the service's stop, as every device wait does.
+      if (!platform::AguardaSemParada(std::chrono::milliseconds(Owner().GetSendBytesInterval())))
+        DoException(platform::Exception(fsIP + ":" + fsPorta + ": " + platform::kEsperaInterrompida));
     }
   }
 }

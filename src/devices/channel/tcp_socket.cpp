@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/parada.h"
+
 namespace vx::devices {
 
 TTCPClientSocket::~TTCPClientSocket() { CloseHandle(); }
@@ -53,11 +55,18 @@ void TTCPClientSocket::Connect(const std::string& host, const std::string& port)
     if (::connect(fd, ai->ai_addr, ai->ai_addrlen) < 0) {
       err = errno;
       if (err == EINPROGRESS) {
-        pollfd p{fd, POLLOUT, 0};
+        // The service's stop ends the wait for the peer as it ends every device wait.
+        pollfd p[2] = {{fd, POLLOUT, 0}, {platform::DescritorDaParada(), POLLIN, 0}};
         int r;
         do {
-          r = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(0, deadline - NowMs())));
+          r = ::poll(p, p[1].fd >= 0 ? 2 : 1, static_cast<int>(std::max<int64_t>(0, deadline - NowMs())));
         } while (r < 0 && errno == EINTR);
+        if (p[0].revents == 0 && (p[1].revents != 0 || platform::ParadaPedida())) {
+          ::close(fd);
+          ::freeaddrinfo(list);
+          SetInterrompida();
+          return;
+        }
         if (r == 0) {
           err = ETIMEDOUT;
         } else {

@@ -166,18 +166,24 @@ std::string TWSNFe::GetXMLNFCe(const std::string& pXMLTransacao, const std::stri
     if (payload.find(kDeclaracaoUTF8) == std::string::npos && payload.find("<Transacoes xmlns=") == std::string::npos)
       payload = DocumentoEmUTF8(core::DecodeBase64(payload));
 
-    // The factory keeps the text: it is handed over rather than copied once more.
-    transactions::TFabricaCheckoutDAO fabrica(enums::tcXML, std::move(payload));
-    core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Fábrica Criada");
-    auto dao = fabrica.GetTransacaoDAO();
-    core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - GetTransacaoDAO");
-    // A document that cannot be an NFC-e is refused before its records are built: they
-    // would take many times its text.
-    if (const auto xml = std::dynamic_pointer_cast<transactions::TTransacaoLoadXMLDAO>(dao))
-      if (const int itens = xml->MaiorNumeroDeItens(); itens > kMaxItensNFCe)
-        throw platform::Exception("A NFC-e não pode ter mais de " + std::to_string(kMaxItensNFCe) +
-                                  " itens; o documento da transação tem " + std::to_string(itens) + ".");
-    transacoes = dao->newTransacoes();
+    {
+      // The transaction document and the room it was read in go once its records are made, so
+      // that the note's own XML work (signature, schema) never waits for room this call holds:
+      // a record would keep the document for its text made on demand, which the note never reads.
+      // The factory keeps the text: it is handed over rather than copied once more.
+      transactions::TFabricaCheckoutDAO fabrica(enums::tcXML, std::move(payload));
+      core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Fábrica Criada");
+      auto dao = fabrica.GetTransacaoDAO();
+      core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - GetTransacaoDAO");
+      // A document that cannot be an NFC-e is refused before its records are built: they
+      // would take many times its text.
+      if (const auto xml = std::dynamic_pointer_cast<transactions::TTransacaoLoadXMLDAO>(dao))
+        if (const int itens = xml->MaiorNumeroDeItens(); itens > kMaxItensNFCe)
+          throw platform::Exception("A NFC-e não pode ter mais de " + std::to_string(kMaxItensNFCe) +
+                                    " itens; o documento da transação tem " + std::to_string(itens) + ".");
+      transacoes = dao->newTransacoes();
+      for (int i = 0; transacoes && i < transacoes->Count(); ++i) transacoes->Items(i)->SetXML({});
+    }
     core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - newTransacoes");
     RegistraPayload(pXMLTransacao, transacoes.get());
 

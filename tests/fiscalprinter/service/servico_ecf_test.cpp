@@ -552,7 +552,7 @@ TEST_F(ServicoECF, TheWaitUntilFreeIsBoundedAndLetsOtherCallersIn) {
   EXPECT_EQ(impressora.Comandos(), (std::vector<std::string>{"ES", "ES", "ES", "ES", "ES"}));  // 1 + 4 polls
   const std::string log = test::ReadLogs(pasta_->Path());
   EXPECT_NE(log.find("Iniciando verificação do Estado do ECF. - ECF_Teste"), std::string::npos);
-  EXPECT_NE(log.find("Aguardando ECF entrar em estado Livre Tentativa : 3 de 3.\r\nEstado Atual: Cupom Fiscal aberto - "
+  EXPECT_NE(log.find("Aguardando ECF entrar em estado Livre Tentativa : 3 de 3.\\r\\nEstado Atual: Cupom Fiscal aberto - "
                      "ECF_Teste"),
             std::string::npos)
       << log;

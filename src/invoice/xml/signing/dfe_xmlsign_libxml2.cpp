@@ -139,9 +139,11 @@ int Visivel(void* dados, xmlNode* node, xmlNode* parent) {
 }
 
 // The room a validation against a schema takes, for a text of n bytes: the reader's copy of
-// the text, its dictionary and the validator's state. Measured: 140 KB for a 10-item NFC-e,
-// 4.9 MB for a 990-item one (650 KB of text); this is half as much again.
-size_t SalaDaValidacao(size_t n) { return (1u << 20) + 12 * n; }
+// the text, its dictionary and the validator's state. Measured at their most: 148 KB for a
+// 10-item NFC-e (22 KB of text), 4.8 MB for a 990-item one (650 KB), about 7.5 bytes a byte of
+// text; this is a quarter as much again and a floor. A room larger than the work takes keeps
+// others waiting for nothing under a cap.
+size_t SalaDaValidacao(size_t n) { return (128u << 10) + 9 * n; }
 
 // Each schema is compiled once per process and shared: a compiled schema is read-only
 // while documents are validated against it, each with its own validation context.
