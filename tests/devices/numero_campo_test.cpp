@@ -29,7 +29,7 @@ TEST(NumeroCampo, EscreveOuRecusaComoOCampoDiz) {
   const auto zeros14 = Campo(14, 2, R::MetadePar, TSinalCampo::Nenhum, TFormaCampo::Zeros);
   const auto nove = Campo(0, 2, R::NoveDepoisCorta, TSinalCampo::Menos, TFormaCampo::Inteiro);
   const auto a92 = Campo(11, 2, R::MetadePar, TSinalCampo::Nenhum, TFormaCampo::Zeros, ',');
-  const auto pct = Campo(4, 2, R::MetadePar, TSinalCampo::Nenhum, TFormaCampo::Zeros, '\0', "100");
+  const auto pct = Campo(5, 2, R::MetadePar, TSinalCampo::Nenhum, TFormaCampo::Zeros, '\0', "100");
   const auto i32 = Campo(0, 2, R::MetadePar, TSinalCampo::Menos, TFormaCampo::Inteiro, '\0', "2147483647u");
   const auto curto = Campo(0, 4, R::MetadePar, TSinalCampo::Menos, TFormaCampo::Curto, ',');
   const auto fixo = Campo(0, 2, R::MetadeLongeDoZero, TSinalCampo::Nenhum, TFormaCampo::Fixo, ',');
@@ -50,12 +50,14 @@ TEST(NumeroCampo, EscreveOuRecusaComoOCampoDiz) {
       {"999999999.99", a92, "999999999,99"},
       {"1234.5", a92, "000001234,50"},
       {"100", pct, "10000"},
+      {"99.99", pct, "09999"},
       {"100.01", pct, nullptr},
       {"21474836.47", i32, "2147483647"},
       {"21474836.48", i32, nullptr},
       {"1.5", curto, "1,5"},
       {"3", curto, "3"},
-      {"0.00005", curto, "0,0001"},
+      {"0.00015", curto, "0,0002"},              // half to even
+      {"0.00005", curto, "0"},
       {"5", fixo, "5,00"},
       {"1E15", nove, nullptr},                  // past the money limit
       {"922337203685477.58", nove, "92233720368547758"},

@@ -84,9 +84,11 @@ void DUVIvUZEFiscNETComando::AddParamString(const std::string& ParamName, const 
 }
 
 void DUVIvUZEFiscNETComando::AddParamDouble(const std::string& ParamName, double ADouble) {
-  // A field of free width: bounded by the money limit alone.
-  ExigeValorNoCampo(ADouble, 4, 0);
-  fsParams.push_back(ParamName + "=" + core::FloatToStr(ArredondaPar(ADouble, 4), FiscNETFormato()));
+  // A field of free width: bounded by the money limit alone. A surcharge carries its sign (a
+  // discount is a negative one); no other amount has one.
+  const bool comSinal = ParamName == "ValorAcrescimo" || ParamName == "ValorPercentual";
+  fsParams.push_back(ParamName + "=" + EscreveCampoECF(ADouble, devices::CampoNumerico(comSinal ? devices::TCampoId::FiscNETAcrescimo
+                                                                                                  : devices::TCampoId::FiscNET)));
 }
 
 void DUVIvUZEFiscNETComando::AddParamInteger(const std::string& ParamName, int64_t AInteger) {
