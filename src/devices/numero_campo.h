@@ -7,7 +7,7 @@
 // every field of an operation before sending its first byte leaves the device as it was.
 //
 // The descriptions of every family's and model's fields are one table (campos_numericos.inc,
-// generated from tools/gen/campos_numericos); a field is named by its TCampoId.
+// written by tools/gen/campos_numericos from its data); a field is named by its TCampoId.
 #include <cstdint>
 #include <string>
 #include <string_view>
