@@ -448,7 +448,7 @@ void DUVIvUZEDataRegis::ImprimeCheque(const std::string& Banco, double Valor, co
                                       const std::string& /*Observacao*/) {
   const std::string modelo = AchaModeloBanco(Banco);
   if (modelo.empty()) throw EZUZiECFErro("Modelo de cheque do Banco: " + Banco + " não encontrado");
-  Comando("UA" + modelo + SchCentavos(Valor, 14) + SchTexto(platform::Utf8ToAnsi(Favorecido), 50) +
+  Comando("UA" + modelo + SchCentavos(std::fabs(Valor), 14) + SchTexto(platform::Utf8ToAnsi(Favorecido), 50) +
               SchTexto(platform::Utf8ToAnsi(Cidade), 20) + DrgDDMMAA(Data),
           30, true);
 }

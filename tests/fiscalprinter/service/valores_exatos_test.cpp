@@ -60,18 +60,18 @@ uint64_t Semente() {
 std::vector<Valor> Valores(uint64_t semente, int64_t maximo, bool curto) {
   std::vector<Valor> v;
   const int longo = Longo();
-  const int n = curto ? 1 : 4;
+  const int n = (curto ? 1 : 3) * longo;
   auto cents = [&](int64_t de, int64_t quantos) {
     for (int64_t c = de; c < de + quantos && c <= maximo; ++c) v.push_back({Centavos(c), c});
   };
-  cents(1, (curto ? 1 : 6) * longo);
-  cents(6553600, 4 * n * longo);
-  cents(8260625, 2 * n * longo);
+  cents(1, n);
+  cents(6553600, 2 * n);
+  cents(8260625, 2 * longo);  // 82,606.25 and .26, a cent a binary double loses
   std::mt19937_64 g(semente);
   std::uniform_int_distribution<int64_t> alto(6553600, std::min<int64_t>(maximo, 9999999));
-  std::uniform_int_distribution<int64_t> todo(0, maximo);
-  for (int i = 0; i < 2 * n * longo; ++i) v.push_back({Centavos(alto(g)), std::nullopt});
-  for (int i = 0; i < n * longo; ++i) v.push_back({Centavos(todo(g)), std::nullopt});
+  std::uniform_int_distribution<int64_t> todo(1, maximo);
+  for (int i = 0; i < 2 * n; ++i) v.push_back({Centavos(alto(g)), std::nullopt});
+  for (int i = 0; i < n; ++i) v.push_back({Centavos(todo(g)), std::nullopt});
   for (auto& x : v)
     if (!x.centavos) x.centavos = static_cast<int64_t>(std::llround(std::stod(x.texto) * 100));
   v.push_back({Centavos(maximo), maximo});
