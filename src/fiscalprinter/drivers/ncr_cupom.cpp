@@ -265,7 +265,9 @@ void DUVIvUZENCR::CarregaAliquotas() {
 void DUVIvUZENCR::LerTotaisAliquota() { CarregaAliquotas(); }
 
 void DUVIvUZENCR::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
-  Comando("100", {platform::UpperAscii(Tipo) == 'T' ? "1" : "0", NCRNumero(Aliquota)});
+  // A rate has two integer digits and two decimals, and no sign.
+  Comando("100", {platform::UpperAscii(Tipo) == 'T' ? "1" : "0",
+                  EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::NCRAliquota))});
   CarregaAliquotas();
 }
 

@@ -206,6 +206,24 @@ class ValoresExatosECF : public ServicoImpressorasFake {
     return erro.str();
   }
 
+  // Where the operation carries its amount: a first call takes the reads a driver makes once, then
+  // the two markers and the first again.
+  void Marca(const std::string& op, const std::function<std::string(const std::string&)>& params, Leitor& l) {
+    l.centavosA = 1111111;
+    ASSERT_EQ(Envia(op, params("3.33")).first, "1") << VendaSoap::UltimoErro();
+    auto [ra, ea] = Envia(op, params("11111.11"));
+    auto [rb, eb] = Envia(op, params("22222.22"));
+    auto [ra2, ea2] = Envia(op, params("11111.11"));
+    ASSERT_EQ(ra + rb + ra2, "111") << VendaSoap::UltimoErro();
+    for (size_t i = 0; i < ea.size() && i < eb.size(); ++i)
+      if (ea[i].Codigo == eb[i].Codigo && ea[i].Campos != eb[i].Campos) l.codigos.insert(ea[i].Codigo);
+    ASSERT_FALSE(l.codigos.empty());
+    l.a = SoAsQueCarregam(l, ea);
+    l.b = SoAsQueCarregam(l, eb);
+    l.a2 = SoAsQueCarregam(l, ea2);
+    ASSERT_TRUE(l.a.size() == l.b.size() && l.a.size() == l.a2.size());
+  }
+
   // The operation with the amount: on the wire as asked, or refused with none of the commands
   // that carry an amount sent.
   void Prova(const Familia& f, const std::string& nome, const Leitor& l, const Valor& x,
@@ -243,20 +261,8 @@ TEST_F(ValoresExatosECF, EveryFamilyWritesTheAmountAskedOrRefusesItWhole) {
     // Prices up to 99,999.99: every family's price field holds them.
     auto item = [&](const std::string& v) { return Item(f, v); };
     Leitor preco;
-    preco.centavosA = 1111111;
-    // A first item takes the reads a driver makes once per receipt.
-    ASSERT_EQ(Envia("ECF_VendeItem", item("3.33")).first, "1") << VendaSoap::UltimoErro();
-    auto [ra, ea] = Envia("ECF_VendeItem", item("11111.11"));
-    auto [rb, eb] = Envia("ECF_VendeItem", item("22222.22"));
-    auto [ra2, ea2] = Envia("ECF_VendeItem", item("11111.11"));
-    ASSERT_EQ(ra + rb + ra2, "111") << VendaSoap::UltimoErro();
-    for (size_t i = 0; i < ea.size() && i < eb.size(); ++i)
-      if (ea[i].Codigo == eb[i].Codigo && ea[i].Campos != eb[i].Campos) preco.codigos.insert(ea[i].Codigo);
-    ASSERT_FALSE(preco.codigos.empty());
-    preco.a = SoAsQueCarregam(preco, ea);
-    preco.b = SoAsQueCarregam(preco, eb);
-    preco.a2 = SoAsQueCarregam(preco, ea2);
-    ASSERT_TRUE(preco.a.size() == preco.b.size() && preco.a.size() == preco.a2.size());
+    Marca("ECF_VendeItem", item, preco);
+    if (HasFatalFailure()) return;
     for (const Valor& x : Valores(semente, 9999999, Demorada(f.nome)))
       Prova(f, "price", preco, x, item, "ECF_VendeItem", semente, 9999999);
 
@@ -278,25 +284,26 @@ TEST_F(ValoresExatosECF, EveryFamilyWritesTheAmountAskedOrRefusesItWhole) {
             << f.nome << ": discount " << desconto << " refused after the item went: " << c.Codigo;
     }
 
-    // Payments up to 9,999,999.99.
+    // Payments up to 99,999.99 too.
     ASSERT_EQ(VendaSoap::Subtotaliza(0), "1") << VendaSoap::UltimoErro();
     auto pagamento = [&](const std::string& v) { return Pagamento(f, v); };
     Leitor pago;
-    pago.centavosA = 1111111;
-    ASSERT_EQ(Envia("ECF_EfetuaPagamento", pagamento("3.33")).first, "1") << VendaSoap::UltimoErro();
-    auto [pa, epa] = Envia("ECF_EfetuaPagamento", pagamento("11111.11"));
-    auto [pb, epb] = Envia("ECF_EfetuaPagamento", pagamento("22222.22"));
-    auto [pa2, epa2] = Envia("ECF_EfetuaPagamento", pagamento("11111.11"));
-    ASSERT_EQ(pa + pb + pa2, "111") << VendaSoap::UltimoErro();
-    for (size_t i = 0; i < epa.size() && i < epb.size(); ++i)
-      if (epa[i].Codigo == epb[i].Codigo && epa[i].Campos != epb[i].Campos) pago.codigos.insert(epa[i].Codigo);
-    ASSERT_FALSE(pago.codigos.empty());
-    pago.a = SoAsQueCarregam(pago, epa);
-    pago.b = SoAsQueCarregam(pago, epb);
-    pago.a2 = SoAsQueCarregam(pago, epa2);
-    ASSERT_TRUE(pago.a.size() == pago.b.size() && pago.a.size() == pago.a2.size());
+    Marca("ECF_EfetuaPagamento", pagamento, pago);
+    if (HasFatalFailure()) return;
     for (const Valor& x : Valores(semente + 1, 9999999, Demorada(f.nome)))
       Prova(f, "payment", pago, x, pagamento, "ECF_EfetuaPagamento", semente, 9999999);
+
+    // A tax rate no rate field holds (two integer digits and two decimals) is refused, and none of
+    // its digits reach the printer.
+    for (const std::string& aliquota : {"100.01", "12345.67", "-5", "NaN", "INF"}) {
+      const auto [r, enviado] = Envia("ECF_ProgramaAliquota", "<Aliquota>" + aliquota + "</Aliquota><Tipo>T</Tipo>");
+      EXPECT_EQ(r, "-1") << f.nome << ": rate " << aliquota;
+      for (const auto& c : enviado)
+        for (const std::string& campo : c.Campos)
+          for (const char* marca : {"10001", "100,01", "12345", "nan", "NAN", "inf", "9223372036854775808"})
+            EXPECT_EQ(campo.find(marca), std::string::npos)
+                << f.nome << ": rate " << aliquota << " sent as " << c.Codigo << " " << campo;
+    }
 
     EXPECT_EQ(Retorno("ECF_Desativar"), "1");
     if (HasFailure() && !falhou) std::cerr << "wire (" << f.nome << "):\n" << impressora->FioHex();
