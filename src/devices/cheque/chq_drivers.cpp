@@ -11,6 +11,7 @@
 #include "devices/channel/serial_port.h"
 #include "devices/cheque/chq_modelos_banco.h"
 #include "devices/cheque/zuzi_extenso.h"
+#include "devices/numero_campo.h"
 #include "platform/escala_tempo.h"
 #include "platform/exception.h"
 #include "platform/text.h"
@@ -25,18 +26,18 @@ const std::string kCrCHQ = "\r";
 
 std::string EscCHQ(unsigned char pByte) { return kEscCHQ + static_cast<char>(pByte); }
 
-int64_t CentavosCHQ(double pValor) { return static_cast<int64_t>(std::nearbyint(pValor * 100)); }
-
 std::string DigitosCHQ(int64_t pNumero, int pDigitos) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%0*lld", pDigitos, static_cast<long long>(pNumero));
   return buf;
 }
 
-// Nine digits, a comma, two digits.
-std::string ValorA92(double pValor) {
-  const std::string d = DigitosCHQ(CentavosCHQ(pValor), 11);
-  return d.substr(0, 9) + "," + d.substr(9);
+// The amount in the model's field, through the one number writer: a value the field cannot
+// hold (too many digits, negative, not a number) is refused before the first byte goes out.
+std::string ValorCHQ(double pValor, TCampoId pCampo) {
+  const TNumeroEscrito r = EscreveNumero(platform::Decimal::DeDouble(pValor), pCampo);
+  if (!r.Aceito) throw platform::Exception("Valor do cheque fora da faixa da impressora: " + core::FloatToStr(pValor));
+  return r.Texto;
 }
 
 // Day, month and year with the separator between them; two or four digits of the year.
@@ -103,6 +104,7 @@ void TZUZiCHQImpressoraECF::Ativar() {
 bool TZUZiCHQImpressoraECF::GetChequePronto() { return ECFAtivo().CHQ_ECFChequePronto(); }
 
 void TZUZiCHQImpressoraECF::ImprimirCheque() {
+  ValorCHQ(fpValor, TCampoId::ChequeComum);
   ECFAtivo().CHQ_ECFImprimeCheque(fpBanco, fpValor, platform::AnsiToUtf8(fpFavorecido), platform::AnsiToUtf8(fpCidade),
                                   fpData, platform::AnsiToUtf8(fpObservacao));
 }
@@ -124,6 +126,7 @@ bool TZUZiCHQImpressoraComum::GetChequePronto() { return fpDevice->EmLinha(1); }
 void TZUZiCHQImpressoraComum::ImprimirCheque() {
   static const char* const kMeses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
                                        "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+  ValorCHQ(fpValor, TCampoId::ChequeComum);
   VerificaEmLinha(3);
   const auto modelo = fpModelosCheque->AchaModeloBanco(fpBanco);
   if (!modelo) throw platform::Exception("Modelo de Cheque do Banco:" + fpBanco + "não encontrado.");
@@ -198,11 +201,12 @@ void TZUZiCHQBematech::ImprimirVerso(const std::vector<std::string>& pLinhas) {
 }
 
 void TZUZiCHQBematech::ImprimirCheque() {
+  const std::string valor = ValorCHQ(fpValor, TCampoId::ChequeA92);
   FImprimeVerso = false;
   EnviarStr(EscCHQ(0xAF) + "D4" + kCrCHQ);
   TravarCheque();
   EnviarStr(EscCHQ(0xA2) + fpBanco + kCrCHQ);
-  EnviarStr(EscCHQ(0xA3) + ValorA92(fpValor) + kCrCHQ);
+  EnviarStr(EscCHQ(0xA3) + valor + kCrCHQ);
   EnviarStr(EscCHQ(0xA0) + fpFavorecido + kCrCHQ);
   EnviarStr(EscCHQ(0xA1) + fpCidade + kCrCHQ);
   EnviarStr(EscCHQ(0xA4) + DataCHQ(fpData, "/", false) + kCrCHQ);
@@ -230,8 +234,9 @@ void TZUZiCHQChronos::TravarCheque() { EnviarStr(EscCHQ(0xB1)); }
 void TZUZiCHQChronos::DestravarCheque() { EnviarStr(EscCHQ(0xB2)); }
 
 void TZUZiCHQChronos::ImprimirCheque() {
+  const std::string valor = ValorCHQ(fpValor, TCampoId::ChequeA92);
   EnviarStr(EscCHQ(0xA2) + fpBanco + kCrCHQ);
-  EnviarStr(EscCHQ(0xA3) + ValorA92(fpValor) + kCrCHQ);
+  EnviarStr(EscCHQ(0xA3) + valor + kCrCHQ);
   EnviarStr(EscCHQ(0xA0) + fpFavorecido + kCrCHQ);
   EnviarStr(EscCHQ(0xA1) + fpCidade + kCrCHQ);
   EnviarStr(EscCHQ(0xA4) + DataCHQ(fpData, "/", false) + kCrCHQ);
@@ -270,11 +275,12 @@ void TZUZiCHQSchalter::ImprimirVerso(const std::vector<std::string>& pLinhas) {
 }
 
 void TZUZiCHQSchalter::ImprimirCheque() {
+  const std::string valor = ValorCHQ(fpValor, TCampoId::ChequeC14);
   EnviarStr(kEscCHQ + "B" + fpBanco);
   EnviarStr(kEscCHQ + "F" + fpFavorecido + "$");
   EnviarStr(kEscCHQ + "C" + fpCidade + "$");
   EnviarStr(kEscCHQ + "D" + DataCHQ(fpData, "", false));
-  EnviarStr(kEscCHQ + "V" + DigitosCHQ(CentavosCHQ(fpValor), 14));
+  EnviarStr(kEscCHQ + "V" + valor);
 }
 
 // --- Urano -----------------------------------------------------------------------------
@@ -300,13 +306,14 @@ void TZUZiCHQUrano::ImprimirLinha(const std::string& pLinha) {
 }
 
 void TZUZiCHQUrano::ImprimirCheque() {
+  const std::string valor = ValorCHQ(fpValor, TCampoId::ChequeC14);
   VerificaEmLinha(3);
   EnviarStr(kEscCHQ + "p1$");
   EnviarStr(kEscCHQ + "c" + PadRightCHQ(fpCidade, 20) + "$");
   EnviarStr(kEscCHQ + "f" + PadRightCHQ(fpFavorecido, 40) + "$");
   EnviarStr(kEscCHQ + "d" + DataCHQ(fpData, "", false) + "$");
   EnviarStr(kEscCHQ + "b" + fpBanco + "$");
-  EnviarStr(kEscCHQ + "v" + DigitosCHQ(CentavosCHQ(fpValor), 14) + "$");
+  EnviarStr(kEscCHQ + "v" + valor + "$");
 }
 
 // --- Elgin -----------------------------------------------------------------------------
@@ -326,13 +333,14 @@ void TZUZiCHQElgin::Ativar() {
 }
 
 void TZUZiCHQElgin::ImprimirCheque() {
+  const std::string valor = ValorCHQ(fpValor, TCampoId::ChequeC14);
   VerificaEmLinha(3);
   FImprimeVerso = false;
   EnviarStr(kEscCHQ + "B" + fpBanco);
   EnviarStr(kEscCHQ + "C" + fpCidade.substr(0, 20) + "$");
   EnviarStr(kEscCHQ + "D" + DataCHQ(fpData, "", true));
   EnviarStr(kEscCHQ + "F" + fpFavorecido + "$");
-  EnviarStr(kEscCHQ + "V" + DigitosCHQ(CentavosCHQ(fpValor), 14));
+  EnviarStr(kEscCHQ + "V" + valor);
 }
 
 // --- Menno -----------------------------------------------------------------------------
@@ -363,8 +371,9 @@ void TZUZiCHQMenno::ImprimirVerso(const std::vector<std::string>& pLinhas) {
 }
 
 void TZUZiCHQMenno::ImprimirCheque() {
+  const std::string valor = ValorCHQ(fpValor, TCampoId::ChequeMenno);
   const bool posDatado = fpBomPara.Value != 0;
-  EnviarStr(EscCHQ(0xA2) + fpBanco + kCrCHQ + EscCHQ(0xA3) + core::FormatFloat("#####0.00", fpValor) + kCrCHQ +
+  EnviarStr(EscCHQ(0xA2) + fpBanco + kCrCHQ + EscCHQ(0xA3) + valor + kCrCHQ +
             EscCHQ(0xA4) + DataCHQ(posDatado ? fpBomPara : fpData, SeparadorDataCHQ(), true) + kCrCHQ +
             EscCHQ(0xA1) + fpCidade + kCrCHQ + EscCHQ(0xA0) + fpFavorecido + kCrCHQ + EscCHQ(0xA5) + "000000" +
             kCrCHQ + EscCHQ(0xA8) + "0" + EscCHQ(0xA9) + (posDatado ? "1" : "0") + EscCHQ(0xAA) + "0" +
@@ -497,12 +506,13 @@ void TZUZiCHQPerto::TravarCheque() {
 void TZUZiCHQPerto::DestravarCheque() { VerificaErro(EnviaComando(">", TimeOutLongo())); }
 
 void TZUZiCHQPerto::ImprimirCheque() {
+  const std::string valor = ValorCHQ(fpValor, TCampoId::ChequeC12);
   TravarCheque();
   if (!platform::Trim(fpFavorecido).empty()) VerificaErro(EnviaComando("%" + platform::UpperAscii(fpFavorecido), 2));
   if (!platform::Trim(fpCidade).empty()) VerificaErro(EnviaComando("#" + platform::UpperAscii(fpCidade), 2));
   VerificaErro(EnviaComando("!" + DataCHQ(fpData, "", false), 2));
   VerificaErro(EnviaComando(";" + PreenchimentoChequeToStr(fsPreenchimentoCheque) +
-                                DigitosCHQ(CentavosCHQ(fpValor), 12) + fpBanco,
+                                valor + fpBanco,
                             TimeOutLongo()));
 }
 

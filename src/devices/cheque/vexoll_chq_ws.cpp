@@ -78,7 +78,7 @@ void ExigeChequePosicionado(bool pPronto) {
 
 int32_t TVexollCHQWS::CHQ_ImprimeCheque(TZUZiCHQModelo Modelo, const TCfgRemoto& CfgDeviceRemoto,
                                         const platform::AnsiString& ArquivoBemaFiINI,
-                                        const platform::AnsiString& Banco, double Valor,
+                                        const platform::AnsiString& Banco, const platform::Decimal& Valor,
                                         const platform::AnsiString& Favorecido, const platform::AnsiString& Cidade,
                                         const platform::AnsiString& Data, const platform::AnsiString& BomPara,
                                         const platform::AnsiString& Observacao) {
@@ -87,7 +87,10 @@ int32_t TVexollCHQWS::CHQ_ImprimeCheque(TZUZiCHQModelo Modelo, const TCfgRemoto&
     if (auto* perto = dynamic_cast<TZUZiCHQPerto*>(&chq.CHQ()))
       perto->SetPreenchimentoCheque(tpcPreenchimentoSimplesComAno4Digitos);
     chq.SetBanco(Banco);
-    chq.SetValor(Valor);
+    // The double carries the POS's decimal exactly, or the amount is no amount for the printer.
+    const auto valor = Valor.DoubleExato();
+    if (!valor) throw platform::Exception("Valor do cheque fora da faixa da impressora: " + Valor.ToString());
+    chq.SetValor(*valor);
     chq.SetFavorecido(Favorecido);
     chq.SetCidade(Cidade);
     chq.SetData(core::StrToDateTime(Data));

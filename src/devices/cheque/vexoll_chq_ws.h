@@ -12,6 +12,7 @@
 #include "devices/cheque/chq_tabelas.h"
 #include "devices/servico_dispositivo.h"
 #include "platform/ansi_string.h"
+#include "platform/decimal.h"
 
 namespace vx::core {
 class TCfgDevice;
@@ -30,7 +31,7 @@ class TVexollCHQWS : public TServicoDispositivo {
   using TCfgRemoto = std::shared_ptr<core::TCfgDeviceRemoto>;
   int32_t CHQ_ImprimeCheque(TZUZiCHQModelo Modelo, const TCfgRemoto& CfgDeviceRemoto,
                             const platform::AnsiString& ArquivoBemaFiINI, const platform::AnsiString& Banco,
-                            double Valor, const platform::AnsiString& Favorecido, const platform::AnsiString& Cidade,
+                            const platform::Decimal& Valor, const platform::AnsiString& Favorecido, const platform::AnsiString& Cidade,
                             const platform::AnsiString& Data, const platform::AnsiString& BomPara,
                             const platform::AnsiString& Observacao);
   int32_t CHQ_ImprimirLinha(TZUZiCHQModelo Modelo, const TCfgRemoto& CfgDeviceRemoto,

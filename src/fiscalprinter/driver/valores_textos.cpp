@@ -26,7 +26,34 @@ namespace {
   throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + core::FloatToStr(valor));
 }
 
+devices::TNumeroEscrito EscritoOuRecusa(const platform::Decimal& valor, const devices::TCampoNumerico& campo) {
+  devices::TNumeroEscrito r = devices::EscreveNumero(valor, campo);
+  if (!r.Aceito) {
+    const std::string texto = valor.Finito() ? core::FloatToStr(valor.ToDouble()) : valor.ToString();
+    throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + texto);
+  }
+  return r;
+}
+
 }  // namespace
+
+double ValorExato(const platform::Decimal& valor, const char* nome) {
+  // NaN and the infinities travel as such: each operation refuses them with its own message.
+  if (valor.GetTipo() == platform::Decimal::Tipo::Vazio)
+    throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": vazio");
+  if (!valor.Finito()) return valor.ToDouble();
+  const auto d = valor.DoubleExato();
+  if (!d) throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + core::FloatToStr(valor.ToDouble()));
+  return *d;
+}
+
+std::string EscreveCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo) {
+  return EscritoOuRecusa(valor, campo).Texto;
+}
+
+int64_t UnidadesCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo) {
+  return EscritoOuRecusa(valor, campo).Unidades;
+}
 
 double ArredondaPar(double valor, int32_t casas) {
   const long double pot = std::pow(10.0L, casas);

@@ -7,7 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "devices/numero_campo.h"
+#include "platform/decimal.h"
+
 namespace vx::fiscalprinter {
+
+// The amount the POS sent, as the double the component and the drivers carry it in: one whose
+// shortest form reads back as that very decimal, so the number writer (EscreveCampoECF) gets
+// the POS's digits back with platform::Decimal::DeDouble. NaN and the infinities come through as
+// such, for each operation to refuse with its own message; empty text is no number and raises
+// EZUZiECFCMDInvalido "Valor inválido para <nome>: vazio"; a decimal no double carries (more
+// significant digits than it keeps) raises "Valor fora da faixa da impressora: <value>".
+double ValorExato(const platform::Decimal& valor, const char* nome);
+// The field's characters for the value through the one number writer; a value the field cannot
+// hold raises EZUZiECFCMDInvalido "Valor fora da faixa da impressora: <value>" (the value in
+// the program's number format). A driver builds every field of an operation before its first
+// byte, so a refusal leaves the printer as it was.
+std::string EscreveCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo);
+inline std::string EscreveCampoECF(double valor, const devices::TCampoNumerico& campo) {
+  return EscreveCampoECF(platform::Decimal::DeDouble(valor), campo);
+}
+// The same, answering the value times 10^Casas (signed) rather than its characters.
+int64_t UnidadesCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo);
 
 // Rounding to `casas` decimals in extended precision, ties to the even neighbour.
 double ArredondaPar(double valor, int32_t casas);

@@ -87,11 +87,7 @@ std::string BemaZeros(const std::string& digitos, size_t largura) {
 }
 
 std::string BemaNumero(double valor, int32_t decimais, size_t largura) {
-  ExigeValorNoCampo(valor, decimais, static_cast<int32_t>(largura));
-  long double v = static_cast<long double>(valor);
-  for (int32_t i = 0; i < decimais; ++i) v *= 10;
-  const long long n = std::llround(std::nearbyint(v));
-  return BemaZeros(std::to_string(n < 0 ? -n : n), largura);
+  return EscreveCampoECF(valor, devices::CampoNumerico("bematech", decimais, static_cast<int32_t>(largura)));
 }
 
 double BemaDigitosValor(const std::string& digitos, int32_t decimais) {

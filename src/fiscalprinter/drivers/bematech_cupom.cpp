@@ -117,11 +117,13 @@ void DEZOrUZODivurora::VendeItem(const std::string& Codigo, const std::string& D
     const std::string quantidade = Qtd == std::trunc(Qtd) ? BemaNumero(Qtd, 0, 4) : BemaNumero(Qtd, 3, 7);
     const bool duasCasas = core::RoundWithDec(2, ValorUnitario) == ValorUnitario;
     const std::string preco = BemaNumero(ValorUnitario, duasCasas ? 2 : 3, 8);
+    // Every field of the item before the unit and the long description go ahead of it.
+    const std::string descontoItem = BemaDescontoItem(ValorDescontoAcrescimo, TipoDescontoAcrescimo);
     const int32_t versao = InteiroECFDef(GetNumVersao(), 0);
     if (versao >= 300 && !platform::Trim(Unidade).empty()) EnviaComando(">3" + unidade);
     if (DescricaoGrande() && descricao.size() >= 30 && versao >= 300) EnviaComando(">4" + descricao.substr(0, 200));
     EnviaComando(std::string(1, duasCasas ? '\x09' : '8') + codigo + BemaTexto(descricao, 29) + AliquotaECF +
-                 quantidade + preco + BemaDescontoItem(ValorDescontoAcrescimo, TipoDescontoAcrescimo));
+                 quantidade + preco + descontoItem);
   }
   (void)CodDepartamento;
   fsTotalPago = 0;

@@ -113,10 +113,13 @@ void DEZOrUZODivurora::AbreCupomVinculado(const std::string& COO, const std::str
   if (!fpg) throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   const std::string coo = BemaZeros(platform::Trim(COO), 6);
   const std::string descricao = BemaTexto(CodificarPaginaDeCodigoECF(fpg->Descricao), 16);
-  if (Valor > 0 && (fs25MFD || InteiroECFDef(GetNumVersao(), 0) > 309)) {
+  // The amount's field is written before anything goes: an amount the field cannot hold (or a
+  // negative one) is refused, never left out in favour of the short form.
+  const std::string valor = Valor != 0 ? BemaNumero(Valor, 2, 14) : std::string();
+  if (!valor.empty() && (fs25MFD || InteiroECFDef(GetNumVersao(), 0) > 309)) {
     try {
       fsAguardaImpressao = true;
-      EnviaComando("B" + descricao + BemaNumero(Valor, 2, 14) + coo, 10);
+      EnviaComando("B" + descricao + valor + coo, 10);
       return;
     } catch (const EZUZiECFErro&) {  // NOLINT(bugprone-empty-catch): the short form follows
     }
@@ -176,6 +179,8 @@ void DEZOrUZODivurora::FechaRelatorio() {
 void DEZOrUZODivurora::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
                                      const std::string& Cidade, platform::TDateTime Data,
                                      const std::string& Observacao) {
+  // The amount's field before anything goes: an amount it cannot hold is refused.
+  const std::string valor = BemaNumero(std::fabs(Valor), 2, 14);
   const std::string banco = BemaZeros(std::to_string(core::StrToInt(platform::Trim(Banco))), 3);
   std::string cidade = platform::Trim(Cidade).substr(0, 27);
   cidade.insert(0, 27 - cidade.size(), ' ');
@@ -187,7 +192,7 @@ void DEZOrUZODivurora::ImprimeCheque(const std::string& Banco, double Valor, con
                     m->fsColunaLocal, m->fsColunaDia, m->fsColunaMes, m->fsColunaAno, m->fsLinhaValor,
                     m->fsLinhaExtenso1, m->fsLinhaExtenso2, m->fsLinhaFavorecido, m->fsLinhaLocal})
     layout += static_cast<char>(v);
-  EnviaComando("9" + BemaNumero(std::fabs(Valor), 2, 14) + BemaTexto(Favorecido, 45) + cidade +
+  EnviaComando("9" + valor + BemaTexto(Favorecido, 45) + cidade +
                core::FormatDateTime("ddmmyyyy", Data) + layout + Observacao.substr(0, 120));
 }
 

@@ -70,13 +70,7 @@ inline double DarumaCentesimos(const std::string& texto) {
 // A value times 10 to `decimais`, rounded (ties to even), as `largura` digits with zeros on the
 // left; a longer number keeps its first digits.
 inline std::string DarumaValor(double valor, int decimais, size_t largura) {
-  ExigeValorNoCampo(valor, decimais, static_cast<int32_t>(largura));
-  const long double v = std::nearbyint(static_cast<long double>(valor) * std::pow(10.0L, decimais));
-  char b[40];
-  std::snprintf(b, sizeof b, "%.0Lf", v < 0 ? -v : v);
-  std::string r = b;
-  if (r.size() < largura) r.insert(0, largura - r.size(), '0');
-  return r.substr(0, largura);
+  return EscreveCampoECF(valor, devices::CampoNumerico("daruma", decimais, static_cast<int32_t>(largura)));
 }
 
 // The code page's form feed (FFh) that ends a text field of the printer.

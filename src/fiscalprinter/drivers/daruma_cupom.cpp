@@ -110,6 +110,20 @@ void DUVIvUZEDaruma::AbreCupom() {
   ZeraTotalApagar();
 }
 
+namespace {
+
+// The MFD's discount or surcharge of an item: the kind, then a percentage of 4 digits and seven
+// zeros, or an amount of 11 digits.
+std::string DarumaCampoDescontoItem(double valor, const std::string& DescontoAcrescimo,
+                                    const std::string& TipoDescontoAcrescimo) {
+  const bool desconto = DescontoAcrescimo == "D";
+  return TipoDescontoAcrescimo == "%"
+             ? std::string(desconto ? "0" : "2") + DarumaValor(valor, 2, 4) + std::string(7, '0')
+             : std::string(desconto ? "1" : "3") + DarumaValor(valor, 2, 11);
+}
+
+}  // namespace
+
 void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
                                double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
                                const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
@@ -118,6 +132,9 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
   const bool desconto = DescontoAcrescimo == "D";
   const bool percentual = TipoDescontoAcrescimo == "%";
   if (fpMFD) {
+    // The discount's field is written before anything goes: a discount the printer cannot take
+    // refuses the whole sale rather than leave the item sold without it.
+    if (ValorDescontoAcrescimo > 0) DarumaCampoDescontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo);
     const std::string codigo = DarumaCampo(Codigo, 14);
     const std::string unidade = DarumaCampo(Unidade, 3);
     const std::string descricao = DarumaSemBrancosDireita(Descricao.substr(0, 233)) + kDarumaFF;
@@ -204,11 +221,7 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
 void DUVIvUZEDaruma::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                                    const std::string& TipoDescontoAcrescimo, int32_t NumItem) {
   if (!fpMFD) return;
-  const bool desconto = DescontoAcrescimo == "D";
-  const std::string campo =
-      TipoDescontoAcrescimo == "%"
-          ? std::string(desconto ? "0" : "2") + DarumaValor(ValorDescontoAcrescimo, 2, 4) + std::string(7, '0')
-          : std::string(desconto ? "1" : "3") + DarumaValor(ValorDescontoAcrescimo, 2, 11);
+  const std::string campo = DarumaCampoDescontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo);
   EnviaComando(kDarumaCupomFS + "\xCA" + DarumaDigitos(NumItem, 3) + campo);
 }
 

@@ -97,6 +97,8 @@ void DUVIvUZEDaruma::ImprimeCheque(const std::string& Banco, double Valor, const
   const std::string favorecido = platform::Trim(Favorecido).substr(0, 65);
   const std::string cidade = platform::Trim(Cidade).substr(0, 25);
   const std::string obs = platform::Trim(Observacao).substr(0, 80);
+  // The amount's field before anything goes: an amount it cannot hold is refused.
+  const std::string valor = DarumaValor(std::fabs(Valor), 2, 12);
   EnviaComando("\x1B\xBE" "20");
   EnviaComando("\x1B" "b" + banco);
   EnviaComando("\x1B" "c" + cidade + kDarumaFF);
@@ -109,7 +111,7 @@ void DUVIvUZEDaruma::ImprimeCheque(const std::string& Banco, double Valor, const
   }
   DoOnChequeEstado(chqImprimindo, continuar);
   fsAguardaImpressao = true;
-  EnviaComando("\x1B" "v" + DarumaValor(std::fabs(Valor), 2, 12));
+  EnviaComando("\x1B" "v" + valor);
   DoOnChequeEstado(chqRetire, continuar);
   if (obs.empty()) return;
   DoOnChequeEstado(chqAutenticacao, continuar);

@@ -132,7 +132,7 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEDaruma::AchaICMSAliquota(std::string& 
 }
 
 void DUVIvUZEDaruma::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
-  const std::string valor = DarumaDigitos(static_cast<int32_t>(std::nearbyint(Aliquota * 100)), 4);
+  const std::string valor = DarumaValor(Aliquota, 2, 4);
   const char tipo = DarumaMaiuscula(Tipo) == 'S' ? 'S' : 'T';
   if (fsNumVersao == "2000") throw EZUZiECFErro("ProgramaAliquota ainda não implemenado na FS2000");
   if (fpMFD) {

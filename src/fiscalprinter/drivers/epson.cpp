@@ -119,11 +119,8 @@ void DUVIvUZEEpsonComando::AddParamString(const std::string& AString) { fsParams
 void DUVIvUZEEpsonComando::AddParamInteger(int32_t AInteger) { fsParams.push_back(std::to_string(AInteger)); }
 
 void DUVIvUZEEpsonComando::AddParamDouble(int32_t CasasDecimais, double ADouble) {
-  // Ties go to the even integer, the default rounding mode of nearbyint.
-  // The field is the printer's signed 32-bit integer.
-  ExigeValorAte(ADouble, CasasDecimais, std::numeric_limits<int32_t>::max());
-  const long double v = std::nearbyint(static_cast<long double>(ADouble) * std::pow(10.0L, CasasDecimais));
-  fsParams.push_back(std::to_string(static_cast<int32_t>(v)));
+  // Ties go to the even integer; the field is the printer's signed 32-bit integer.
+  fsParams.push_back(EscreveCampoECF(ADouble, devices::CampoNumerico("epson", CasasDecimais, 0)));
 }
 
 void DUVIvUZEEpsonComando::AddParamBool(bool ABool) { fsParams.emplace_back(ABool ? "S" : "N"); }
@@ -439,6 +436,10 @@ void DUVIvUZEEpson::VendeItem(const std::string& Codigo, const std::string& Desc
     fsEpsonComando.AddParamBool(fpArredondaItemMFD);
     fsEpsonComando.AddParamBool(false);
   }
+  // The discount's field (two decimals, as DescontoAcrescimoItemAnterior writes it) is written
+  // before the item goes: a discount the printer cannot take refuses the whole sale rather than
+  // leave the item sold without it.
+  if (ValorDescontoAcrescimo > 0) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico("epson", 2, 0));
   EnviaComando("");
   ZeraCache(true);
   fsEmPagamento = false;

@@ -3,6 +3,7 @@
 
 #include "core/functions.h"
 #include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "platform/text.h"
 
@@ -47,8 +48,8 @@ void DUVIvUZEEpson::CarregaAliquotas() {
 void DUVIvUZEEpson::LerTotaisAliquota() { CarregaAliquotas(); }
 
 void DUVIvUZEEpson::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
-  Envia("0540", std::toupper(static_cast<unsigned char>(Tipo)) == 'S' ? "0001" : nullptr,
-        {std::to_string(static_cast<int64_t>(std::nearbyint(Aliquota * 100)))});
+  const std::string valor = EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::EpsonAliquota));
+  Envia("0540", std::toupper(static_cast<unsigned char>(Tipo)) == 'S' ? "0001" : nullptr, {valor});
   CarregaAliquotas();
   ZeraCache(true);
 }

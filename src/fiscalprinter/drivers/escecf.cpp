@@ -106,10 +106,7 @@ void DUVIvUZEEscECFComando::AddParamString(const std::string& AString) {
 
 void DUVIvUZEEscECFComando::AddParamDouble(int32_t Decimais, double ADouble) {
   // A field of free width: bounded by the money limit alone.
-  ExigeValorNoCampo(ADouble, Decimais, 0);
-  long double v = static_cast<long double>(ADouble) * std::pow(10.0L, Decimais);
-  v = std::round(v * 1e9L) / 1e9L;
-  fsParams.push_back(std::to_string(static_cast<int64_t>(std::trunc(v))));
+  fsParams.push_back(EscreveCampoECF(ADouble, devices::CampoNumerico("escecf", Decimais, 0)));
 }
 
 void DUVIvUZEEscECFComando::AddParamDateTime(char Tipo, const std::string& Flag, platform::TDateTime ADateTime) {

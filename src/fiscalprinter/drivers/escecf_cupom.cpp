@@ -68,6 +68,9 @@ void DUVIvUZEEscECF::VendeItem(const std::string& Codigo, const std::string& Des
                                double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
                                const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
                                const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
+  // The discount's field (as DescontoAcrescimoItemAnterior writes it) is written before the item
+  // goes: a discount the printer cannot take refuses the whole sale.
+  if (ValorDescontoAcrescimo > 0) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico("escecf", 2, 0));
   std::string codigo = EscECFCupomCorta(Codigo, 14);
   if (codigo.size() < 3) codigo = std::string(3 - codigo.size(), '0') + codigo;
   fsEscECFComando->SetCMD(2);

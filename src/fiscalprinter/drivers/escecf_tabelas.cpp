@@ -6,6 +6,7 @@
 
 #include "core/functions.h"
 #include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/escecf.h"
 #include "fiscalprinter/files/txt_class.h"
 #include "platform/text.h"
@@ -117,13 +118,12 @@ void DUVIvUZEEscECF::CarregaAliquotas() {
 void DUVIvUZEEscECF::LerTotaisAliquota() { CarregaAliquotas(); }
 
 void DUVIvUZEEscECF::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
+  const std::string valor = EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::EscEcfAliquota));
   const int64_t posicao = PosicaoPrograma(GetAliquotas(), Posicao);
-  long double v = static_cast<long double>(Aliquota) * 100.0L;
-  v = std::trunc(std::round(v * 1e9L) / 1e9L);
   fsEscECFComando->SetCMD(81);
   fsEscECFComando->AddParamInteger(posicao);
   fsEscECFComando->AddParamString(std::string(1, platform::UpperAscii(Tipo)));
-  fsEscECFComando->AddParamString(core::LPad(std::to_string(static_cast<int64_t>(v)), '0', 4));
+  fsEscECFComando->AddParamString(valor);
   EnviaComando("");
   CarregaAliquotas();
 }

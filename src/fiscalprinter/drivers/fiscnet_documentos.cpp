@@ -47,6 +47,9 @@ void DUVIvUZEFiscNET::VendeItem(const std::string& Codigo, const std::string& De
                                 double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
                                 const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
                                 const std::string& DescontoAcrescimo, int32_t CodDepartamento) {
+  // The discount's field (as DescontoAcrescimoItemAnterior writes it) is written before the item
+  // goes: a discount the printer cannot take refuses the whole sale.
+  if (ValorDescontoAcrescimo > 0) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico(devices::TCampoId::FiscNET));
   std::string unidade = Unidade.substr(0, 2);
   unidade.resize(2, ' ');
   int32_t aliquota = 0;

@@ -183,6 +183,8 @@ void DUVIvUZEFiscNET::CarregaRelatoriosGerenciais() {
 // --- programming -------------------------------------------------------------------------------
 
 void DUVIvUZEFiscNET::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
+  // A rate has two integer digits and two decimals, and no sign: any other is refused first.
+  EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::FiscNETAliquota));
   const bool icms = platform::UpperAscii(Tipo) != 'S';
   Comando("DefineAliquota").AddParamBool("AliquotaICMS", icms);
   fsFiscNETComando.AddParamInteger("CodAliquotaProgramavel", FnLeiInteiro(Posicao, -1));

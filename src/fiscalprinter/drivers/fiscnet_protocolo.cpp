@@ -84,9 +84,11 @@ void DUVIvUZEFiscNETComando::AddParamString(const std::string& ParamName, const 
 }
 
 void DUVIvUZEFiscNETComando::AddParamDouble(const std::string& ParamName, double ADouble) {
-  // A field of free width: bounded by the money limit alone.
-  ExigeValorNoCampo(ADouble, 4, 0);
-  fsParams.push_back(ParamName + "=" + core::FloatToStr(ArredondaPar(ADouble, 4), FiscNETFormato()));
+  // A field of free width: bounded by the money limit alone. A parameter carries its sign (a
+  // discount is a negative surcharge), except a price, a quantity and an amount paid or moved.
+  const bool semSinal = ParamName == "PrecoUnitario" || ParamName == "Quantidade" || ParamName == "Valor";
+  fsParams.push_back(ParamName + "=" + EscreveCampoECF(ADouble, devices::CampoNumerico(semSinal ? devices::TCampoId::FiscNET
+                                                                                                  : devices::TCampoId::FiscNETAcrescimo)));
 }
 
 void DUVIvUZEFiscNETComando::AddParamInteger(const std::string& ParamName, int64_t AInteger) {

@@ -23,8 +23,7 @@ std::string NCRCorta(const std::string& texto, size_t n) {
 // machine's locale.
 // A field of free width: bounded by the money limit alone.
 std::string NCRNumero(double valor) {
-  ExigeValorNoCampo(valor, 0, 0);
-  return core::FloatToStr(valor);
+  return EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::NCR));
 }
 
 // The lines of a wrapped text, each in UTF-8.
@@ -54,10 +53,22 @@ void DUVIvUZENCR::VendeItem(const std::string& Codigo, const std::string& Descri
                             const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
   ExigeValorFinito(Qtd, "Qtd");
   ExigeValorFinito(ValorUnitario, "ValorUnitario");
+  using platform::Decimal;
   const std::string qtd = NCRNumero(Qtd);
   const std::string preco = NCRNumero(ValorUnitario);
-  // Whole cents, cut: the printer's own total is never rounded up.
-  const double total = static_cast<double>(TruncFix(Qtd * ValorUnitario * 100)) / 100;
+  // Whole cents, cut, of the exact product: the printer's own total is never rounded up.
+  const Decimal total =
+      (Decimal::DeDouble(Qtd) * Decimal::DeDouble(ValorUnitario)).Arredonda(2, Decimal::Regra::NoveDepoisCorta);
+  const auto& campo = devices::CampoNumerico(devices::TCampoId::NCR);
+  // The discount's field is written before the item goes, so that a discount the printer cannot
+  // take refuses the whole sale rather than leave the item sold without it.
+  std::string desconto;
+  if (ValorDescontoAcrescimo > 0)
+    desconto = EscreveCampoECF(TipoDescontoAcrescimo == "%"
+                                   ? (total * Decimal::DeDouble(ValorDescontoAcrescimo) * Decimal::DeInteiro(1, 2))
+                                         .Arredonda(2, Decimal::Regra::MetadeLongeDoZero)
+                                   : Decimal::DeDouble(ValorDescontoAcrescimo),
+                               campo);
   std::string tipo = "2";
   std::string taxa;
   const std::string codigo = platform::UpperAscii(platform::Trim(AliquotaECF));
@@ -73,12 +84,9 @@ void DUVIvUZENCR::VendeItem(const std::string& Codigo, const std::string& Descri
     tipo = "4";
   }
   if (tipo != "1") taxa = core::FormatFloat("0.00", 0);
-  Comando("30", {NCRCorta(Codigo, 14), NCRCorta(Descricao, 233), qtd, NCRCorta(Unidade, 3), preco, NCRNumero(total), tipo, taxa});
-  if (ValorDescontoAcrescimo > 0) {
-    const double valor = TipoDescontoAcrescimo == "%" ? ArredondaLongeDoZero(total * ValorDescontoAcrescimo / 100, 2)
-                                                      : ValorDescontoAcrescimo;
-    Comando(platform::UpperAscii(DescontoAcrescimo) == "D" ? "31" : "33", {"0", NCRNumero(valor)});
-  }
+  Comando("30", {NCRCorta(Codigo, 14), NCRCorta(Descricao, 233), qtd, NCRCorta(Unidade, 3), preco,
+                 EscreveCampoECF(total, campo), tipo, taxa});
+  if (!desconto.empty()) Comando(platform::UpperAscii(DescontoAcrescimo) == "D" ? "31" : "33", {"0", desconto});
 }
 
 void DUVIvUZENCR::CancelaItemVendido(int32_t NumItem) { Comando("35", {std::to_string(NumItem)}); }
@@ -257,7 +265,9 @@ void DUVIvUZENCR::CarregaAliquotas() {
 void DUVIvUZENCR::LerTotaisAliquota() { CarregaAliquotas(); }
 
 void DUVIvUZENCR::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
-  Comando("100", {platform::UpperAscii(Tipo) == 'T' ? "1" : "0", NCRNumero(Aliquota)});
+  // A rate has two integer digits and two decimals, and no sign.
+  Comando("100", {platform::UpperAscii(Tipo) == 'T' ? "1" : "0",
+                  EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::NCRAliquota))});
   CarregaAliquotas();
 }
 

@@ -261,16 +261,26 @@ void DUVIvUZEQuattro::VendeItem(const std::string& Codigo, const std::string& De
       descricao2 = SchTexto(descricao2, std::min<size_t>(40 * (descricao2.size() / 40 + 1), 160));
   }
   descricao = SchTexto(descricao, 23);
-  EnviaComando("01" + codigo + SchCampo(Qtd, 3, 7) + SchCampo(ValorUnitario, 3, 9) +
-               std::string(12, ' ') + "~" + descricao + AliquotaECF + descricao2);
-  fsFechando = false;
+  const std::string item = "01" + codigo + SchCampo(Qtd, 3, 7) + SchCampo(ValorUnitario, 3, 9) +
+                           std::string(12, ' ') + "~" + descricao + AliquotaECF + descricao2;
+  // The discount, and the rounding flag it is worked out with, come before the item goes: a
+  // discount the printer cannot take, or a flag it does not give, leaves no item sold without it.
+  std::string desconto;
   if (ValorDescontoAcrescimo > 0) {
-    const double total = GetArredonda() ? core::RoundABNT(Qtd * ValorUnitario, 2)
-                                        : static_cast<double>(TruncFix(Qtd * ValorUnitario * 100)) / 100;
-    const double desconto =
-        TipoDescontoAcrescimo == "%" ? ArredondaPar(ValorDescontoAcrescimo / 100 * total, 2) : ValorDescontoAcrescimo;
-    EnviaComando("02" + std::string(10, ' ') + SchCentavos(desconto, 12));
+    using platform::Decimal;
+    const Decimal produto = Decimal::DeDouble(Qtd) * Decimal::DeDouble(ValorUnitario);
+    // ABNT NBR 5891 on the exact product is the nearest cent, a lone final 5 to the even one.
+    const Decimal total = GetArredonda() ? produto.Arredonda(2, Decimal::Regra::MetadePar)
+                                         : produto.Arredonda(2, Decimal::Regra::NoveDepoisCorta);
+    const Decimal valor = TipoDescontoAcrescimo == "%"
+                              ? (Decimal::DeDouble(ValorDescontoAcrescimo) * total * Decimal::DeInteiro(1, 2))
+                                    .Arredonda(2, Decimal::Regra::MetadePar)
+                              : Decimal::DeDouble(ValorDescontoAcrescimo);
+    desconto = "02" + std::string(10, ' ') + EscreveCampoECF(valor, devices::CampoNumerico("schalter", 2, 12));
   }
+  EnviaComando(item);
+  fsFechando = false;
+  if (!desconto.empty()) EnviaComando(desconto);
 }
 
 void DUVIvUZEQuattro::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {

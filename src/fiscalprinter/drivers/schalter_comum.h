@@ -42,8 +42,7 @@ inline int64_t SchInteiro(double valor, int32_t decimais) {
 // A number as a field of `n` digits holding it times 10 to `decimais`, zeros on the left; a
 // value the field cannot hold is refused before anything is sent (ExigeValorNoCampo).
 inline std::string SchCampo(double valor, int32_t decimais, size_t n) {
-  ExigeValorNoCampo(valor, decimais, static_cast<int32_t>(n));
-  return SchZeros(SchInteiro(valor, decimais), n);
+  return EscreveCampoECF(valor, devices::CampoNumerico("schalter", decimais, static_cast<int32_t>(n)));
 }
 
 // An amount as a field of `n` digits of hundredths.

@@ -101,6 +101,18 @@ void DUVIvUZESchalter::VendeItem(const std::string& Codigo, const std::string& D
     throw EZUZiECFCMDInvalido("ECF " + fpModeloStr + " não permite Acréscimo por Item");
   const std::string descricao = platform::Utf8ToAnsi(Descricao);
   const char separador = core::ProcessFormatSettings().DecimalSeparator;
+  using platform::Decimal;
+  const Decimal qtdExata = Decimal::DeDouble(Qtd), precoExato = Decimal::DeDouble(ValorUnitario);
+  // The discount's field is written before the item goes: a discount the printer cannot take
+  // refuses the whole sale rather than leave the item sold without it.
+  std::string desconto;
+  if (ValorDescontoAcrescimo > 0) {
+    const Decimal centavos = TipoDescontoAcrescimo == "%"
+                                 ? Decimal::DeDouble(ValorDescontoAcrescimo) * precoExato * qtdExata
+                                 : Decimal::DeDouble(ValorDescontoAcrescimo) * Decimal::DeInteiro(100);
+    desconto = std::string("\xD3\x03 \x00", 4) + std::string(65, ' ') +
+               EscreveCampoECF(centavos, devices::CampoNumerico("schalter", 0, 9));
+  }
   if (Versao() > 3) {
     ExigeValorNoCampo(Qtd, 0, 7);
     std::string qtd = SchCurto(Qtd);
@@ -123,16 +135,12 @@ void DUVIvUZESchalter::VendeItem(const std::string& Codigo, const std::string& D
     EnviaComando("\xD6" + SchTexto(Codigo, 10) + SchTexto(descricao, 48) +
                  SchAoMenos(core::FormatFloat("##,##0.00", Qtd), 9, ' ') +
                  SchAoMenos(core::FormatFloat("###,##0.00", ValorUnitario), 10, ' ') +
-                 SchCampo(Qtd * ValorUnitario, 2, 10) + AliquotaECF);
+                 EscreveCampoECF(qtdExata * precoExato, devices::CampoNumerico("schalter", 2, 10)) + AliquotaECF);
   }
   fsTotalPago = 0;
   fsEmPagamento = false;
   fsDadosLeituraX.clear();
-  if (ValorDescontoAcrescimo > 0) {
-    const double centavos = TipoDescontoAcrescimo == "%" ? ValorDescontoAcrescimo * ValorUnitario * Qtd
-                                                         : ValorDescontoAcrescimo * 100;
-    EnviaComando(std::string("\xD3\x03 \x00", 4) + std::string(65, ' ') + SchCampo(centavos, 0, 9));
-  }
+  if (!desconto.empty()) EnviaComando(desconto);
 }
 
 void DUVIvUZESchalter::CancelaItemVendido(int32_t NumItem) {

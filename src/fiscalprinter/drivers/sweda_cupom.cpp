@@ -18,20 +18,17 @@ namespace {
 
 // Amount in cents, halves to the even neighbour.
 std::string SwedaCentavos(double valor, int largura) {
-  ExigeValorNoCampo(valor, 2, largura);
-  return SwedaDigitos(static_cast<int64_t>(std::nearbyint(valor * 100)), largura);
+  return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
 }
 
 std::string SwedaMilesimos(double valor, int largura) {
-  ExigeValorNoCampo(valor, 3, largura);
-  return SwedaDigitos(static_cast<int64_t>(std::nearbyint(valor * 1000)), largura);
+  return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 3, largura));
 }
 
 // The discount value as the printer shows it: two decimals, the program's separator, in 10
 // characters (9 digits).
 std::string SwedaValorDesconto(double valor) {
-  ExigeValorNoCampo(valor, 2, 9);
-  return SwedaPreenche(core::FormatFloat("00.00", valor), 10);
+  return SwedaPreenche(EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::SwedaDesconto)), 10);
 }
 
 // The observation in lines of the column count, at most `maximo`.
@@ -99,16 +96,26 @@ void DUVIvUZESweda::VendeItem(const std::string& Codigo, const std::string& Desc
   }
   descricao = SwedaPreenche(descricao, 23);
 
-  double total;
-  if (GetArredonda()) {
-    total = core::RoundABNT(Qtd * ValorUnitario, 2, core::kToleranciaABNT);
-  } else {
-    // Cut, not rounded: the printer drops the fraction of a cent.
-    total = std::trunc(core::RoundWithDec(9, Qtd * ValorUnitario * 100)) / 100;
-  }
+  // The exact product: ABNT NBR 5891 (the nearest cent, a lone final 5 to the even one), or cut,
+  // not rounded, as the printer drops the fraction of a cent.
+  using platform::Decimal;
+  const Decimal produto = Decimal::DeDouble(Qtd) * Decimal::DeDouble(ValorUnitario);
+  const Decimal total = produto.Arredonda(2, GetArredonda() ? Decimal::Regra::MetadePar : Decimal::Regra::NoveDepoisCorta);
   const std::string comando = "01" + SwedaPreenche(platform::Utf8ToAnsi(Codigo), 13) + SwedaMilesimos(Qtd, 7) +
-                              SwedaMilesimos(ValorUnitario, 9) + SwedaCentavos(total, 12) + "~" + descricao +
+                              SwedaMilesimos(ValorUnitario, 9) +
+                              EscreveCampoECF(total, devices::CampoNumerico("sweda", 2, 12)) + "~" + descricao +
                               AliquotaECF + segunda;
+  // The discount's fields are written before the item goes, so that a discount the printer
+  // cannot take refuses the whole sale rather than leave the item sold without it.
+  std::string desconto;
+  if (ValorDescontoAcrescimo > 0) {
+    const Decimal valor = TipoDescontoAcrescimo != "%"
+                              ? Decimal::DeDouble(ValorDescontoAcrescimo)
+                              : (Decimal::DeDouble(ValorDescontoAcrescimo) * total * Decimal::DeInteiro(1, 2))
+                                    .Arredonda(2, Decimal::Regra::MetadePar);
+    desconto = (versao < swdD ? "02" + SwedaValorDesconto(ValorDescontoAcrescimo) : std::string("020000")) +
+               EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, 12));
+  }
 
   const int32_t intervalo = fsIntervaloAposComando;
   if (!fpMFD) fsIntervaloAposComando = std::max(intervalo, 200);
@@ -121,12 +128,7 @@ void DUVIvUZESweda::VendeItem(const std::string& Codigo, const std::string& Desc
   fsIntervaloAposComando = intervalo;
   fsTotalPago = -1;
 
-  if (ValorDescontoAcrescimo > 0) {
-    const double valor = TipoDescontoAcrescimo != "%" ? ValorDescontoAcrescimo
-                                                      : core::RoundWithDec(2, ValorDescontoAcrescimo / 100 * total);
-    EnviaComando((versao < swdD ? "02" + SwedaValorDesconto(ValorDescontoAcrescimo) : std::string("020000")) +
-                 SwedaCentavos(valor, 12));
-  }
+  if (!desconto.empty()) EnviaComando(desconto);
 }
 
 void DUVIvUZESweda::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string&,

@@ -19,8 +19,7 @@ namespace {
 constexpr double kSwedaDocSegundo = 1.0 / 86400.0;
 
 std::string SwedaDocCentavos(double valor, int largura) {
-  ExigeValorNoCampo(valor, 2, largura);
-  return SwedaDigitos(static_cast<int64_t>(std::nearbyint(valor * 100)), largura);
+  return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
 }
 
 // "Enviando %s  %dª Via " filled with the document and the copy.

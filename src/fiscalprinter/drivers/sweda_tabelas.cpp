@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/functions.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/sweda_comum.h"
 #include "platform/text.h"
@@ -109,7 +110,7 @@ void DUVIvUZESweda::LerTotaisAliquota() {
 
 void DUVIvUZESweda::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
   const char tipo = platform::UpperAscii(Tipo) == 'S' ? 'S' : 'T';
-  const std::string valor = SwedaDigitos(static_cast<int64_t>(std::nearbyint(Aliquota * 100)), 4);
+  const std::string valor = EscreveCampoECF(Aliquota, devices::CampoNumerico("sweda", 2, 4));
   CarregaAliquotas();
   int32_t posicao = SwedaPosicao(Posicao, 1, 15);
   if (posicao == 0) {

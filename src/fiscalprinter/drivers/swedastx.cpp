@@ -72,12 +72,7 @@ DUVIvUZESwedaSTX::DUVIvUZESwedaSTX(IZUZiECFComponente* AOwner) : DUVIvUZEClass(A
 
 std::string DUVIvUZESwedaSTX::AjustaValor(double Valor, int32_t casas) {
   // A field of free width: bounded by the money limit alone.
-  ExigeValorNoCampo(Valor, casas, 0);
-  char b[64];
-  std::snprintf(b, sizeof b, "%.*f", casas, ArredondaLongeDoZero(Valor, casas));
-  std::string r = b;
-  std::replace(r.begin(), r.end(), '.', ',');
-  return platform::Trim(r);
+  return EscreveCampoECF(Valor, devices::CampoNumerico("swedastx", casas, 0));
 }
 
 std::string DUVIvUZESwedaSTX::Comando(const std::string& cmd, int32_t lTimeOut) {
@@ -283,6 +278,9 @@ void DUVIvUZESwedaSTX::VendeItem(const std::string& Codigo, const std::string& D
     aliquota = std::string(1, a->Tipo()) + p + "%";
   }
   const size_t limite = fsDescricaoGrande ? 233 : 33;
+  // The discount's field is written before the item goes: a discount the printer cannot take
+  // refuses the whole sale rather than leave the item sold without it.
+  if (ValorDescontoAcrescimo > 0) AjustaValor(ValorDescontoAcrescimo, 2);
   Comando("02|" + AjustaValor(Qtd, fpDecimaisQtd) + "|" + platform::Trim(SwxAnsi(Codigo, 14)) + "|" +
           AjustaValor(ValorUnitario, fpDecimaisPreco) + "|" + platform::Trim(SwxAnsi(Unidade, 2)) + "|" + aliquota +
           "|" + platform::Trim(SwxAnsi(Descricao, limite)) + arredonda);

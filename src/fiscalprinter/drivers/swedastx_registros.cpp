@@ -8,6 +8,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/swedastx.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -205,10 +206,7 @@ void DUVIvUZESwedaSTX::LerTotaisAliquota() {
 }
 
 void DUVIvUZESwedaSTX::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%05.2f", Aliquota);
-  std::string p = b;
-  std::replace(p.begin(), p.end(), '.', ',');
+  const std::string p = EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::SwedaSTXAliquota));
   const char tipo = Tipo == ' ' || Tipo == '\0' ? 'T' : static_cast<char>(std::toupper(static_cast<unsigned char>(Tipo)));
   Comando("32|" + std::string(1, tipo) + p);
 }

@@ -83,15 +83,21 @@ void DUVIvUZEUrano::VendeItem(const std::string& Codigo, const std::string& Desc
     preco = SchCampo(ValorUnitario, 3, 9);
     tipo = "2";
   }
+  // The discount's field is written before the item goes: a discount the printer cannot take
+  // refuses the whole sale rather than leave the item sold without it.
+  std::string valor;
+  if (ValorDescontoAcrescimo > 0) {
+    using platform::Decimal;
+    valor = TipoDescontoAcrescimo == "%"
+                ? EscreveCampoECF(Decimal::DeDouble(ValorUnitario) * Decimal::DeDouble(Qtd) *
+                                      Decimal::DeDouble(ValorDescontoAcrescimo),
+                                  devices::CampoNumerico("schalter", 0, 11))
+                : SchCentavos(ValorDescontoAcrescimo, 9);
+  }
   Comando("01" + SchTexto(Codigo, 13) + SchTexto(platform::Utf8ToAnsi(Descricao), 66) + qtd + preco + AliquotaECF +
               SchTexto(Unidade, 2) + tipo + "XXXXX",
           20);
-  if (ValorDescontoAcrescimo > 0) {
-    const std::string valor = TipoDescontoAcrescimo == "%"
-                                  ? SchCampo(ValorUnitario * Qtd * ValorDescontoAcrescimo, 0, 11)
-                                  : SchCentavos(ValorDescontoAcrescimo, 9);
-    Comando("030" + SchTexto("Desconto Aplicado", 26) + valor + "XXXXX");
-  }
+  if (!valor.empty()) Comando("030" + SchTexto("Desconto Aplicado", 26) + valor + "XXXXX");
   fsTotalPago = 0;
 }
 

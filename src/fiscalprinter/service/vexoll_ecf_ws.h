@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/service/vexoll_ecf_ws_tabelas.h"
 #include "platform/ansi_string.h"
 #include "platform/seam.h"

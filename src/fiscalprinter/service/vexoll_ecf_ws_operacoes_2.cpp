@@ -16,18 +16,18 @@ int32_t TVexollECFWS::ECF_TestaPodeAbrirCupom() {
   });
 }
 
-int32_t TVexollECFWS::ECF_Sangria(double Valor, AnsiString Obs, AnsiString DescricaoCNF, AnsiString DescricaoFPG, int32_t IndiceBMP) {
+int32_t TVexollECFWS::ECF_Sangria(platform::Decimal Valor, AnsiString Obs, AnsiString DescricaoCNF, AnsiString DescricaoFPG, int32_t IndiceBMP) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.Sangria(Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
+    ecf.Sangria(ValorExato(Valor, "Valor"), Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_Suprimento(double Valor, AnsiString Obs, AnsiString DescricaoCNF, AnsiString DescricaoFPG, int32_t IndiceBMP) {
+int32_t TVexollECFWS::ECF_Suprimento(platform::Decimal Valor, AnsiString Obs, AnsiString DescricaoCNF, AnsiString DescricaoFPG, int32_t IndiceBMP) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.Suprimento(Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
+    ecf.Suprimento(ValorExato(Valor, "Valor"), Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
     return 1;
   });
 }
@@ -126,42 +126,42 @@ int32_t TVexollECFWS::ECF_LegendaInmetroProximoItem() {
   });
 }
 
-int32_t TVexollECFWS::ECF_VendeItem(AnsiString Codigo, AnsiString Descricao, AnsiString AliquotaICMS, double Qtd, double ValorUnitario, double DescontoPorc, AnsiString Unidade, AnsiString TipoDescontoAcrescimo, AnsiString DescontoAcrescimo, int32_t CodDepartamento) {
+int32_t TVexollECFWS::ECF_VendeItem(AnsiString Codigo, AnsiString Descricao, AnsiString AliquotaICMS, platform::Decimal Qtd, platform::Decimal ValorUnitario, platform::Decimal DescontoPorc, AnsiString Unidade, AnsiString TipoDescontoAcrescimo, AnsiString DescontoAcrescimo, int32_t CodDepartamento) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.VendeItem(Codigo, Descricao, AliquotaICMS, Qtd, ValorUnitario, DescontoPorc, Unidade, TipoDescontoAcrescimo, DescontoAcrescimo, CodDepartamento);
+    ecf.VendeItem(Codigo, Descricao, AliquotaICMS, ValorExato(Qtd, "Qtd"), ValorExato(ValorUnitario, "ValorUnitario"), ValorExato(DescontoPorc, "DescontoPorc"), Unidade, TipoDescontoAcrescimo, DescontoAcrescimo, CodDepartamento);
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, AnsiString DescontoAcrescimo, AnsiString TipoDescontoAcrescimo, int32_t Item) {
+int32_t TVexollECFWS::ECF_DescontoAcrescimoItemAnterior(platform::Decimal ValorDescontoAcrescimo, AnsiString DescontoAcrescimo, AnsiString TipoDescontoAcrescimo, int32_t Item) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, Item);
+    ecf.DescontoAcrescimoItemAnterior(ValorExato(ValorDescontoAcrescimo, "ValorDescontoAcrescimo"), DescontoAcrescimo, TipoDescontoAcrescimo, Item);
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_SubtotalizaCupom(double DescontoAcrescimo, AnsiString MensagemRodape) {
+int32_t TVexollECFWS::ECF_SubtotalizaCupom(platform::Decimal DescontoAcrescimo, AnsiString MensagemRodape) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
+    ecf.SubtotalizaCupom(ValorExato(DescontoAcrescimo, "DescontoAcrescimo"), MensagemRodape);
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_EfetuaPagamento(AnsiString CodFormaPagto, double Valor, AnsiString Observacao, bool ImprimeVinculado) {
+int32_t TVexollECFWS::ECF_EfetuaPagamento(AnsiString CodFormaPagto, platform::Decimal Valor, AnsiString Observacao, bool ImprimeVinculado) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
+    ecf.EfetuaPagamento(CodFormaPagto, ValorExato(Valor, "Valor"), Observacao, ImprimeVinculado, 0);
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_EstornaPagamento(AnsiString CodFormaPagtoEstornar, AnsiString CodFormaPagtoEfetivar, double Valor, AnsiString Observacao) {
+int32_t TVexollECFWS::ECF_EstornaPagamento(AnsiString CodFormaPagtoEstornar, AnsiString CodFormaPagtoEfetivar, platform::Decimal Valor, AnsiString Observacao) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.EstornaPagamento(CodFormaPagtoEstornar, CodFormaPagtoEfetivar, Valor, Observacao);
+    ecf.EstornaPagamento(CodFormaPagtoEstornar, CodFormaPagtoEfetivar, ValorExato(Valor, "Valor"), Observacao);
     return 1;
   });
 }
@@ -190,10 +190,10 @@ int32_t TVexollECFWS::ECF_CancelaItemVendido(int32_t NumItem) {
   });
 }
 
-int32_t TVexollECFWS::ECF_CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) {
+int32_t TVexollECFWS::ECF_CancelaItemVendidoParcial(int32_t NumItem, platform::Decimal Quantidade) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.CancelaItemVendidoParcial(NumItem, Quantidade);
+    ecf.CancelaItemVendidoParcial(NumItem, ValorExato(Quantidade, "Quantidade"));
     return 1;
   });
 }
@@ -214,18 +214,18 @@ int32_t TVexollECFWS::ECF_CancelaDescontoAcrescimoSubTotal(std::string TipoAcres
   });
 }
 
-int32_t TVexollECFWS::ECF_AbreCupomVinculado(AnsiString COO, AnsiString CodFormaPagto, double Valor) {
+int32_t TVexollECFWS::ECF_AbreCupomVinculado(AnsiString COO, AnsiString CodFormaPagto, platform::Decimal Valor) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.AbreCupomVinculado(COO, CodFormaPagto, Valor);
+    ecf.AbreCupomVinculado(COO, CodFormaPagto, ValorExato(Valor, "Valor"));
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_AbreCupomVinculadoCNF(AnsiString COO, AnsiString CodFormaPagto, AnsiString CodComprovanteNaoFiscal, double Valor) {
+int32_t TVexollECFWS::ECF_AbreCupomVinculadoCNF(AnsiString COO, AnsiString CodFormaPagto, AnsiString CodComprovanteNaoFiscal, platform::Decimal Valor) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, Valor);
+    ecf.AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, ValorExato(Valor, "Valor"));
     return 1;
   });
 }
@@ -308,10 +308,10 @@ int32_t TVexollECFWS::ECF_LerTotaisAliquotaStr(AnsiString& Buffer) {
   });
 }
 
-int32_t TVexollECFWS::ECF_ProgramaAliquota(double Aliquota, std::string Tipo) {
+int32_t TVexollECFWS::ECF_ProgramaAliquota(platform::Decimal Aliquota, std::string Tipo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.ProgramaAliquota(Aliquota, UmCaractere(Tipo), std::string());
+    ecf.ProgramaAliquota(ValorExato(Aliquota, "Aliquota"), UmCaractere(Tipo), std::string());
     return 1;
   });
 }
@@ -416,26 +416,26 @@ int32_t TVexollECFWS::ECF_AbreNaoFiscal(AnsiString CPF_CNPJ, AnsiString Nome, An
   });
 }
 
-int32_t TVexollECFWS::ECF_RegistraItemNaoFiscal(AnsiString CodCNF, double Valor, AnsiString Obs) {
+int32_t TVexollECFWS::ECF_RegistraItemNaoFiscal(AnsiString CodCNF, platform::Decimal Valor, AnsiString Obs) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.RegistraItemNaoFiscal(CodCNF, Valor, Obs);
+    ecf.RegistraItemNaoFiscal(CodCNF, ValorExato(Valor, "Valor"), Obs);
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_SubtotalizaNaoFiscal(double DescontoAcrescimo, AnsiString MensagemRodape) {
+int32_t TVexollECFWS::ECF_SubtotalizaNaoFiscal(platform::Decimal DescontoAcrescimo, AnsiString MensagemRodape) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.SubtotalizaNaoFiscal(DescontoAcrescimo, MensagemRodape);
+    ecf.SubtotalizaNaoFiscal(ValorExato(DescontoAcrescimo, "DescontoAcrescimo"), MensagemRodape);
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_EfetuaPagamentoNaoFiscal(AnsiString CodFormaPagto, double Valor, AnsiString Observacao, bool ImprimeVinculado) {
+int32_t TVexollECFWS::ECF_EfetuaPagamentoNaoFiscal(AnsiString CodFormaPagto, platform::Decimal Valor, AnsiString Observacao, bool ImprimeVinculado) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, Observacao, ImprimeVinculado);
+    ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, ValorExato(Valor, "Valor"), Observacao, ImprimeVinculado);
     return 1;
   });
 }

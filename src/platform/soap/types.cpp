@@ -233,6 +233,18 @@ Currency Traits<Currency>::Read(const Value& value) {
 }
 Value Traits<Currency>::Write(const Currency& value) { return Value::Scalar(value.ToString()); }
 
+// --- exact decimal: xsd:double on the wire, read as written -----------------------------
+
+const TypeInfo& Traits<Decimal>::Type() {
+  static const TypeInfo t = Builtin(TypeKind::Double, "double");
+  return t;
+}
+Decimal Traits<Decimal>::Read(const Value& value) {
+  if (value.IsNil()) return Decimal();
+  return Decimal::Parse(ScalarText(value, "um valor numérico válido"));
+}
+Value Traits<Decimal>::Write(const Decimal& value) { return Value::Scalar(value.ToString()); }
+
 // --- Boolean -------------------------------------------------------------------------
 
 const TypeInfo& Traits<bool>::Type() {

@@ -22,6 +22,7 @@
 
 #include "platform/ansi_string.h"
 #include "platform/currency.h"
+#include "platform/decimal.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
 #include "platform/soap/value.h"
@@ -128,6 +129,9 @@ VX_SOAP_DECLARE_SCALAR_(int32_t);
 VX_SOAP_DECLARE_SCALAR_(int64_t);
 VX_SOAP_DECLARE_SCALAR_(double);
 VX_SOAP_DECLARE_SCALAR_(Currency);
+// xsd:double on the wire, kept as the exact decimal the peer wrote (empty text, NaN and the
+// infinities kept as such for the writer of the value to refuse).
+VX_SOAP_DECLARE_SCALAR_(Decimal);
 VX_SOAP_DECLARE_SCALAR_(bool);
 VX_SOAP_DECLARE_SCALAR_(TDateTime);
 VX_SOAP_DECLARE_SCALAR_(TXSDateTime);

@@ -85,6 +85,21 @@ TEST_F(ServicoQuattro, ActivationAndASale) {
   EXPECT_EQ(impressora.Comandos().size() - antes, 1u);
 }
 
+// The item total a discount is worked out from needs the printer's rounding flag: it is read
+// before the item goes, so a printer that does not give it leaves no item sold.
+TEST_F(ServicoQuattro, TheRoundingFlagIsReadBeforeTheItemIsSent) {
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
+  ASSERT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
+  test::RespostaFake falha;
+  falha.Retorno = "100";
+  impressora.Responde("5610", falha);
+  const size_t antes = impressora.Comandos().size();
+  EXPECT_EQ(Item("1", "20", "10", "D"), "-1");
+  EXPECT_EQ(Comandos(antes), std::vector<std::string>{});
+  // Without a discount the flag is not needed and the item goes.
+  EXPECT_EQ(Item("1", "20", "0", "D"), "1") << UltimoErro();
+}
+
 TEST_F(ServicoQuattro, TablesLoadAndProgram) {
   ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
   auto buffer = [&](const std::string& op) { return Saida(Chama(op, "<Buffer/>"), op, "Buffer"); };

@@ -84,21 +84,27 @@ void DUVIvUZEICash::VendeItem(const std::string& Codigo, const std::string& Desc
                               const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
                               const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
   if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
-  ExigeValorNoCampo(ValorUnitario, 2, 8);
-  const int32_t decimais = SchInteiro(ValorUnitario, 2) * 10 != SchInteiro(ValorUnitario, 3) ? 3 : 2;
-  const std::string r = Comando("21" + IcTexto(Codigo, 14) + IcTexto(Descricao, 28) + SchCampo(Qtd, 3, 7) +
-                                    IcTexto(Unidade, 3) + SchCampo(ValorUnitario, decimais, 8) +
-                                    std::to_string(decimais) + AliquotaECF,
-                                7);
-  if (!(ValorDescontoAcrescimo > 0)) return;
-  const int32_t item = static_cast<int32_t>(SchNumero(SchTrecho(r, 1, 3)));
-  const bool desconto = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "D";
+  // Two decimals when the third is zero; the price must fit 8 digits of cents either way.
+  const int64_t milesimos = UnidadesCampoECF(platform::Decimal::DeDouble(ValorUnitario),
+                                             devices::CampoNumerico("schalter", 3, 9));
+  SchCentavos(ValorUnitario, 8);
+  const int32_t decimais = milesimos % 10 != 0 ? 3 : 2;
+  const std::string item = "21" + IcTexto(Codigo, 14) + IcTexto(Descricao, 28) + SchCampo(Qtd, 3, 7) +
+                           IcTexto(Unidade, 3) + SchCampo(ValorUnitario, decimais, 8) + std::to_string(decimais) +
+                           AliquotaECF;
+  // The discount's field is written before the item goes, so that a discount the printer cannot
+  // take refuses the whole sale rather than leave the item sold without it.
   std::string campo;
-  if (TipoDescontoAcrescimo == "%")
-    campo = std::string(desconto ? "1" : "3") + SchCampo(ValorDescontoAcrescimo, 2, 4) + std::string(12, '0');
-  else
-    campo = std::string(desconto ? "2" : "4") + "0000" + SchCentavos(ValorDescontoAcrescimo, 12);
-  Comando("26" + campo + SchZeros(item, 3), 4);
+  if (ValorDescontoAcrescimo > 0) {
+    const bool desconto = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "D";
+    if (TipoDescontoAcrescimo == "%")
+      campo = std::string(desconto ? "1" : "3") + SchCampo(ValorDescontoAcrescimo, 2, 4) + std::string(12, '0');
+    else
+      campo = std::string(desconto ? "2" : "4") + "0000" + SchCentavos(ValorDescontoAcrescimo, 12);
+  }
+  const std::string r = Comando(item, 7);
+  if (campo.empty()) return;
+  Comando("26" + campo + SchZeros(static_cast<int32_t>(SchNumero(SchTrecho(r, 1, 3))), 3), 4);
 }
 
 void DUVIvUZEICash::CancelaItemVendido(int32_t NumItem) { Comando("25" + SchZeros(NumItem, 3), 10); }

@@ -45,20 +45,24 @@ void DUVIvUZEYanco::VendeItem(const std::string& Codigo, const std::string& Desc
   if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   if (!fsEmVenda) fsNumItem = 1;
   const std::string descricao = SchTexto(SchZeros(fsNumItem, 3) + " " + platform::Utf8ToAnsi(Descricao).substr(0, 26), 30);
-  Comando("14" + SchTexto(platform::Utf8ToAnsi(Codigo), 13) + descricao + YcMilesimos(ValorUnitario, 9) +
-              YcMilesimos(Qtd, 7) + YcMilesimos(ValorUnitario * Qtd, 12) + AliquotaECF + "0",
-          12);
-  ++fsNumItem;
-  fsEmVenda = true;
+  // The item total is the exact product; the discount's field is written before the item goes,
+  // so that a discount the printer cannot take refuses the whole sale.
+  const std::string total = EscreveCampoECF(platform::Decimal::DeDouble(ValorUnitario) * platform::Decimal::DeDouble(Qtd),
+                                            devices::CampoNumerico("schalter", 3, 12));
+  std::string campo;
   if (ValorDescontoAcrescimo > 0) {
     const bool desconto = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "D";
-    std::string campo;
     if (TipoDescontoAcrescimo == "%")
       campo = std::string(12, '0') + SchCampo(ValorDescontoAcrescimo, 2, 4) + (desconto ? "1" : "3");
     else
       campo = YcMilesimos(ValorDescontoAcrescimo, 12) + "0000" + (desconto ? "0" : "2");
-    Comando("18" + campo);
   }
+  Comando("14" + SchTexto(platform::Utf8ToAnsi(Codigo), 13) + descricao + YcMilesimos(ValorUnitario, 9) +
+              YcMilesimos(Qtd, 7) + total + AliquotaECF + "0",
+          12);
+  ++fsNumItem;
+  fsEmVenda = true;
+  if (!campo.empty()) Comando("18" + campo);
 }
 
 void DUVIvUZEYanco::CancelaItemVendido(int32_t NumItem) { Comando("35" + SchZeros(NumItem, 3) + std::string(20, ' ')); }
