@@ -43,7 +43,7 @@ struct XmlRoom::Arena {
 
   char* base = nullptr;
   size_t size = 0;    // what the work may take
-  size_t mapped = 0;  // what was mapped for it (at least size)
+  size_t mapped = 0;  // what was mapped for it (at least size); 0 for a room of the heap's
   pthread_t owner{};
   size_t used = 0;   // of the room, blocks given back included
   size_t inUse = 0;  // bytes of the blocks held now
@@ -309,15 +309,21 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
   auto arena = std::make_unique<Arena>();
   auto [base, mapped] = Idle().Take(pBytes);
   if (!base) {
-    // Address space only: the pages are touched as the work uses them.
-    mapped = IdleRooms::MappingFor(pBytes);
-    const auto map = [&] {
+    // Address space only: the pages are touched as the work uses them. Where no mapping is to
+    // be had, the room is taken from what the heap holds free: under a cap that is address
+    // space already taken (a heap that cannot shrink, or one of those reserved whole for the
+    // threads' allocations), which no mapping could use.
+    const auto take = [&] {
+      mapped = IdleRooms::MappingFor(pBytes);
       void* p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-      return p == MAP_FAILED ? nullptr : static_cast<char*>(p);
+      if (p == MAP_FAILED && Idle().Release())
+        p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (p != MAP_FAILED) return static_cast<char*>(p);
+      mapped = 0;
+      return HeapDaBibliotecaC() ? static_cast<char*>(std::malloc(pBytes)) : nullptr;
     };
-    base = map();
-    if (!base && Idle().Release()) base = map();
-    if (!base && DevolveMemoriaDoHeap()) base = map();
+    base = take();
+    if (!base && DevolveMemoriaDoHeap()) base = take();
     if (!base && !TemSalaNaThread()) {
       const auto fim = std::chrono::steady_clock::now() + kEsperaPorSala;
       std::unique_lock lock(gEsperaMutex);
@@ -325,12 +331,8 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
         gEspera.wait_for(lock, kOlhaDeNovo);
         lock.unlock();
         std::tie(base, mapped) = Idle().Take(pBytes);
-        if (!base) {
-          mapped = IdleRooms::MappingFor(pBytes);
-          base = map();
-          if (!base && Idle().Release()) base = map();
-          if (!base && DevolveMemoriaDoHeap()) base = map();
-        }
+        if (!base) base = take();
+        if (!base && DevolveMemoriaDoHeap()) base = take();
         lock.lock();
       }
     }
@@ -344,7 +346,8 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
   size_t i = 0;
   while (i < kSlots && gSlots[i].base.load()) ++i;
   if (i == kSlots) {
-    Idle().GiveBack(base, mapped);
+    if (mapped) Idle().GiveBack(base, mapped);
+    else std::free(base);
     throw sem();
   }
   FArena = arena.release();
@@ -364,7 +367,8 @@ XmlRoom::~XmlRoom() {
         s.arena.store(nullptr, std::memory_order_release);
       }
   }
-  Idle().GiveBack(FArena->base, FArena->mapped);
+  if (FArena->mapped) Idle().GiveBack(FArena->base, FArena->mapped);
+  else std::free(FArena->base);
   delete FArena;
   SalaDevolvida();
 }
