@@ -210,7 +210,6 @@ bool Mine(const XmlRoom::Arena* a) { return pthread_equal(a->owner, pthread_self
 // waits for one to be given back (or for what other work frees), within a bound, rather than
 // being refused while the calls beside it are about to end. A thread that holds a room already
 // never waits for another: two such threads could each hold what the other waits for.
-constexpr auto kEsperaPorSala = std::chrono::seconds(10);
 constexpr auto kOlhaDeNovo = std::chrono::milliseconds(20);  // what other work frees wakes no one
 std::mutex gEsperaMutex;
 std::condition_variable gEspera;
@@ -293,6 +292,16 @@ char* Strdup(const char* s) {
 
 bool XmlRoom::ReleaseIdle() { return Idle().Release(); }
 
+bool EsperaPorMemoriaXml(std::chrono::steady_clock::time_point pAte) {
+  if (std::chrono::steady_clock::now() >= pAte || ParadaPedida() || TemSalaNaThread()) return false;
+  Idle().Release();
+  if (!DevolveMemoriaDoHeap()) {
+    std::unique_lock lock(gEsperaMutex);
+    gEspera.wait_for(lock, kOlhaDeNovo);
+  }
+  return true;
+}
+
 bool XmlAllocationFailed() { return tFalhou; }
 void ForgetXmlAllocationFailure() { tFalhou = false; }
 
@@ -325,7 +334,7 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
     base = take();
     if (!base && DevolveMemoriaDoHeap()) base = take();
     if (!base && !TemSalaNaThread()) {
-      const auto fim = std::chrono::steady_clock::now() + kEsperaPorSala;
+      const auto fim = std::chrono::steady_clock::now() + kEsperaPorMemoriaXml;
       std::unique_lock lock(gEsperaMutex);
       while (!base && std::chrono::steady_clock::now() < fim && !ParadaPedida()) {
         gEspera.wait_for(lock, kOlhaDeNovo);
