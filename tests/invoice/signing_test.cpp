@@ -572,8 +572,11 @@ TEST(CertificadoOpenSSL, DownloadsThePfxFromAnUrlAndKeepsALocalCopy) {
 // A schema compiled while memory runs short is no invalid schema: the compiling waits for
 // memory, as the XML work's rooms do, and the note is judged once it is there. In a child whose
 // every allocation takes address space of its own, the address space is capped at what is
-// mapped for half a second; the status request is validated meanwhile, and is valid.
+// mapped for half a second; the status request is validated meanwhile, and is valid. Under
+// AddressSanitizer the heap is the sanitizer's, which ends the process on a cap rather than
+// fail an allocation: there the child only validates, uncapped.
 TEST(ValidacaoSchema, ASchemaCompiledWhileMemoryRunsShortWaitsForItAndIsNeverCalledInvalid) {
+  const bool teto = test::ReadFile("/proc/self/maps").find("libasan") == std::string::npos;
   const std::string origem = std::string(VX_SOURCE_DIR) + "/schemas/nfe";
   test::TempDir dir;
   for (const char* f : {"consStatServ_v4.00.xsd", "leiauteConsStatServ_v4.00.xsd", "tiposBasico_v4.00.xsd",
@@ -592,20 +595,24 @@ TEST(ValidacaoSchema, ASchemaCompiledWhileMemoryRunsShortWaitsForItAndIsNeverCal
     msg.reserve(4096);
     std::string falha;
     falha.reserve(4096);
+    // The signer and the library made first, uncapped (against another schema): what is left
+    // to allocate under the cap is the compiling and the validation.
+    ssl.Validar(valido, dir / "xmldsig-core-schema_v1.01.xsd", msg);
+    msg.clear();
     long kib = -1;
     {
       std::ifstream status("/proc/self/status");
       for (std::string linha; kib < 0 && std::getline(status, linha);)
         if (linha.rfind("VmSize:", 0) == 0) kib = std::stol(linha.substr(7));
     }
-    rlimit teto{static_cast<rlim_t>(kib * 1024 + (256 << 10)), RLIM_INFINITY};
+    rlimit limite{static_cast<rlim_t>(kib * 1024 + (256 << 10)), RLIM_INFINITY};
     std::thread solta([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       rlimit livre{RLIM_INFINITY, RLIM_INFINITY};
       ::setrlimit(RLIMIT_AS, &livre);
     });
     ::mallopt(M_MMAP_THRESHOLD, 0);
-    ::setrlimit(RLIMIT_AS, &teto);
+    if (teto) ::setrlimit(RLIMIT_AS, &limite);
     bool valida = false;
     try {
       valida = ssl.Validar(valido, schema, msg);

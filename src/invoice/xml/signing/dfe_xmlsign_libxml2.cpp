@@ -212,19 +212,27 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
   const auto ate = std::chrono::steady_clock::now() + platform::kEsperaPorMemoriaXml;
   for (;;) {
     platform::ClearXmlError();
-    auto arquivos = ArquivosDoSchema(arquivo);
-    std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> ctx(xmlSchemaNewParserCtxt(arquivo.c_str()),
-                                                                             xmlSchemaFreeParserCtxt);
+    std::vector<std::pair<std::string, platform::FileStamp>> arquivos;
+    std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> ctx(nullptr, xmlSchemaFreeParserCtxt);
     std::string detalhes;
     std::shared_ptr<xmlSchema> schema;
-    if (ctx) {
-      xmlSchemaSetParserStructuredErrors(ctx.get(), ColetarErro, &detalhes);
-      schema.reset(xmlSchemaParse(ctx.get()), SchemaFree());
-      ++g_compilacoes;
+    bool semMemoria = false;
+    try {
+      arquivos = ArquivosDoSchema(arquivo);
+      ctx.reset(xmlSchemaNewParserCtxt(arquivo.c_str()));
+      if (ctx) {
+        xmlSchemaSetParserStructuredErrors(ctx.get(), ColetarErro, &detalhes);
+        schema.reset(xmlSchemaParse(ctx.get()), SchemaFree());
+        ++g_compilacoes;
+      }
+    } catch (const std::bad_alloc&) {
+      semMemoria = true;
     }
     // What was read or compiled while an allocation failed (a part left out of the files
     // watched, a schema missing a part) is made again, not kept.
-    if (platform::XmlSemMemoria()) {
+    if (semMemoria || platform::XmlSemMemoria()) {
+      schema.reset();
+      ctx.reset();
       if (!platform::EsperaPorMemoriaXml(ate)) throw std::bad_alloc();
       continue;
     }
