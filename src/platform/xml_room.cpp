@@ -4,6 +4,7 @@
 #include <libxml/xmlmemory.h>
 #include <pthread.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <atomic>
@@ -294,6 +295,8 @@ bool XmlRoom::ReleaseIdle() { return Idle().Release(); }
 
 bool EsperaPorMemoriaXml(std::chrono::steady_clock::time_point pAte) {
   if (std::chrono::steady_clock::now() >= pAte || ParadaPedida() || TemSalaNaThread()) return false;
+  rlimit teto{};
+  if (::getrlimit(RLIMIT_AS, &teto) != 0 || teto.rlim_cur == RLIM_INFINITY) return false;
   Idle().Release();
   if (!DevolveMemoriaDoHeap()) {
     std::unique_lock lock(gEsperaMutex);

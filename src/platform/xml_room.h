@@ -67,8 +67,9 @@ inline constexpr std::chrono::seconds kEsperaPorMemoriaXml{10};
 // For libxml2 work that cannot run in a room (what it makes outlives the call, as a compiled
 // schema) and found memory short: waits a moment for the rooms beside it to be given back, or
 // for what the heap gives back, as a room that finds no address space does, before the work is
-// tried again. False, at once, once `pAte` has passed, a stop was asked, or this thread holds
-// a room (it would wait for itself).
+// tried again. False, at once, once `pAte` has passed, a stop was asked, this thread holds a
+// room (it would wait for itself), or no cap is set on the address space (memory that ran out
+// without one is not what the calls beside give back).
 bool EsperaPorMemoriaXml(std::chrono::steady_clock::time_point pAte);
 
 // Whether an allocation of libxml2 failed on this thread since the last Forget... (read by
