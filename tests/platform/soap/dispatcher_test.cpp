@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/parada.h"
 #include "platform/soap/envelope.h"
 #include "platform/soap/xml_probe.h"
 #include "support/falha_libxml.h"
@@ -434,7 +435,11 @@ TEST(DispatcherFaults, UnderACapAParseThatFindsMemoryShortWaitsForItAndIsServed)
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       semMemoria = false;
     });
-    const HttpAnswer a = Post(Soap::V11, corpo);
+    // On a thread of its own, as a call runs: this one may hold a room kept for good by an
+    // earlier test; and no stop pending from one.
+    vx::platform::PedeParada(false);
+    HttpAnswer a;
+    std::thread([&] { a = Post(Soap::V11, corpo); }).join();
     volta.join();
     xmlMemSetup(livra, aloca, realoca, duplica);
     if (a.Status != 200) std::fprintf(stderr, "%d %s\n", a.Status, a.Body.c_str());
