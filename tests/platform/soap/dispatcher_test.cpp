@@ -14,6 +14,7 @@
 #include "platform/parada.h"
 #include "platform/soap/envelope.h"
 #include "platform/soap/xml_probe.h"
+#include "support/address_space.h"
 #include "support/falha_libxml.h"
 
 namespace vx::platform::soap::soaptest {
@@ -429,7 +430,7 @@ TEST(DispatcherFaults, UnderACapAParseThatFindsMemoryShortWaitsForItAndIsServed)
         [](const char* t) { return semMemoria ? nullptr : sDuplica(t); });
     rlimit teto{RLIM_INFINITY, RLIM_INFINITY};
     ::getrlimit(RLIMIT_AS, &teto);
-    teto.rlim_cur = static_cast<rlim_t>(1) << 40;
+    teto.rlim_cur = static_cast<rlim_t>(vx::test::AddressSpaceKiB()) * 1024 + (rlim_t{1} << 30);
     ::setrlimit(RLIMIT_AS, &teto);
     std::thread volta([] {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
