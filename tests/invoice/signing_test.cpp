@@ -569,6 +569,15 @@ TEST(CertificadoOpenSSL, DownloadsThePfxFromAnUrlAndKeepsALocalCopy) {
   }
 }
 
+// The NF-e status request's schema and the parts it includes, copied into `dir`; its path.
+std::string SchemaDoStatus(const test::TempDir& dir) {
+  const std::string origem = std::string(VX_SOURCE_DIR) + "/schemas/nfe";
+  for (const char* f : {"consStatServ_v4.00.xsd", "leiauteConsStatServ_v4.00.xsd", "tiposBasico_v4.00.xsd",
+                        "xmldsig-core-schema_v1.01.xsd"})
+    std::filesystem::copy_file(origem + "/" + f, dir / f);
+  return dir / "consStatServ_v4.00.xsd";
+}
+
 // A schema compiled while memory runs short is no invalid schema: the compiling waits for
 // memory, as the XML work's rooms do, and the note is judged once it is there. In a child whose
 // every allocation takes address space of its own, the address space is capped at what is
@@ -577,12 +586,8 @@ TEST(CertificadoOpenSSL, DownloadsThePfxFromAnUrlAndKeepsALocalCopy) {
 // fail an allocation: there the child only validates, uncapped.
 TEST(ValidacaoSchema, ASchemaCompiledWhileMemoryRunsShortWaitsForItAndIsNeverCalledInvalid) {
   const bool teto = test::ReadFile("/proc/self/maps").find("libasan") == std::string::npos;
-  const std::string origem = std::string(VX_SOURCE_DIR) + "/schemas/nfe";
   test::TempDir dir;
-  for (const char* f : {"consStatServ_v4.00.xsd", "leiauteConsStatServ_v4.00.xsd", "tiposBasico_v4.00.xsd",
-                        "xmldsig-core-schema_v1.01.xsd"})
-    std::filesystem::copy_file(origem + "/" + f, dir / f);
-  const std::string schema = dir / "consStatServ_v4.00.xsd";
+  const std::string schema = SchemaDoStatus(dir);
   const std::string valido = "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
                              "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
   const std::string relato = dir / "relato";
@@ -635,12 +640,8 @@ TEST(ValidacaoSchema, ASchemaCompiledWhileMemoryRunsShortWaitsForItAndIsNeverCal
 
 // The NF-e status request, small enough to write here, validated by the signer and by xmllint.
 TEST(ValidacaoSchema, AgreesWithXmllintCompilesOnceAndSeesAReplacedPart) {
-  const std::string origem = std::string(VX_SOURCE_DIR) + "/schemas/nfe";
   test::TempDir dir;
-  for (const char* f : {"consStatServ_v4.00.xsd", "leiauteConsStatServ_v4.00.xsd", "tiposBasico_v4.00.xsd",
-                        "xmldsig-core-schema_v1.01.xsd"})
-    std::filesystem::copy_file(origem + "/" + f, dir / f);
-  const std::string schema = dir / "consStatServ_v4.00.xsd";
+  const std::string schema = SchemaDoStatus(dir);
   const std::string ns = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
   const std::string valido =
       "<consStatServ " + ns + " versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
