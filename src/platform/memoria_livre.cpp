@@ -20,6 +20,14 @@ std::atomic<unsigned long> devolucoes{0};
 
 unsigned long DevolucoesMemoriaLivre() { return devolucoes.load(std::memory_order_relaxed); }
 
+bool HeapDaBibliotecaC() {
+#ifdef VX_HEAP_DO_SANITIZADOR
+  return false;
+#else
+  return true;
+#endif
+}
+
 void DevolveMemoriaLivre() {
   devolucoes.fetch_add(1, std::memory_order_relaxed);
 #ifndef VX_HEAP_DO_SANITIZADOR

@@ -7,5 +7,8 @@ void DevolveMemoriaLivre();
 // How many times the memory was handed back since the process began (what the HTTP front's
 // tests look at).
 unsigned long DevolucoesMemoriaLivre();
+// Whether the heap is the C library's: under AddressSanitizer it is the sanitizer's, which ends
+// the process rather than fail an allocation when it finds no address space.
+bool HeapDaBibliotecaC();
 
 }  // namespace vx::platform

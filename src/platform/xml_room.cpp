@@ -4,6 +4,7 @@
 #include <libxml/xmlmemory.h>
 #include <pthread.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <atomic>
@@ -43,7 +44,7 @@ struct XmlRoom::Arena {
 
   char* base = nullptr;
   size_t size = 0;    // what the work may take
-  size_t mapped = 0;  // what was mapped for it (at least size)
+  size_t mapped = 0;  // what was mapped for it (at least size); 0 for a room of the heap's
   pthread_t owner{};
   size_t used = 0;   // of the room, blocks given back included
   size_t inUse = 0;  // bytes of the blocks held now
@@ -210,7 +211,6 @@ bool Mine(const XmlRoom::Arena* a) { return pthread_equal(a->owner, pthread_self
 // waits for one to be given back (or for what other work frees), within a bound, rather than
 // being refused while the calls beside it are about to end. A thread that holds a room already
 // never waits for another: two such threads could each hold what the other waits for.
-constexpr auto kEsperaPorSala = std::chrono::seconds(10);
 constexpr auto kOlhaDeNovo = std::chrono::milliseconds(20);  // what other work frees wakes no one
 std::mutex gEsperaMutex;
 std::condition_variable gEspera;
@@ -293,6 +293,18 @@ char* Strdup(const char* s) {
 
 bool XmlRoom::ReleaseIdle() { return Idle().Release(); }
 
+bool EsperaPorMemoriaXml(std::chrono::steady_clock::time_point pAte) {
+  if (std::chrono::steady_clock::now() >= pAte || ParadaPedida() || TemSalaNaThread()) return false;
+  rlimit teto{};
+  if (::getrlimit(RLIMIT_AS, &teto) != 0 || teto.rlim_cur == RLIM_INFINITY) return false;
+  Idle().Release();
+  if (!DevolveMemoriaDoHeap()) {
+    std::unique_lock lock(gEsperaMutex);
+    gEspera.wait_for(lock, kOlhaDeNovo);
+  }
+  return true;
+}
+
 bool XmlAllocationFailed() { return tFalhou; }
 void ForgetXmlAllocationFailure() { tFalhou = false; }
 
@@ -309,28 +321,30 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
   auto arena = std::make_unique<Arena>();
   auto [base, mapped] = Idle().Take(pBytes);
   if (!base) {
-    // Address space only: the pages are touched as the work uses them.
-    mapped = IdleRooms::MappingFor(pBytes);
-    const auto map = [&] {
+    // Address space only: the pages are touched as the work uses them. Where no mapping is to
+    // be had, the room is taken from what the heap holds free: under a cap that is address
+    // space already taken (a heap that cannot shrink, or one of those reserved whole for the
+    // threads' allocations), which no mapping could use.
+    const auto take = [&] {
+      mapped = IdleRooms::MappingFor(pBytes);
       void* p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-      return p == MAP_FAILED ? nullptr : static_cast<char*>(p);
+      if (p == MAP_FAILED && Idle().Release())
+        p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (p != MAP_FAILED) return static_cast<char*>(p);
+      mapped = 0;
+      return HeapDaBibliotecaC() ? static_cast<char*>(std::malloc(pBytes)) : nullptr;
     };
-    base = map();
-    if (!base && Idle().Release()) base = map();
-    if (!base && DevolveMemoriaDoHeap()) base = map();
+    base = take();
+    if (!base && DevolveMemoriaDoHeap()) base = take();
     if (!base && !TemSalaNaThread()) {
-      const auto fim = std::chrono::steady_clock::now() + kEsperaPorSala;
+      const auto fim = std::chrono::steady_clock::now() + kEsperaPorMemoriaXml;
       std::unique_lock lock(gEsperaMutex);
       while (!base && std::chrono::steady_clock::now() < fim && !ParadaPedida()) {
         gEspera.wait_for(lock, kOlhaDeNovo);
         lock.unlock();
         std::tie(base, mapped) = Idle().Take(pBytes);
-        if (!base) {
-          mapped = IdleRooms::MappingFor(pBytes);
-          base = map();
-          if (!base && Idle().Release()) base = map();
-          if (!base && DevolveMemoriaDoHeap()) base = map();
-        }
+        if (!base) base = take();
+        if (!base && DevolveMemoriaDoHeap()) base = take();
         lock.lock();
       }
     }
@@ -344,7 +358,8 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
   size_t i = 0;
   while (i < kSlots && gSlots[i].base.load()) ++i;
   if (i == kSlots) {
-    Idle().GiveBack(base, mapped);
+    if (mapped) Idle().GiveBack(base, mapped);
+    else std::free(base);
     throw sem();
   }
   FArena = arena.release();
@@ -364,7 +379,8 @@ XmlRoom::~XmlRoom() {
         s.arena.store(nullptr, std::memory_order_release);
       }
   }
-  Idle().GiveBack(FArena->base, FArena->mapped);
+  if (FArena->mapped) Idle().GiveBack(FArena->base, FArena->mapped);
+  else std::free(FArena->base);
   delete FArena;
   SalaDevolvida();
 }

@@ -14,6 +14,7 @@
 // documents, the thread's last libxml2 error, which the use of the room clears as it ends).
 // Should something made there outlive it all the same, the room is kept for the process's
 // life rather than given back under it.
+#include <chrono>
 #include <cstddef>
 
 namespace vx::platform {
@@ -59,6 +60,17 @@ class XmlRoom {
  private:
   Arena* FArena;
 };
+
+// How long libxml2 work waits for memory under a cap before the call is refused for it.
+inline constexpr std::chrono::seconds kEsperaPorMemoriaXml{10};
+
+// For libxml2 work that cannot run in a room (what it makes outlives the call, as a compiled
+// schema) and found memory short: waits a moment for the rooms beside it to be given back, or
+// for what the heap gives back, as a room that finds no address space does, before the work is
+// tried again. False, at once, once `pAte` has passed, a stop was asked, this thread holds a
+// room (it would wait for itself), or no cap is set on the address space (memory that ran out
+// without one is not what the calls beside give back).
+bool EsperaPorMemoriaXml(std::chrono::steady_clock::time_point pAte);
 
 // Whether an allocation of libxml2 failed on this thread since the last Forget... (read by
 // XmlSemMemoria; ClearXmlError forgets it). Seen once the room's functions are installed.

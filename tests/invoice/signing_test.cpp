@@ -569,14 +569,79 @@ TEST(CertificadoOpenSSL, DownloadsThePfxFromAnUrlAndKeepsALocalCopy) {
   }
 }
 
-// The NF-e status request, small enough to write here, validated by the signer and by xmllint.
-TEST(ValidacaoSchema, AgreesWithXmllintCompilesOnceAndSeesAReplacedPart) {
+// The NF-e status request's schema and the parts it includes, copied into `dir`; its path.
+std::string SchemaDoStatus(const test::TempDir& dir) {
   const std::string origem = std::string(VX_SOURCE_DIR) + "/schemas/nfe";
-  test::TempDir dir;
   for (const char* f : {"consStatServ_v4.00.xsd", "leiauteConsStatServ_v4.00.xsd", "tiposBasico_v4.00.xsd",
                         "xmldsig-core-schema_v1.01.xsd"})
     std::filesystem::copy_file(origem + "/" + f, dir / f);
-  const std::string schema = dir / "consStatServ_v4.00.xsd";
+  return dir / "consStatServ_v4.00.xsd";
+}
+
+// A schema compiled while memory runs short is no invalid schema: the compiling waits for
+// memory, as the XML work's rooms do, and the note is judged once it is there. In a child whose
+// every allocation takes address space of its own, the address space is capped at what is
+// mapped for half a second; the status request is validated meanwhile, and is valid. Under
+// AddressSanitizer the heap is the sanitizer's, which ends the process on a cap rather than
+// fail an allocation: there the child only validates, uncapped.
+TEST(ValidacaoSchema, ASchemaCompiledWhileMemoryRunsShortWaitsForItAndIsNeverCalledInvalid) {
+  const bool teto = test::ReadFile("/proc/self/maps").find("libasan") == std::string::npos;
+  test::TempDir dir;
+  const std::string schema = SchemaDoStatus(dir);
+  const std::string valido = "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                             "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
+  const std::string relato = dir / "relato";
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    TDFeSSL ssl;
+    ssl.SetSSLXmlSignLib(xsLibXml2);
+    std::string msg;
+    msg.reserve(4096);
+    std::string falha;
+    falha.reserve(4096);
+    // The signer and the library made first, uncapped (against another schema): what is left
+    // to allocate under the cap is the compiling and the validation.
+    ssl.Validar(valido, dir / "xmldsig-core-schema_v1.01.xsd", msg);
+    msg.clear();
+    long kib = -1;
+    {
+      std::ifstream status("/proc/self/status");
+      for (std::string linha; kib < 0 && std::getline(status, linha);)
+        if (linha.rfind("VmSize:", 0) == 0) kib = std::stol(linha.substr(7));
+    }
+    rlimit limite{static_cast<rlim_t>(kib * 1024 + (256 << 10)), RLIM_INFINITY};
+    std::thread solta([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      rlimit livre{RLIM_INFINITY, RLIM_INFINITY};
+      ::setrlimit(RLIMIT_AS, &livre);
+    });
+    ::mallopt(M_MMAP_THRESHOLD, 0);
+    if (teto) ::setrlimit(RLIMIT_AS, &limite);
+    bool valida = false;
+    try {
+      valida = ssl.Validar(valido, schema, msg);
+    } catch (const std::bad_alloc&) {
+      falha = "refused for memory while memory came back";
+    } catch (const std::exception& e) {
+      falha = e.what();
+    }
+    solta.join();
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    if (falha.empty() && !valida) falha = "judged invalid: " + msg;
+    test::WriteFile(relato, falha);
+    ::_exit(falha.empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(filho, &status, 0), filho);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << test::ReadFile(relato);
+}
+
+// The NF-e status request, small enough to write here, validated by the signer and by xmllint.
+TEST(ValidacaoSchema, AgreesWithXmllintCompilesOnceAndSeesAReplacedPart) {
+  test::TempDir dir;
+  const std::string schema = SchemaDoStatus(dir);
   const std::string ns = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
   const std::string valido =
       "<consStatServ " + ns + " versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";

@@ -48,6 +48,9 @@ inline constexpr size_t kSmallBody = 1u << 20;
 inline constexpr size_t kSmallReserve = 32u << 20;
 inline constexpr int kMaxConnections = 4096;  // beyond these, new connections are closed at once
 inline constexpr int kMaxPerPeer = 1024;      // a POS station opens a handful; this stops one peer taking all
-inline constexpr std::chrono::seconds kStopGrace{4};  // calls received before a stop are answered within this
+inline constexpr std::chrono::seconds kStopGrace{4};
+// A call read in full while the memory reserve is given back waits this long for it to be held
+// again (the calls running end and give back what they took), then is answered 503.
+inline constexpr std::chrono::seconds kReserveWait{10};  // calls received before a stop are answered within this
 
 }  // namespace vx::platform::http

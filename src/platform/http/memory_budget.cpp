@@ -4,22 +4,44 @@
 
 namespace vx::platform::http {
 
-void MemoryBudget::Give(size_t weight) {
-  std::deque<std::shared_ptr<BudgetWaiter>> waiting;
+void RoomWaiters::Add(const std::shared_ptr<RoomWaiter>& waiter) {
+  std::lock_guard lock(mutex_);
+  waiting_.push_back(waiter);
+  count_ = waiting_.size();
+}
+
+void RoomWaiters::Forget(RoomWaiter* waiter) {
+  std::shared_ptr<RoomWaiter> gone;  // let go outside the lock
+  std::lock_guard lock(mutex_);
+  for (auto it = waiting_.begin(); it != waiting_.end(); ++it)
+    if (it->get() == waiter) {
+      gone = std::move(*it);
+      waiting_.erase(it);
+      count_ = waiting_.size();
+      break;
+    }
+}
+
+void RoomWaiters::WakeAll() {
+  if (count_.load() == 0) return;
+  std::deque<std::shared_ptr<RoomWaiter>> waiting;
   {
-    size_t used = used_.load();
-    while (!used_.compare_exchange_weak(used, used - std::min(weight, used))) {
-    }
-    {
-      std::lock_guard freed(freedMutex_);
-    }
-    freed_.notify_all();
-    if (waiters_.load() == 0) return;
-    std::lock_guard lock(waitingMutex_);
+    std::lock_guard lock(mutex_);
     waiting.swap(waiting_);
-    waiters_ = 0;
+    count_ = 0;
   }
-  for (auto& w : waiting) w->RetryBudget();
+  for (auto& w : waiting) w->RoomAgain();
+}
+
+void MemoryBudget::Give(size_t weight) {
+  size_t used = used_.load();
+  while (!used_.compare_exchange_weak(used, used - std::min(weight, used))) {
+  }
+  {
+    std::lock_guard freed(freedMutex_);
+  }
+  freed_.notify_all();
+  waiting_.WakeAll();
 }
 
 soap::CallMemoryTake MemoryBudget::TakeWaiting(size_t weight, std::chrono::milliseconds wait) {
@@ -34,18 +56,6 @@ soap::CallMemoryTake MemoryBudget::TakeWaiting(size_t weight, std::chrono::milli
       return stopping_.load() ? soap::CallMemoryTake::Stopping : soap::CallMemoryTake::NoRoom;
     freed_.wait_until(lock, Clock::time_point(Clock::duration(by)));
   }
-}
-
-void MemoryBudget::Forget(BudgetWaiter* waiter) {
-  std::shared_ptr<BudgetWaiter> gone;  // let go outside the lock
-  std::lock_guard lock(waitingMutex_);
-  for (auto it = waiting_.begin(); it != waiting_.end(); ++it)
-    if (it->get() == waiter) {
-      gone = std::move(*it);
-      waiting_.erase(it);
-      waiters_ = waiting_.size();
-      break;
-    }
 }
 
 void MemoryBudget::StopBy(Clock::time_point by) {

@@ -5,8 +5,8 @@
 // - Install() is made once, before the server's threads: it fixes the C library's large-block
 //   and heap settings, takes the reserve, and makes the first failed allocation of the C++
 //   runtime give the reserve back and try again instead of ending the process.
-// - Short() is true from that give-back until the reserve is held again; the session refuses
-//   new calls (503) while it is.
+// - Short() is true from that give-back until the reserve is held again; no new call starts
+//   while it is (the session has it wait for the reserve, within a bound, then refuses it 503).
 // - The reserve is taken (Take, TakeWhatFits) only where twice its size is left beside it, so
 //   that holding it never leaves the calls without room; RoomFor keeps a new thread's stack
 //   from taking that room as well.
@@ -22,8 +22,8 @@ namespace vx::platform::http {
 // Room kept aside in the address space for when it runs out. Some allocations cannot fail
 // without ending the process (the I/O library makes a few where it does not let an error
 // through), so the first failed allocation of the C++ runtime gives this room back and is
-// tried again; from then on the server refuses new calls (503) until the room can be taken
-// again, which the watcher tries. Address space only: nothing of it is ever touched.
+// tried again; from then on new calls wait until the room can be taken again, which the
+// watcher tries (and are refused 503 should that take too long). Address space only: nothing of it is ever touched.
 class MemoryReserve {
  public:
   static constexpr size_t kSize = 4u << 20;  // many times what the runtime's small allocations take

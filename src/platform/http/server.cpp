@@ -134,6 +134,9 @@ void Server::RunLoop(Runner& runner) {
 void Server::Watch() {
   constexpr auto kBusyLook = std::chrono::milliseconds(2);
   constexpr auto kIdleLook = std::chrono::milliseconds(50);
+  // How long no call may have run, the reserve given back, before the pressure is taken to be
+  // over: a few looks, so that a call ending and the next starting are not taken for it.
+  constexpr auto kShortQuiet = std::chrono::milliseconds(100);
   uint64_t startedSeen = turns.callsStarted.load(std::memory_order_relaxed);
   Clock::time_point idleShortSince{};
   Clock::time_point quietSince = Clock::now();
@@ -143,15 +146,19 @@ void Server::Watch() {
     if (spares.WaitForLook(lock, next)) return;
     const int free = spares.Look(loop, lock, Clock::now());
     MemoryReserve::Take();
-    // Short with nothing in flight for a while: the pressure is over.
-    if (!MemoryReserve::Short() || turns.running.load() != 0 || sessions.budget.Used() != 0) {
+    // Short with no call running for a while: the pressure is over. No call starts while the
+    // reserve is given back (they wait for it, holding the budget for their bodies), so under
+    // steady load this comes as soon as the calls that ran end: the reserve is then what fits,
+    // and the calls waiting start.
+    if (!MemoryReserve::Short() || turns.running.load() != 0) {
       idleShortSince = Clock::time_point{};
     } else if (idleShortSince == Clock::time_point{}) {
       idleShortSince = Clock::now();
-    } else if (Clock::now() - idleShortSince >= std::chrono::milliseconds(500)) {
+    } else if (Clock::now() - idleShortSince >= kShortQuiet) {
       MemoryReserve::TakeWhatFits();
       idleShortSince = Clock::time_point{};
     }
+    if (!MemoryReserve::Short()) sessions.ReserveHeld();
     Recover();
     const uint64_t started = turns.callsStarted.load(std::memory_order_relaxed);
     if (started != startedSeen || turns.running.load() != 0) {
@@ -159,7 +166,8 @@ void Server::Watch() {
     } else if (Clock::now() - quietSince >= GiveBack::kQuiet) {
       sessions.giveBack.Quiet();
     }
-    next = started != startedSeen || free < static_cast<int>(loop.size()) ? kBusyLook : kIdleLook;
+    next = started != startedSeen || free < static_cast<int>(loop.size()) || sessions.reserveWaiting.Any() ? kBusyLook
+                                                                                                         : kIdleLook;
     startedSeen = started;
   }
 }

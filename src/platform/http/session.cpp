@@ -47,7 +47,7 @@ constexpr size_t kEverydayRequest = 4096;
 // strand's thread, or, when it had to wait for its turn, on any of the loop's threads (see
 // Turns::Call); the rest of the answer, and what follows it, goes on on the strand. Every step catches what it throws: a failed allocation is
 // answered 503, anything else closes the connection, and the loop's thread goes on.
-class Session : public std::enable_shared_from_this<Session>, public BudgetWaiter {
+class Session : public std::enable_shared_from_this<Session>, public RoomWaiter {
  public:
   Session(Sessions& sessions, Socket socket, asio::ip::address peer)
       : sessions_(sessions), stream_(std::move(socket)), peer_(std::move(peer)) {
@@ -71,12 +71,12 @@ class Session : public std::enable_shared_from_this<Session>, public BudgetWaite
 
   // Closes the connection when its step has run out of time (checked again on the strand:
   // the step may have moved on since the sweep looked). One waiting for its turn in the
-  // memory budget is answered 503 instead.
+  // memory budget, or for the memory reserve, is answered 503 instead.
   void Expire() {
     asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this()] {
       self->Guarded([&] {
         if (self->deadline_.load(std::memory_order_relaxed) > Clock::now().time_since_epoch().count()) return;
-        if (self->waiting_) return self->OutOfMemory();
+        if (self->waiting_ || self->waitingReserve_) return self->OutOfMemory();
         self->Close();
       });
     }));
@@ -86,13 +86,14 @@ class Session : public std::enable_shared_from_this<Session>, public BudgetWaite
   // A stop stops the connection's waiting for its peer: a pending read is cancelled and its
   // handler reads what has been received instead (ReadHeadNow, ReadBodyNow). One whose call
   // runs, or whose refusal is written, is left to finish; it then does the same. One waiting
-  // for its turn in the memory budget is answered 503. `force` closes whatever it is doing.
+  // for its turn in the memory budget, or for the memory reserve, is answered 503. `force`
+  // closes whatever it is doing.
   void Stop(bool force) {
     asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this(), force] {
       self->Guarded([&] {
         if (force) return self->Close();
         if (self->busy_) return;
-        if (self->waiting_) return self->Unavailable(StoppingAnswer());
+        if (self->waiting_ || self->waitingReserve_) return self->Unavailable(StoppingAnswer());
         beast::error_code ec;
         self->stream_.socket().cancel(ec);
       });
@@ -114,11 +115,16 @@ class Session : public std::enable_shared_from_this<Session>, public BudgetWaite
     }
   }
 
-  // The memory budget has room again: tries to take the body's share once more.
-  void RetryBudget() override {
+  // The memory budget has room again, or the reserve is held again: tries to take the body's
+  // share, or to start the call, once more.
+  void RoomAgain() override {
     asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this()] {
       self->Guarded([&] {
-        if (self->waiting_) self->AdmitBody();
+        if (self->waiting_) return self->AdmitBody();
+        if (self->waitingReserve_) {
+          self->waitingReserve_ = false;
+          self->Serve();
+        }
       });
     }));
   }
@@ -318,8 +324,20 @@ class Session : public std::enable_shared_from_this<Session>, public BudgetWaite
   }
 
   void Serve() {
-    // Short of memory, a call is not started: what it would allocate may be what ends the process.
-    if (MemoryReserve::Short()) return sessions_.stopping ? Unavailable(StoppingAnswer()) : OutOfMemory();
+    // Short of memory, a call is not started: what it would allocate may be what ends the
+    // process. It waits for the reserve to be held again (the calls running end and give back
+    // what they took, and the watcher takes it), up to kReserveWait, then is answered 503:
+    // under a cap the calls take the address space in turn rather than being turned away.
+    if (MemoryReserve::Short()) {
+      if (sessions_.stopping) return Unavailable(StoppingAnswer());
+      waitingReserve_ = true;
+      Deadline(kReserveWait);
+      sessions_.reserveWaiting.Add(shared_from_this());
+      // Held again before the waiter was seen in the queue: not left waiting for the next time.
+      if (MemoryReserve::Short()) return;
+      StopWaiting();
+      return Serve();
+    }
     busy_ = true;
     deadline_ = kNever;
     sessions_.turns.Call(shared_from_this());
@@ -432,6 +450,10 @@ class Session : public std::enable_shared_from_this<Session>, public BudgetWaite
   }
 
   void StopWaiting() {
+    if (waitingReserve_) {
+      waitingReserve_ = false;
+      sessions_.reserveWaiting.Forget(this);
+    }
     if (!waiting_) return;
     waiting_ = false;
     sessions_.budget.Forget(this);
@@ -467,6 +489,7 @@ class Session : public std::enable_shared_from_this<Session>, public BudgetWaite
   bool closed_ = false;  // guarded by socketMutex_
   bool busy_ = false;
   bool waiting_ = false;  // for the memory budget
+  bool waitingReserve_ = false;  // for the memory reserve to be held again
   size_t body_ = 0;       // the body's size, or the limit for a chunked one
   std::atomic<size_t> held_{0};  // of the memory budget
   char scratch_[16384];

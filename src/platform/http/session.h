@@ -13,6 +13,9 @@
 //   and closes otherwise (Stop), so every connection ends in a bounded number of steps.
 // - At most kThreads calls run at once (Turns); further ones wait in their order and are
 //   refused, as the service stops, when the stop's grace is nearly over (RefuseQueued).
+// - While the memory reserve is given back no call starts: it waits in reserveWaiting, up to
+//   kReserveWait, for whoever holds the reserve again to wake it (ReserveHeld), and is answered
+//   503 after that, or at once during a stop.
 // The Sessions and Turns must outlive the loop; the loop's threads must have entered a Runner.
 #include <atomic>
 #include <condition_variable>
@@ -65,6 +68,7 @@ struct Sessions {
   int port = 0;  // the bound port, set before the first request can arrive
   TimeLimits limits;
   MemoryBudget budget{stopping};
+  RoomWaiters reserveWaiting;  // calls read in full, waiting for the memory reserve
   GiveBack giveBack;
   Turns& turns;
 
@@ -73,6 +77,8 @@ struct Sessions {
   std::shared_ptr<Session> Open(Socket socket, const asio::ip::address& peer);
   // Its first step, posted to its strand (throws std::bad_alloc).
   static void Start(const std::shared_ptr<Session>& session);
+  // The reserve is held again: the calls waiting for it start.
+  void ReserveHeld() { reserveWaiting.WakeAll(); }
   // The sweep's: closes the connections past their step's time.
   void ExpireLate();
   // The stop's: tells every connection to stop (`force`: to close), gathering them into

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "platform/soap/soap_namespaces.h"
 #include "platform/text.h"
 #include "platform/xml_guard.h"
+#include "platform/xml_room.h"
 #include "platform/xml_text.h"
 
 namespace vx::platform::soap {
@@ -206,53 +208,66 @@ DocPtr Parse(std::string& body, const std::string& encoding) {
   auto& ctxt = tCtxt;
   thread_local int uses = 0;
   if (ctxt && (++uses > 10000 || xmlDictSize(ctxt->dict) > 20000)) ctxt.reset();
-  if (!ctxt) {
-    ctxt.reset(xmlNewParserCtxt());
-    uses = 0;
-  }
-  if (!ctxt) throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição", kSemMemoria};
-  ctxt->sax->internalSubset = &RejectDtd;
-  // libxml2's messages stay off the standard error; the first one says what went wrong (the
-  // last may only tell what followed from it).
-  tFirstError.clear();
-  ClearXmlError();
-  ctxt->sax->serror = [](void*, auto* error) {
-    if (tFirstError.empty() && error && error->message)
-      tFirstError = "(linha " + std::to_string(error->line) + "): " + TrimRight(error->message);
-  };
-  ctxt->_private = nullptr;
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
                       XML_PARSE_COMPACT | XML_PARSE_NODICT;
-  // The parser reads the received buffer in slices, dropping what it has consumed: reading
-  // from memory would first copy the whole body into a buffer of libxml2's own.
-  struct Reader {
-    std::string_view rest;
-  } reader{body};
-  auto read = [](void* context, char* buffer, int length) -> int {
-    auto& r = *static_cast<Reader*>(context);
-    const size_t n = std::min(r.rest.size(), static_cast<size_t>(length));
-    std::memcpy(buffer, r.rest.data(), n);
-    r.rest.remove_prefix(n);
-    return static_cast<int>(n);
-  };
-  // A short body is read in place at once: fed in slices, the parser grows its input after
-  // each one, which cost a short call more than its copy does.
   const char* const charset = encoding.empty() ? nullptr : encoding.c_str();
-  DocPtr doc(body.size() <= kReadInPlace
-                 ? xmlCtxtReadMemory(ctxt.get(), body.data(), static_cast<int>(body.size()), "request.xml", charset,
-                                     options)
-                 : xmlCtxtReadIO(ctxt.get(), read, nullptr, &reader, "request.xml", charset, options));
-  if (ctxt->_private) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
-  // A limit of libxml2 (a text node over 10 MB, say) stops the parse with the document
-  // still well-formed so far: what was read is not the request, so it is refused.
-  if (!doc || !ctxt->wellFormed || ctxt->errNo != XML_ERR_OK) {
-    if (XmlSemMemoria(ctxt.get())) throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição", kSemMemoria};
-    std::string message = "Requisição SOAP inválida: XML malformado";
-    if (!tFirstError.empty()) message += " " + tFirstError;
-    throw Fault{FaultCode::Client, message};
+  // A read that finds memory short under a cap waits for it, as the XML work's rooms do, and
+  // is made again; the call is refused for memory once the wait is over.
+  const auto until = std::chrono::steady_clock::now() + kEsperaPorMemoriaXml;
+  for (;;) {
+    ClearXmlError();
+    if (!ctxt) {
+      ctxt.reset(xmlNewParserCtxt());
+      uses = 0;
+    }
+    if (!ctxt) {
+      if (EsperaPorMemoriaXml(until)) continue;
+      throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição", kSemMemoria};
+    }
+    ctxt->sax->internalSubset = &RejectDtd;
+    // libxml2's messages stay off the standard error; the first one says what went wrong (the
+    // last may only tell what followed from it).
+    tFirstError.clear();
+    ctxt->sax->serror = [](void*, auto* error) {
+      if (tFirstError.empty() && error && error->message)
+        tFirstError = "(linha " + std::to_string(error->line) + "): " + TrimRight(error->message);
+    };
+    ctxt->_private = nullptr;
+    // The parser reads the received buffer in slices, dropping what it has consumed: reading
+    // from memory would first copy the whole body into a buffer of libxml2's own.
+    struct Reader {
+      std::string_view rest;
+    } reader{body};
+    auto read = [](void* context, char* buffer, int length) -> int {
+      auto& r = *static_cast<Reader*>(context);
+      const size_t n = std::min(r.rest.size(), static_cast<size_t>(length));
+      std::memcpy(buffer, r.rest.data(), n);
+      r.rest.remove_prefix(n);
+      return static_cast<int>(n);
+    };
+    // A short body is read in place at once: fed in slices, the parser grows its input after
+    // each one, which cost a short call more than its copy does.
+    DocPtr doc(body.size() <= kReadInPlace
+                   ? xmlCtxtReadMemory(ctxt.get(), body.data(), static_cast<int>(body.size()), "request.xml", charset,
+                                       options)
+                   : xmlCtxtReadIO(ctxt.get(), read, nullptr, &reader, "request.xml", charset, options));
+    if (ctxt->_private) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
+    // A limit of libxml2 (a text node over 10 MB, say) stops the parse with the document
+    // still well-formed so far: what was read is not the request, so it is refused.
+    if (!doc || !ctxt->wellFormed || ctxt->errNo != XML_ERR_OK) {
+      if (XmlSemMemoria(ctxt.get())) {
+        doc.reset();
+        ctxt.reset();  // what it holds may be half made: a new one is made for the next read
+        if (EsperaPorMemoriaXml(until)) continue;
+        throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição", kSemMemoria};
+      }
+      std::string message = "Requisição SOAP inválida: XML malformado";
+      if (!tFirstError.empty()) message += " " + tFirstError;
+      throw Fault{FaultCode::Client, message};
+    }
+    if (doc->intSubset) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
+    return doc;
   }
-  if (doc->intSubset) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
-  return doc;
 }
 
 // --- decoding ------------------------------------------------------------------------

@@ -1,9 +1,20 @@
 #include "platform/soap/dispatcher.h"
 
 #include <gtest/gtest.h>
+#include <libxml/xmlmemory.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/parada.h"
 #include "platform/soap/envelope.h"
 #include "platform/soap/xml_probe.h"
+#include "support/address_space.h"
 #include "support/falha_libxml.h"
 
 namespace vx::platform::soap::soaptest {
@@ -391,6 +402,54 @@ TEST(DispatcherFaults, AParseThatRunsOutOfMemoryIsA503NeverMalformedXml) {
   EXPECT_GT(recusadas, 0);
   // Memory back, the same request is served.
   EXPECT_EQ(Post(Soap::V11, corpo).Status, 200);
+}
+
+// Under a cap on the address space, a parse that finds memory short waits for it (what the
+// calls beside give back) and is served once it is there, rather than refused at once. Every
+// allocation of libxml2 fails for a third of a second, in a child whose address space is
+// capped (far above its use: the cap only says the memory is shared).
+TEST(DispatcherFaults, UnderACapAParseThatFindsMemoryShortWaitsForItAndIsServed) {
+  RegisterSoapTeste();
+  const std::string corpo = Envelope(Soap::V11, "EcoTexto", "<p>" + std::string(300, 'x') + "</p><q>1</q><r>2</r>");
+  EXPECT_EQ(Post(Soap::V11, corpo).Status, 200);  // libxml2 and the thread's parser set up first
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    static std::atomic<bool> semMemoria{true};
+    xmlFreeFunc livra;
+    xmlMallocFunc aloca;
+    xmlReallocFunc realoca;
+    xmlStrdupFunc duplica;
+    xmlMemGet(&livra, &aloca, &realoca, &duplica);
+    static xmlMallocFunc sAloca = aloca;
+    static xmlReallocFunc sRealoca = realoca;
+    static xmlStrdupFunc sDuplica = duplica;
+    xmlMemSetup(
+        livra, [](size_t n) { return semMemoria ? nullptr : sAloca(n); },
+        [](void* p, size_t n) { return semMemoria ? nullptr : sRealoca(p, n); },
+        [](const char* t) { return semMemoria ? nullptr : sDuplica(t); });
+    rlimit teto{RLIM_INFINITY, RLIM_INFINITY};
+    ::getrlimit(RLIMIT_AS, &teto);
+    teto.rlim_cur = static_cast<rlim_t>(vx::test::AddressSpaceKiB()) * 1024 + (rlim_t{1} << 30);
+    ::setrlimit(RLIMIT_AS, &teto);
+    std::thread volta([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      semMemoria = false;
+    });
+    // On a thread of its own, as a call runs: this one may hold a room kept for good by an
+    // earlier test; and no stop pending from one.
+    vx::platform::PedeParada(false);
+    HttpAnswer a;
+    std::thread([&] { a = Post(Soap::V11, corpo); }).join();
+    volta.join();
+    xmlMemSetup(livra, aloca, realoca, duplica);
+    if (a.Status != 200) std::fprintf(stderr, "%d %s\n", a.Status, a.Body.c_str());
+    ::_exit(a.Status == 200 && XmlProbe(a.Body).Text(Answer("EcoTexto", "return")) == std::string(300, 'x') ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(filho, &status, 0), filho);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(DispatcherFaults, UnknownEnvelopeVersionIsAVersionMismatch) {

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "platform/soap/http_server_bridge.h"
 #include "platform/soap/raw_connection.h"
 #include "platform/soap/xml_probe.h"
+#include "support/address_space.h"
 #include "support/escala_tempo.h"
 
 namespace vx::platform::soap::soaptest {
@@ -201,6 +203,55 @@ TEST(HttpFrontOutOfMemory, AFailedAllocationIsAnswered503AndTheServiceGoesOn) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the server process ended with " << status;
   close(toParent[0]);
   close(toChild[1]);
+}
+
+// In a child of its own (the reserve is the process's): a call held running, the reserve given
+// back as by a failed allocation, and the address space capped so that the whole reserve can
+// no longer be taken again. A call read meanwhile waits for the reserve instead of being
+// refused: once the held call ends, the reserve is what fits and the waiting call is served.
+// Exit 0 when both calls are served, 1 + what went wrong otherwise.
+int ReserveGivenBackChild() {
+  RegisterLento();
+  HttpServerBridge bridge(0);
+  bridge.Activate();
+  const int port = bridge.Port();
+  RawConnection held(port);
+  if (!held.Send(EsperaRequest(test::Escalado(1500), 0))) return 2;
+  std::this_thread::sleep_for(test::Escalado(300ms));  // it runs
+  std::get_new_handler()();  // what the runtime does on a failed allocation
+  // Less than three times the reserve beside what is mapped: it cannot be taken whole again.
+  rlimit cap{};
+  ::getrlimit(RLIMIT_AS, &cap);
+  const rlim_t before = cap.rlim_cur;
+  cap.rlim_cur = static_cast<rlim_t>(test::AddressSpaceKiB() + 11 * 1024) * 1024;
+  if (::setrlimit(RLIMIT_AS, &cap) != 0) return 3;
+  RawConnection c(port);
+  const std::string body = SomaBody(2, 3);
+  c.Send("POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+  const std::string answer = c.Receive();
+  const std::string heldAnswer = held.Receive();
+  cap.rlim_cur = before;
+  ::setrlimit(RLIMIT_AS, &cap);
+  bridge.Deactivate();
+  if (answer.find(">5</return>") == std::string::npos) {
+    std::fprintf(stderr, "the call read while the reserve was given back: %s\n", answer.substr(0, 600).c_str());
+    return 4;
+  }
+  if (!Status(heldAnswer, 200)) {
+    std::fprintf(stderr, "the held call: %s\n", heldAnswer.substr(0, 600).c_str());
+    return 5;
+  }
+  return 0;
+}
+
+TEST(HttpFrontOutOfMemory, ACallReadWhileTheReserveIsGivenBackWaitsForItInsteadOfBeingRefused) {
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) ::_exit(ReserveGivenBackChild());
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Every request sent in full before the stop is answered, whether its connection was

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <limits>
 #include <filesystem>
 #include <map>
@@ -205,23 +206,47 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
     return it->second.Schema;
   // A schema replaced since it was compiled is compiled again; validations still running on
   // the old one keep it until they end.
-  auto arquivos = ArquivosDoSchema(arquivo);
-  std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> ctx(xmlSchemaNewParserCtxt(arquivo.c_str()),
-                                                                           xmlSchemaFreeParserCtxt);
-  if (!ctx) {
-    erro = TentaPegarMensagemErroDetalhada("Error: não foi possivel criar um contexto de validação para o Schema");
-    return nullptr;
+  // The compiled schema outlives the call, so it is made in no room of its own: an allocation
+  // that fails midway is no fault of the schema. The compiling waits for memory then, as a
+  // room does, and is made again; the call is refused for memory once the wait is over.
+  const auto ate = std::chrono::steady_clock::now() + platform::kEsperaPorMemoriaXml;
+  for (;;) {
+    platform::ClearXmlError();
+    std::vector<std::pair<std::string, platform::FileStamp>> arquivos;
+    std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> ctx(nullptr, xmlSchemaFreeParserCtxt);
+    std::string detalhes;
+    std::shared_ptr<xmlSchema> schema;
+    bool semMemoria = false;
+    try {
+      arquivos = ArquivosDoSchema(arquivo);
+      ctx.reset(xmlSchemaNewParserCtxt(arquivo.c_str()));
+      if (ctx) {
+        xmlSchemaSetParserStructuredErrors(ctx.get(), ColetarErro, &detalhes);
+        schema.reset(xmlSchemaParse(ctx.get()), SchemaFree());
+        ++g_compilacoes;
+      }
+    } catch (const std::bad_alloc&) {
+      semMemoria = true;
+    }
+    // What was read or compiled while an allocation failed (a part left out of the files
+    // watched, a schema missing a part) is made again, not kept.
+    if (semMemoria || platform::XmlSemMemoria()) {
+      schema.reset();
+      ctx.reset();
+      if (!platform::EsperaPorMemoriaXml(ate)) throw std::bad_alloc();
+      continue;
+    }
+    if (!ctx) {
+      erro = TentaPegarMensagemErroDetalhada("Error: não foi possivel criar um contexto de validação para o Schema");
+      return nullptr;
+    }
+    if (!schema) {
+      erro = "Erro: Schema inválido" + detalhes;
+      return nullptr;
+    }
+    cache[arquivo] = {std::move(arquivos), schema};
+    return schema;
   }
-  std::string detalhes;
-  xmlSchemaSetParserStructuredErrors(ctx.get(), ColetarErro, &detalhes);
-  std::shared_ptr<xmlSchema> schema(xmlSchemaParse(ctx.get()), SchemaFree());
-  ++g_compilacoes;
-  if (!schema) {
-    erro = "Erro: Schema inválido" + detalhes;
-    return nullptr;
-  }
-  cache[arquivo] = {std::move(arquivos), schema};
-  return schema;
 }
 
 std::string Serializar(xmlDoc* doc) {
