@@ -68,6 +68,12 @@ enum class Evento {
   PerguntaNaoGravada,            // the question file cannot be written, then the folder is back
   CopiaReimpressao,              // the copy of the answer kept for reprints
   CancelamentoNegativo,          // the POS asks for a cancellation of a negative amount
+  CancelamentoFinal,             // the POS cancels, the undo is refused, a later sale reuses the document and ends
+  DataPropria,                   // a card, then another transaction dated otherwise in the sale, then the sale's end
+  VendasNaoFinalizadas,          // more sales than the card limit left without a word, then another sale's card
+  EntradaIlegivel,               // a ledger entry found empty or garbled, then the POS cancels the sale
+  AprovacaoNaoRegistrada,        // no room to write the approval's entry when it arrives
+  QuedaNoAviso,                  // the service dies while the POS is told of an approval; the POS pays again
 };
 const char* NomeEvento(Evento e) {
   switch (e) {
@@ -92,6 +98,12 @@ const char* NomeEvento(Evento e) {
     case Evento::PerguntaNaoGravada: return "PerguntaNaoGravada";
     case Evento::CopiaReimpressao: return "CopiaReimpressao";
     case Evento::CancelamentoNegativo: return "CancelamentoNegativo";
+    case Evento::CancelamentoFinal: return "CancelamentoFinal";
+    case Evento::DataPropria: return "DataPropria";
+    case Evento::VendasNaoFinalizadas: return "VendasNaoFinalizadas";
+    case Evento::EntradaIlegivel: return "EntradaIlegivel";
+    case Evento::AprovacaoNaoRegistrada: return "AprovacaoNaoRegistrada";
+    case Evento::QuedaNoAviso: return "QuedaNoAviso";
   }
   return "";
 }
@@ -105,7 +117,9 @@ const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRe
                            Evento::AdministrativoDuranteVenda, Evento::CancelamentoSemComprovante,
                            Evento::AtivacaoDuranteVenda, Evento::PerguntaNaoGravada,
                            Evento::CopiaReimpressao, Evento::CancelamentoNegativo,
-                           Evento::FinalizadaComGatewayFora};
+                           Evento::FinalizadaComGatewayFora, Evento::CancelamentoFinal,
+                           Evento::DataPropria, Evento::VendasNaoFinalizadas,
+                           Evento::EntradaIlegivel, Evento::AprovacaoNaoRegistrada, Evento::QuedaNoAviso};
 
 // The columns.
 const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
@@ -236,6 +250,40 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::CopiaReimpressao, "AuttarWeb"}, "only Banese keeps a copy of its answer for reprints"},
     {{Evento::CopiaReimpressao, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::CancelamentoNegativo, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::CancelamentoFinal, "TEFDial"}, "an intpos NCN has no answer: the client cannot refuse it"},
+    {{Evento::CancelamentoFinal, "Banese"}, "the client has no undo: row CancelamentoSemDesfazimento"},
+    {{Evento::CancelamentoFinal, "TicketCar"}, "the client has no undo: row CancelamentoSemDesfazimento"},
+    {{Evento::CancelamentoFinal, "CliDTEF"}, "FinalizaTransacao returns nothing: the library cannot refuse"},
+    {{Evento::CancelamentoFinal, "CliSiTef"}, "FinalizaFuncaoSiTefInterativo returns nothing to refuse with"},
+    {{Evento::CancelamentoFinal, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::DataPropria, "TEFDial"}, "an intpos CNF names the transaction by its network and NSU, not a date"},
+    {{Evento::DataPropria, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::DataPropria, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::DataPropria, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::DataPropria, "CliSiTef"}, "its finalisation names the sale's document and time, not an answer's date"},
+    {{Evento::DataPropria, "PayGoWeb"}, "its confirmation names the transaction's own numbers, not a date"},
+    {{Evento::DataPropria, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::VendasNaoFinalizadas, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::VendasNaoFinalizadas, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::VendasNaoFinalizadas, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::VendasNaoFinalizadas, "CliSiTef"}, "the library settles by the sale's document (its suite)"},
+    {{Evento::VendasNaoFinalizadas, "AuttarWeb"}, "the limit is the core step's, as for TEFDial and PayGoWeb"},
+    {{Evento::VendasNaoFinalizadas, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::EntradaIlegivel, "Banese"}, "its entries are read by the same core step as TEFDial's"},
+    {{Evento::EntradaIlegivel, "TicketCar"}, "its entries are read by the same core step as TEFDial's"},
+    {{Evento::EntradaIlegivel, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::EntradaIlegivel, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::AprovacaoNaoRegistrada, "TEFDial"}, "its answer file stays in the client's folder until recorded (its suite)"},
+    {{Evento::AprovacaoNaoRegistrada, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::AprovacaoNaoRegistrada, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::AprovacaoNaoRegistrada, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::AprovacaoNaoRegistrada, "CliSiTef"}, "its entry is written inside the library's dialogue, before the approval ends"},
+    {{Evento::AprovacaoNaoRegistrada, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::QuedaNoAviso, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::QuedaNoAviso, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::QuedaNoAviso, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::QuedaNoAviso, "CliSiTef"}, "the library keeps the sale's functions and finalises them by document"},
+    {{Evento::QuedaNoAviso, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::CancelamentoNegativo, "VeSPague"}, kVeSPagueSemServico},
 };
 
@@ -286,6 +334,13 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
   void PerguntaNaoGravada();
   void CopiaReimpressaoBanese();
   void CancelamentoNegativo();
+  void CancelamentoFinalPayGoWeb();
+  void CancelamentoFinalAuttarWeb();
+  void DataPropriaAuttarWeb();
+  void VendasNaoFinalizadas();
+  void EntradaIlegivel();
+  void AprovacaoNaoRegistrada();
+  void QuedaNoAviso();
 
  protected:
   // A restart of the service on the same folders, activated again.
@@ -1192,6 +1247,191 @@ void LiquidacaoTEF::RespostaAposLimiteBanese() {
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
+// --- the POS's cancel is final for its sale ------------------------------------------------
+
+// Sale "55" is paid by card and cancelled; the network refuses the undo (-1). The document was
+// never issued, so the next sale reuses it; its own card is approved and the sale ends: the
+// cancelled sale's card is undone again, never confirmed.
+void LiquidacaoTEF::CancelamentoFinalPayGoWeb() {
+  PreparaGateway(gpPayGoWeb);
+  NovoServico();
+  Liga();
+  pgw->Script(CartaoPGW("111") + "PW_iConfirmation -2470\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  Chamadas();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  pgw->Script(CartaoPGW("222") + "PW_iConfirmation -2470\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  servico->TEF_FinalizarVenda();
+  const Linhas finalizacoes = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  EXPECT_THAT(finalizacoes, Not(Contains(ConfirmaPGW("111"))));
+  EXPECT_THAT(finalizacoes, Contains(DesfazPGW("111")));
+  EXPECT_THAT(finalizacoes, Contains(ConfirmaPGW("222")));
+  for (const auto& b : Backups())
+    if (Backup(b).find("N111") != std::string::npos) EXPECT_THAT(Backup(b), HasSubstr("899-151 = D\r\n"));
+  // The network is back at the next start: the cancelled card is undone, the new one confirmed.
+  NovoServico();
+  pgw->Script(ScriptVersaoPGW() + "PW_iConfirmation 0\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb), 1) << UltimoErro();
+  const Linhas naAtivacao = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  EXPECT_THAT(naAtivacao, Not(Contains(ConfirmaPGW("111"))));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+void LiquidacaoTEF::CancelamentoFinalAuttarWeb() {
+  PreparaGateway(gpAuttarWeb);
+  NovoServico();
+  Liga();
+  ctf->Script(std::string("continuaTransacaoCTF 99 0 7031 0 111111\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                          "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
+                          "continuaTransacaoCTF 99 0 7031 0 222222\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                          "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
+                          "finalizaTransacaoCTF 17\n"));
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  Liquidacoes();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_EQ(Liquidacoes().find('C'), std::string::npos);
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  Liquidacoes();
+  EXPECT_NE(servico->TEF_FinalizarVenda(), 1);
+  // The cancelled card's entry is still an undo; only the new card was ever confirmed.
+  bool desfazer = false;
+  for (const auto& b : Backups())
+    if (Backup(b).find("111111") != std::string::npos) {
+      desfazer = true;
+      EXPECT_THAT(Backup(b), HasSubstr("899-151 = D\r\n"));
+    }
+  EXPECT_TRUE(desfazer) << "the cancelled card's entry was let go";
+}
+
+// --- each transaction is finalised with its own date ---------------------------------------
+
+// The card's answer is dated yesterday, the cancellation run in the same sale today: the sale's
+// end finalises the card with yesterday's date.
+void LiquidacaoTEF::DataPropriaAuttarWeb() {
+  test::FakeVendorLibrary auttar("ctfClient.dll", "ctfclient.c", pasta.Path());
+  NovoServico();
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  const platform::TDateTime ontem = double(platform::Now()) - 1;
+  auttar.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 99 0 7311 0 " +
+                core::FormatDateTime("ddmmyyyy", ontem) +
+                "\ncontinuaTransacaoCTF 0 0 0 0\n"
+                "continuaTransacaoCTF 99 0 7031 0 998877\ncontinuaTransacaoCTF 99 0 7302 0 CANCELAMENTO\n"
+                "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 99 0 7311 0 " +
+                Hoje("ddmmyyyy") + "\ncontinuaTransacaoCTF 0 0 0 0\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), 10);
+  auttar.TakeCalls();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(ArgumentosDe(auttar.TakeCalls(), "finalizaTransacaoCTF"),
+              ElementsAre("1,01," + core::FormatDateTime("yyyymmdd", ontem)));
+}
+
+// --- sales left without a word never block the next --------------------------------------
+
+// Six sales, each paid by card and never ended nor cancelled (the POS gave them up): the
+// sixth is paid all the same; the earlier ones wait in the ledger for the next start.
+void LiquidacaoTEF::VendasNaoFinalizadas() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  for (int venda = 1; venda <= 6; ++venda) {
+    SCOPED_TRACE(venda);
+    if (pgw) pgw->Script(CartaoPGW(std::string(3, char('0' + venda))));
+    NovasNotificacoes();
+    servico->TEF_FazerPagamento("03", FTipo == gpPayGoWeb ? 0 : 2, 1, 10, 10, 10, std::to_string(60 + venda), "");
+    EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK"))) << UltimoErro();
+  }
+  EXPECT_EQ(Backups().size(), 6u);
+  // The POS cancels the last sale: no sale will claim the others', all are undone.
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// --- an entry that cannot be read is kept for an operator ---------------------------------
+
+// A zero-length entry and a garbled one are in the ledger when the gateway starts and the POS
+// cancels its sale: neither is settled as anything (nothing reaches the gateway), both stay,
+// and the POS is answered -1 naming them, never "Cancelado".
+void LiquidacaoTEF::EntradaIlegivel() {
+  PreparaGateway(GetParam().Tipo);
+  const std::string nome = NomeGateway(GetParam().Tipo);
+  fs::create_directories(pasta / "TEF");
+  test::WriteFile(pasta / ("TEF/ZUZi_" + nome + "_001.tef"), "");
+  test::WriteFile(pasta / ("TEF/ZUZi_" + nome + "_002.tef"), "\x01\x7f\x03garbage, no line of a field\r\n");
+  NovoServico();
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "");
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), HasSubstr("ZUZi_" + nome + "_001.tef"));
+  EXPECT_THAT(UltimoErro(), HasSubstr("ZUZi_" + nome + "_002.tef"));
+  EXPECT_EQ(Liquidacoes(), "");
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  EXPECT_THAT(Backups(), ElementsAre("ZUZi_" + nome + "_001.tef", "ZUZi_" + nome + "_002.tef"));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_EQ(Liquidacoes(), "");
+  EXPECT_THAT(Backups(), ElementsAre("ZUZi_" + nome + "_001.tef", "ZUZi_" + nome + "_002.tef"));
+}
+
+// --- an approval the ledger cannot record is undone at once --------------------------------
+
+// The entry's file cannot be written when the approval arrives (its place taken, as a full
+// disk would): the approval is undone before the POS hears anything, and the POS is told the
+// payment did not go through.
+void LiquidacaoTEF::AprovacaoNaoRegistrada() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  const std::string nome = NomeGateway(GetParam().Tipo);
+  // A folder with something in it where the entry's file is written first: it cannot be replaced.
+  fs::create_directories(pasta / ("TEF/ZUZi_" + nome + "_001.tef.tmp/x"));
+  Liquidacoes();
+  NovasNotificacoes();
+  EXPECT_THAT(test::ErrorOf([&] { CartaoDaVenda(1, 10); }), HasSubstr("Transação TEF desfeita"));
+  EXPECT_EQ(Liquidacoes(), "D");
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Finalizado", "OK"))));
+  EXPECT_THAT(Backups(), IsEmpty());
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), "");
+}
+
+// --- an approval the POS was never told of -------------------------------------------------
+
+// The service dies while the POS is receiving the approval's notification: the restart finds
+// the folder as it was at that moment (taken while the POS holds the notification's answer).
+// The POS, never told, pays the same document again with another card and ends the sale: the
+// first card is undone at the restart, and only the second is confirmed.
+void LiquidacaoTEF::QuedaNoAviso() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  std::map<std::string, std::string> noAviso;
+  pos.SetDelay(std::chrono::milliseconds(300));
+  std::thread pagamento([&] { CartaoDaVenda(1, 10); });
+  for (int i = 0; i < 2000 && noAviso.empty(); ++i) {
+    const auto corpos = Corpos();
+    if (std::find(corpos.begin(), corpos.end(), Notificacao("Finalizado", "OK")) != corpos.end())
+      for (const auto& b : Backups()) noAviso[b] = Backup(b);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  pagamento.join();
+  pos.SetDelay(std::chrono::milliseconds(0));
+  ASSERT_EQ(noAviso.size(), 1u);
+  for (const auto& b : Backups()) fs::remove(pasta / ("TEF/" + b));
+  for (const auto& [b, conteudo] : noAviso) test::WriteFile(pasta / ("TEF/" + b), conteudo);
+  NovoServico();
+  Liquidacoes();
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "D");
+  CartaoDaVenda(2, 20);
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), "C");
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
 // --- the table -------------------------------------------------------------------------------
 
 void PrintTo(const TCelula& pCelula, std::ostream* pSaida) {
@@ -1250,6 +1490,20 @@ const TCelula kCelulas[] = {
     {Evento::PerguntaNaoGravada, "Banese", &LiquidacaoTEF::PerguntaNaoGravada, gpBanese},
     {Evento::PerguntaNaoGravada, "TicketCar", &LiquidacaoTEF::PerguntaNaoGravada, gpTicketCar},
     {Evento::CopiaReimpressao, "Banese", &LiquidacaoTEF::CopiaReimpressaoBanese},
+    {Evento::CancelamentoFinal, "PayGoWeb", &LiquidacaoTEF::CancelamentoFinalPayGoWeb},
+    {Evento::CancelamentoFinal, "AuttarWeb", &LiquidacaoTEF::CancelamentoFinalAuttarWeb},
+    {Evento::DataPropria, "AuttarWeb", &LiquidacaoTEF::DataPropriaAuttarWeb},
+    {Evento::VendasNaoFinalizadas, "TEFDial", &LiquidacaoTEF::VendasNaoFinalizadas, gpTefDial},
+    {Evento::VendasNaoFinalizadas, "PayGoWeb", &LiquidacaoTEF::VendasNaoFinalizadas, gpPayGoWeb},
+    {Evento::EntradaIlegivel, "TEFDial", &LiquidacaoTEF::EntradaIlegivel, gpTefDial},
+    {Evento::EntradaIlegivel, "CliSiTef", &LiquidacaoTEF::EntradaIlegivel, gpCliSiTef},
+    {Evento::EntradaIlegivel, "PayGoWeb", &LiquidacaoTEF::EntradaIlegivel, gpPayGoWeb},
+    {Evento::EntradaIlegivel, "AuttarWeb", &LiquidacaoTEF::EntradaIlegivel, gpAuttarWeb},
+    {Evento::AprovacaoNaoRegistrada, "PayGoWeb", &LiquidacaoTEF::AprovacaoNaoRegistrada, gpPayGoWeb},
+    {Evento::AprovacaoNaoRegistrada, "AuttarWeb", &LiquidacaoTEF::AprovacaoNaoRegistrada, gpAuttarWeb},
+    {Evento::QuedaNoAviso, "TEFDial", &LiquidacaoTEF::QuedaNoAviso, gpTefDial},
+    {Evento::QuedaNoAviso, "PayGoWeb", &LiquidacaoTEF::QuedaNoAviso, gpPayGoWeb},
+    {Evento::QuedaNoAviso, "AuttarWeb", &LiquidacaoTEF::QuedaNoAviso, gpAuttarWeb},
 };
 
 TEST_P(LiquidacaoTEF, Celula) { (this->*GetParam().Roda)(); }

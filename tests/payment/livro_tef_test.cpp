@@ -32,11 +32,19 @@ const TEventoLiquidacaoTEF kEventosLivro[] = {TEventoLiquidacaoTEF::Ativacao, TE
                                          TEventoLiquidacaoTEF::VendaCancelada, TEventoLiquidacaoTEF::Retomada};
 
 // The rule is whole and single: every event meets every entry exactly once, an action always
-// goes with the intent it carries out, and the POS's last word wins.
-TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheLastWordWins) {
+// goes with the intent it carries out, and the POS's cancel is final.
+TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
   std::set<std::tuple<int, char, int>> vistos;
   for (const auto& t : kTransicoesLiquidacaoTEF) {
-    EXPECT_TRUE(vistos.emplace(int(t.Evento), t.Intencao, int(t.Relacao)).second) << "duplicate row";
+    // A row for either POS notice stands alone; one for a notice shares its case only with the
+    // other notice's row.
+    int mesmos = 0;
+    for (const auto& u : kTransicoesLiquidacaoTEF)
+      if (u.Evento == t.Evento && u.Intencao == t.Intencao && u.Relacao == t.Relacao &&
+          (u.Aviso == TAvisoPDVTEF::Qualquer || t.Aviso == TAvisoPDVTEF::Qualquer || u.Aviso == t.Aviso))
+        ++mesmos;
+    EXPECT_EQ(mesmos, 1) << "duplicate row";
+    vistos.emplace(int(t.Evento), t.Intencao, int(t.Relacao));
     if (t.Acao == TAcaoLiquidacaoTEF::Confirmar) {
       EXPECT_EQ(t.NovaIntencao, kIntencaoConfirmarTEF);
     }
@@ -57,11 +65,24 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheLastWordWins) {
       for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda})
         EXPECT_TRUE(vistos.count({int(e), i, int(r)})) << int(e) << " " << int(i) << " " << int(r);
   for (const char i : {kSemIntencaoTEF, kIntencaoConfirmarTEF, kIntencaoDesfazerTEF}) {
+    // The POS's cancel is final: an entry whose word is undo is never confirmed, whatever
+    // sale (the same document come back) ends later.
     EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaFinalizada, i, TRelacaoVendaTEF::DaVenda).Acao,
-              TAcaoLiquidacaoTEF::Confirmar);
+              i == kIntencaoDesfazerTEF ? TAcaoLiquidacaoTEF::Desfazer : TAcaoLiquidacaoTEF::Confirmar);
     EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, i, TRelacaoVendaTEF::DaVenda).Acao,
               TAcaoLiquidacaoTEF::Desfazer);
+    for (const auto e : kEventosLivro)
+      for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda})
+        if (i == kIntencaoDesfazerTEF) EXPECT_NE(TransicaoLiquidacaoTEF(e, i, r).Acao, TAcaoLiquidacaoTEF::Confirmar);
   }
+  // An approval the POS was never told of is undone when a gateway starts (the POS pays
+  // again); one it was told of waits for its word.
+  EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, false)
+                .Acao,
+            TAcaoLiquidacaoTEF::Desfazer);
+  EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, true)
+                .Acao,
+            TAcaoLiquidacaoTEF::Manter);
   // Only its own sale confirms an approval nobody spoke of.
   for (const auto e : kEventosLivro)
     EXPECT_NE(TransicaoLiquidacaoTEF(e, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda).Acao,
@@ -94,7 +115,8 @@ TEST(LivroTEF, AnEventsWordIsWrittenIntoEveryGatewaysEntries) {
   };
   EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:D", "CliSiTef:57:C", "PayGoWeb:55:-", "TEFDial:56:-"));
   EXPECT_THAT(AnotaEventoLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::VendaFinalizada, "55"), IsEmpty());
-  EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:C", "CliSiTef:57:C", "PayGoWeb:55:C", "TEFDial:56:-"));
+  // The cancelled card stays cancelled: the POS's cancel is final.
+  EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:D", "CliSiTef:57:C", "PayGoWeb:55:C", "TEFDial:56:-"));
   EXPECT_THAT(test::ReadFile(pasta / "ZUZi_PayGoWeb_001.tef"), HasSubstr("012-000 = 123\r\n"));
   struct stat st {};
   ASSERT_EQ(::stat((pasta / "ZUZi_PayGoWeb_001.tef").c_str(), &st), 0);

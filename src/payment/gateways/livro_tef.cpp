@@ -25,10 +25,13 @@ TRelacaoVendaTEF RelacaoVendaTEF(const std::string& pDocumentoEntrada, const std
 }
 
 const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
-                                                      TRelacaoVendaTEF pRelacao) {
+                                                      TRelacaoVendaTEF pRelacao, bool pInformada) {
   if (pIntencao != kIntencaoConfirmarTEF && pIntencao != kIntencaoDesfazerTEF) pIntencao = kSemIntencaoTEF;
+  const TAvisoPDVTEF aviso = pInformada ? TAvisoPDVTEF::Informada : TAvisoPDVTEF::NaoInformada;
   for (const auto& t : kTransicoesLiquidacaoTEF)
-    if (t.Evento == pEvento && t.Intencao == pIntencao && t.Relacao == pRelacao) return t;
+    if (t.Evento == pEvento && t.Intencao == pIntencao && t.Relacao == pRelacao &&
+        (t.Aviso == TAvisoPDVTEF::Qualquer || t.Aviso == aviso))
+      return t;
   // The table is whole (its test checks it): reaching here is a fault of the table.
   throw EZUZiTEFDErro("Regra de liquidação TEF sem transição para o evento");
 }
@@ -63,7 +66,30 @@ std::string GatewayDoArquivo(const std::string& pNome) {
   return corte == std::string::npos || corte == 0 ? "" : meio.substr(0, corte);
 }
 
+bool ChaveDeCampoTEF(const std::string& pChave) {
+  const auto hifen = pChave.find('-');
+  if (hifen == std::string::npos || hifen < 3 || pChave.size() != hifen + 4) return false;
+  return std::all_of(pChave.begin(), pChave.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+}
+
 }  // namespace
+
+std::string EntradaIlegivelTEF(const std::string& pArquivo) {
+  try {
+    const auto linhas = LeLinhasAnsiTEF(pArquivo);
+    bool campo = false;
+    for (const auto& texto : linhas) {
+      if (texto.empty()) continue;
+      TZUZiTEFLinha linha;
+      linha.SetLinha(texto);
+      if (!ChaveDeCampoTEF(linha.Chave())) return "linha que não é um campo";
+      campo = true;
+    }
+    return campo ? "" : "arquivo vazio";
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
 
 std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta) {
   std::vector<TEntradaLivroTEF> entradas;
@@ -74,14 +100,21 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta) {
     entrada.Gateway = GatewayDoArquivo(nome);
     if (entrada.Gateway.empty() || !i->is_regular_file(erro)) continue;
     entrada.Arquivo = i->path().string();
+    entrada.Ilegivel = EntradaIlegivelTEF(entrada.Arquivo);
+    if (!entrada.Ilegivel.empty()) {
+      entradas.push_back(std::move(entrada));
+      continue;
+    }
     try {
       TZUZiTEFArquivo conteudo;
       conteudo.LeArquivo(entrada.Arquivo);
       entrada.Documento = platform::Trim(conteudo.LeInformacao(899, kLinhaDocumentoVendaTEF).AsString());
       const std::string intencao = platform::Trim(conteudo.LeInformacao(899, kLinhaIntencaoTEF).AsString());
       entrada.Intencao = intencao.empty() ? kSemIntencaoTEF : intencao.front();
-    } catch (...) {
-      continue;
+      entrada.Informada = platform::Trim(conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) !=
+                          std::string(1, kNaoInformadaTEF);
+    } catch (const std::exception& e) {
+      entrada.Ilegivel = e.what();
     }
     entradas.push_back(std::move(entrada));
   }
@@ -94,7 +127,9 @@ std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoL
                                              const std::string& pDocumentoVenda) {
   std::vector<std::string> falhas;
   for (const auto& entrada : EntradasLivroTEF(pPasta)) {
-    const auto& t = TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda));
+    if (!entrada.Ilegivel.empty()) continue;
+    const auto& t = TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda),
+                                           entrada.Informada);
     if (t.NovaIntencao == kSemIntencaoTEF || t.NovaIntencao == entrada.Intencao) continue;
     try {
       TZUZiTEFArquivo conteudo;
@@ -112,10 +147,23 @@ std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEven
                                                 const std::string& pDocumentoVenda) {
   std::vector<TEntradaLivroTEF> pendentes;
   for (auto& entrada : EntradasLivroTEF(pPasta))
-    if (TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda)).Acao !=
+    if (!entrada.Ilegivel.empty() ||
+        TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda),
+                               entrada.Informada)
+                .Acao !=
         TAcaoLiquidacaoTEF::Manter)
       pendentes.push_back(std::move(entrada));
   return pendentes;
+}
+
+void AnotaAvisoPDVLivroTEF(const std::string& pArquivo, TZUZiTEFArquivo* pConteudo) {
+  const std::string informada(1, kInformadaTEF);
+  if (pConteudo) pConteudo->GravaInformacao(899, kLinhaAvisoPDVTEF, informada);
+  TZUZiTEFArquivo conteudo;
+  conteudo.LeArquivo(pArquivo);
+  if (platform::Trim(conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) == informada) return;
+  conteudo.GravaInformacao(899, kLinhaAvisoPDVTEF, informada);
+  GravaArquivoSeguroTEF(conteudo, pArquivo);
 }
 
 }  // namespace vx::payment::gateways

@@ -22,6 +22,12 @@ inline constexpr int32_t kLinhaIntencaoTEF = 151;
 inline constexpr char kIntencaoConfirmarTEF = 'C';
 inline constexpr char kIntencaoDesfazerTEF = 'D';
 inline constexpr char kSemIntencaoTEF = '\0';
+// Whether the POS was told of the approval: "N" from the moment the entry is written until the
+// payment's answer reached the POS, then "S". An entry without the line (written before it was
+// kept) reads as told, as those were always settled.
+inline constexpr int32_t kLinhaAvisoPDVTEF = 160;
+inline constexpr char kNaoInformadaTEF = 'N';
+inline constexpr char kInformadaTEF = 'S';
 
 enum class TEventoLiquidacaoTEF {
   Ativacao,         // a gateway starts (TEF_Ativar, a restart)
@@ -33,6 +39,9 @@ enum class TEventoLiquidacaoTEF {
 // An entry with the sale's document belongs to it, and so does one without a document (written
 // before sales carried theirs); another document's does not.
 enum class TRelacaoVendaTEF { DaVenda, OutraVenda };
+
+// Whether a row holds for an entry the POS was told of, one it was not told of, or either.
+enum class TAvisoPDVTEF { Qualquer, Informada, NaoInformada };
 
 // CancelarNoCliente: the gateway cannot undo (its client program confirms as it answers), so
 // the operator is told to cancel the approval in the client's own administrative function.
@@ -47,16 +56,20 @@ struct TTransicaoLiquidacaoTEF {
   // What a gateway that cannot undo carries out instead: an approval nobody spoke of stands
   // at its client, and is reported confirmed; one the POS gave up is cancelled at the client.
   TAcaoLiquidacaoTEF SemDesfazimento;
+  TAvisoPDVTEF Aviso = TAvisoPDVTEF::Qualquer;
 };
 
-// The rule. Every (event, intent, relation) has exactly one row; the POS's last word wins,
+// The rule. Every (event, intent, relation) has exactly one row; the POS's cancel is final,
 // only its own sale confirms an approval that has no word, and another sale's approval is
 // undone when a gateway starts.
 inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
-    // A gateway starts: what the POS said is carried out; the recorded sale's approvals wait
-    // for its end; another sale's approvals without a word are undone.
+    // A gateway starts: what the POS said is carried out; the recorded sale's approvals the
+    // POS was told of wait for its end; one it was never told of is undone (the POS pays
+    // again), and so are another sale's approvals without a word.
     {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter},
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Informada},
+    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::Confirmar, TAvisoPDVTEF::NaoInformada},
     {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
      TAcaoLiquidacaoTEF::Confirmar},
     {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
@@ -67,8 +80,9 @@ inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
      TAcaoLiquidacaoTEF::CancelarNoCliente},
     {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
      TAcaoLiquidacaoTEF::CancelarNoCliente},
-    // The POS ends the sale: every approval of the sale is confirmed, whatever was said
-    // before; another sale's wait for theirs unless the POS has spoken of them.
+    // The POS ends the sale: its approvals are confirmed; one the POS cancelled stays undone
+    // (a cancelled sale's document can come back with a later sale, which never claims its
+    // cards); another sale's wait for theirs unless the POS has spoken of them.
     {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
      TAcaoLiquidacaoTEF::Confirmar},
     {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
@@ -77,8 +91,8 @@ inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
      TAcaoLiquidacaoTEF::Confirmar},
     {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
      TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
     {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
      TAcaoLiquidacaoTEF::CancelarNoCliente},
     // The POS cancels the sale: every approval of the sale is undone; another sale's keep
@@ -119,8 +133,9 @@ inline TRelacaoVendaTEF RelacaoAtivacaoTEF(const std::string& pDocumentoEntrada,
   return RelacaoVendaTEF(pDocumentoEntrada, pDocumentoVenda, !pDocumentoVenda.empty());
 }
 // The row of the table for the entry; an intent the table does not know reads as none.
+// pInformada: whether the POS was told of the approval.
 const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
-                                                      TRelacaoVendaTEF pRelacao);
+                                                      TRelacaoVendaTEF pRelacao, bool pInformada = true);
 
 // One entry of the ledger as read from its file.
 struct TEntradaLivroTEF {
@@ -128,10 +143,19 @@ struct TEntradaLivroTEF {
   std::string Gateway;  // the gateway's name, as in the file name
   std::string Documento;
   char Intencao = kSemIntencaoTEF;
+  bool Informada = true;
+  // Why the entry cannot be read (empty when it can): it is never settled as anything, it is
+  // kept for an operator, and every answer of the POS that would count on it is -1.
+  std::string Ilegivel;
 };
 
+// Why the entry's file cannot be read as an entry ("" when it can): missing, empty, or a line
+// that is no field ("NNN-SSS = value"), as a damaged disk leaves it. Every entry the ledger
+// writes (this version's and the earlier ones') is lines of fields only.
+std::string EntradaIlegivelTEF(const std::string& pArquivo);
+
 // Every entry in the folder, of every gateway, sorted by file name; one that does not read
-// is left out.
+// comes with the reason.
 std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta);
 
 // The event's intents written into every entry of the folder that the table gives a new one,
@@ -140,10 +164,14 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta);
 std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
                                              const std::string& pDocumentoVenda);
 
-// The entries the event leaves to be carried out now (confirmed or undone); empty once every
-// one was settled.
+// The entries the event leaves to be carried out now (confirmed or undone), and every one that
+// cannot be read; empty once every one was settled.
 std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
                                                 const std::string& pDocumentoVenda);
+
+// The POS was told of the approval whose entry is the file: its line says so (synced), also in
+// pConteudo when given (the copy in memory, which may be written back later).
+void AnotaAvisoPDVLivroTEF(const std::string& pArquivo, TZUZiTEFArquivo* pConteudo = nullptr);
 
 // Writes the lines under a temporary name readable by the owner only, forces them to disk and
 // renames the file into place (syncing the folder), so a crash leaves the old file or the new

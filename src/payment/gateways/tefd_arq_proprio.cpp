@@ -350,7 +350,8 @@ void TZUZiTEFDClassArqProprio::VerificarTransacoesPendentesClass(bool pVerificar
       auto copia = CopiaResp();
       // The ledger's rule at a start, as a gateway that cannot undo carries it out.
       const auto acao = TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*copia),
-                                               RelacaoAtivacaoTEF(DocumentoVendaTEF(*copia), TEFD().DocumentoVenda))
+                                               RelacaoAtivacaoTEF(DocumentoVendaTEF(*copia), TEFD().DocumentoVenda),
+                                               InformadaTEF(*copia))
                             .SemDesfazimento;
       if (acao == TAcaoLiquidacaoTEF::Manter) {
         GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(*copia) + " mantido para a sua venda: " + arquivo);

@@ -64,6 +64,11 @@ char IntencaoTEF(const TZUZiTEFResp& pResp) {
   return valor.empty() ? '\0' : valor.front();
 }
 
+bool InformadaTEF(const TZUZiTEFResp& pResp) {
+  return platform::Trim(const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) !=
+         std::string(1, kNaoInformadaTEF);
+}
+
 void GravaIntencaoTEF(TZUZiTEFDResp& pResp, char pIntencao) {
   pResp.Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, pIntencao));
   if (ExisteArquivoTEF(pResp.ArqBackup())) GravaArquivoSeguroTEF(pResp, pResp.ArqBackup());
@@ -152,8 +157,15 @@ std::vector<std::string> TZUZiTEFDClass::ArquivosBackup() const {
     const std::string nome = i->path().filename().string();
     if (nome.size() > prefixo.size() + 4 && platform::StartsWithText(nome, prefixo) &&
         platform::SameText(nome.substr(nome.size() - 4), ".tef") && i->is_regular_file(erro) &&
-        i->path().string() != FArqBackupEmImpressao)
+        i->path().string() != FArqBackupEmImpressao) {
+      // An entry that cannot be read is never settled as something else: it stays for an
+      // operator (the service fails the POS's answers naming it).
+      if (const std::string ilegivel = EntradaIlegivelTEF(i->path().string()); !ilegivel.empty()) {
+        const_cast<TZUZiTEFDClass*>(this)->GravaLog(Name + " Backup ilegível mantido para o operador: " + i->path().string() + " (" + ilegivel + ")");
+        continue;
+      }
       arquivos.push_back(i->path().string());
+    }
   }
   std::sort(arquivos.begin(), arquivos.end());
   return arquivos;
@@ -284,7 +296,7 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
   }
 
   FResp->SetIndiceFPG_ECF(pIndiceFPG_ECF);
-  CopiarResposta();
+  RegistraAprovacao();
   FResp->ArqRespPendente = FTEFD.ArqResp();
   FResp->ViaClienteReduzida = FTEFD.ImprimirViaClienteReduzida;
   auto copia = CopiaResp();
@@ -333,6 +345,31 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
     FTEFD.ImprimirTransacoesPendentes();
   }
   return resultado;
+}
+
+void TZUZiTEFDClass::RegistraAprovacao() {
+  try {
+    // Until its answer reaches the POS, the approval is one the POS was never told of.
+    FTEFD.Resp().Conteudo.GravaInformacao(899, kLinhaAvisoPDVTEF, std::string(1, kNaoInformadaTEF));
+    CopiarResposta();
+  } catch (const std::exception& e) {
+    // A client program's answer file stays in its folder until it is recorded: the next
+    // start finds it there.
+    if (TrocaArquivos()) throw;
+    // Nobody would settle an approval the ledger does not hold: it is undone at once, before
+    // the POS hears of it, under its own identifiers.
+    const std::string motivo = e.what();
+    GravaLog(Name + " Aprovação não registrada no backup, desfeita: " + motivo, true);
+    const auto copia = CopiaResp();
+    try {
+      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, copia->ValorTotal,
+          copia->DadosAdicionais);
+    } catch (const std::exception& n) {
+      throw EZUZiTEFDErro("Transação TEF aprovada não pôde ser registrada (" + motivo + ") nem desfeita: " +
+                          n.what());
+    }
+    throw EZUZiTEFDErro("Transação TEF desfeita: não foi possível registrá-la (" + motivo + ")");
+  }
 }
 
 void TZUZiTEFDClass::VerificaValorResposta() {
@@ -563,7 +600,8 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         const auto& regra = TransicaoLiquidacaoTEF(
             fpEventoLiquidacao, IntencaoTEF(*FResp),
             ativacao ? RelacaoAtivacaoTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda)
-                     : RelacaoVendaTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda));
+                     : RelacaoVendaTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda),
+            InformadaTEF(*FResp));
         if (regra.Acao == TAcaoLiquidacaoTEF::Desfazer) {
           desfazer.push_back(arquivo);
           break;
@@ -629,7 +667,8 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
   bool algum = false;
   for (const auto& [arquivo, resp] : BackupsLidos())
     algum = algum || TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*resp),
-                                            RelacaoAtivacaoTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
+                                            RelacaoAtivacaoTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda),
+                                            InformadaTEF(*resp))
                              .Acao != TAcaoLiquidacaoTEF::Manter;
   if (!algum) return;
   const auto antes = std::exchange(fpEventoLiquidacao, TEventoLiquidacaoTEF::Ativacao);
@@ -1071,7 +1110,7 @@ bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF
                                                const std::string& pPerguntaRepetir, bool pCancelaCupom) {
   TZUZiTEFD& tef = TEFD();
   tef.Resp().SetIndiceFPG_ECF(pIndiceFPG_ECF);
-  CopiarResposta();
+  RegistraAprovacao();
   tef.Resp().ViaClienteReduzida = tef.ImprimirViaClienteReduzida;
   auto copia = CopiaResp();
   auto& pendentes = tef.RespostasPendentes();

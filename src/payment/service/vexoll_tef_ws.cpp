@@ -502,9 +502,16 @@ void TVexollTEFWS::AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const s
 std::string TVexollTEFWS::PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF pEvento, const std::string& pDocumento) {
   std::string texto;
   for (const auto& e : gateways::PendentesLivroTEF(PastaLivroTEF(), pEvento, pDocumento)) {
+    const std::string arquivo = std::filesystem::path(e.Arquivo).filename().string();
+    // An entry that cannot be read may be any sale's: it fails every answer until an operator
+    // has seen to it.
+    if (!e.Ilegivel.empty()) {
+      texto += (texto.empty() ? "" : "; ") + e.Gateway + " (" + arquivo + " ilegível: " + e.Ilegivel +
+               "; mantido para o operador)";
+      continue;
+    }
     if (gateways::RelacaoVendaTEF(e.Documento, pDocumento) != gateways::TRelacaoVendaTEF::DaVenda) continue;
-    texto += (texto.empty() ? "" : "; ") + e.Gateway + " (" +
-             std::filesystem::path(e.Arquivo).filename().string() + ")";
+    texto += (texto.empty() ? "" : "; ") + e.Gateway + " (" + arquivo + ")";
   }
   return texto.empty() ? "" : "pendente em " + texto;
 }
@@ -591,6 +598,9 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   IniciarOperacao(pDocumento);
   DocumentoCliSiTef(pDocumento);
   oZUZiTEF->DocumentoVenda = pDocumento;
+  // Approvals of sales the POS left without a word stay in the ledger for their own settling;
+  // they are not this sale's cards, neither in its balance nor in its card limit.
+  oZUZiTEF->SeparaRespostasOutraVenda();
   {
     std::lock_guard lock(FEstado);
     FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);
@@ -642,6 +652,21 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   if (transacao) CopiaUltimaResposta(true);
   FinalizaOperacao();
   Notificar("Finalizado", "OK");
+  // Only now was the POS told of the approval: until here a restart undoes it (the POS pays
+  // again); from here it waits for the POS's word.
+  if (transacao) AnotaAvisoPDV();
+}
+
+void TVexollTEFWS::AnotaAvisoPDV() {
+  auto& pendentes = oZUZiTEF->RespostasPendentes();
+  if (pendentes.Count() == 0) return;
+  auto resp = std::dynamic_pointer_cast<gateways::TZUZiTEFDResp>(pendentes.Objects(pendentes.Count() - 1));
+  if (!resp || !gateways::ExisteArquivoTEF(resp->ArqBackup())) return;
+  try {
+    gateways::AnotaAvisoPDVLivroTEF(resp->ArqBackup(), &resp->Conteudo);
+  } catch (const std::exception& e) {
+    AdicionarLinhaLog("- TEF_FazerPagamento - Aviso ao PDV não anotado: " + std::string(e.what()));
+  }
 }
 
 void TVexollTEFWS::TEF_CancelarOperacao() {

@@ -102,6 +102,8 @@ class TVexollTEFWS {
   std::string DocumentoVendaAtual();
   // The ledger's folder, whether or not a component exists.
   std::string PastaLivroTEF() const;
+  // The entry of the payment's approval notes that the POS was told of it.
+  void AnotaAvisoPDV();
   // The POS's word on the sale written into every approval of the ledger before anything is
   // sent; an approval whose word could not be written fails the call.
   void AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const std::string& pDocumento);

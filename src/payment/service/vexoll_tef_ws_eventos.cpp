@@ -234,7 +234,13 @@ void TVexollTEFWS::LigaEventos() {
     }
   };
 
-  tef.OnDepoisCancelarTransacoes = [this](TZUZiTEFDRespostasPendentes&) { Notificar("FazerCancelamento", "Cancelado"); };
+  tef.OnDepoisCancelarTransacoes = [this](TZUZiTEFDRespostasPendentes&) {
+    // An entry the ledger cannot read may be a card still charged: the POS is not told
+    // "Cancelado" while one is kept for an operator.
+    for (const auto& e : gateways::EntradasLivroTEF(PastaLivroTEF()))
+      if (!e.Ilegivel.empty()) return;
+    Notificar("FazerCancelamento", "Cancelado");
+  };
 
   tef.OnGravarLog = [this](TZUZiTEFDTipo, const std::string& pLinha, bool& pTratado) {
     AdicionarLinhaLog(pLinha);

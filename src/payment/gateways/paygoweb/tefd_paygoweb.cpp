@@ -424,7 +424,8 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
         const auto& regra = TransicaoLiquidacaoTEF(
             tef.Ativando() ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada, palavra,
             tef.Ativando() ? RelacaoAtivacaoTEF(DocumentoVendaTEF(resp), tef.DocumentoVenda)
-                           : RelacaoVendaTEF(DocumentoVendaTEF(resp), tef.DocumentoVenda));
+                           : RelacaoVendaTEF(DocumentoVendaTEF(resp), tef.DocumentoVenda),
+            InformadaTEF(resp));
         if (regra.Acao == TAcaoLiquidacaoTEF::Manter) {
           GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(resp) + " mantido para a sua venda: " + arquivo);
           break;
