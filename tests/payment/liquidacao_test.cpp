@@ -74,6 +74,8 @@ enum class Evento {
   EntradaIlegivel,               // a ledger entry found empty or garbled, then the POS cancels the sale
   AprovacaoNaoRegistrada,        // no room to write the approval's entry when it arrives
   QuedaNoAviso,                  // the service dies while the POS is told of an approval; the POS pays again
+  CanceladaAposConfirmacao,      // the sale's end confirmed at a start, a restart, then the POS cancels
+  ConfirmadaAntesDoSeguinte,     // a card confirmed when the next starts, a restart, then the POS cancels
 };
 const char* NomeEvento(Evento e) {
   switch (e) {
@@ -104,6 +106,8 @@ const char* NomeEvento(Evento e) {
     case Evento::EntradaIlegivel: return "EntradaIlegivel";
     case Evento::AprovacaoNaoRegistrada: return "AprovacaoNaoRegistrada";
     case Evento::QuedaNoAviso: return "QuedaNoAviso";
+    case Evento::CanceladaAposConfirmacao: return "CanceladaAposConfirmacao";
+    case Evento::ConfirmadaAntesDoSeguinte: return "ConfirmadaAntesDoSeguinte";
   }
   return "";
 }
@@ -119,7 +123,8 @@ const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRe
                            Evento::CopiaReimpressao, Evento::CancelamentoNegativo,
                            Evento::FinalizadaComGatewayFora, Evento::CancelamentoFinal,
                            Evento::DataPropria, Evento::VendasNaoFinalizadas,
-                           Evento::EntradaIlegivel, Evento::AprovacaoNaoRegistrada, Evento::QuedaNoAviso};
+                           Evento::EntradaIlegivel, Evento::AprovacaoNaoRegistrada, Evento::QuedaNoAviso,
+                           Evento::CanceladaAposConfirmacao, Evento::ConfirmadaAntesDoSeguinte};
 
 // The columns.
 const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
@@ -284,6 +289,19 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::QuedaNoAviso, "CliDTEF"}, kCliDTEFSemServico},
     {{Evento::QuedaNoAviso, "CliSiTef"}, "the library keeps the sale's functions and finalises them by document"},
     {{Evento::QuedaNoAviso, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::CanceladaAposConfirmacao, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::CanceladaAposConfirmacao, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::CanceladaAposConfirmacao, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::CanceladaAposConfirmacao, "CliSiTef"}, "its cancellation transaction needs the library's own menu"},
+    {{Evento::CanceladaAposConfirmacao, "AuttarWeb"}, "its cancellation transaction needs the library's own dialogue"},
+    {{Evento::CanceladaAposConfirmacao, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::ConfirmadaAntesDoSeguinte, "TEFDial"}, "its fake answers every card with one NSU: the core step is PayGoWeb's"},
+    {{Evento::ConfirmadaAntesDoSeguinte, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::ConfirmadaAntesDoSeguinte, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::ConfirmadaAntesDoSeguinte, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::ConfirmadaAntesDoSeguinte, "CliSiTef"}, "the library finalises a document's functions together, at its end"},
+    {{Evento::ConfirmadaAntesDoSeguinte, "AuttarWeb"}, "a card is finalised only at the sale's end"},
+    {{Evento::ConfirmadaAntesDoSeguinte, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::CancelamentoNegativo, "VeSPague"}, kVeSPagueSemServico},
 };
 
@@ -341,6 +359,8 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
   void EntradaIlegivel();
   void AprovacaoNaoRegistrada();
   void QuedaNoAviso();
+  void CanceladaAposConfirmacao();
+  void ConfirmadaAntesDoSeguintePayGoWeb();
 
  protected:
   // A restart of the service on the same folders, activated again.
@@ -801,6 +821,12 @@ void LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb() {
   Reinicia(gpAuttarWeb);
   EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Confirmado", "Aberto")));
+  // Acknowledged, the entry stays while the sale may still be cancelled; the sale's end, said
+  // again, lets it go with nothing sent.
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  EXPECT_THAT(Backup("ZUZi_AuttarWeb_001.tef"), HasSubstr("899-001 = S\r\n"));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), IsEmpty());
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
@@ -1058,6 +1084,12 @@ void LiquidacaoTEF::FinalizadaComGatewayFora() {
   EXPECT_EQ(Liquidacoes(), "C");
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Confirmado", "Aberto")));
   EXPECT_EQ(PendentesNoGateway(), 0);
+  // Acknowledged, the entry stays while the sale may still be cancelled (row
+  // CanceladaAposConfirmacao); the sale's end, said again, lets it go with nothing sent.
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-001 = S\r\n"));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), "");
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
@@ -1275,7 +1307,10 @@ void LiquidacaoTEF::CancelamentoFinalPayGoWeb() {
   ASSERT_EQ(Ativa(gpPayGoWeb), 1) << UltimoErro();
   const Linhas naAtivacao = ArgumentosDe(Chamadas(), "PW_iConfirmation");
   EXPECT_THAT(naAtivacao, Not(Contains(ConfirmaPGW("111"))));
-  EXPECT_THAT(Backups(), IsEmpty());
+  EXPECT_THAT(naAtivacao, Contains(ConfirmaPGW("222")));
+  // Only the new card's entry stays, confirmed, for the sale's next word.
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("N222"));
 }
 
 void LiquidacaoTEF::CancelamentoFinalAuttarWeb() {
@@ -1432,6 +1467,67 @@ void LiquidacaoTEF::QuedaNoAviso() {
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
+// --- a confirmed card the POS cancels -------------------------------------------------------
+
+// The sale ended while its card's gateway was not started (the POS heard -1); the gateway's
+// start confirms the card. Another restart sends that acknowledged confirmation no more. The
+// POS, never told the sale ended, cancels it: the confirmed card needs a cancellation
+// transaction, which the network refuses: -1 naming the card, never "Cancelado", and the
+// entry kept with the POS's word (undo).
+void LiquidacaoTEF::CanceladaAposConfirmacao() {
+  ASSERT_NO_FATAL_FAILURE(CartaoAntesDeReinicioSemGateway());
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "C");
+  NovoServico();
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "") << "an acknowledged confirmation was sent again";
+  NovasNotificacoes();
+  if (pgw) pgw->Script("PW_iExecTransac -2599\n");
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), HasSubstr("não cancelada"));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  if (pgw) {
+    // The library undoes its own refused cancellation transaction; the card is neither
+    // confirmed again nor "undone" (a confirmed card cannot be).
+    const Linhas finalizacoes = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+    EXPECT_THAT(finalizacoes, Not(Contains(ConfirmaPGW("111"))));
+    EXPECT_THAT(finalizacoes, Not(Contains(DesfazPGW("111"))));
+  } else {
+    EXPECT_EQ(Liquidacoes(), "");
+  }
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-151 = D\r\n"));
+}
+
+// Two cards of sale "55": PayGo Web confirms the first when the second starts. A restart, then
+// the POS cancels: the second is undone, the first needs a cancellation transaction, which the
+// network refuses: -1 naming it and no "Cancelado" (a card stays charged); the first is never
+// confirmed again, and its entry stays for another cancellation.
+void LiquidacaoTEF::ConfirmadaAntesDoSeguintePayGoWeb() {
+  PreparaGateway(gpPayGoWeb);
+  NovoServico();
+  Liga();
+  CartaoDaVenda(1, 5);
+  CartaoDaVenda(2, 10);
+  const Linhas antes = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  ASSERT_THAT(antes, Contains(ConfirmaPGW("111"))) << "the first card was not confirmed when the second started";
+  NovoServico();
+  Liga();
+  EXPECT_THAT(ArgumentosDe(Chamadas(), "PW_iConfirmation"), IsEmpty()) << "the start settled a card";
+  NovasNotificacoes();
+  pgw->Script("PW_iConfirmation 0\nPW_iExecTransac -2599\n");
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), HasSubstr("N111"));
+  const Linhas depois = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  EXPECT_THAT(depois, Contains(DesfazPGW("222")));
+  EXPECT_THAT(depois, Not(Contains(ConfirmaPGW("111"))));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("N111"));
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-151 = D\r\n"));
+}
+
 // --- the table -------------------------------------------------------------------------------
 
 void PrintTo(const TCelula& pCelula, std::ostream* pSaida) {
@@ -1504,6 +1600,9 @@ const TCelula kCelulas[] = {
     {Evento::QuedaNoAviso, "TEFDial", &LiquidacaoTEF::QuedaNoAviso, gpTefDial},
     {Evento::QuedaNoAviso, "PayGoWeb", &LiquidacaoTEF::QuedaNoAviso, gpPayGoWeb},
     {Evento::QuedaNoAviso, "AuttarWeb", &LiquidacaoTEF::QuedaNoAviso, gpAuttarWeb},
+    {Evento::CanceladaAposConfirmacao, "TEFDial", &LiquidacaoTEF::CanceladaAposConfirmacao, gpTefDial},
+    {Evento::CanceladaAposConfirmacao, "PayGoWeb", &LiquidacaoTEF::CanceladaAposConfirmacao, gpPayGoWeb},
+    {Evento::ConfirmadaAntesDoSeguinte, "PayGoWeb", &LiquidacaoTEF::ConfirmadaAntesDoSeguintePayGoWeb},
 };
 
 TEST_P(LiquidacaoTEF, Celula) { (this->*GetParam().Roda)(); }

@@ -40,7 +40,7 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
     // other notice's row.
     int mesmos = 0;
     for (const auto& u : kTransicoesLiquidacaoTEF)
-      if (u.Evento == t.Evento && u.Intencao == t.Intencao && u.Relacao == t.Relacao &&
+      if (u.Evento == t.Evento && u.Intencao == t.Intencao && u.Relacao == t.Relacao && u.Reconhecida == t.Reconhecida &&
           (u.Aviso == TAvisoPDVTEF::Qualquer || t.Aviso == TAvisoPDVTEF::Qualquer || u.Aviso == t.Aviso))
         ++mesmos;
     EXPECT_EQ(mesmos, 1) << "duplicate row";
@@ -52,8 +52,10 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
       EXPECT_EQ(t.NovaIntencao, kIntencaoDesfazerTEF);
       // A gateway that cannot undo cancels at its client what the POS gave up; an approval
       // nobody spoke of stands there and is reported confirmed.
+      // One whose confirmation the gateway acknowledged is not confirmed again.
       EXPECT_EQ(t.SemDesfazimento, t.Intencao == kSemIntencaoTEF && t.Evento == TEventoLiquidacaoTEF::Ativacao
-                                       ? TAcaoLiquidacaoTEF::Confirmar
+                                       ? (t.Reconhecida == TReconhecimentoTEF::Confirmada ? TAcaoLiquidacaoTEF::Encerrar
+                                                                                         : TAcaoLiquidacaoTEF::Confirmar)
                                        : TAcaoLiquidacaoTEF::CancelarNoCliente);
     } else {
       EXPECT_EQ(t.SemDesfazimento, t.Acao);
@@ -75,6 +77,21 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
       for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda})
         if (i == kIntencaoDesfazerTEF) EXPECT_NE(TransicaoLiquidacaoTEF(e, i, r).Acao, TAcaoLiquidacaoTEF::Confirmar);
   }
+  // A confirmation the gateway acknowledged is never sent again, and the POS's cancel of a
+  // confirmed card is carried out (as a cancellation transaction), whatever comes after.
+  for (const auto e : kEventosLivro)
+    for (const char i : {kSemIntencaoTEF, kIntencaoConfirmarTEF, kIntencaoDesfazerTEF})
+      for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda}) {
+        const auto& t = TransicaoLiquidacaoTEF(e, i, r, true, true);
+        EXPECT_EQ(t.Reconhecida, TReconhecimentoTEF::Confirmada);
+        EXPECT_NE(t.Acao, TAcaoLiquidacaoTEF::Confirmar);
+        EXPECT_NE(t.SemDesfazimento, TAcaoLiquidacaoTEF::Confirmar);
+        if (i == kIntencaoDesfazerTEF) EXPECT_EQ(t.Acao, TAcaoLiquidacaoTEF::Desfazer);
+      }
+  EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF,
+                                   TRelacaoVendaTEF::DaVenda, true, true)
+                .Acao,
+            TAcaoLiquidacaoTEF::Desfazer);
   // An approval the POS was never told of is undone when a gateway starts (the POS pays
   // again); one it was told of waits for its word.
   EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, false)

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -25,11 +26,13 @@ TRelacaoVendaTEF RelacaoVendaTEF(const std::string& pDocumentoEntrada, const std
 }
 
 const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
-                                                      TRelacaoVendaTEF pRelacao, bool pInformada) {
+                                                      TRelacaoVendaTEF pRelacao, bool pInformada,
+                                                      bool pConfirmada) {
   if (pIntencao != kIntencaoConfirmarTEF && pIntencao != kIntencaoDesfazerTEF) pIntencao = kSemIntencaoTEF;
   const TAvisoPDVTEF aviso = pInformada ? TAvisoPDVTEF::Informada : TAvisoPDVTEF::NaoInformada;
+  const TReconhecimentoTEF reconhecida = pConfirmada ? TReconhecimentoTEF::Confirmada : TReconhecimentoTEF::Nenhum;
   for (const auto& t : kTransicoesLiquidacaoTEF)
-    if (t.Evento == pEvento && t.Intencao == pIntencao && t.Relacao == pRelacao &&
+    if (t.Evento == pEvento && t.Intencao == pIntencao && t.Relacao == pRelacao && t.Reconhecida == reconhecida &&
         (t.Aviso == TAvisoPDVTEF::Qualquer || t.Aviso == aviso))
       return t;
   // The table is whole (its test checks it): reaching here is a fault of the table.
@@ -66,10 +69,12 @@ std::string GatewayDoArquivo(const std::string& pNome) {
   return corte == std::string::npos || corte == 0 ? "" : meio.substr(0, corte);
 }
 
+// A field's key: intpos ("NNN-SSS") or a gateway's own name (V&SPague's), printable text.
 bool ChaveDeCampoTEF(const std::string& pChave) {
-  const auto hifen = pChave.find('-');
-  if (hifen == std::string::npos || hifen < 3 || pChave.size() != hifen + 4) return false;
-  return std::all_of(pChave.begin(), pChave.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+  return !pChave.empty() && std::all_of(pChave.begin(), pChave.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x20 && b != 0x7f;
+  });
 }
 
 }  // namespace
@@ -113,6 +118,7 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta) {
       entrada.Intencao = intencao.empty() ? kSemIntencaoTEF : intencao.front();
       entrada.Informada = platform::Trim(conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) !=
                           std::string(1, kNaoInformadaTEF);
+      entrada.Confirmada = platform::UpperAscii(platform::Trim(conteudo.LeInformacao(899, 1).AsString())) == "S";
     } catch (const std::exception& e) {
       entrada.Ilegivel = e.what();
     }
@@ -129,7 +135,13 @@ std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoL
   for (const auto& entrada : EntradasLivroTEF(pPasta)) {
     if (!entrada.Ilegivel.empty()) continue;
     const auto& t = TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda),
-                                           entrada.Informada);
+                                           entrada.Informada, entrada.Confirmada);
+    if (t.Acao == TAcaoLiquidacaoTEF::Encerrar) {
+      // Settled at the gateway as the POS wants it: nothing is left to carry out.
+      if (::unlink(entrada.Arquivo.c_str()) != 0 && errno != ENOENT)
+        falhas.push_back(entrada.Arquivo + ": não pode ser apagado");
+      continue;
+    }
     if (t.NovaIntencao == kSemIntencaoTEF || t.NovaIntencao == entrada.Intencao) continue;
     try {
       TZUZiTEFArquivo conteudo;
@@ -146,13 +158,14 @@ std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoL
 std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
                                                 const std::string& pDocumentoVenda) {
   std::vector<TEntradaLivroTEF> pendentes;
-  for (auto& entrada : EntradasLivroTEF(pPasta))
-    if (!entrada.Ilegivel.empty() ||
+  for (auto& entrada : EntradasLivroTEF(pPasta)) {
+    const auto acao =
         TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda),
-                               entrada.Informada)
-                .Acao !=
-        TAcaoLiquidacaoTEF::Manter)
+                               entrada.Informada, entrada.Confirmada)
+            .Acao;
+    if (!entrada.Ilegivel.empty() || (acao != TAcaoLiquidacaoTEF::Manter && acao != TAcaoLiquidacaoTEF::Encerrar))
       pendentes.push_back(std::move(entrada));
+  }
   return pendentes;
 }
 

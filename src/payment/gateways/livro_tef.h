@@ -43,9 +43,17 @@ enum class TRelacaoVendaTEF { DaVenda, OutraVenda };
 // Whether a row holds for an entry the POS was told of, one it was not told of, or either.
 enum class TAvisoPDVTEF { Qualquer, Informada, NaoInformada };
 
+// What the gateway acknowledged of the entry: nothing yet, or its confirmation (line 899-001
+// "S", the answer's own mark that its confirmation went through). An undone or cancelled
+// entry has nothing left: it is gone from the ledger.
+enum class TReconhecimentoTEF { Nenhum, Confirmada };
+
 // CancelarNoCliente: the gateway cannot undo (its client program confirms as it answers), so
 // the operator is told to cancel the approval in the client's own administrative function.
-enum class TAcaoLiquidacaoTEF { Manter, Confirmar, Desfazer, CancelarNoCliente };
+// Desfazer of a confirmed entry is carried out as a cancellation transaction (a confirmed card
+// cannot be undone); one the gateway refuses keeps the entry and fails the POS's answer.
+// Encerrar: the gateway holds it settled as the POS wants it; the entry goes, nothing is sent.
+enum class TAcaoLiquidacaoTEF { Manter, Confirmar, Desfazer, CancelarNoCliente, Encerrar };
 
 struct TTransicaoLiquidacaoTEF {
   TEventoLiquidacaoTEF Evento;
@@ -57,6 +65,7 @@ struct TTransicaoLiquidacaoTEF {
   // at its client, and is reported confirmed; one the POS gave up is cancelled at the client.
   TAcaoLiquidacaoTEF SemDesfazimento;
   TAvisoPDVTEF Aviso = TAvisoPDVTEF::Qualquer;
+  TReconhecimentoTEF Reconhecida = TReconhecimentoTEF::Nenhum;
 };
 
 // The rule. Every (event, intent, relation) has exactly one row; the POS's cancel is final,
@@ -122,6 +131,60 @@ inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
      TAcaoLiquidacaoTEF::CancelarNoCliente},
     {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
      TAcaoLiquidacaoTEF::CancelarNoCliente},
+    // A confirmation the gateway acknowledged is never sent again. The entry stays while its
+    // sale may still be cancelled (a restart between the confirmation and the POS's answer);
+    // the POS's cancel then needs a cancellation transaction, and so does another sale's card
+    // nobody spoke of (as its undo would be); the sale's end or the POS's moving on lets the
+    // entry go. What the POS cancelled is cancelled, whatever comes after. A gateway that
+    // cannot undo leaves a card nobody spoke of standing at its client.
+    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Encerrar,
+     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Encerrar,
+     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Encerrar,
+     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Encerrar,
+     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
 };
 
 // pHaVenda: whether a sale is at hand. A gateway's start knows one only when a sale was
@@ -133,9 +196,11 @@ inline TRelacaoVendaTEF RelacaoAtivacaoTEF(const std::string& pDocumentoEntrada,
   return RelacaoVendaTEF(pDocumentoEntrada, pDocumentoVenda, !pDocumentoVenda.empty());
 }
 // The row of the table for the entry; an intent the table does not know reads as none.
-// pInformada: whether the POS was told of the approval.
+// pInformada: whether the POS was told of the approval; pConfirmada: whether the gateway
+// acknowledged its confirmation.
 const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
-                                                      TRelacaoVendaTEF pRelacao, bool pInformada = true);
+                                                      TRelacaoVendaTEF pRelacao, bool pInformada = true,
+                                                      bool pConfirmada = false);
 
 // One entry of the ledger as read from its file.
 struct TEntradaLivroTEF {
@@ -144,13 +209,14 @@ struct TEntradaLivroTEF {
   std::string Documento;
   char Intencao = kSemIntencaoTEF;
   bool Informada = true;
+  bool Confirmada = false;
   // Why the entry cannot be read (empty when it can): it is never settled as anything, it is
   // kept for an operator, and every answer of the POS that would count on it is -1.
   std::string Ilegivel;
 };
 
 // Why the entry's file cannot be read as an entry ("" when it can): missing, empty, or a line
-// that is no field ("NNN-SSS = value"), as a damaged disk leaves it. Every entry the ledger
+// that is no field ("key = value"), as a damaged disk leaves it. Every entry the ledger
 // writes (this version's and the earlier ones') is lines of fields only.
 std::string EntradaIlegivelTEF(const std::string& pArquivo);
 
@@ -159,13 +225,14 @@ std::string EntradaIlegivelTEF(const std::string& pArquivo);
 std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta);
 
 // The event's intents written into every entry of the folder that the table gives a new one,
-// whatever its gateway, each file replaced atomically and synced. Entries it could not
-// write are returned (with the reason) and keep their old intent.
+// whatever its gateway, each file replaced atomically and synced; an entry the table lets go
+// (Encerrar) is removed. Entries it could not write are returned (with the reason) and keep
+// their old intent.
 std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
                                              const std::string& pDocumentoVenda);
 
-// The entries the event leaves to be carried out now (confirmed or undone), and every one that
-// cannot be read; empty once every one was settled.
+// The entries the event leaves to be carried out now (confirmed, undone or cancelled), and
+// every one that cannot be read; empty once every one was settled.
 std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
                                                 const std::string& pDocumentoVenda);
 

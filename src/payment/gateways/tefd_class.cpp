@@ -597,11 +597,17 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         // The ledger's rule decides; at a gateway's start only what the POS said (and the
         // undoing of other sales' approvals) is carried out.
         const bool ativacao = fpEventoLiquidacao == TEventoLiquidacaoTEF::Ativacao;
+        const TRelacaoVendaTEF relacao = ativacao ? RelacaoAtivacaoTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda)
+                                                  : RelacaoVendaTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda);
+        const bool informada = InformadaTEF(*FResp);
         const auto& regra = TransicaoLiquidacaoTEF(
             fpEventoLiquidacao, IntencaoTEF(*FResp),
-            ativacao ? RelacaoAtivacaoTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda)
-                     : RelacaoVendaTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda),
-            InformadaTEF(*FResp));
+            relacao, InformadaTEF(*FResp), FResp->CNFEnviado());
+        if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar) {
+          GravaLog(Name + " Pendente já confirmado, encerrado: " + arquivo);
+          ApagaEVerifica(arquivo);
+          break;
+        }
         if (regra.Acao == TAcaoLiquidacaoTEF::Desfazer) {
           desfazer.push_back(arquivo);
           break;
@@ -620,6 +626,16 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         confirmou = true;
         pendentes.Add(copia);
         if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
+        // Acknowledged: the rule for a confirmed entry says whether it stays (its sale may
+        // still be cancelled) or goes; it is never confirmed again.
+        // (A confirmed administrative answer or cancellation has nothing left to settle.)
+        if (TransacaoEPagamento(copia->Header) &&
+            TransicaoLiquidacaoTEF(fpEventoLiquidacao, regra.NovaIntencao, relacao, informada, true).Acao ==
+                TAcaoLiquidacaoTEF::Manter) {
+          copia->SetCNFEnviado(true);
+          GravaArquivoSeguroTEF(*copia, arquivo);
+          break;
+        }
         ApagaEVerifica(arquivo);
       } catch (const std::exception& e) {
         if (tentativa < kTentativasBackupTEF) continue;
@@ -668,7 +684,7 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
   for (const auto& [arquivo, resp] : BackupsLidos())
     algum = algum || TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*resp),
                                             RelacaoAtivacaoTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda),
-                                            InformadaTEF(*resp))
+                                            InformadaTEF(*resp), resp->CNFEnviado())
                              .Acao != TAcaoLiquidacaoTEF::Manter;
   if (!algum) return;
   const auto antes = std::exchange(fpEventoLiquidacao, TEventoLiquidacaoTEF::Ativacao);
@@ -701,7 +717,8 @@ void TZUZiTEFDClass::RefazDesfazimentosRecusados() {
   std::vector<std::string> desfazer;
   for (const auto& [arquivo, resp] : BackupsLidos())
     if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Retomada, IntencaoTEF(*resp),
-                               RelacaoVendaTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
+                               RelacaoVendaTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda), InformadaTEF(*resp),
+                               resp->CNFEnviado())
             .Acao == TAcaoLiquidacaoTEF::Desfazer)
       desfazer.push_back(arquivo);
   if (desfazer.empty()) return;
@@ -725,7 +742,8 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
       resp->LeArquivo(*i);
       // Another sale the POS ended keeps its word: its confirmation is sent again later.
       if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, IntencaoTEF(*resp),
-                                 RelacaoVendaTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
+                                 RelacaoVendaTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda), InformadaTEF(*resp),
+                                 resp->CNFEnviado())
               .Acao != TAcaoLiquidacaoTEF::Desfazer)
         continue;
       primeiro = std::string_view("CNC,ADM").find(resp->Header) != std::string_view::npos || !resp->CNFEnviado();
@@ -759,6 +777,8 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
   std::string falha;
   fpFalhaCancelamento.clear();
   for (const auto& arquivo : arquivos) {
+    // A confirmed card whose cancellation does not go through: the POS hears which.
+    std::string naoCancelada;
     for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
         FResp->LeArquivo(arquivo);
@@ -792,6 +812,8 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
         }
         bool feito = false;
         if (copia->CNFEnviado() && copia->Header != "CHQ") {
+          naoCancelada = "Transação TEF confirmada não cancelada (NSU " + platform::Trim(copia->NSU) + "): " +
+                         std::filesystem::path(arquivo).filename().string();
           bool cancelou = false;
           try {
             cancelou = CNC();
@@ -800,6 +822,13 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
           if (!cancelou && FTEFD.DoExibeMsg(opmYesNo, "Não foi possível Cancelar a Transação TEF.\r\nDeseja tentar novamente ?") == mrYes)
             throw EZUZiTEFDErro("CNC nao efetuado");
           feito = cancelou;
+          if (!feito) {
+            // A confirmed card stays charged until a cancellation goes through: its entry
+            // stays (the POS's word is undo) and the POS hears which card.
+            falha = naoCancelada;
+            GravaLog(Name + " " + falha);
+            break;
+          }
         } else {
           FResp->Assign(*copia);
           NCN();
@@ -821,7 +850,7 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
       } catch (const std::exception& e) {
         if (tentativa < kTentativasBackupTEF) continue;
         GravaLog(Name + " Pendente não cancelado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
-        falha = e.what();
+        falha = naoCancelada.empty() ? std::string(e.what()) : naoCancelada + " (" + e.what() + ")";
         break;
       }
     }

@@ -235,10 +235,14 @@ void TVexollTEFWS::LigaEventos() {
   };
 
   tef.OnDepoisCancelarTransacoes = [this](TZUZiTEFDRespostasPendentes&) {
-    // An entry the ledger cannot read may be a card still charged: the POS is not told
-    // "Cancelado" while one is kept for an operator.
+    // The POS is never told "Cancelado" while a card it cancelled stays charged (a confirmed
+    // card whose cancellation was refused keeps its entry with the word undo) or while an
+    // entry that cannot be read, which may be such a card, is kept for an operator.
+    const std::string documento = DocumentoVendaAtual();
     for (const auto& e : gateways::EntradasLivroTEF(PastaLivroTEF()))
-      if (!e.Ilegivel.empty()) return;
+      if (!e.Ilegivel.empty() || (e.Intencao == gateways::kIntencaoDesfazerTEF &&
+                                  gateways::RelacaoVendaTEF(e.Documento, documento) == gateways::TRelacaoVendaTEF::DaVenda))
+        return;
     Notificar("FazerCancelamento", "Cancelado");
   };
 
