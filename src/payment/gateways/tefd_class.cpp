@@ -604,7 +604,15 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
             fpEventoLiquidacao, IntencaoTEF(*FResp),
             relacao, InformadaTEF(*FResp), FResp->CNFEnviado());
         if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar) {
+          // Its confirmation was acknowledged: never sent again. At the sale's end it is
+          // reported with the sale's other cards, as confirmed it is.
           GravaLog(Name + " Pendente já confirmado, encerrado: " + arquivo);
+          if (regra.NovaIntencao == kIntencaoConfirmarTEF) {
+            auto copia = CopiaResp();
+            confirmou = true;
+            pendentes.Add(copia);
+            if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
+          }
           ApagaEVerifica(arquivo);
           break;
         }
