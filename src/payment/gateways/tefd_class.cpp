@@ -353,15 +353,15 @@ void TZUZiTEFDClass::RegistraAprovacao() {
     FTEFD.Resp().Conteudo.GravaInformacao(899, kLinhaAvisoPDVTEF, std::string(1, kNaoInformadaTEF));
     CopiarResposta();
   } catch (const std::exception& e) {
-    // A client program's answer file stays in its folder until it is recorded: the next
-    // start finds it there.
-    if (TrocaArquivos()) throw;
     // Nobody would settle an approval the ledger does not hold: it is undone at once, before
     // the POS hears of it, under its own identifiers.
     const std::string motivo = e.what();
     GravaLog(Name + " Aprovação não registrada no backup, desfeita: " + motivo, true);
     const auto copia = CopiaResp();
     try {
+      // A client program's answer goes before its undo is asked (a library's undo reads the
+      // answer at hand instead).
+      if (TrocaArquivos()) FinalizarResposta(true);
       NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, copia->ValorTotal,
           copia->DadosAdicionais);
     } catch (const std::exception& n) {
