@@ -76,6 +76,7 @@ enum class Evento {
   QuedaNoAviso,                  // the service dies while the POS is told of an approval; the POS pays again
   CanceladaAposConfirmacao,      // the sale's end confirmed at a start, a restart, then the POS cancels
   ConfirmadaAntesDoSeguinte,     // a card confirmed when the next starts, a restart, then the POS cancels
+  FinalizadaRecusadaReusada,     // the sale's end refused (-1), a later sale reuses the document, pays and is cancelled
 };
 const char* NomeEvento(Evento e) {
   switch (e) {
@@ -108,6 +109,7 @@ const char* NomeEvento(Evento e) {
     case Evento::QuedaNoAviso: return "QuedaNoAviso";
     case Evento::CanceladaAposConfirmacao: return "CanceladaAposConfirmacao";
     case Evento::ConfirmadaAntesDoSeguinte: return "ConfirmadaAntesDoSeguinte";
+    case Evento::FinalizadaRecusadaReusada: return "FinalizadaRecusadaReusada";
   }
   return "";
 }
@@ -124,7 +126,8 @@ const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRe
                            Evento::FinalizadaComGatewayFora, Evento::CancelamentoFinal,
                            Evento::DataPropria, Evento::VendasNaoFinalizadas,
                            Evento::EntradaIlegivel, Evento::AprovacaoNaoRegistrada, Evento::QuedaNoAviso,
-                           Evento::CanceladaAposConfirmacao, Evento::ConfirmadaAntesDoSeguinte};
+                           Evento::CanceladaAposConfirmacao, Evento::ConfirmadaAntesDoSeguinte,
+                           Evento::FinalizadaRecusadaReusada};
 
 // The columns.
 const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
@@ -301,6 +304,12 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::ConfirmadaAntesDoSeguinte, "AuttarWeb"}, "a card is finalised only at the sale's end"},
     {{Evento::ConfirmadaAntesDoSeguinte, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::CancelamentoNegativo, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::FinalizadaRecusadaReusada, "TEFDial"}, "an intpos CNF has no answer: the client cannot refuse it"},
+    {{Evento::FinalizadaRecusadaReusada, "Banese"}, "confirmed by a file the client never answers"},
+    {{Evento::FinalizadaRecusadaReusada, "TicketCar"}, "the client confirms nothing: its approval stands"},
+    {{Evento::FinalizadaRecusadaReusada, "CliDTEF"}, "FinalizaTransacao returns nothing: the library cannot refuse"},
+    {{Evento::FinalizadaRecusadaReusada, "CliSiTef"}, "FinalizaFuncaoSiTefInterativo returns nothing to refuse with"},
+    {{Evento::FinalizadaRecusadaReusada, "VeSPague"}, kVeSPagueSemServico},
 };
 
 std::string Notificacao(const std::string& m, const std::string& r) {
@@ -359,6 +368,8 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
   void QuedaNoAviso();
   void CanceladaAposConfirmacao();
   void ConfirmadaAntesDoSeguintePayGoWeb();
+  void FinalizadaRecusadaReusadaPayGoWeb();
+  void FinalizadaRecusadaReusadaAuttarWeb();
 
  protected:
   // A restart of the service on the same folders, activated again.
@@ -1526,6 +1537,77 @@ void LiquidacaoTEF::ConfirmadaAntesDoSeguintePayGoWeb() {
   EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-151 = D\r\n"));
 }
 
+// --- a document that comes back is another sale -------------------------------------------
+
+// Sale "55" is paid by card and ended; the network refuses the confirmation (-1), so the card
+// waits with the POS's word "confirm". The document was never issued: the next sale reuses it,
+// pays by card and is cancelled. The cancel is the new sale's: its card is undone, while the
+// first sale's card keeps the word the POS gave it, is never undone nor cancelled, and is
+// confirmed once the network is back.
+void LiquidacaoTEF::FinalizadaRecusadaReusadaPayGoWeb() {
+  PreparaGateway(gpPayGoWeb);
+  NovoServico();
+  Liga();
+  std::string recusas;
+  for (int i = 0; i < 6; ++i) recusas += "PW_iConfirmation -2470\n";
+  pgw->Script(CartaoPGW("111") + recusas);
+  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  Chamadas();
+  // The network is back when the next sale pays: the first sale's word is carried out first.
+  pgw->Script(CartaoPGW("222") + "PW_iConfirmation 0\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  const Linhas noPagamento = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  NovasNotificacoes();
+  pgw->Script("PW_iConfirmation 0\nPW_iConfirmation 0\n");
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  const Linhas noCancelamento = Chamadas();
+  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iConfirmation"), Not(Contains(DesfazPGW("111"))));
+  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iConfirmation"), Contains(DesfazPGW("222")));
+  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iExecTransac"), IsEmpty()) << "a cancellation transaction was run";
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  for (const auto& b : Backups())
+    if (Backup(b).find("N111") != std::string::npos) EXPECT_THAT(Backup(b), Not(HasSubstr("899-151 = D\r\n")));
+  // A restart: the first sale's card is never undone, and stands confirmed.
+  NovoServico();
+  pgw->Script(ScriptVersaoPGW() + "PW_iConfirmation 0\nPW_iConfirmation 0\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb), 1) << UltimoErro();
+  const Linhas naAtivacao = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  EXPECT_THAT(naAtivacao, Not(Contains(DesfazPGW("111"))));
+  EXPECT_TRUE(std::count(noPagamento.begin(), noPagamento.end(), ConfirmaPGW("111")) +
+                  std::count(naAtivacao.begin(), naAtivacao.end(), ConfirmaPGW("111")) ==
+              1)
+      << "the first sale's card was not confirmed exactly once";
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+void LiquidacaoTEF::FinalizadaRecusadaReusadaAuttarWeb() {
+  PreparaGateway(gpAuttarWeb);
+  NovoServico();
+  Liga();
+  std::string recusas;
+  for (int i = 0; i < 6; ++i) recusas += "finalizaTransacaoCTF 17\n";
+  ctf->Script(std::string("continuaTransacaoCTF 99 0 7031 0 111111\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                          "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
+                          "continuaTransacaoCTF 99 0 7031 0 222222\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                          "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n") +
+              recusas);
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_EQ(Liquidacoes().find('D'), std::string::npos);
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  Liquidacoes();
+  servico->TEF_CancelarVenda();
+  // Whatever the network answers, the first sale's card keeps the POS's word (confirm).
+  bool confirmar = false;
+  for (const auto& b : Backups())
+    if (Backup(b).find("111111") != std::string::npos) {
+      confirmar = true;
+      EXPECT_THAT(Backup(b), HasSubstr("899-151 = C\r\n"));
+    }
+  EXPECT_TRUE(confirmar) << "the first sale's card was let go";
+}
+
 // --- the table -------------------------------------------------------------------------------
 
 void PrintTo(const TCelula& pCelula, std::ostream* pSaida) {
@@ -1603,6 +1685,8 @@ const TCelula kCelulas[] = {
     {Evento::CanceladaAposConfirmacao, "TEFDial", &LiquidacaoTEF::CanceladaAposConfirmacao, gpTefDial},
     {Evento::CanceladaAposConfirmacao, "PayGoWeb", &LiquidacaoTEF::CanceladaAposConfirmacao, gpPayGoWeb},
     {Evento::ConfirmadaAntesDoSeguinte, "PayGoWeb", &LiquidacaoTEF::ConfirmadaAntesDoSeguintePayGoWeb},
+    {Evento::FinalizadaRecusadaReusada, "PayGoWeb", &LiquidacaoTEF::FinalizadaRecusadaReusadaPayGoWeb},
+    {Evento::FinalizadaRecusadaReusada, "AuttarWeb", &LiquidacaoTEF::FinalizadaRecusadaReusadaAuttarWeb},
 };
 
 TEST_P(LiquidacaoTEF, Celula) { (this->*GetParam().Roda)(); }

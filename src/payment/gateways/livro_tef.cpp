@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -15,14 +16,37 @@
 
 namespace vx::payment::gateways {
 
-TRelacaoVendaTEF RelacaoVendaTEF(const std::string& pDocumentoEntrada, const std::string& pDocumentoVenda,
-                                 bool pHaVenda) {
+TRelacaoVendaTEF RelacaoVendaTEF(const TVendaLivroTEF& pEntrada, const TVendaLivroTEF& pVenda, bool pHaVenda) {
   if (!pHaVenda) return TRelacaoVendaTEF::OutraVenda;
   // An entry written before sales had documents, or a sale without one, goes with the sale at
-  // hand, as it always did.
-  const std::string entrada = platform::Trim(pDocumentoEntrada), venda = platform::Trim(pDocumentoVenda);
-  return !entrada.empty() && !venda.empty() && entrada != venda ? TRelacaoVendaTEF::OutraVenda
-                                                                 : TRelacaoVendaTEF::DaVenda;
+  // hand, as it always did; so does an instance either side does not know.
+  const auto outra = [](const std::string& a, const std::string& b) {
+    const std::string x = platform::Trim(a), y = platform::Trim(b);
+    return !x.empty() && !y.empty() && x != y;
+  };
+  return outra(pEntrada.Documento, pVenda.Documento) || outra(pEntrada.Instancia, pVenda.Instancia)
+             ? TRelacaoVendaTEF::OutraVenda
+             : TRelacaoVendaTEF::DaVenda;
+}
+
+std::string NovaInstanciaVendaTEF() {
+  unsigned char bytes[8] = {};
+  if (const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC); fd >= 0) {
+    [[maybe_unused]] const auto lidos = ::read(fd, bytes, sizeof bytes);
+    ::close(fd);
+  }
+  char texto[64];
+  const auto agora = std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+  std::snprintf(texto, sizeof texto, "%llx-%x-", static_cast<unsigned long long>(agora),
+                static_cast<unsigned>(::getpid()));
+  std::string r = texto;
+  for (const unsigned char b : bytes) {
+    std::snprintf(texto, sizeof texto, "%02x", b);
+    r += texto;
+  }
+  return r;
 }
 
 const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
@@ -114,6 +138,7 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta) {
       TZUZiTEFArquivo conteudo;
       conteudo.LeArquivo(entrada.Arquivo);
       entrada.Documento = platform::Trim(conteudo.LeInformacao(899, kLinhaDocumentoVendaTEF).AsString());
+      entrada.Instancia = platform::Trim(conteudo.LeInformacao(899, kLinhaInstanciaVendaTEF).AsString());
       const std::string intencao = platform::Trim(conteudo.LeInformacao(899, kLinhaIntencaoTEF).AsString());
       entrada.Intencao = intencao.empty() ? kSemIntencaoTEF : intencao.front();
       entrada.Informada = platform::Trim(conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) !=
@@ -130,11 +155,11 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta) {
 }
 
 std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
-                                             const std::string& pDocumentoVenda) {
+                                             const TVendaLivroTEF& pVenda) {
   std::vector<std::string> falhas;
   for (const auto& entrada : EntradasLivroTEF(pPasta)) {
     if (!entrada.Ilegivel.empty()) continue;
-    const auto& t = TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda),
+    const auto& t = TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Venda(), pVenda),
                                            entrada.Informada, entrada.Confirmada);
     if (t.Acao == TAcaoLiquidacaoTEF::Encerrar) {
       // Settled at the gateway as the POS wants it: nothing is left to carry out.
@@ -156,11 +181,11 @@ std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoL
 }
 
 std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
-                                                const std::string& pDocumentoVenda) {
+                                                const TVendaLivroTEF& pVenda) {
   std::vector<TEntradaLivroTEF> pendentes;
   for (auto& entrada : EntradasLivroTEF(pPasta)) {
     const auto acao =
-        TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda),
+        TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Venda(), pVenda),
                                entrada.Informada, entrada.Confirmada)
             .Acao;
     if (!entrada.Ilegivel.empty() || (acao != TAcaoLiquidacaoTEF::Manter && acao != TAcaoLiquidacaoTEF::Encerrar))

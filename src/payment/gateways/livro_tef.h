@@ -19,6 +19,11 @@ class TZUZiTEFArquivo;
 
 inline constexpr int32_t kLinhaDocumentoVendaTEF = 150;
 inline constexpr int32_t kLinhaIntencaoTEF = 151;
+// The sale instance the entry belongs to: a document number can come back, and the sale that
+// reuses it is another sale. Assigned when a sale's first card starts, kept in the sale's
+// record until the sale ends or is cancelled. An entry without it (written before it was kept)
+// goes by its document alone, as those always did.
+inline constexpr int32_t kLinhaInstanciaVendaTEF = 153;
 inline constexpr char kIntencaoConfirmarTEF = 'C';
 inline constexpr char kIntencaoDesfazerTEF = 'D';
 inline constexpr char kSemIntencaoTEF = '\0';
@@ -37,8 +42,15 @@ enum class TEventoLiquidacaoTEF {
 };
 
 // An entry with the sale's document belongs to it, and so does one without a document (written
-// before sales carried theirs); another document's does not.
+// before sales carried theirs); another document's does not, nor does one of another instance
+// of the same document (when both the entry and the sale at hand know theirs).
 enum class TRelacaoVendaTEF { DaVenda, OutraVenda };
+
+// A sale as the ledger tells one from another: the POS's document and the instance.
+struct TVendaLivroTEF {
+  std::string Documento;
+  std::string Instancia;
+};
 
 // Whether a row holds for an entry the POS was told of, one it was not told of, or either.
 enum class TAvisoPDVTEF { Qualquer, Informada, NaoInformada };
@@ -189,12 +201,14 @@ inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
 
 // pHaVenda: whether a sale is at hand. A gateway's start knows one only when a sale was
 // recorded with its document; with none, no sale will end an approval, and each is another's.
-TRelacaoVendaTEF RelacaoVendaTEF(const std::string& pDocumentoEntrada, const std::string& pDocumentoVenda,
-                                 bool pHaVenda = true);
-// The relation at a gateway's start, with the recorded sale's document (empty: none recorded).
-inline TRelacaoVendaTEF RelacaoAtivacaoTEF(const std::string& pDocumentoEntrada, const std::string& pDocumentoVenda) {
-  return RelacaoVendaTEF(pDocumentoEntrada, pDocumentoVenda, !pDocumentoVenda.empty());
+TRelacaoVendaTEF RelacaoVendaTEF(const TVendaLivroTEF& pEntrada, const TVendaLivroTEF& pVenda, bool pHaVenda = true);
+// The relation at a gateway's start, with the recorded sale (no document: none recorded).
+inline TRelacaoVendaTEF RelacaoAtivacaoTEF(const TVendaLivroTEF& pEntrada, const TVendaLivroTEF& pVenda) {
+  return RelacaoVendaTEF(pEntrada, pVenda, !pVenda.Documento.empty());
 }
+// A new sale instance: unique across restarts and machines' clocks set back (time, process and
+// randomness).
+std::string NovaInstanciaVendaTEF();
 // The row of the table for the entry; an intent the table does not know reads as none.
 // pInformada: whether the POS was told of the approval; pConfirmada: whether the gateway
 // acknowledged its confirmation.
@@ -207,6 +221,8 @@ struct TEntradaLivroTEF {
   std::string Arquivo;
   std::string Gateway;  // the gateway's name, as in the file name
   std::string Documento;
+  std::string Instancia;
+  TVendaLivroTEF Venda() const { return {Documento, Instancia}; }
   char Intencao = kSemIntencaoTEF;
   bool Informada = true;
   bool Confirmada = false;
@@ -229,12 +245,12 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta);
 // (Encerrar) is removed. Entries it could not write are returned (with the reason) and keep
 // their old intent.
 std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
-                                             const std::string& pDocumentoVenda);
+                                             const TVendaLivroTEF& pVenda);
 
 // The entries the event leaves to be carried out now (confirmed, undone or cancelled), and
 // every one that cannot be read; empty once every one was settled.
 std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
-                                                const std::string& pDocumentoVenda);
+                                                const TVendaLivroTEF& pVenda);
 
 // The POS was told of the approval whose entry is the file: its line says so (synced), also in
 // pConteudo when given (the copy in memory, which may be written back later).

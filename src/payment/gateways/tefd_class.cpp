@@ -58,6 +58,12 @@ std::string DocumentoVendaTEF(const TZUZiTEFResp& pResp) {
       const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaDocumentoVendaTEF).AsString());
 }
 
+TVendaLivroTEF VendaTEF(const TZUZiTEFResp& pResp) {
+  return {DocumentoVendaTEF(pResp),
+          platform::Trim(
+              const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaInstanciaVendaTEF).AsString())};
+}
+
 char IntencaoTEF(const TZUZiTEFResp& pResp) {
   const std::string valor =
       platform::Trim(const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaIntencaoTEF).AsString());
@@ -250,8 +256,12 @@ std::string TZUZiTEFDClass::CopiarResposta() {
     const std::string candidato = pasta + "/ZUZi_" + Name + "_" + nome + ".tef";
     if (!ExisteArquivoTEF(candidato) || n == 999) arquivo = candidato;
   }
-  if (DocumentoVendaTEF(resp).empty() && !FTEFD.DocumentoVenda.empty())
+  // The sale's instance goes with its document (an answer written under one keeps it).
+  if (DocumentoVendaTEF(resp).empty() && !FTEFD.DocumentoVenda.empty()) {
     resp.Conteudo.GravaInformacao(899, kLinhaDocumentoVendaTEF, FTEFD.DocumentoVenda);
+    if (!FTEFD.InstanciaVenda.empty())
+      resp.Conteudo.GravaInformacao(899, kLinhaInstanciaVendaTEF, FTEFD.InstanciaVenda);
+  }
   GravaLog(Name + " CopiarResposta: " + resp.Header + " - " + std::to_string(resp.ID) + " Arq: " + arquivo);
   GravaArquivoSeguroTEF(resp, arquivo);
   resp.SetArqBackup(arquivo);
@@ -597,8 +607,8 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         // The ledger's rule decides; at a gateway's start only what the POS said (and the
         // undoing of other sales' approvals) is carried out.
         const bool ativacao = fpEventoLiquidacao == TEventoLiquidacaoTEF::Ativacao;
-        const TRelacaoVendaTEF relacao = ativacao ? RelacaoAtivacaoTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda)
-                                                  : RelacaoVendaTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda);
+        const TRelacaoVendaTEF relacao = ativacao ? RelacaoAtivacaoTEF(VendaTEF(*FResp), FTEFD.VendaLivro())
+                                                  : RelacaoVendaTEF(VendaTEF(*FResp), FTEFD.VendaLivro());
         const bool informada = InformadaTEF(*FResp);
         const auto& regra = TransicaoLiquidacaoTEF(
             fpEventoLiquidacao, IntencaoTEF(*FResp),
@@ -691,7 +701,7 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
   bool algum = false;
   for (const auto& [arquivo, resp] : BackupsLidos())
     algum = algum || TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*resp),
-                                            RelacaoAtivacaoTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda),
+                                            RelacaoAtivacaoTEF(VendaTEF(*resp), FTEFD.VendaLivro()),
                                             InformadaTEF(*resp), resp->CNFEnviado())
                              .Acao != TAcaoLiquidacaoTEF::Manter;
   if (!algum) return;
@@ -725,7 +735,7 @@ void TZUZiTEFDClass::RefazDesfazimentosRecusados() {
   std::vector<std::string> desfazer;
   for (const auto& [arquivo, resp] : BackupsLidos())
     if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Retomada, IntencaoTEF(*resp),
-                               RelacaoVendaTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda), InformadaTEF(*resp),
+                               RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()), InformadaTEF(*resp),
                                resp->CNFEnviado())
             .Acao == TAcaoLiquidacaoTEF::Desfazer)
       desfazer.push_back(arquivo);
@@ -750,7 +760,7 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
       resp->LeArquivo(*i);
       // Another sale the POS ended keeps its word: its confirmation is sent again later.
       if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, IntencaoTEF(*resp),
-                                 RelacaoVendaTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda), InformadaTEF(*resp),
+                                 RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()), InformadaTEF(*resp),
                                  resp->CNFEnviado())
               .Acao != TAcaoLiquidacaoTEF::Desfazer)
         continue;
@@ -879,9 +889,7 @@ void TZUZiTEFDClass::ConfirmarTransacoesAnteriores() {
     auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pendentes.Objects(i));
     if (!resp || resp->CNFEnviado() || resp->TipoGP != FTEFD.GPAtual() || !TransacaoEPagamento(resp->Header))
       continue;
-    if (const std::string documento = DocumentoVendaTEF(*resp);
-        !documento.empty() && !FTEFD.DocumentoVenda.empty() && documento != FTEFD.DocumentoVenda)
-      continue;
+    if (RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()) != TRelacaoVendaTEF::DaVenda) continue;
     GravaIntencaoTEF(*resp, kIntencaoConfirmarTEF);
     CNF(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->DadosAdicionais);
     resp->SetCNFEnviado(true);

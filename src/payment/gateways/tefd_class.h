@@ -25,6 +25,8 @@ namespace vx::payment::gateways {
 
 // The sale's document an answer was backed up under; empty for backups older than the rule.
 std::string DocumentoVendaTEF(const TZUZiTEFResp& pResp);
+// The sale an answer was backed up under: its document and instance (blank when not kept).
+TVendaLivroTEF VendaTEF(const TZUZiTEFResp& pResp);
 // The POS's latest intent kept with the answer: 'C', 'D' or '\0'.
 char IntencaoTEF(const TZUZiTEFResp& pResp);
 // Whether the POS was told of the answer's approval (its ledger line; none reads as told).

@@ -423,8 +423,8 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           palavra = kIntencaoConfirmarTEF;
         const TEventoLiquidacaoTEF evento =
             tef.Ativando() ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada;
-        const TRelacaoVendaTEF relacao = tef.Ativando() ? RelacaoAtivacaoTEF(DocumentoVendaTEF(resp), tef.DocumentoVenda)
-                                                        : RelacaoVendaTEF(DocumentoVendaTEF(resp), tef.DocumentoVenda);
+        const TRelacaoVendaTEF relacao = tef.Ativando() ? RelacaoAtivacaoTEF(VendaTEF(resp), tef.VendaLivro())
+                                                        : RelacaoVendaTEF(VendaTEF(resp), tef.VendaLivro());
         const bool informada = InformadaTEF(resp);
         const auto& regra = TransicaoLiquidacaoTEF(evento, palavra, relacao, informada, resp.CNFEnviado());
         if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar) {
