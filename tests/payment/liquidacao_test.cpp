@@ -296,7 +296,6 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::CanceladaAposConfirmacao, "CliSiTef"}, "its cancellation transaction needs the library's own menu"},
     {{Evento::CanceladaAposConfirmacao, "AuttarWeb"}, "its cancellation transaction needs the library's own dialogue"},
     {{Evento::CanceladaAposConfirmacao, "VeSPague"}, kVeSPagueSemServico},
-    {{Evento::ConfirmadaAntesDoSeguinte, "TEFDial"}, "its fake answers every card with one NSU: the core step is PayGoWeb's"},
     {{Evento::ConfirmadaAntesDoSeguinte, "Banese"}, "approvals stand confirmed at the client when read"},
     {{Evento::ConfirmadaAntesDoSeguinte, "TicketCar"}, "approvals stand confirmed at the client when read"},
     {{Evento::ConfirmadaAntesDoSeguinte, "CliDTEF"}, kCliDTEFSemServico},
@@ -368,6 +367,7 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
   void QuedaNoAviso();
   void CanceladaAposConfirmacao();
   void ConfirmadaAntesDoSeguintePayGoWeb();
+  void ConfirmadaAntesDoSeguinteTEFDial();
   void FinalizadaRecusadaReusadaPayGoWeb();
   void FinalizadaRecusadaReusadaAuttarWeb();
 
@@ -1537,6 +1537,57 @@ void LiquidacaoTEF::ConfirmadaAntesDoSeguintePayGoWeb() {
   EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-151 = D\r\n"));
 }
 
+// Approved, denied, approved in sale "55" on TEF Dial, a restart between the second and the
+// third: the client confirms the first when the second starts (each approval its own NSU, as
+// the network numbers its transactions). The restart never confirms it again, nor forgets it.
+// The POS cancels: the third is undone (NCN under its own NSU); the first needs a cancellation
+// (CNC under its own NSU). The client refuses it: -1 naming the card, no "Cancelado", the
+// entry kept with the POS's word; once the client approves it, 1 and "Cancelado".
+void LiquidacaoTEF::ConfirmadaAntesDoSeguinteTEFDial() {
+  PreparaGateway(gpTefDial);
+  const std::string aprovada =
+      R"("CRT": {"numera": ["012-000"], "campos": {"009-000": "0", "010-000": "REDE", "012-000": "99887", )"
+      R"("022-000": "26012026", "023-000": "101112", "027-000": "FIM", "028-000": "1", "029-001": "\"VIA\""}})";
+  const std::string cancelamento =
+      R"("CNC": {"campos": {"009-000": "%s", "010-000": "REDE", "012-000": "555", "027-000": "FIMC", "028-000": "1", )"
+      R"("029-001": "\"CANCELAMENTO\""}})";
+  const auto roteiro = [&](const std::string& pCRT, const char* pCNC) {
+    std::string cnc = cancelamento;
+    cnc.replace(cnc.find("%s"), 2, pCNC);
+    dial->Roteiro("{" + pCRT + ", " + cnc + "}");
+  };
+  roteiro(aprovada, "FF");
+  NovoServico();
+  Liga();
+  servico->TEF_FazerPagamento("03", 2, 1, 5, 5, 20, "55", "");
+  roteiro(R"("CRT": {"campos": {"009-000": "FF", "030-000": "NEGADA"}})", "FF");
+  servico->TEF_FazerPagamento("03", 2, 1, 5, 5, 20, "55", "");
+  ASSERT_THAT(dial->Cabecalhos("012-000"), Contains("CNF 998871")) << "the first card was not confirmed";
+  roteiro(aprovada, "FF");
+  NovoServico();
+  Chamadas();
+  Liga();
+  EXPECT_THAT(Chamadas(), Not(Contains("CNF"))) << "an acknowledged confirmation was sent again";
+  servico->TEF_FazerPagamento("03", 2, 1, 5, 5, 20, "55", "");
+  Chamadas();
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1) << "answered while the first card stays charged";
+  EXPECT_THAT(UltimoErro(), HasSubstr("998871"));
+  const auto pedidos = dial->Cabecalhos("012-000");
+  EXPECT_THAT(pedidos, Contains("NCN 998872"));
+  EXPECT_THAT(pedidos, Contains("CNC 998871"));
+  EXPECT_THAT(pedidos, Not(Contains("NCN 998871")));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("998871"));
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-151 = D\r\n"));
+  // The client approves the cancellation: the sale is cancelled, nothing stays charged.
+  roteiro(aprovada, "0");
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
 // --- a document that comes back is another sale -------------------------------------------
 
 // Sale "55" is paid by card and ended; the network refuses the confirmation (-1), so the card
@@ -1685,6 +1736,7 @@ const TCelula kCelulas[] = {
     {Evento::CanceladaAposConfirmacao, "TEFDial", &LiquidacaoTEF::CanceladaAposConfirmacao, gpTefDial},
     {Evento::CanceladaAposConfirmacao, "PayGoWeb", &LiquidacaoTEF::CanceladaAposConfirmacao, gpPayGoWeb},
     {Evento::ConfirmadaAntesDoSeguinte, "PayGoWeb", &LiquidacaoTEF::ConfirmadaAntesDoSeguintePayGoWeb},
+    {Evento::ConfirmadaAntesDoSeguinte, "TEFDial", &LiquidacaoTEF::ConfirmadaAntesDoSeguinteTEFDial},
     {Evento::FinalizadaRecusadaReusada, "PayGoWeb", &LiquidacaoTEF::FinalizadaRecusadaReusadaPayGoWeb},
     {Evento::FinalizadaRecusadaReusada, "AuttarWeb", &LiquidacaoTEF::FinalizadaRecusadaReusadaAuttarWeb},
 };
