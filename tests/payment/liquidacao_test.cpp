@@ -77,6 +77,7 @@ enum class Evento {
   CanceladaAposConfirmacao,      // the sale's end confirmed at a start, a restart, then the POS cancels
   ConfirmadaAntesDoSeguinte,     // a card confirmed when the next starts, a restart, then the POS cancels
   FinalizadaRecusadaReusada,     // the sale's end refused (-1), a later sale reuses the document, pays and is cancelled
+  ConfirmadaVendaAbandonada,     // a card confirmed when the next starts, the sale left without a word, another sale
 };
 const char* NomeEvento(Evento e) {
   switch (e) {
@@ -110,6 +111,7 @@ const char* NomeEvento(Evento e) {
     case Evento::CanceladaAposConfirmacao: return "CanceladaAposConfirmacao";
     case Evento::ConfirmadaAntesDoSeguinte: return "ConfirmadaAntesDoSeguinte";
     case Evento::FinalizadaRecusadaReusada: return "FinalizadaRecusadaReusada";
+    case Evento::ConfirmadaVendaAbandonada: return "ConfirmadaVendaAbandonada";
   }
   return "";
 }
@@ -127,7 +129,7 @@ const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRe
                            Evento::DataPropria, Evento::VendasNaoFinalizadas,
                            Evento::EntradaIlegivel, Evento::AprovacaoNaoRegistrada, Evento::QuedaNoAviso,
                            Evento::CanceladaAposConfirmacao, Evento::ConfirmadaAntesDoSeguinte,
-                           Evento::FinalizadaRecusadaReusada};
+                           Evento::FinalizadaRecusadaReusada, Evento::ConfirmadaVendaAbandonada};
 
 // The columns.
 const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
@@ -309,6 +311,13 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::FinalizadaRecusadaReusada, "CliDTEF"}, "FinalizaTransacao returns nothing: the library cannot refuse"},
     {{Evento::FinalizadaRecusadaReusada, "CliSiTef"}, "FinalizaFuncaoSiTefInterativo returns nothing to refuse with"},
     {{Evento::FinalizadaRecusadaReusada, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::ConfirmadaVendaAbandonada, "TEFDial"}, "its confirmed card of an abandoned sale is the core step's, shown on PayGoWeb"},
+    {{Evento::ConfirmadaVendaAbandonada, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::ConfirmadaVendaAbandonada, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::ConfirmadaVendaAbandonada, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::ConfirmadaVendaAbandonada, "CliSiTef"}, "the library finalises a document's functions together, at its end"},
+    {{Evento::ConfirmadaVendaAbandonada, "AuttarWeb"}, "a card is finalised only at the sale's end"},
+    {{Evento::ConfirmadaVendaAbandonada, "VeSPague"}, kVeSPagueSemServico},
 };
 
 std::string Notificacao(const std::string& m, const std::string& r) {
@@ -369,6 +378,7 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
   void ConfirmadaAntesDoSeguintePayGoWeb();
   void ConfirmadaAntesDoSeguinteTEFDial();
   void FinalizadaRecusadaReusadaPayGoWeb();
+  void ConfirmadaVendaAbandonadaPayGoWeb();
   void FinalizadaRecusadaReusadaAuttarWeb();
 
  protected:
@@ -1659,6 +1669,42 @@ void LiquidacaoTEF::FinalizadaRecusadaReusadaAuttarWeb() {
   EXPECT_TRUE(confirmar) << "the first sale's card was let go";
 }
 
+// --- a sale left without a word ----------------------------------------------------------
+
+// Two cards of sale "55": PayGo Web confirms the first when the second starts (a step of the
+// gateway, not the POS's word: the POS heard "Finalizado OK" for each, never "Confirmado").
+// The POS leaves the sale without a word and sells "56" by card, ended. The sale never ended:
+// neither of its cards may stay charged. While other sales run they wait (nothing can be
+// settled behind the POS at a payment); at the next start the unconfirmed one is undone and
+// the confirmed one cancelled, each under its own identifiers, and neither is confirmed again.
+void LiquidacaoTEF::ConfirmadaVendaAbandonadaPayGoWeb() {
+  PreparaGateway(gpPayGoWeb);
+  NovoServico();
+  Liga();
+  CartaoDaVenda(1, 5);
+  CartaoDaVenda(2, 10);
+  ASSERT_THAT(ArgumentosDe(Chamadas(), "PW_iConfirmation"), Contains(ConfirmaPGW("111")));
+  pgw->Script(CartaoPGW("333") + "PW_iConfirmation 0\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 20, 20, 20, "56", "");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  const Linhas naOutraVenda = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  EXPECT_THAT(naOutraVenda, ElementsAre(ConfirmaPGW("333")));
+  ASSERT_EQ(Backups().size(), 2u);
+  NovoServico();
+  NovasNotificacoes();
+  pgw->Script(ScriptVersaoPGW() + "PW_iConfirmation 0\nPW_iExecTransac 0\nPW_iGetResult.37 0 1000\n"
+              "PW_iGetResult.50 0 444\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM444\nPW_iGetResult.67 0 1\n"
+              "PW_iGetResult.68 0 L444\nPW_iGetResult.69 0 N444\nPW_iGetResult.244 0 1\nPW_iConfirmation 0\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb), 1) << UltimoErro();
+  const Linhas naAtivacao = Chamadas();
+  const Linhas finalizacoes = ArgumentosDe(naAtivacao, "PW_iConfirmation");
+  EXPECT_THAT(finalizacoes, Contains(DesfazPGW("222")));
+  EXPECT_THAT(finalizacoes, Not(Contains(ConfirmaPGW("111"))));
+  EXPECT_THAT(finalizacoes, Not(Contains(ConfirmaPGW("222"))));
+  EXPECT_THAT(naAtivacao, Contains(HasSubstr("N111"))) << ::testing::PrintToString(naAtivacao);
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
 // --- the table -------------------------------------------------------------------------------
 
 void PrintTo(const TCelula& pCelula, std::ostream* pSaida) {
@@ -1738,6 +1784,7 @@ const TCelula kCelulas[] = {
     {Evento::ConfirmadaAntesDoSeguinte, "PayGoWeb", &LiquidacaoTEF::ConfirmadaAntesDoSeguintePayGoWeb},
     {Evento::ConfirmadaAntesDoSeguinte, "TEFDial", &LiquidacaoTEF::ConfirmadaAntesDoSeguinteTEFDial},
     {Evento::FinalizadaRecusadaReusada, "PayGoWeb", &LiquidacaoTEF::FinalizadaRecusadaReusadaPayGoWeb},
+    {Evento::ConfirmadaVendaAbandonada, "PayGoWeb", &LiquidacaoTEF::ConfirmadaVendaAbandonadaPayGoWeb},
     {Evento::FinalizadaRecusadaReusada, "AuttarWeb", &LiquidacaoTEF::FinalizadaRecusadaReusadaAuttarWeb},
 };
 

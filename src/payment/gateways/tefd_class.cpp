@@ -890,7 +890,9 @@ void TZUZiTEFDClass::ConfirmarTransacoesAnteriores() {
     if (!resp || resp->CNFEnviado() || resp->TipoGP != FTEFD.GPAtual() || !TransacaoEPagamento(resp->Header))
       continue;
     if (RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()) != TRelacaoVendaTEF::DaVenda) continue;
-    GravaIntencaoTEF(*resp, kIntencaoConfirmarTEF);
+    // Confirmed because the next card starts, not by the POS's word: the entry keeps no word,
+    // so a sale left without one is reversed whole (this card cancelled, the others undone)
+    // and never left half charged.
     CNF(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->DadosAdicionais);
     resp->SetCNFEnviado(true);
     if (!resp->ArqBackup().empty()) GravaArquivoSeguroTEF(*resp, resp->ArqBackup());
