@@ -3,7 +3,7 @@
 // cancellation is an entry: its backup file in the component's backup folder
 // ("ZUZi_<gateway>_<n>.tef"), written privately and synced before anything else happens to
 // it, holding the gateway's answer (what the gateway needs to confirm or undo it), the sale's
-// document (899-150) and the POS's latest intent (899-151). The files belong to the folder,
+// document (899-150) and instance (899-153) and the POS's latest intent (899-151). The files belong to the folder,
 // not to a gateway object: they outlive activations of any gateway and restarts.
 //
 // One table decides what happens to an entry: for each event of the sale, the entry's intent
