@@ -381,7 +381,8 @@ void TZUZiTEFD::SeparaRespostasOutraVenda() {
   for (int i = FRespostasPendentes.Count() - 1; i >= 0; --i) {
     const auto resp = PendenteTEFD(FRespostasPendentes, i);
     const std::string documento = DocumentoVendaTEF(*resp);
-    if (documento.empty() || documento == DocumentoVenda) continue;
+    if (gateways::RelacaoVendaTEF(gateways::VendaTEF(*resp), VendaLivro()) == gateways::TRelacaoVendaTEF::DaVenda)
+      continue;
     GravaLogGP("Resposta pendente da venda " + documento + " mantida para a sua venda (venda atual " +
                DocumentoVenda + "): " + resp->ArqBackup());
     FRespostasPendentes.Delete(i);

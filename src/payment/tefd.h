@@ -106,6 +106,9 @@ class TZUZiTEFD {
   // The POS's document of the sale in progress: every approval's backup is kept under it, and
   // only that sale's finishing confirms it.
   std::string DocumentoVenda;
+  // The sale instance of that document (empty: none known), kept with every approval's backup.
+  std::string InstanciaVenda;
+  gateways::TVendaLivroTEF VendaLivro() const { return {DocumentoVenda, InstanciaVenda}; }
   // True while the gateways are being initialised (the activation settles what a stopped
   // run left).
   bool Ativando() const { return FAtivando; }

@@ -86,6 +86,8 @@ void TVendaTEF::Clear() {
   NomeAdministradora.clear();
   Autorizacao.clear();
   Documento.clear();
+  Instancia.clear();
+  InstanciaEncerrada = false;
   Confirmada = false;
   Desconto = 0;
   Acrescimo = 0;
@@ -101,6 +103,8 @@ void TVendaTEF::Gravar() const {
   arquivo.GravaDataHora("Venda", "DHInicio", DHInicio);
   ini.WriteInteger("Venda", "Status", static_cast<int>(Status));
   ini.WriteString("Venda", "Documento", Documento);
+  ini.WriteString("Venda", "Instancia", Instancia);
+  ini.WriteBool("Venda", "InstanciaEncerrada", InstanciaEncerrada);
   arquivo.GravaDinheiro("Valores", "ValorInicial", ValorInicial);
   arquivo.GravaNumero("Valores", "QtdeParcelas", QtdParcelas);
   arquivo.GravaDinheiro("Valores", "TotalAcrescimo", TotalAcrescimo);
@@ -128,6 +132,8 @@ void TVendaTEF::Ler() {
   DHInicio = arquivo.DataHora("Venda", "DHInicio", platform::Now());
   Status = static_cast<TStatusVenda>(arquivo.Inteiro("Venda", "Status", 0));
   Documento = ini.ReadString("Venda", "Documento", "");
+  Instancia = ini.ReadString("Venda", "Instancia", "");
+  InstanciaEncerrada = ini.ReadBool("Venda", "InstanciaEncerrada", false);
   ValorInicial = arquivo.Dinheiro("Valores", "ValorInicial");
   QtdParcelas = arquivo.Inteiro("Valores", "QtdeParcelas", 0);
   TotalAcrescimo = arquivo.Dinheiro("Valores", "TotalAcrescimo");

@@ -41,6 +41,12 @@ class TVendaTEF {
   // The fiscal document the POS gave the operation ([Venda] Documento): the sale a card
   // transaction left pending belongs to, also after a restart.
   std::string Documento;
+  // The instance of that sale ([Venda] Instancia): given when its first card starts, closed
+  // ([Venda] InstanciaEncerrada) when the POS ends or cancels it, so the next card with the
+  // document starts another sale. A closed instance stays the sale at hand until then: the
+  // POS's later word without a new card (a cancel after a refused end) is still its.
+  std::string Instancia;
+  bool InstanciaEncerrada = false;
   // Not kept in the file; Clear and Ler leave it as it is.
   std::string CodigoBandeira;
 

@@ -333,8 +333,10 @@ TEST_F(AuttarWebServico, ABufferIsReadUpToItsCapacity) {
 }
 
 // A backup kept by a refused confirmation is settled by its own transaction: the next sale
-// takes the number after it, and each is undone by the number it started with, whatever amount
-// the library reported for it.
+// takes the number after it, and each is settled by the number it started with, whatever
+// amount the library reported for it. The next sale reuses the document: it is another sale,
+// so its cancel undoes its own card only; the first sale's card keeps the POS's word (end) and
+// is confirmed by its own number at the next start.
 TEST_F(AuttarWebServico, AKeptBackupIsSettledByItsOwnTransaction) {
   const std::string hoje = HojeAuttarWeb("yyyymmdd");
   auto aprovada = [&](const std::string& pNSU) {
@@ -347,15 +349,18 @@ TEST_F(AuttarWebServico, AKeptBackupIsSettledByItsOwnTransaction) {
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   // The service starts again: the refused one is only in its backup now.
   servico = std::make_unique<TVexollTEFWS>();
+  dll.Script("finalizaTransacaoCTF 17\n");
   ASSERT_EQ(Ativa(), 1) << UltimoErro();
   dll.TakeCalls();
-  dll.Script(aprovada("222"));
+  dll.Script(aprovada("222") + "finalizaTransacaoCTF 17\n");
   servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
   EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "iniciaTransacaoCTF"), ElementsAre(::testing::EndsWith(",02")));
+  dll.Script("");
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
-  auto desfeitas = ChamadasAuttarWeb(dll.TakeCalls(), "finalizaTransacaoCTF");
-  std::sort(desfeitas.begin(), desfeitas.end());
-  EXPECT_THAT(desfeitas, ElementsAre("0,01," + hoje, "0,02," + hoje));
+  EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,02," + hoje));
+  servico = std::make_unique<TVexollTEFWS>();
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + hoje));
   EXPECT_TRUE(std::filesystem::is_empty(pasta.Path() + "/TEF"));
 }
 

@@ -38,7 +38,7 @@ class TClienteIntpos {
     namespace fs = std::filesystem;
     for (const auto& f : {FPrograma, FReq, FResp, FSTS, pArquivos.Temp})
       fs::create_directories(fs::path(f).parent_path());
-    for (const char* sufixo : {".parar", ".fins", ".inicios", ".pedidos", ".tempos", ".argumentos", ".portao"})
+    for (const char* sufixo : {".parar", ".fins", ".inicios", ".pedidos", ".tempos", ".argumentos", ".portao", ".numeros"})
       fs::remove(FPrograma + sufixo);
     fs::copy_file(pFonte, FPrograma, fs::copy_options::overwrite_existing);
     fs::permissions(FPrograma, fs::perms::owner_all);

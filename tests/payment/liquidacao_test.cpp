@@ -68,6 +68,16 @@ enum class Evento {
   PerguntaNaoGravada,            // the question file cannot be written, then the folder is back
   CopiaReimpressao,              // the copy of the answer kept for reprints
   CancelamentoNegativo,          // the POS asks for a cancellation of a negative amount
+  CancelamentoFinal,             // the POS cancels, the undo is refused, a later sale reuses the document and ends
+  DataPropria,                   // a card, then another transaction dated otherwise in the sale, then the sale's end
+  VendasNaoFinalizadas,          // more sales than the card limit left without a word, then another sale's card
+  EntradaIlegivel,               // a ledger entry found empty or garbled, then the POS cancels the sale
+  AprovacaoNaoRegistrada,        // no room to write the approval's entry when it arrives
+  QuedaNoAviso,                  // the service dies while the POS is told of an approval; the POS pays again
+  CanceladaAposConfirmacao,      // the sale's end confirmed at a start, a restart, then the POS cancels
+  ConfirmadaAntesDoSeguinte,     // a card confirmed when the next starts, a restart, then the POS cancels
+  FinalizadaRecusadaReusada,     // the sale's end refused (-1), a later sale reuses the document, pays and is cancelled
+  ConfirmadaVendaAbandonada,     // a card confirmed when the next starts, the sale left without a word, another sale
 };
 const char* NomeEvento(Evento e) {
   switch (e) {
@@ -92,6 +102,16 @@ const char* NomeEvento(Evento e) {
     case Evento::PerguntaNaoGravada: return "PerguntaNaoGravada";
     case Evento::CopiaReimpressao: return "CopiaReimpressao";
     case Evento::CancelamentoNegativo: return "CancelamentoNegativo";
+    case Evento::CancelamentoFinal: return "CancelamentoFinal";
+    case Evento::DataPropria: return "DataPropria";
+    case Evento::VendasNaoFinalizadas: return "VendasNaoFinalizadas";
+    case Evento::EntradaIlegivel: return "EntradaIlegivel";
+    case Evento::AprovacaoNaoRegistrada: return "AprovacaoNaoRegistrada";
+    case Evento::QuedaNoAviso: return "QuedaNoAviso";
+    case Evento::CanceladaAposConfirmacao: return "CanceladaAposConfirmacao";
+    case Evento::ConfirmadaAntesDoSeguinte: return "ConfirmadaAntesDoSeguinte";
+    case Evento::FinalizadaRecusadaReusada: return "FinalizadaRecusadaReusada";
+    case Evento::ConfirmadaVendaAbandonada: return "ConfirmadaVendaAbandonada";
   }
   return "";
 }
@@ -105,7 +125,11 @@ const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRe
                            Evento::AdministrativoDuranteVenda, Evento::CancelamentoSemComprovante,
                            Evento::AtivacaoDuranteVenda, Evento::PerguntaNaoGravada,
                            Evento::CopiaReimpressao, Evento::CancelamentoNegativo,
-                           Evento::FinalizadaComGatewayFora};
+                           Evento::FinalizadaComGatewayFora, Evento::CancelamentoFinal,
+                           Evento::DataPropria, Evento::VendasNaoFinalizadas,
+                           Evento::EntradaIlegivel, Evento::AprovacaoNaoRegistrada, Evento::QuedaNoAviso,
+                           Evento::CanceladaAposConfirmacao, Evento::ConfirmadaAntesDoSeguinte,
+                           Evento::FinalizadaRecusadaReusada, Evento::ConfirmadaVendaAbandonada};
 
 // The columns.
 const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
@@ -236,7 +260,64 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::CopiaReimpressao, "AuttarWeb"}, "only Banese keeps a copy of its answer for reprints"},
     {{Evento::CopiaReimpressao, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::CancelamentoNegativo, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::CancelamentoFinal, "TEFDial"}, "an intpos NCN has no answer: the client cannot refuse it"},
+    {{Evento::CancelamentoFinal, "Banese"}, "the client has no undo: row CancelamentoSemDesfazimento"},
+    {{Evento::CancelamentoFinal, "TicketCar"}, "the client has no undo: row CancelamentoSemDesfazimento"},
+    {{Evento::CancelamentoFinal, "CliDTEF"}, "FinalizaTransacao returns nothing: the library cannot refuse"},
+    {{Evento::CancelamentoFinal, "CliSiTef"}, "FinalizaFuncaoSiTefInterativo returns nothing to refuse with"},
+    {{Evento::CancelamentoFinal, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::DataPropria, "TEFDial"}, "an intpos CNF names the transaction by its network and NSU, not a date"},
+    {{Evento::DataPropria, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::DataPropria, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::DataPropria, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::DataPropria, "CliSiTef"}, "its finalisation names the sale's document and time, not an answer's date"},
+    {{Evento::DataPropria, "PayGoWeb"}, "its confirmation names the transaction's own numbers, not a date"},
+    {{Evento::DataPropria, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::VendasNaoFinalizadas, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::VendasNaoFinalizadas, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::VendasNaoFinalizadas, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::VendasNaoFinalizadas, "CliSiTef"}, "the library settles by the sale's document (its suite)"},
+    {{Evento::VendasNaoFinalizadas, "AuttarWeb"}, "the limit is the core step's, as for TEFDial and PayGoWeb"},
+    {{Evento::VendasNaoFinalizadas, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::EntradaIlegivel, "Banese"}, "its entries are read by the same core step as TEFDial's"},
+    {{Evento::EntradaIlegivel, "TicketCar"}, "its entries are read by the same core step as TEFDial's"},
+    {{Evento::EntradaIlegivel, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::EntradaIlegivel, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::AprovacaoNaoRegistrada, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::AprovacaoNaoRegistrada, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::AprovacaoNaoRegistrada, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::AprovacaoNaoRegistrada, "CliSiTef"}, "its entry is written inside the library's dialogue, before the approval ends"},
+    {{Evento::AprovacaoNaoRegistrada, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::QuedaNoAviso, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::QuedaNoAviso, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::QuedaNoAviso, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::QuedaNoAviso, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::CanceladaAposConfirmacao, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::CanceladaAposConfirmacao, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::CanceladaAposConfirmacao, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::CanceladaAposConfirmacao, "CliSiTef"}, "its cancellation transaction needs the library's own menu"},
+    {{Evento::CanceladaAposConfirmacao, "AuttarWeb"}, "its cancellation transaction needs the library's own dialogue"},
+    {{Evento::CanceladaAposConfirmacao, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::ConfirmadaAntesDoSeguinte, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::ConfirmadaAntesDoSeguinte, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::ConfirmadaAntesDoSeguinte, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::ConfirmadaAntesDoSeguinte, "CliSiTef"}, "the library finalises a document's functions together, at its end"},
+    {{Evento::ConfirmadaAntesDoSeguinte, "AuttarWeb"}, "a card is finalised only at the sale's end"},
+    {{Evento::ConfirmadaAntesDoSeguinte, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::CancelamentoNegativo, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::FinalizadaRecusadaReusada, "TEFDial"}, "an intpos CNF has no answer: the client cannot refuse it"},
+    {{Evento::FinalizadaRecusadaReusada, "Banese"}, "confirmed by a file the client never answers"},
+    {{Evento::FinalizadaRecusadaReusada, "TicketCar"}, "the client confirms nothing: its approval stands"},
+    {{Evento::FinalizadaRecusadaReusada, "CliDTEF"}, "FinalizaTransacao returns nothing: the library cannot refuse"},
+    {{Evento::FinalizadaRecusadaReusada, "CliSiTef"}, "FinalizaFuncaoSiTefInterativo returns nothing to refuse with"},
+    {{Evento::FinalizadaRecusadaReusada, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::ConfirmadaVendaAbandonada, "TEFDial"}, "its confirmed card of an abandoned sale is the core step's, shown on PayGoWeb"},
+    {{Evento::ConfirmadaVendaAbandonada, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::ConfirmadaVendaAbandonada, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::ConfirmadaVendaAbandonada, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::ConfirmadaVendaAbandonada, "CliSiTef"}, "the library finalises a document's functions together, at its end"},
+    {{Evento::ConfirmadaVendaAbandonada, "AuttarWeb"}, "a card is finalised only at the sale's end"},
+    {{Evento::ConfirmadaVendaAbandonada, "VeSPague"}, kVeSPagueSemServico},
 };
 
 std::string Notificacao(const std::string& m, const std::string& r) {
@@ -286,6 +367,19 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
   void PerguntaNaoGravada();
   void CopiaReimpressaoBanese();
   void CancelamentoNegativo();
+  void CancelamentoFinalPayGoWeb();
+  void CancelamentoFinalAuttarWeb();
+  void DataPropriaAuttarWeb();
+  void VendasNaoFinalizadas();
+  void EntradaIlegivel();
+  void AprovacaoNaoRegistrada();
+  void QuedaNoAviso();
+  void CanceladaAposConfirmacao();
+  void ConfirmadaAntesDoSeguintePayGoWeb();
+  void ConfirmadaAntesDoSeguinteTEFDial();
+  void FinalizadaRecusadaReusadaPayGoWeb();
+  void ConfirmadaVendaAbandonadaPayGoWeb();
+  void FinalizadaRecusadaReusadaAuttarWeb();
 
  protected:
   // A restart of the service on the same folders, activated again.
@@ -746,6 +840,12 @@ void LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb() {
   Reinicia(gpAuttarWeb);
   EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Confirmado", "Aberto")));
+  // Acknowledged, the entry stays while the sale may still be cancelled; the sale's end, said
+  // again, lets it go with nothing sent.
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  EXPECT_THAT(Backup("ZUZi_AuttarWeb_001.tef"), HasSubstr("899-001 = S\r\n"));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), IsEmpty());
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
@@ -1003,6 +1103,12 @@ void LiquidacaoTEF::FinalizadaComGatewayFora() {
   EXPECT_EQ(Liquidacoes(), "C");
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Confirmado", "Aberto")));
   EXPECT_EQ(PendentesNoGateway(), 0);
+  // Acknowledged, the entry stays while the sale may still be cancelled (row
+  // CanceladaAposConfirmacao); the sale's end, said again, lets it go with nothing sent.
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-001 = S\r\n"));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), "");
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
@@ -1192,6 +1298,413 @@ void LiquidacaoTEF::RespostaAposLimiteBanese() {
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
+// --- the POS's cancel is final for its sale ------------------------------------------------
+
+// Sale "55" is paid by card and cancelled; the network refuses the undo (-1). The document was
+// never issued, so the next sale reuses it; its own card is approved and the sale ends: the
+// cancelled sale's card is undone again, never confirmed.
+void LiquidacaoTEF::CancelamentoFinalPayGoWeb() {
+  PreparaGateway(gpPayGoWeb);
+  NovoServico();
+  Liga();
+  pgw->Script(CartaoPGW("111") + "PW_iConfirmation -2470\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  Chamadas();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  pgw->Script(CartaoPGW("222") + "PW_iConfirmation -2470\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  servico->TEF_FinalizarVenda();
+  const Linhas finalizacoes = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  EXPECT_THAT(finalizacoes, Not(Contains(ConfirmaPGW("111"))));
+  EXPECT_THAT(finalizacoes, Contains(DesfazPGW("111")));
+  EXPECT_THAT(finalizacoes, Contains(ConfirmaPGW("222")));
+  for (const auto& b : Backups())
+    if (Backup(b).find("N111") != std::string::npos) EXPECT_THAT(Backup(b), HasSubstr("899-151 = D\r\n"));
+  // The network is back at the next start: the cancelled card is undone, the new one confirmed.
+  NovoServico();
+  pgw->Script(ScriptVersaoPGW() + "PW_iConfirmation 0\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb), 1) << UltimoErro();
+  const Linhas naAtivacao = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  EXPECT_THAT(naAtivacao, Not(Contains(ConfirmaPGW("111"))));
+  EXPECT_THAT(naAtivacao, Contains(ConfirmaPGW("222")));
+  // Only the new card's entry stays, confirmed, for the sale's next word.
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("N222"));
+}
+
+void LiquidacaoTEF::CancelamentoFinalAuttarWeb() {
+  PreparaGateway(gpAuttarWeb);
+  NovoServico();
+  Liga();
+  ctf->Script(std::string("continuaTransacaoCTF 99 0 7031 0 111111\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                          "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
+                          "continuaTransacaoCTF 99 0 7031 0 222222\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                          "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
+                          "finalizaTransacaoCTF 17\n"));
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  Liquidacoes();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_EQ(Liquidacoes().find('C'), std::string::npos);
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  Liquidacoes();
+  EXPECT_NE(servico->TEF_FinalizarVenda(), 1);
+  // The cancelled card's entry is still an undo; only the new card was ever confirmed.
+  bool desfazer = false;
+  for (const auto& b : Backups())
+    if (Backup(b).find("111111") != std::string::npos) {
+      desfazer = true;
+      EXPECT_THAT(Backup(b), HasSubstr("899-151 = D\r\n"));
+    }
+  EXPECT_TRUE(desfazer) << "the cancelled card's entry was let go";
+}
+
+// --- each transaction is finalised with its own date ---------------------------------------
+
+// The card's answer is dated yesterday, the cancellation run in the same sale today: the sale's
+// end finalises the card with yesterday's date.
+void LiquidacaoTEF::DataPropriaAuttarWeb() {
+  test::FakeVendorLibrary auttar("ctfClient.dll", "ctfclient.c", pasta.Path());
+  NovoServico();
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  const platform::TDateTime ontem = double(platform::Now()) - 1;
+  auttar.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 99 0 7311 0 " +
+                core::FormatDateTime("ddmmyyyy", ontem) +
+                "\ncontinuaTransacaoCTF 0 0 0 0\n"
+                "continuaTransacaoCTF 99 0 7031 0 998877\ncontinuaTransacaoCTF 99 0 7302 0 CANCELAMENTO\n"
+                "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 99 0 7311 0 " +
+                Hoje("ddmmyyyy") + "\ncontinuaTransacaoCTF 0 0 0 0\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), 10);
+  auttar.TakeCalls();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(ArgumentosDe(auttar.TakeCalls(), "finalizaTransacaoCTF"),
+              ElementsAre("1,01," + core::FormatDateTime("yyyymmdd", ontem)));
+}
+
+// --- sales left without a word never block the next --------------------------------------
+
+// Six sales, each paid by card and never ended nor cancelled (the POS gave them up): the
+// sixth is paid all the same; the earlier ones wait in the ledger for the next start.
+void LiquidacaoTEF::VendasNaoFinalizadas() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  for (int venda = 1; venda <= 6; ++venda) {
+    SCOPED_TRACE(venda);
+    if (pgw) pgw->Script(CartaoPGW(std::string(3, char('0' + venda))));
+    NovasNotificacoes();
+    servico->TEF_FazerPagamento("03", FTipo == gpPayGoWeb ? 0 : 2, 1, 10, 10, 10, std::to_string(60 + venda), "");
+    EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK"))) << UltimoErro();
+  }
+  EXPECT_EQ(Backups().size(), 6u);
+  // The POS cancels the last sale: no sale will claim the others', all are undone.
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// --- an entry that cannot be read is kept for an operator ---------------------------------
+
+// A zero-length entry and a garbled one are in the ledger when the gateway starts and the POS
+// cancels its sale: neither is settled as anything (nothing reaches the gateway), both stay,
+// and the POS is answered -1 naming them, never "Cancelado".
+void LiquidacaoTEF::EntradaIlegivel() {
+  PreparaGateway(GetParam().Tipo);
+  const std::string nome = NomeGateway(GetParam().Tipo);
+  fs::create_directories(pasta / "TEF");
+  test::WriteFile(pasta / ("TEF/ZUZi_" + nome + "_001.tef"), "");
+  test::WriteFile(pasta / ("TEF/ZUZi_" + nome + "_002.tef"), "\x01\x7f\x03garbage, no line of a field\r\n");
+  NovoServico();
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "");
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), HasSubstr("ZUZi_" + nome + "_001.tef"));
+  EXPECT_THAT(UltimoErro(), HasSubstr("ZUZi_" + nome + "_002.tef"));
+  EXPECT_EQ(Liquidacoes(), "");
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  EXPECT_THAT(Backups(), ElementsAre("ZUZi_" + nome + "_001.tef", "ZUZi_" + nome + "_002.tef"));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_EQ(Liquidacoes(), "");
+  EXPECT_THAT(Backups(), ElementsAre("ZUZi_" + nome + "_001.tef", "ZUZi_" + nome + "_002.tef"));
+}
+
+// --- an approval the ledger cannot record is undone at once --------------------------------
+
+// The entry's file cannot be written when the approval arrives (its place taken, as a full
+// disk would): the approval is undone before the POS hears anything, and the POS is told the
+// payment did not go through.
+void LiquidacaoTEF::AprovacaoNaoRegistrada() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  const std::string nome = NomeGateway(GetParam().Tipo);
+  // A folder with something in it where the entry's file is written first: it cannot be replaced.
+  fs::create_directories(pasta / ("TEF/ZUZi_" + nome + "_001.tef.tmp/x"));
+  Liquidacoes();
+  NovasNotificacoes();
+  EXPECT_THAT(test::ErrorOf([&] { CartaoDaVenda(1, 10); }), HasSubstr("Transação TEF desfeita"));
+  EXPECT_EQ(Liquidacoes(), "D");
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Finalizado", "OK"))));
+  EXPECT_THAT(Backups(), IsEmpty());
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), "");
+}
+
+// --- an approval the POS was never told of -------------------------------------------------
+
+// The service dies while the POS is receiving the approval's notification: the restart finds
+// the folder as it was at that moment (taken while the POS holds the notification's answer).
+// The POS, never told, pays the same document again with another card and ends the sale: the
+// first card is undone at the restart, and only the second is confirmed.
+void LiquidacaoTEF::QuedaNoAviso() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  std::map<std::string, std::string> noAviso;
+  pos.SetDelay(std::chrono::milliseconds(300));
+  std::thread pagamento([&] { CartaoDaVenda(1, 10); });
+  for (int i = 0; i < 2000 && noAviso.empty(); ++i) {
+    const auto corpos = Corpos();
+    if (std::find(corpos.begin(), corpos.end(), Notificacao("Finalizado", "OK")) != corpos.end())
+      for (const auto& b : Backups()) noAviso[b] = Backup(b);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  pagamento.join();
+  pos.SetDelay(std::chrono::milliseconds(0));
+  ASSERT_EQ(noAviso.size(), 1u);
+  for (const auto& b : Backups()) fs::remove(pasta / ("TEF/" + b));
+  for (const auto& [b, conteudo] : noAviso) test::WriteFile(pasta / ("TEF/" + b), conteudo);
+  NovoServico();
+  Liquidacoes();
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "D");
+  CartaoDaVenda(2, 20);
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), "C");
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// --- a confirmed card the POS cancels -------------------------------------------------------
+
+// The sale ended while its card's gateway was not started (the POS heard -1); the gateway's
+// start confirms the card. Another restart sends that acknowledged confirmation no more. The
+// POS, never told the sale ended, cancels it: the confirmed card needs a cancellation
+// transaction, which the network refuses: -1 naming the card, never "Cancelado", and the
+// entry kept with the POS's word (undo).
+void LiquidacaoTEF::CanceladaAposConfirmacao() {
+  ASSERT_NO_FATAL_FAILURE(CartaoAntesDeReinicioSemGateway());
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "C");
+  NovoServico();
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "") << "an acknowledged confirmation was sent again";
+  NovasNotificacoes();
+  if (pgw) pgw->Script("PW_iExecTransac -2599\n");
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), HasSubstr("não cancelada"));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  if (pgw) {
+    // The library undoes its own refused cancellation transaction; the card is neither
+    // confirmed again nor "undone" (a confirmed card cannot be).
+    const Linhas finalizacoes = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+    EXPECT_THAT(finalizacoes, Not(Contains(ConfirmaPGW("111"))));
+    EXPECT_THAT(finalizacoes, Not(Contains(DesfazPGW("111"))));
+  } else {
+    EXPECT_EQ(Liquidacoes(), "");
+  }
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-151 = D\r\n"));
+}
+
+// Two cards of sale "55": PayGo Web confirms the first when the second starts. A restart, then
+// the POS cancels: the second is undone, the first needs a cancellation transaction, which the
+// network refuses: -1 naming it and no "Cancelado" (a card stays charged); the first is never
+// confirmed again, and its entry stays for another cancellation.
+void LiquidacaoTEF::ConfirmadaAntesDoSeguintePayGoWeb() {
+  PreparaGateway(gpPayGoWeb);
+  NovoServico();
+  Liga();
+  CartaoDaVenda(1, 5);
+  CartaoDaVenda(2, 10);
+  const Linhas antes = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  ASSERT_THAT(antes, Contains(ConfirmaPGW("111"))) << "the first card was not confirmed when the second started";
+  NovoServico();
+  Liga();
+  EXPECT_THAT(ArgumentosDe(Chamadas(), "PW_iConfirmation"), IsEmpty()) << "the start settled a card";
+  NovasNotificacoes();
+  pgw->Script("PW_iConfirmation 0\nPW_iExecTransac -2599\n");
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), HasSubstr("N111"));
+  const Linhas depois = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  EXPECT_THAT(depois, Contains(DesfazPGW("222")));
+  EXPECT_THAT(depois, Not(Contains(ConfirmaPGW("111"))));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("N111"));
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-151 = D\r\n"));
+}
+
+// Approved, denied, approved in sale "55" on TEF Dial, a restart between the second and the
+// third: the client confirms the first when the second starts (each approval its own NSU, as
+// the network numbers its transactions). The restart never confirms it again, nor forgets it.
+// The POS cancels: the third is undone (NCN under its own NSU); the first needs a cancellation
+// (CNC under its own NSU). The client refuses it: -1 naming the card, no "Cancelado", the
+// entry kept with the POS's word; once the client approves it, 1 and "Cancelado".
+void LiquidacaoTEF::ConfirmadaAntesDoSeguinteTEFDial() {
+  PreparaGateway(gpTefDial);
+  const std::string aprovada =
+      R"("CRT": {"numera": ["012-000"], "campos": {"009-000": "0", "010-000": "REDE", "012-000": "99887", )"
+      R"("022-000": "26012026", "023-000": "101112", "027-000": "FIM", "028-000": "1", "029-001": "\"VIA\""}})";
+  const std::string cancelamento =
+      R"("CNC": {"campos": {"009-000": "%s", "010-000": "REDE", "012-000": "555", "027-000": "FIMC", "028-000": "1", )"
+      R"("029-001": "\"CANCELAMENTO\""}})";
+  const auto roteiro = [&](const std::string& pCRT, const char* pCNC) {
+    std::string cnc = cancelamento;
+    cnc.replace(cnc.find("%s"), 2, pCNC);
+    dial->Roteiro("{" + pCRT + ", " + cnc + "}");
+  };
+  roteiro(aprovada, "FF");
+  NovoServico();
+  Liga();
+  servico->TEF_FazerPagamento("03", 2, 1, 5, 5, 20, "55", "");
+  roteiro(R"("CRT": {"campos": {"009-000": "FF", "030-000": "NEGADA"}})", "FF");
+  servico->TEF_FazerPagamento("03", 2, 1, 5, 5, 20, "55", "");
+  ASSERT_THAT(dial->Cabecalhos("012-000"), Contains("CNF 998871")) << "the first card was not confirmed";
+  roteiro(aprovada, "FF");
+  NovoServico();
+  Chamadas();
+  Liga();
+  EXPECT_THAT(Chamadas(), Not(Contains("CNF"))) << "an acknowledged confirmation was sent again";
+  servico->TEF_FazerPagamento("03", 2, 1, 5, 5, 20, "55", "");
+  Chamadas();
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1) << "answered while the first card stays charged";
+  EXPECT_THAT(UltimoErro(), HasSubstr("998871"));
+  const auto pedidos = dial->Cabecalhos("012-000");
+  EXPECT_THAT(pedidos, Contains("NCN 998872"));
+  EXPECT_THAT(pedidos, Contains("CNC 998871"));
+  EXPECT_THAT(pedidos, Not(Contains("NCN 998871")));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("998871"));
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-151 = D\r\n"));
+  // The client approves the cancellation: the sale is cancelled, nothing stays charged.
+  roteiro(aprovada, "0");
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// --- a document that comes back is another sale -------------------------------------------
+
+// Sale "55" is paid by card and ended; the network refuses the confirmation (-1), so the card
+// waits with the POS's word "confirm". The document was never issued: the next sale reuses it,
+// pays by card and is cancelled. The cancel is the new sale's: its card is undone, while the
+// first sale's card keeps the word the POS gave it, is never undone nor cancelled, and is
+// confirmed once the network is back.
+void LiquidacaoTEF::FinalizadaRecusadaReusadaPayGoWeb() {
+  PreparaGateway(gpPayGoWeb);
+  NovoServico();
+  Liga();
+  std::string recusas;
+  for (int i = 0; i < 6; ++i) recusas += "PW_iConfirmation -2470\n";
+  pgw->Script(CartaoPGW("111") + recusas);
+  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  Chamadas();
+  // The network is back when the next sale pays: the first sale's word is carried out first.
+  pgw->Script(CartaoPGW("222") + "PW_iConfirmation 0\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  const Linhas noPagamento = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  NovasNotificacoes();
+  pgw->Script("PW_iConfirmation 0\nPW_iConfirmation 0\n");
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  const Linhas noCancelamento = Chamadas();
+  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iConfirmation"), Not(Contains(DesfazPGW("111"))));
+  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iConfirmation"), Contains(DesfazPGW("222")));
+  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iExecTransac"), IsEmpty()) << "a cancellation transaction was run";
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  for (const auto& b : Backups())
+    if (Backup(b).find("N111") != std::string::npos) EXPECT_THAT(Backup(b), Not(HasSubstr("899-151 = D\r\n")));
+  // A restart: the first sale's card is never undone, and stands confirmed.
+  NovoServico();
+  pgw->Script(ScriptVersaoPGW() + "PW_iConfirmation 0\nPW_iConfirmation 0\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb), 1) << UltimoErro();
+  const Linhas naAtivacao = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  EXPECT_THAT(naAtivacao, Not(Contains(DesfazPGW("111"))));
+  EXPECT_TRUE(std::count(noPagamento.begin(), noPagamento.end(), ConfirmaPGW("111")) +
+                  std::count(naAtivacao.begin(), naAtivacao.end(), ConfirmaPGW("111")) ==
+              1)
+      << "the first sale's card was not confirmed exactly once";
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+void LiquidacaoTEF::FinalizadaRecusadaReusadaAuttarWeb() {
+  PreparaGateway(gpAuttarWeb);
+  NovoServico();
+  Liga();
+  std::string recusas;
+  for (int i = 0; i < 6; ++i) recusas += "finalizaTransacaoCTF 17\n";
+  ctf->Script(std::string("continuaTransacaoCTF 99 0 7031 0 111111\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                          "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
+                          "continuaTransacaoCTF 99 0 7031 0 222222\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                          "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n") +
+              recusas);
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_EQ(Liquidacoes().find('D'), std::string::npos);
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  Liquidacoes();
+  servico->TEF_CancelarVenda();
+  // Whatever the network answers, the first sale's card keeps the POS's word (confirm).
+  bool confirmar = false;
+  for (const auto& b : Backups())
+    if (Backup(b).find("111111") != std::string::npos) {
+      confirmar = true;
+      EXPECT_THAT(Backup(b), HasSubstr("899-151 = C\r\n"));
+    }
+  EXPECT_TRUE(confirmar) << "the first sale's card was let go";
+}
+
+// --- a sale left without a word ----------------------------------------------------------
+
+// Two cards of sale "55": PayGo Web confirms the first when the second starts (a step of the
+// gateway, not the POS's word: the POS heard "Finalizado OK" for each, never "Confirmado").
+// The POS leaves the sale without a word and sells "56" by card, ended. The sale never ended:
+// neither of its cards may stay charged. While other sales run they wait (nothing can be
+// settled behind the POS at a payment); at the next start the unconfirmed one is undone and
+// the confirmed one cancelled, each under its own identifiers, and neither is confirmed again.
+void LiquidacaoTEF::ConfirmadaVendaAbandonadaPayGoWeb() {
+  PreparaGateway(gpPayGoWeb);
+  NovoServico();
+  Liga();
+  CartaoDaVenda(1, 5);
+  CartaoDaVenda(2, 10);
+  ASSERT_THAT(ArgumentosDe(Chamadas(), "PW_iConfirmation"), Contains(ConfirmaPGW("111")));
+  pgw->Script(CartaoPGW("333") + "PW_iConfirmation 0\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 20, 20, 20, "56", "");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  const Linhas naOutraVenda = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  EXPECT_THAT(naOutraVenda, ElementsAre(ConfirmaPGW("333")));
+  ASSERT_EQ(Backups().size(), 2u);
+  NovoServico();
+  NovasNotificacoes();
+  pgw->Script(ScriptVersaoPGW() + "PW_iConfirmation 0\nPW_iExecTransac 0\nPW_iGetResult.37 0 1000\n"
+              "PW_iGetResult.50 0 444\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM444\nPW_iGetResult.67 0 1\n"
+              "PW_iGetResult.68 0 L444\nPW_iGetResult.69 0 N444\nPW_iGetResult.244 0 1\nPW_iConfirmation 0\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb), 1) << UltimoErro();
+  const Linhas naAtivacao = Chamadas();
+  const Linhas finalizacoes = ArgumentosDe(naAtivacao, "PW_iConfirmation");
+  EXPECT_THAT(finalizacoes, Contains(DesfazPGW("222")));
+  EXPECT_THAT(finalizacoes, Not(Contains(ConfirmaPGW("111"))));
+  EXPECT_THAT(finalizacoes, Not(Contains(ConfirmaPGW("222"))));
+  EXPECT_THAT(naAtivacao, Contains(HasSubstr("N111"))) << ::testing::PrintToString(naAtivacao);
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
 // --- the table -------------------------------------------------------------------------------
 
 void PrintTo(const TCelula& pCelula, std::ostream* pSaida) {
@@ -1250,6 +1763,29 @@ const TCelula kCelulas[] = {
     {Evento::PerguntaNaoGravada, "Banese", &LiquidacaoTEF::PerguntaNaoGravada, gpBanese},
     {Evento::PerguntaNaoGravada, "TicketCar", &LiquidacaoTEF::PerguntaNaoGravada, gpTicketCar},
     {Evento::CopiaReimpressao, "Banese", &LiquidacaoTEF::CopiaReimpressaoBanese},
+    {Evento::CancelamentoFinal, "PayGoWeb", &LiquidacaoTEF::CancelamentoFinalPayGoWeb},
+    {Evento::CancelamentoFinal, "AuttarWeb", &LiquidacaoTEF::CancelamentoFinalAuttarWeb},
+    {Evento::DataPropria, "AuttarWeb", &LiquidacaoTEF::DataPropriaAuttarWeb},
+    {Evento::VendasNaoFinalizadas, "TEFDial", &LiquidacaoTEF::VendasNaoFinalizadas, gpTefDial},
+    {Evento::VendasNaoFinalizadas, "PayGoWeb", &LiquidacaoTEF::VendasNaoFinalizadas, gpPayGoWeb},
+    {Evento::EntradaIlegivel, "TEFDial", &LiquidacaoTEF::EntradaIlegivel, gpTefDial},
+    {Evento::EntradaIlegivel, "CliSiTef", &LiquidacaoTEF::EntradaIlegivel, gpCliSiTef},
+    {Evento::EntradaIlegivel, "PayGoWeb", &LiquidacaoTEF::EntradaIlegivel, gpPayGoWeb},
+    {Evento::EntradaIlegivel, "AuttarWeb", &LiquidacaoTEF::EntradaIlegivel, gpAuttarWeb},
+    {Evento::AprovacaoNaoRegistrada, "TEFDial", &LiquidacaoTEF::AprovacaoNaoRegistrada, gpTefDial},
+    {Evento::AprovacaoNaoRegistrada, "PayGoWeb", &LiquidacaoTEF::AprovacaoNaoRegistrada, gpPayGoWeb},
+    {Evento::AprovacaoNaoRegistrada, "AuttarWeb", &LiquidacaoTEF::AprovacaoNaoRegistrada, gpAuttarWeb},
+    {Evento::QuedaNoAviso, "TEFDial", &LiquidacaoTEF::QuedaNoAviso, gpTefDial},
+    {Evento::QuedaNoAviso, "CliSiTef", &LiquidacaoTEF::QuedaNoAviso, gpCliSiTef},
+    {Evento::QuedaNoAviso, "PayGoWeb", &LiquidacaoTEF::QuedaNoAviso, gpPayGoWeb},
+    {Evento::QuedaNoAviso, "AuttarWeb", &LiquidacaoTEF::QuedaNoAviso, gpAuttarWeb},
+    {Evento::CanceladaAposConfirmacao, "TEFDial", &LiquidacaoTEF::CanceladaAposConfirmacao, gpTefDial},
+    {Evento::CanceladaAposConfirmacao, "PayGoWeb", &LiquidacaoTEF::CanceladaAposConfirmacao, gpPayGoWeb},
+    {Evento::ConfirmadaAntesDoSeguinte, "PayGoWeb", &LiquidacaoTEF::ConfirmadaAntesDoSeguintePayGoWeb},
+    {Evento::ConfirmadaAntesDoSeguinte, "TEFDial", &LiquidacaoTEF::ConfirmadaAntesDoSeguinteTEFDial},
+    {Evento::FinalizadaRecusadaReusada, "PayGoWeb", &LiquidacaoTEF::FinalizadaRecusadaReusadaPayGoWeb},
+    {Evento::ConfirmadaVendaAbandonada, "PayGoWeb", &LiquidacaoTEF::ConfirmadaVendaAbandonadaPayGoWeb},
+    {Evento::FinalizadaRecusadaReusada, "AuttarWeb", &LiquidacaoTEF::FinalizadaRecusadaReusadaAuttarWeb},
 };
 
 TEST_P(LiquidacaoTEF, Celula) { (this->*GetParam().Roda)(); }

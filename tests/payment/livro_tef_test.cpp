@@ -32,11 +32,19 @@ const TEventoLiquidacaoTEF kEventosLivro[] = {TEventoLiquidacaoTEF::Ativacao, TE
                                          TEventoLiquidacaoTEF::VendaCancelada, TEventoLiquidacaoTEF::Retomada};
 
 // The rule is whole and single: every event meets every entry exactly once, an action always
-// goes with the intent it carries out, and the POS's last word wins.
-TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheLastWordWins) {
+// goes with the intent it carries out, and the POS's cancel is final.
+TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
   std::set<std::tuple<int, char, int>> vistos;
   for (const auto& t : kTransicoesLiquidacaoTEF) {
-    EXPECT_TRUE(vistos.emplace(int(t.Evento), t.Intencao, int(t.Relacao)).second) << "duplicate row";
+    // A row for either POS notice stands alone; one for a notice shares its case only with the
+    // other notice's row.
+    int mesmos = 0;
+    for (const auto& u : kTransicoesLiquidacaoTEF)
+      if (u.Evento == t.Evento && u.Intencao == t.Intencao && u.Relacao == t.Relacao && u.Reconhecida == t.Reconhecida &&
+          (u.Aviso == TAvisoPDVTEF::Qualquer || t.Aviso == TAvisoPDVTEF::Qualquer || u.Aviso == t.Aviso))
+        ++mesmos;
+    EXPECT_EQ(mesmos, 1) << "duplicate row";
+    vistos.emplace(int(t.Evento), t.Intencao, int(t.Relacao));
     if (t.Acao == TAcaoLiquidacaoTEF::Confirmar) {
       EXPECT_EQ(t.NovaIntencao, kIntencaoConfirmarTEF);
     }
@@ -44,8 +52,10 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheLastWordWins) {
       EXPECT_EQ(t.NovaIntencao, kIntencaoDesfazerTEF);
       // A gateway that cannot undo cancels at its client what the POS gave up; an approval
       // nobody spoke of stands there and is reported confirmed.
+      // One whose confirmation the gateway acknowledged is not confirmed again.
       EXPECT_EQ(t.SemDesfazimento, t.Intencao == kSemIntencaoTEF && t.Evento == TEventoLiquidacaoTEF::Ativacao
-                                       ? TAcaoLiquidacaoTEF::Confirmar
+                                       ? (t.Reconhecida == TReconhecimentoTEF::Confirmada ? TAcaoLiquidacaoTEF::Encerrar
+                                                                                         : TAcaoLiquidacaoTEF::Confirmar)
                                        : TAcaoLiquidacaoTEF::CancelarNoCliente);
     } else {
       EXPECT_EQ(t.SemDesfazimento, t.Acao);
@@ -57,20 +67,57 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheLastWordWins) {
       for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda})
         EXPECT_TRUE(vistos.count({int(e), i, int(r)})) << int(e) << " " << int(i) << " " << int(r);
   for (const char i : {kSemIntencaoTEF, kIntencaoConfirmarTEF, kIntencaoDesfazerTEF}) {
+    // The POS's cancel is final: an entry whose word is undo is never confirmed, whatever
+    // sale (the same document come back) ends later.
     EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaFinalizada, i, TRelacaoVendaTEF::DaVenda).Acao,
-              TAcaoLiquidacaoTEF::Confirmar);
+              i == kIntencaoDesfazerTEF ? TAcaoLiquidacaoTEF::Desfazer : TAcaoLiquidacaoTEF::Confirmar);
     EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, i, TRelacaoVendaTEF::DaVenda).Acao,
               TAcaoLiquidacaoTEF::Desfazer);
+    for (const auto e : kEventosLivro)
+      for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda})
+        if (i == kIntencaoDesfazerTEF) EXPECT_NE(TransicaoLiquidacaoTEF(e, i, r).Acao, TAcaoLiquidacaoTEF::Confirmar);
   }
+  // A confirmation the gateway acknowledged is never sent again, and the POS's cancel of a
+  // confirmed card is carried out (as a cancellation transaction), whatever comes after.
+  for (const auto e : kEventosLivro)
+    for (const char i : {kSemIntencaoTEF, kIntencaoConfirmarTEF, kIntencaoDesfazerTEF})
+      for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda}) {
+        const auto& t = TransicaoLiquidacaoTEF(e, i, r, true, true);
+        EXPECT_EQ(t.Reconhecida, TReconhecimentoTEF::Confirmada);
+        EXPECT_NE(t.Acao, TAcaoLiquidacaoTEF::Confirmar);
+        EXPECT_NE(t.SemDesfazimento, TAcaoLiquidacaoTEF::Confirmar);
+        if (i == kIntencaoDesfazerTEF) EXPECT_EQ(t.Acao, TAcaoLiquidacaoTEF::Desfazer);
+      }
+  EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF,
+                                   TRelacaoVendaTEF::DaVenda, true, true)
+                .Acao,
+            TAcaoLiquidacaoTEF::Desfazer);
+  // An approval the POS was never told of is undone when a gateway starts (the POS pays
+  // again); one it was told of waits for its word.
+  EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, false)
+                .Acao,
+            TAcaoLiquidacaoTEF::Desfazer);
+  EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, true)
+                .Acao,
+            TAcaoLiquidacaoTEF::Manter);
   // Only its own sale confirms an approval nobody spoke of.
   for (const auto e : kEventosLivro)
     EXPECT_NE(TransicaoLiquidacaoTEF(e, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda).Acao,
               TAcaoLiquidacaoTEF::Confirmar);
   // A gateway's start with no sale recorded: nobody will end an approval, so it is another's.
-  EXPECT_EQ(RelacaoAtivacaoTEF("", ""), TRelacaoVendaTEF::OutraVenda);
-  EXPECT_EQ(RelacaoAtivacaoTEF("55", "55"), TRelacaoVendaTEF::DaVenda);
-  EXPECT_EQ(RelacaoVendaTEF("55", "56"), TRelacaoVendaTEF::OutraVenda);
-  EXPECT_EQ(RelacaoVendaTEF("", "56"), TRelacaoVendaTEF::DaVenda);
+  EXPECT_EQ(RelacaoAtivacaoTEF({""}, {""}), TRelacaoVendaTEF::OutraVenda);
+  EXPECT_EQ(RelacaoAtivacaoTEF({"55"}, {"55"}), TRelacaoVendaTEF::DaVenda);
+  EXPECT_EQ(RelacaoVendaTEF({"55"}, {"56"}), TRelacaoVendaTEF::OutraVenda);
+  EXPECT_EQ(RelacaoVendaTEF({""}, {"56"}), TRelacaoVendaTEF::DaVenda);
+  // A document that came back is another sale when both sides know their instance; an entry
+  // written before instances were kept, or a sale whose instance ended, goes by the document.
+  EXPECT_EQ(RelacaoVendaTEF({"55", "a"}, {"55", "b"}), TRelacaoVendaTEF::OutraVenda);
+  EXPECT_EQ(RelacaoAtivacaoTEF({"55", "a"}, {"55", "b"}), TRelacaoVendaTEF::OutraVenda);
+  EXPECT_EQ(RelacaoVendaTEF({"55", "a"}, {"55", "a"}), TRelacaoVendaTEF::DaVenda);
+  EXPECT_EQ(RelacaoVendaTEF({"55", ""}, {"55", "b"}), TRelacaoVendaTEF::DaVenda);
+  EXPECT_EQ(RelacaoVendaTEF({"55", "a"}, {"55", ""}), TRelacaoVendaTEF::DaVenda);
+  EXPECT_EQ(RelacaoVendaTEF({"56", "a"}, {"55", "a"}), TRelacaoVendaTEF::OutraVenda);
+  EXPECT_NE(NovaInstanciaVendaTEF(), NovaInstanciaVendaTEF());
 }
 
 // The POS's word reaches every gateway's entries of the sale, in place and private, before
@@ -93,17 +140,18 @@ TEST(LivroTEF, AnEventsWordIsWrittenIntoEveryGatewaysEntries) {
     return r;
   };
   EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:D", "CliSiTef:57:C", "PayGoWeb:55:-", "TEFDial:56:-"));
-  EXPECT_THAT(AnotaEventoLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::VendaFinalizada, "55"), IsEmpty());
-  EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:C", "CliSiTef:57:C", "PayGoWeb:55:C", "TEFDial:56:-"));
+  EXPECT_THAT(AnotaEventoLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::VendaFinalizada, {"55"}), IsEmpty());
+  // The cancelled card stays cancelled: the POS's cancel is final.
+  EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:D", "CliSiTef:57:C", "PayGoWeb:55:C", "TEFDial:56:-"));
   EXPECT_THAT(test::ReadFile(pasta / "ZUZi_PayGoWeb_001.tef"), HasSubstr("012-000 = 123\r\n"));
   struct stat st {};
   ASSERT_EQ(::stat((pasta / "ZUZi_PayGoWeb_001.tef").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   // The POS changes its mind: the sale is cancelled; the other sale's confirmation stands.
-  EXPECT_THAT(AnotaEventoLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::VendaCancelada, "55"), IsEmpty());
+  EXPECT_THAT(AnotaEventoLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::VendaCancelada, {"55"}), IsEmpty());
   EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:D", "CliSiTef:57:C", "PayGoWeb:55:D", "TEFDial:56:D"));
   Linhas pendentes;
-  for (const auto& e : PendentesLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::Ativacao, "")) pendentes.push_back(e.Gateway);
+  for (const auto& e : PendentesLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::Ativacao, {})) pendentes.push_back(e.Gateway);
   EXPECT_THAT(pendentes, ElementsAre("AuttarWeb", "CliSiTef", "PayGoWeb", "TEFDial"));
 }
 

@@ -282,8 +282,9 @@ TEST_F(TEFD, BackupsOfAnInterruptedSaleAreSettledAtStart) {
   } casos[] = {
       // Unconfirmed answers and administrative ones first; the duplicate of 222 is only deleted.
       {"V", false, {"NCN 222", "NCN 444", "CNC 111", "NCN 333"}, "Msg opmOK Última Transação TEF foi cancelada\r\n\r\nRede: REDE\r\nNSU: 333\r\nValor: 30,00"},
-      // The sale was closed: everything is confirmed.
-      {"L", true, {"CNF 111", "CNF 222", "CNF 333", "CNF 444", "CNF 222"},
+      // The sale was closed: everything is confirmed; a confirmation the client acknowledged
+      // already (111, 333) is reported, never sent again.
+      {"L", true, {"CNF 222", "CNF 444", "CNF 222"},
        "Msg opmOK Transação T.E.F. realizada com sucesso.\r\nPara reimpressão, favor solicitar o último cupom.\r\n"
        "NSU: 111\r\nNSU: 222\r\nNSU: 333\r\nNSU: 444\r\nNSU: 222\r\n\r\nNo caso da Cielo, utilize apenas os 6 últimos dígitos"},
   };

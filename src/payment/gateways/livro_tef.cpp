@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -14,21 +16,49 @@
 
 namespace vx::payment::gateways {
 
-TRelacaoVendaTEF RelacaoVendaTEF(const std::string& pDocumentoEntrada, const std::string& pDocumentoVenda,
-                                 bool pHaVenda) {
+TRelacaoVendaTEF RelacaoVendaTEF(const TVendaLivroTEF& pEntrada, const TVendaLivroTEF& pVenda, bool pHaVenda) {
   if (!pHaVenda) return TRelacaoVendaTEF::OutraVenda;
   // An entry written before sales had documents, or a sale without one, goes with the sale at
-  // hand, as it always did.
-  const std::string entrada = platform::Trim(pDocumentoEntrada), venda = platform::Trim(pDocumentoVenda);
-  return !entrada.empty() && !venda.empty() && entrada != venda ? TRelacaoVendaTEF::OutraVenda
-                                                                 : TRelacaoVendaTEF::DaVenda;
+  // hand, as it always did; so does an instance either side does not know.
+  const auto outra = [](const std::string& a, const std::string& b) {
+    const std::string x = platform::Trim(a), y = platform::Trim(b);
+    return !x.empty() && !y.empty() && x != y;
+  };
+  return outra(pEntrada.Documento, pVenda.Documento) || outra(pEntrada.Instancia, pVenda.Instancia)
+             ? TRelacaoVendaTEF::OutraVenda
+             : TRelacaoVendaTEF::DaVenda;
+}
+
+std::string NovaInstanciaVendaTEF() {
+  unsigned char bytes[8] = {};
+  if (const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC); fd >= 0) {
+    [[maybe_unused]] const auto lidos = ::read(fd, bytes, sizeof bytes);
+    ::close(fd);
+  }
+  char texto[64];
+  const auto agora = std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+  std::snprintf(texto, sizeof texto, "%llx-%x-", static_cast<unsigned long long>(agora),
+                static_cast<unsigned>(::getpid()));
+  std::string r = texto;
+  for (const unsigned char b : bytes) {
+    std::snprintf(texto, sizeof texto, "%02x", b);
+    r += texto;
+  }
+  return r;
 }
 
 const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
-                                                      TRelacaoVendaTEF pRelacao) {
+                                                      TRelacaoVendaTEF pRelacao, bool pInformada,
+                                                      bool pConfirmada) {
   if (pIntencao != kIntencaoConfirmarTEF && pIntencao != kIntencaoDesfazerTEF) pIntencao = kSemIntencaoTEF;
+  const TAvisoPDVTEF aviso = pInformada ? TAvisoPDVTEF::Informada : TAvisoPDVTEF::NaoInformada;
+  const TReconhecimentoTEF reconhecida = pConfirmada ? TReconhecimentoTEF::Confirmada : TReconhecimentoTEF::Nenhum;
   for (const auto& t : kTransicoesLiquidacaoTEF)
-    if (t.Evento == pEvento && t.Intencao == pIntencao && t.Relacao == pRelacao) return t;
+    if (t.Evento == pEvento && t.Intencao == pIntencao && t.Relacao == pRelacao && t.Reconhecida == reconhecida &&
+        (t.Aviso == TAvisoPDVTEF::Qualquer || t.Aviso == aviso))
+      return t;
   // The table is whole (its test checks it): reaching here is a fault of the table.
   throw EZUZiTEFDErro("Regra de liquidação TEF sem transição para o evento");
 }
@@ -63,7 +93,32 @@ std::string GatewayDoArquivo(const std::string& pNome) {
   return corte == std::string::npos || corte == 0 ? "" : meio.substr(0, corte);
 }
 
+// A field's key: intpos ("NNN-SSS") or a gateway's own name (V&SPague's), printable text.
+bool ChaveDeCampoTEF(const std::string& pChave) {
+  return !pChave.empty() && std::all_of(pChave.begin(), pChave.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x20 && b != 0x7f;
+  });
+}
+
 }  // namespace
+
+std::string EntradaIlegivelTEF(const std::string& pArquivo) {
+  try {
+    const auto linhas = LeLinhasAnsiTEF(pArquivo);
+    bool campo = false;
+    for (const auto& texto : linhas) {
+      if (texto.empty()) continue;
+      TZUZiTEFLinha linha;
+      linha.SetLinha(texto);
+      if (!ChaveDeCampoTEF(linha.Chave())) return "linha que não é um campo";
+      campo = true;
+    }
+    return campo ? "" : "arquivo vazio";
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
 
 std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta) {
   std::vector<TEntradaLivroTEF> entradas;
@@ -74,14 +129,23 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta) {
     entrada.Gateway = GatewayDoArquivo(nome);
     if (entrada.Gateway.empty() || !i->is_regular_file(erro)) continue;
     entrada.Arquivo = i->path().string();
+    entrada.Ilegivel = EntradaIlegivelTEF(entrada.Arquivo);
+    if (!entrada.Ilegivel.empty()) {
+      entradas.push_back(std::move(entrada));
+      continue;
+    }
     try {
       TZUZiTEFArquivo conteudo;
       conteudo.LeArquivo(entrada.Arquivo);
       entrada.Documento = platform::Trim(conteudo.LeInformacao(899, kLinhaDocumentoVendaTEF).AsString());
+      entrada.Instancia = platform::Trim(conteudo.LeInformacao(899, kLinhaInstanciaVendaTEF).AsString());
       const std::string intencao = platform::Trim(conteudo.LeInformacao(899, kLinhaIntencaoTEF).AsString());
       entrada.Intencao = intencao.empty() ? kSemIntencaoTEF : intencao.front();
-    } catch (...) {
-      continue;
+      entrada.Informada = platform::Trim(conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) !=
+                          std::string(1, kNaoInformadaTEF);
+      entrada.Confirmada = platform::UpperAscii(platform::Trim(conteudo.LeInformacao(899, 1).AsString())) == "S";
+    } catch (const std::exception& e) {
+      entrada.Ilegivel = e.what();
     }
     entradas.push_back(std::move(entrada));
   }
@@ -91,10 +155,18 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta) {
 }
 
 std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
-                                             const std::string& pDocumentoVenda) {
+                                             const TVendaLivroTEF& pVenda) {
   std::vector<std::string> falhas;
   for (const auto& entrada : EntradasLivroTEF(pPasta)) {
-    const auto& t = TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda));
+    if (!entrada.Ilegivel.empty()) continue;
+    const auto& t = TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Venda(), pVenda),
+                                           entrada.Informada, entrada.Confirmada);
+    if (t.Acao == TAcaoLiquidacaoTEF::Encerrar) {
+      // Settled at the gateway as the POS wants it: nothing is left to carry out.
+      if (::unlink(entrada.Arquivo.c_str()) != 0 && errno != ENOENT)
+        falhas.push_back(entrada.Arquivo + ": não pode ser apagado");
+      continue;
+    }
     if (t.NovaIntencao == kSemIntencaoTEF || t.NovaIntencao == entrada.Intencao) continue;
     try {
       TZUZiTEFArquivo conteudo;
@@ -109,13 +181,27 @@ std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoL
 }
 
 std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
-                                                const std::string& pDocumentoVenda) {
+                                                const TVendaLivroTEF& pVenda) {
   std::vector<TEntradaLivroTEF> pendentes;
-  for (auto& entrada : EntradasLivroTEF(pPasta))
-    if (TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda)).Acao !=
-        TAcaoLiquidacaoTEF::Manter)
+  for (auto& entrada : EntradasLivroTEF(pPasta)) {
+    const auto acao =
+        TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Venda(), pVenda),
+                               entrada.Informada, entrada.Confirmada)
+            .Acao;
+    if (!entrada.Ilegivel.empty() || (acao != TAcaoLiquidacaoTEF::Manter && acao != TAcaoLiquidacaoTEF::Encerrar))
       pendentes.push_back(std::move(entrada));
+  }
   return pendentes;
+}
+
+void AnotaAvisoPDVLivroTEF(const std::string& pArquivo, TZUZiTEFArquivo* pConteudo) {
+  const std::string informada(1, kInformadaTEF);
+  if (pConteudo) pConteudo->GravaInformacao(899, kLinhaAvisoPDVTEF, informada);
+  TZUZiTEFArquivo conteudo;
+  conteudo.LeArquivo(pArquivo);
+  if (platform::Trim(conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) == informada) return;
+  conteudo.GravaInformacao(899, kLinhaAvisoPDVTEF, informada);
+  GravaArquivoSeguroTEF(conteudo, pArquivo);
 }
 
 }  // namespace vx::payment::gateways

@@ -3,7 +3,7 @@
 // cancellation is an entry: its backup file in the component's backup folder
 // ("ZUZi_<gateway>_<n>.tef"), written privately and synced before anything else happens to
 // it, holding the gateway's answer (what the gateway needs to confirm or undo it), the sale's
-// document (899-150) and the POS's latest intent (899-151). The files belong to the folder,
+// document (899-150) and instance (899-153) and the POS's latest intent (899-151). The files belong to the folder,
 // not to a gateway object: they outlive activations of any gateway and restarts.
 //
 // One table decides what happens to an entry: for each event of the sale, the entry's intent
@@ -19,9 +19,20 @@ class TZUZiTEFArquivo;
 
 inline constexpr int32_t kLinhaDocumentoVendaTEF = 150;
 inline constexpr int32_t kLinhaIntencaoTEF = 151;
+// The sale instance the entry belongs to: a document number can come back, and the sale that
+// reuses it is another sale. Assigned when a sale's first card starts, kept in the sale's
+// record until the sale ends or is cancelled. An entry without it (written before it was kept)
+// goes by its document alone, as those always did.
+inline constexpr int32_t kLinhaInstanciaVendaTEF = 153;
 inline constexpr char kIntencaoConfirmarTEF = 'C';
 inline constexpr char kIntencaoDesfazerTEF = 'D';
 inline constexpr char kSemIntencaoTEF = '\0';
+// Whether the POS was told of the approval: "N" from the moment the entry is written until the
+// payment's answer reached the POS, then "S". An entry without the line (written before it was
+// kept) reads as told, as those were always settled.
+inline constexpr int32_t kLinhaAvisoPDVTEF = 160;
+inline constexpr char kNaoInformadaTEF = 'N';
+inline constexpr char kInformadaTEF = 'S';
 
 enum class TEventoLiquidacaoTEF {
   Ativacao,         // a gateway starts (TEF_Ativar, a restart)
@@ -31,12 +42,30 @@ enum class TEventoLiquidacaoTEF {
 };
 
 // An entry with the sale's document belongs to it, and so does one without a document (written
-// before sales carried theirs); another document's does not.
+// before sales carried theirs); another document's does not, nor does one of another instance
+// of the same document (when both the entry and the sale at hand know theirs).
 enum class TRelacaoVendaTEF { DaVenda, OutraVenda };
+
+// A sale as the ledger tells one from another: the POS's document and the instance.
+struct TVendaLivroTEF {
+  std::string Documento;
+  std::string Instancia;
+};
+
+// Whether a row holds for an entry the POS was told of, one it was not told of, or either.
+enum class TAvisoPDVTEF { Qualquer, Informada, NaoInformada };
+
+// What the gateway acknowledged of the entry: nothing yet, or its confirmation (line 899-001
+// "S", the answer's own mark that its confirmation went through). An undone or cancelled
+// entry has nothing left: it is gone from the ledger.
+enum class TReconhecimentoTEF { Nenhum, Confirmada };
 
 // CancelarNoCliente: the gateway cannot undo (its client program confirms as it answers), so
 // the operator is told to cancel the approval in the client's own administrative function.
-enum class TAcaoLiquidacaoTEF { Manter, Confirmar, Desfazer, CancelarNoCliente };
+// Desfazer of a confirmed entry is carried out as a cancellation transaction (a confirmed card
+// cannot be undone); one the gateway refuses keeps the entry and fails the POS's answer.
+// Encerrar: the gateway holds it settled as the POS wants it; the entry goes, nothing is sent.
+enum class TAcaoLiquidacaoTEF { Manter, Confirmar, Desfazer, CancelarNoCliente, Encerrar };
 
 struct TTransicaoLiquidacaoTEF {
   TEventoLiquidacaoTEF Evento;
@@ -47,16 +76,21 @@ struct TTransicaoLiquidacaoTEF {
   // What a gateway that cannot undo carries out instead: an approval nobody spoke of stands
   // at its client, and is reported confirmed; one the POS gave up is cancelled at the client.
   TAcaoLiquidacaoTEF SemDesfazimento;
+  TAvisoPDVTEF Aviso = TAvisoPDVTEF::Qualquer;
+  TReconhecimentoTEF Reconhecida = TReconhecimentoTEF::Nenhum;
 };
 
-// The rule. Every (event, intent, relation) has exactly one row; the POS's last word wins,
+// The rule. Every (event, intent, relation) has exactly one row; the POS's cancel is final,
 // only its own sale confirms an approval that has no word, and another sale's approval is
 // undone when a gateway starts.
 inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
-    // A gateway starts: what the POS said is carried out; the recorded sale's approvals wait
-    // for its end; another sale's approvals without a word are undone.
+    // A gateway starts: what the POS said is carried out; the recorded sale's approvals the
+    // POS was told of wait for its end; one it was never told of is undone (the POS pays
+    // again), and so are another sale's approvals without a word.
     {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter},
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Informada},
+    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::Confirmar, TAvisoPDVTEF::NaoInformada},
     {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
      TAcaoLiquidacaoTEF::Confirmar},
     {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
@@ -67,8 +101,9 @@ inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
      TAcaoLiquidacaoTEF::CancelarNoCliente},
     {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
      TAcaoLiquidacaoTEF::CancelarNoCliente},
-    // The POS ends the sale: every approval of the sale is confirmed, whatever was said
-    // before; another sale's wait for theirs unless the POS has spoken of them.
+    // The POS ends the sale: its approvals are confirmed; one the POS cancelled stays undone
+    // (a cancelled sale's document can come back with a later sale, which never claims its
+    // cards); another sale's wait for theirs unless the POS has spoken of them.
     {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
      TAcaoLiquidacaoTEF::Confirmar},
     {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
@@ -77,8 +112,8 @@ inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
      TAcaoLiquidacaoTEF::Confirmar},
     {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
      TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
     {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
      TAcaoLiquidacaoTEF::CancelarNoCliente},
     // The POS cancels the sale: every approval of the sale is undone; another sale's keep
@@ -108,42 +143,118 @@ inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
      TAcaoLiquidacaoTEF::CancelarNoCliente},
     {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
      TAcaoLiquidacaoTEF::CancelarNoCliente},
+    // A confirmation the gateway acknowledged is never sent again. The entry stays while its
+    // sale may still be cancelled (a restart between the confirmation and the POS's answer);
+    // the POS's cancel then needs a cancellation transaction, and so does another sale's card
+    // nobody spoke of (as its undo would be); the sale's end or the POS's moving on lets the
+    // entry go. What the POS cancelled is cancelled, whatever comes after. A gateway that
+    // cannot undo leaves a card nobody spoke of standing at its client.
+    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Encerrar,
+     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Encerrar,
+     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Encerrar,
+     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Encerrar,
+     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
 };
 
 // pHaVenda: whether a sale is at hand. A gateway's start knows one only when a sale was
 // recorded with its document; with none, no sale will end an approval, and each is another's.
-TRelacaoVendaTEF RelacaoVendaTEF(const std::string& pDocumentoEntrada, const std::string& pDocumentoVenda,
-                                 bool pHaVenda = true);
-// The relation at a gateway's start, with the recorded sale's document (empty: none recorded).
-inline TRelacaoVendaTEF RelacaoAtivacaoTEF(const std::string& pDocumentoEntrada, const std::string& pDocumentoVenda) {
-  return RelacaoVendaTEF(pDocumentoEntrada, pDocumentoVenda, !pDocumentoVenda.empty());
+TRelacaoVendaTEF RelacaoVendaTEF(const TVendaLivroTEF& pEntrada, const TVendaLivroTEF& pVenda, bool pHaVenda = true);
+// The relation at a gateway's start, with the recorded sale (no document: none recorded).
+inline TRelacaoVendaTEF RelacaoAtivacaoTEF(const TVendaLivroTEF& pEntrada, const TVendaLivroTEF& pVenda) {
+  return RelacaoVendaTEF(pEntrada, pVenda, !pVenda.Documento.empty());
 }
+// A new sale instance: unique across restarts and machines' clocks set back (time, process and
+// randomness).
+std::string NovaInstanciaVendaTEF();
 // The row of the table for the entry; an intent the table does not know reads as none.
+// pInformada: whether the POS was told of the approval; pConfirmada: whether the gateway
+// acknowledged its confirmation.
 const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
-                                                      TRelacaoVendaTEF pRelacao);
+                                                      TRelacaoVendaTEF pRelacao, bool pInformada = true,
+                                                      bool pConfirmada = false);
 
 // One entry of the ledger as read from its file.
 struct TEntradaLivroTEF {
   std::string Arquivo;
   std::string Gateway;  // the gateway's name, as in the file name
   std::string Documento;
+  std::string Instancia;
+  TVendaLivroTEF Venda() const { return {Documento, Instancia}; }
   char Intencao = kSemIntencaoTEF;
+  bool Informada = true;
+  bool Confirmada = false;
+  // Why the entry cannot be read (empty when it can): it is never settled as anything, it is
+  // kept for an operator, and every answer of the POS that would count on it is -1.
+  std::string Ilegivel;
 };
 
+// Why the entry's file cannot be read as an entry ("" when it can): missing, empty, or a line
+// that is no field ("key = value"), as a damaged disk leaves it. Every entry the ledger
+// writes (this version's and the earlier ones') is lines of fields only.
+std::string EntradaIlegivelTEF(const std::string& pArquivo);
+
 // Every entry in the folder, of every gateway, sorted by file name; one that does not read
-// is left out.
+// comes with the reason.
 std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta);
 
 // The event's intents written into every entry of the folder that the table gives a new one,
-// whatever its gateway, each file replaced atomically and synced. Entries it could not
-// write are returned (with the reason) and keep their old intent.
+// whatever its gateway, each file replaced atomically and synced; an entry the table lets go
+// (Encerrar) is removed. Entries it could not write are returned (with the reason) and keep
+// their old intent.
 std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
-                                             const std::string& pDocumentoVenda);
+                                             const TVendaLivroTEF& pVenda);
 
-// The entries the event leaves to be carried out now (confirmed or undone); empty once every
-// one was settled.
+// The entries the event leaves to be carried out now (confirmed, undone or cancelled), and
+// every one that cannot be read; empty once every one was settled.
 std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
-                                                const std::string& pDocumentoVenda);
+                                                const TVendaLivroTEF& pVenda);
+
+// The POS was told of the approval whose entry is the file: its line says so (synced), also in
+// pConteudo when given (the copy in memory, which may be written back later).
+void AnotaAvisoPDVLivroTEF(const std::string& pArquivo, TZUZiTEFArquivo* pConteudo = nullptr);
 
 // Writes the lines under a temporary name readable by the owner only, forces them to disk and
 // renames the file into place (syncing the folder), so a crash leaves the old file or the new

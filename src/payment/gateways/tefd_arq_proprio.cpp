@@ -350,8 +350,14 @@ void TZUZiTEFDClassArqProprio::VerificarTransacoesPendentesClass(bool pVerificar
       auto copia = CopiaResp();
       // The ledger's rule at a start, as a gateway that cannot undo carries it out.
       const auto acao = TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*copia),
-                                               RelacaoAtivacaoTEF(DocumentoVendaTEF(*copia), TEFD().DocumentoVenda))
+                                               RelacaoAtivacaoTEF(VendaTEF(*copia), TEFD().VendaLivro()),
+                                               InformadaTEF(*copia), copia->CNFEnviado())
                             .SemDesfazimento;
+      if (acao == TAcaoLiquidacaoTEF::Encerrar) {
+        GravaLog(Name + " Pendente já confirmado, encerrado: " + arquivo);
+        ApagaEVerifica(arquivo);
+        continue;
+      }
       if (acao == TAcaoLiquidacaoTEF::Manter) {
         GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(*copia) + " mantido para a sua venda: " + arquivo);
         continue;

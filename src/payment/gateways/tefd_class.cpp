@@ -58,10 +58,21 @@ std::string DocumentoVendaTEF(const TZUZiTEFResp& pResp) {
       const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaDocumentoVendaTEF).AsString());
 }
 
+TVendaLivroTEF VendaTEF(const TZUZiTEFResp& pResp) {
+  return {DocumentoVendaTEF(pResp),
+          platform::Trim(
+              const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaInstanciaVendaTEF).AsString())};
+}
+
 char IntencaoTEF(const TZUZiTEFResp& pResp) {
   const std::string valor =
       platform::Trim(const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaIntencaoTEF).AsString());
   return valor.empty() ? '\0' : valor.front();
+}
+
+bool InformadaTEF(const TZUZiTEFResp& pResp) {
+  return platform::Trim(const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) !=
+         std::string(1, kNaoInformadaTEF);
 }
 
 void GravaIntencaoTEF(TZUZiTEFDResp& pResp, char pIntencao) {
@@ -152,8 +163,15 @@ std::vector<std::string> TZUZiTEFDClass::ArquivosBackup() const {
     const std::string nome = i->path().filename().string();
     if (nome.size() > prefixo.size() + 4 && platform::StartsWithText(nome, prefixo) &&
         platform::SameText(nome.substr(nome.size() - 4), ".tef") && i->is_regular_file(erro) &&
-        i->path().string() != FArqBackupEmImpressao)
+        i->path().string() != FArqBackupEmImpressao) {
+      // An entry that cannot be read is never settled as something else: it stays for an
+      // operator (the service fails the POS's answers naming it).
+      if (const std::string ilegivel = EntradaIlegivelTEF(i->path().string()); !ilegivel.empty()) {
+        const_cast<TZUZiTEFDClass*>(this)->GravaLog(Name + " Backup ilegível mantido para o operador: " + i->path().string() + " (" + ilegivel + ")");
+        continue;
+      }
       arquivos.push_back(i->path().string());
+    }
   }
   std::sort(arquivos.begin(), arquivos.end());
   return arquivos;
@@ -238,8 +256,12 @@ std::string TZUZiTEFDClass::CopiarResposta() {
     const std::string candidato = pasta + "/ZUZi_" + Name + "_" + nome + ".tef";
     if (!ExisteArquivoTEF(candidato) || n == 999) arquivo = candidato;
   }
-  if (DocumentoVendaTEF(resp).empty() && !FTEFD.DocumentoVenda.empty())
+  // The sale's instance goes with its document (an answer written under one keeps it).
+  if (DocumentoVendaTEF(resp).empty() && !FTEFD.DocumentoVenda.empty()) {
     resp.Conteudo.GravaInformacao(899, kLinhaDocumentoVendaTEF, FTEFD.DocumentoVenda);
+    if (!FTEFD.InstanciaVenda.empty())
+      resp.Conteudo.GravaInformacao(899, kLinhaInstanciaVendaTEF, FTEFD.InstanciaVenda);
+  }
   GravaLog(Name + " CopiarResposta: " + resp.Header + " - " + std::to_string(resp.ID) + " Arq: " + arquivo);
   GravaArquivoSeguroTEF(resp, arquivo);
   resp.SetArqBackup(arquivo);
@@ -284,7 +306,7 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
   }
 
   FResp->SetIndiceFPG_ECF(pIndiceFPG_ECF);
-  CopiarResposta();
+  RegistraAprovacao();
   FResp->ArqRespPendente = FTEFD.ArqResp();
   FResp->ViaClienteReduzida = FTEFD.ImprimirViaClienteReduzida;
   auto copia = CopiaResp();
@@ -333,6 +355,31 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
     FTEFD.ImprimirTransacoesPendentes();
   }
   return resultado;
+}
+
+void TZUZiTEFDClass::RegistraAprovacao() {
+  try {
+    // Until its answer reaches the POS, the approval is one the POS was never told of.
+    FTEFD.Resp().Conteudo.GravaInformacao(899, kLinhaAvisoPDVTEF, std::string(1, kNaoInformadaTEF));
+    CopiarResposta();
+  } catch (const std::exception& e) {
+    // Nobody would settle an approval the ledger does not hold: it is undone at once, before
+    // the POS hears of it, under its own identifiers.
+    const std::string motivo = e.what();
+    GravaLog(Name + " Aprovação não registrada no backup, desfeita: " + motivo, true);
+    const auto copia = CopiaResp();
+    try {
+      // A client program's answer goes before its undo is asked (a library's undo reads the
+      // answer at hand instead).
+      if (TrocaArquivos()) FinalizarResposta(true);
+      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, copia->ValorTotal,
+          copia->DadosAdicionais);
+    } catch (const std::exception& n) {
+      throw EZUZiTEFDErro("Transação TEF aprovada não pôde ser registrada (" + motivo + ") nem desfeita: " +
+                          n.what());
+    }
+    throw EZUZiTEFDErro("Transação TEF desfeita: não foi possível registrá-la (" + motivo + ")");
+  }
 }
 
 void TZUZiTEFDClass::VerificaValorResposta() {
@@ -560,10 +607,25 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         // The ledger's rule decides; at a gateway's start only what the POS said (and the
         // undoing of other sales' approvals) is carried out.
         const bool ativacao = fpEventoLiquidacao == TEventoLiquidacaoTEF::Ativacao;
+        const TRelacaoVendaTEF relacao = ativacao ? RelacaoAtivacaoTEF(VendaTEF(*FResp), FTEFD.VendaLivro())
+                                                  : RelacaoVendaTEF(VendaTEF(*FResp), FTEFD.VendaLivro());
+        const bool informada = InformadaTEF(*FResp);
         const auto& regra = TransicaoLiquidacaoTEF(
             fpEventoLiquidacao, IntencaoTEF(*FResp),
-            ativacao ? RelacaoAtivacaoTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda)
-                     : RelacaoVendaTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda));
+            relacao, InformadaTEF(*FResp), FResp->CNFEnviado());
+        if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar) {
+          // Its confirmation was acknowledged: never sent again. At the sale's end it is
+          // reported with the sale's other cards, as confirmed it is.
+          GravaLog(Name + " Pendente já confirmado, encerrado: " + arquivo);
+          if (regra.NovaIntencao == kIntencaoConfirmarTEF) {
+            auto copia = CopiaResp();
+            confirmou = true;
+            pendentes.Add(copia);
+            if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
+          }
+          ApagaEVerifica(arquivo);
+          break;
+        }
         if (regra.Acao == TAcaoLiquidacaoTEF::Desfazer) {
           desfazer.push_back(arquivo);
           break;
@@ -582,6 +644,16 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         confirmou = true;
         pendentes.Add(copia);
         if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
+        // Acknowledged: the rule for a confirmed entry says whether it stays (its sale may
+        // still be cancelled) or goes; it is never confirmed again.
+        // (A confirmed administrative answer or cancellation has nothing left to settle.)
+        if (TransacaoEPagamento(copia->Header) &&
+            TransicaoLiquidacaoTEF(fpEventoLiquidacao, regra.NovaIntencao, relacao, informada, true).Acao ==
+                TAcaoLiquidacaoTEF::Manter) {
+          copia->SetCNFEnviado(true);
+          GravaArquivoSeguroTEF(*copia, arquivo);
+          break;
+        }
         ApagaEVerifica(arquivo);
       } catch (const std::exception& e) {
         if (tentativa < kTentativasBackupTEF) continue;
@@ -629,7 +701,8 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
   bool algum = false;
   for (const auto& [arquivo, resp] : BackupsLidos())
     algum = algum || TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*resp),
-                                            RelacaoAtivacaoTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
+                                            RelacaoAtivacaoTEF(VendaTEF(*resp), FTEFD.VendaLivro()),
+                                            InformadaTEF(*resp), resp->CNFEnviado())
                              .Acao != TAcaoLiquidacaoTEF::Manter;
   if (!algum) return;
   const auto antes = std::exchange(fpEventoLiquidacao, TEventoLiquidacaoTEF::Ativacao);
@@ -662,7 +735,8 @@ void TZUZiTEFDClass::RefazDesfazimentosRecusados() {
   std::vector<std::string> desfazer;
   for (const auto& [arquivo, resp] : BackupsLidos())
     if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Retomada, IntencaoTEF(*resp),
-                               RelacaoVendaTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
+                               RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()), InformadaTEF(*resp),
+                               resp->CNFEnviado())
             .Acao == TAcaoLiquidacaoTEF::Desfazer)
       desfazer.push_back(arquivo);
   if (desfazer.empty()) return;
@@ -686,7 +760,8 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
       resp->LeArquivo(*i);
       // Another sale the POS ended keeps its word: its confirmation is sent again later.
       if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, IntencaoTEF(*resp),
-                                 RelacaoVendaTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
+                                 RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()), InformadaTEF(*resp),
+                                 resp->CNFEnviado())
               .Acao != TAcaoLiquidacaoTEF::Desfazer)
         continue;
       primeiro = std::string_view("CNC,ADM").find(resp->Header) != std::string_view::npos || !resp->CNFEnviado();
@@ -720,6 +795,8 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
   std::string falha;
   fpFalhaCancelamento.clear();
   for (const auto& arquivo : arquivos) {
+    // A confirmed card whose cancellation does not go through: the POS hears which.
+    std::string naoCancelada;
     for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
         FResp->LeArquivo(arquivo);
@@ -753,6 +830,8 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
         }
         bool feito = false;
         if (copia->CNFEnviado() && copia->Header != "CHQ") {
+          naoCancelada = "Transação TEF confirmada não cancelada (NSU " + platform::Trim(copia->NSU) + "): " +
+                         std::filesystem::path(arquivo).filename().string();
           bool cancelou = false;
           try {
             cancelou = CNC();
@@ -761,6 +840,13 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
           if (!cancelou && FTEFD.DoExibeMsg(opmYesNo, "Não foi possível Cancelar a Transação TEF.\r\nDeseja tentar novamente ?") == mrYes)
             throw EZUZiTEFDErro("CNC nao efetuado");
           feito = cancelou;
+          if (!feito) {
+            // A confirmed card stays charged until a cancellation goes through: its entry
+            // stays (the POS's word is undo) and the POS hears which card.
+            falha = naoCancelada;
+            GravaLog(Name + " " + falha);
+            break;
+          }
         } else {
           FResp->Assign(*copia);
           NCN();
@@ -782,7 +868,7 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
       } catch (const std::exception& e) {
         if (tentativa < kTentativasBackupTEF) continue;
         GravaLog(Name + " Pendente não cancelado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
-        falha = e.what();
+        falha = naoCancelada.empty() ? std::string(e.what()) : naoCancelada + " (" + e.what() + ")";
         break;
       }
     }
@@ -803,10 +889,10 @@ void TZUZiTEFDClass::ConfirmarTransacoesAnteriores() {
     auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pendentes.Objects(i));
     if (!resp || resp->CNFEnviado() || resp->TipoGP != FTEFD.GPAtual() || !TransacaoEPagamento(resp->Header))
       continue;
-    if (const std::string documento = DocumentoVendaTEF(*resp);
-        !documento.empty() && !FTEFD.DocumentoVenda.empty() && documento != FTEFD.DocumentoVenda)
-      continue;
-    GravaIntencaoTEF(*resp, kIntencaoConfirmarTEF);
+    if (RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()) != TRelacaoVendaTEF::DaVenda) continue;
+    // Confirmed because the next card starts, not by the POS's word: the entry keeps no word,
+    // so a sale left without one is reversed whole (this card cancelled, the others undone)
+    // and never left half charged.
     CNF(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->DadosAdicionais);
     resp->SetCNFEnviado(true);
     if (!resp->ArqBackup().empty()) GravaArquivoSeguroTEF(*resp, resp->ArqBackup());
@@ -1071,7 +1157,7 @@ bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF
                                                const std::string& pPerguntaRepetir, bool pCancelaCupom) {
   TZUZiTEFD& tef = TEFD();
   tef.Resp().SetIndiceFPG_ECF(pIndiceFPG_ECF);
-  CopiarResposta();
+  RegistraAprovacao();
   tef.Resp().ViaClienteReduzida = tef.ImprimirViaClienteReduzida;
   auto copia = CopiaResp();
   auto& pendentes = tef.RespostasPendentes();

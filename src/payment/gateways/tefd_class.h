@@ -25,8 +25,12 @@ namespace vx::payment::gateways {
 
 // The sale's document an answer was backed up under; empty for backups older than the rule.
 std::string DocumentoVendaTEF(const TZUZiTEFResp& pResp);
+// The sale an answer was backed up under: its document and instance (blank when not kept).
+TVendaLivroTEF VendaTEF(const TZUZiTEFResp& pResp);
 // The POS's latest intent kept with the answer: 'C', 'D' or '\0'.
 char IntencaoTEF(const TZUZiTEFResp& pResp);
+// Whether the POS was told of the answer's approval (its ledger line; none reads as told).
+bool InformadaTEF(const TZUZiTEFResp& pResp);
 // Records the intent in the answer and, when it has one, rewrites its backup first.
 void GravaIntencaoTEF(TZUZiTEFDResp& pResp, char pIntencao);
 // How long, in seconds, a client program's answer is awaited: 300, unless a test sets
@@ -179,6 +183,9 @@ class TZUZiTEFDClass {
   // as a report (which confirms or undoes it) and handed to OnDepoisConfirmarTransacoes, the
   // pending answers emptied in any case.
   void ProcessaRespostaBiblioteca(bool pExibeTextoOperador = false);
+  // Writes the approval's entry; one that cannot be written is undone at once and fails
+  // the payment.
+  void RegistraAprovacao();
   bool RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
                                  const std::string& pPerguntaRepetir, bool pCancelaCupom);
 

@@ -149,10 +149,15 @@ void TVexollTEFWS::IniciarOperacao(const std::string& pDocumento) {
     FVenda = TVendaTEF(FVenda.ArqVenda());
     FVenda.Ler();
     const int32_t numero = FVenda.NumOperacao;
+    // The sale's next card keeps its instance; the first card of a sale (none open, or another
+    // document's) starts a new one.
+    std::string instancia = FVenda.Documento == pDocumento && !FVenda.InstanciaEncerrada ? FVenda.Instancia : "";
+    if (instancia.empty()) instancia = gateways::NovaInstanciaVendaTEF();
     FVenda.Clear();
     FVenda.NumOperacao = numero + 1;
     FVenda.DHInicio = platform::Now();
     FVenda.Documento = pDocumento;
+    FVenda.Instancia = instancia;
   }
   FCanceladoPeloOperador = false;
   FTempoDeEspera = 0;
@@ -269,6 +274,7 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
       try {
         gravada.Ler();
         oZUZiTEF->DocumentoVenda = gravada.Documento;
+        oZUZiTEF->InstanciaVenda = gravada.Instancia;
       } catch (const std::exception&) {
       }
     }
@@ -405,10 +411,15 @@ int32_t TVexollTEFWS::TEF_CancelarVenda() {
     AdicionarLinhaLog("- TEF_CancelarVenda");
     // The POS's word goes into the ledger first, also when no gateway is started: the next
     // start carries it out.
-    const std::string documento = DocumentoVendaAtual();
+    const auto documento = VendaAtualTEF();
     AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::VendaCancelada, documento);
+    // The POS's word is recorded: this sale instance is over, whatever its carrying out answers.
+    const std::shared_ptr<void> encerra(nullptr, [this, documento](void*) { EncerraInstanciaVenda(documento); });
     ExigeComponente("TEF_CancelarVenda");
-    if (oZUZiTEF->DocumentoVenda.empty()) oZUZiTEF->DocumentoVenda = documento;
+    if (oZUZiTEF->DocumentoVenda.empty()) {
+      oZUZiTEF->DocumentoVenda = documento.Documento;
+      oZUZiTEF->InstanciaVenda = documento.Instancia;
+    }
     // A gateway that did not start cannot undo: the word stays in the ledger, carried out
     // when it starts, and the POS is not told the sale was cancelled.
     if (!oZUZiTEF->GPAtualClass().Inicializado()) {
@@ -443,12 +454,17 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
     // The sale's own document settles its pending card transactions, also when the service
     // started again since its payment (the record is then the file's). The POS's word goes
     // into the ledger first, also when no gateway is started: the next start carries it out.
-    const std::string documento = DocumentoVendaAtual();
+    const auto documento = VendaAtualTEF();
     AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento);
+    // The POS's word is recorded: this sale instance is over, whatever its carrying out answers.
+    const std::shared_ptr<void> encerra(nullptr, [this, documento](void*) { EncerraInstanciaVenda(documento); });
     ExigeComponente("TEF_FinalizarVenda");
-    DocumentoCliSiTef(documento);
+    DocumentoCliSiTef(documento.Documento);
     // Only this sale's approvals are confirmed: one left by another sale waits for its own.
-    if (oZUZiTEF->DocumentoVenda.empty()) oZUZiTEF->DocumentoVenda = documento;
+    if (oZUZiTEF->DocumentoVenda.empty()) {
+      oZUZiTEF->DocumentoVenda = documento.Documento;
+      oZUZiTEF->InstanciaVenda = documento.Instancia;
+    }
     oZUZiTEF->SeparaRespostasOutraVenda();
     SetStatusVenda(stsFinalizada);
     const bool emMemoria = oZUZiTEF->RespostasPendentes().Count() > 0;
@@ -473,17 +489,40 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
   }
 }
 
-std::string TVexollTEFWS::DocumentoVendaAtual() {
+gateways::TVendaLivroTEF TVexollTEFWS::VendaAtualTEF() {
   {
     std::lock_guard lock(FEstado);
-    if (!FVenda.Documento.empty()) return FVenda.Documento;
+    if (!FVenda.Documento.empty()) return {FVenda.Documento, FVenda.Instancia};
   }
   TVendaTEF gravada(FVenda.ArqVenda());
   try {
     gravada.Ler();
-    return gravada.Documento;
+    return {gravada.Documento, gravada.Instancia};
   } catch (const std::exception&) {
-    return "";
+    return {};
+  }
+}
+
+void TVexollTEFWS::EncerraInstanciaVenda(const gateways::TVendaLivroTEF& pVenda) {
+  std::lock_guard lock(FEstado);
+  // After a restart the record alone knew the sale: memory takes it, so what is written
+  // later keeps it.
+  if (FVenda.Documento.empty()) {
+    FVenda.Documento = pVenda.Documento;
+    FVenda.Instancia = pVenda.Instancia;
+  }
+  FVenda.InstanciaEncerrada = true;
+  try {
+    TVendaTEF gravada(FVenda.ArqVenda());
+    gravada.Ler();
+    gravada.Documento = FVenda.Documento;
+    gravada.Instancia = FVenda.Instancia;
+    gravada.InstanciaEncerrada = true;
+    gravada.Gravar();
+  } catch (const std::exception& e) {
+    // The record keeps the instance open: a later sale with the document is then taken for
+    // this one, as before instances were kept.
+    AdicionarLinhaLog("- Instância da venda não encerrada no registro: " + std::string(e.what()));
   }
 }
 
@@ -491,26 +530,35 @@ std::string TVexollTEFWS::PastaLivroTEF() const {
   return oZUZiTEF ? oZUZiTEF->PathBackup() : core::GetPathAtual() + "/TEF";
 }
 
-void TVexollTEFWS::AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const std::string& pDocumento) {
-  const auto falhas = gateways::AnotaEventoLivroTEF(PastaLivroTEF(), pEvento, pDocumento);
+void TVexollTEFWS::AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const gateways::TVendaLivroTEF& pVenda) {
+  const auto falhas = gateways::AnotaEventoLivroTEF(PastaLivroTEF(), pEvento, pVenda);
   if (falhas.empty()) return;
   std::string texto;
   for (const auto& f : falhas) texto += "\r\n" + f;
   throw gateways::EZUZiTEFDErro("Não foi possível registrar a decisão da venda nas transações TEF:" + texto);
 }
 
-std::string TVexollTEFWS::PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF pEvento, const std::string& pDocumento) {
+std::string TVexollTEFWS::PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF pEvento,
+                                              const gateways::TVendaLivroTEF& pVenda) {
   std::string texto;
-  for (const auto& e : gateways::PendentesLivroTEF(PastaLivroTEF(), pEvento, pDocumento)) {
-    if (gateways::RelacaoVendaTEF(e.Documento, pDocumento) != gateways::TRelacaoVendaTEF::DaVenda) continue;
-    texto += (texto.empty() ? "" : "; ") + e.Gateway + " (" +
-             std::filesystem::path(e.Arquivo).filename().string() + ")";
+  for (const auto& e : gateways::PendentesLivroTEF(PastaLivroTEF(), pEvento, pVenda)) {
+    const std::string arquivo = std::filesystem::path(e.Arquivo).filename().string();
+    // An entry that cannot be read may be any sale's: it fails every answer until an operator
+    // has seen to it.
+    if (!e.Ilegivel.empty()) {
+      texto += (texto.empty() ? "" : "; ") + e.Gateway + " (" + arquivo + " ilegível: " + e.Ilegivel +
+               "; mantido para o operador)";
+      continue;
+    }
+    if (gateways::RelacaoVendaTEF(e.Venda(), pVenda) != gateways::TRelacaoVendaTEF::DaVenda) continue;
+    texto += (texto.empty() ? "" : "; ") + e.Gateway + " (" + arquivo + ")";
   }
   return texto.empty() ? "" : "pendente em " + texto;
 }
 
 void TVexollTEFWS::VerificaOutroGatewayTEF(gateways::TZUZiTEFDTipo pTipo) {
-  const std::string documento = DocumentoVendaAtual();
+  const auto venda = VendaAtualTEF();
+  const std::string& documento = venda.Documento;
   if (documento.empty()) return;
   std::string nome;
   if (oZUZiTEF) {
@@ -520,7 +568,9 @@ void TVexollTEFWS::VerificaOutroGatewayTEF(gateways::TZUZiTEFDTipo pTipo) {
     if (auto* gp = nomes.Gateway(pTipo)) nome = gp->Name;
   }
   for (const auto& e : gateways::EntradasLivroTEF(PastaLivroTEF())) {
-    if (e.Gateway == nome || e.Documento != documento || e.Intencao != gateways::kSemIntencaoTEF) continue;
+    if (e.Gateway == nome || e.Documento != documento || e.Intencao != gateways::kSemIntencaoTEF ||
+        gateways::RelacaoVendaTEF(e.Venda(), venda) != gateways::TRelacaoVendaTEF::DaVenda)
+      continue;
     throw gateways::EZUZiTEFDErro("A venda " + documento + " tem transação TEF aprovada em " + e.Gateway +
                                   " ainda não finalizada. Finalize ou cancele a venda com " + e.Gateway +
                                   " ativo antes de ativar outro TEF.");
@@ -593,6 +643,13 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   oZUZiTEF->DocumentoVenda = pDocumento;
   {
     std::lock_guard lock(FEstado);
+    oZUZiTEF->InstanciaVenda = FVenda.Instancia;
+  }
+  // Approvals of sales the POS left without a word stay in the ledger for their own settling;
+  // they are not this sale's cards, neither in its balance nor in its card limit.
+  oZUZiTEF->SeparaRespostasOutraVenda();
+  {
+    std::lock_guard lock(FEstado);
     FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);
     FVenda.QtdParcelas = pQtdParcelas;
     FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
@@ -642,6 +699,21 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   if (transacao) CopiaUltimaResposta(true);
   FinalizaOperacao();
   Notificar("Finalizado", "OK");
+  // Only now was the POS told of the approval: until here a restart undoes it (the POS pays
+  // again); from here it waits for the POS's word.
+  if (transacao) AnotaAvisoPDV();
+}
+
+void TVexollTEFWS::AnotaAvisoPDV() {
+  auto& pendentes = oZUZiTEF->RespostasPendentes();
+  if (pendentes.Count() == 0) return;
+  auto resp = std::dynamic_pointer_cast<gateways::TZUZiTEFDResp>(pendentes.Objects(pendentes.Count() - 1));
+  if (!resp || !gateways::ExisteArquivoTEF(resp->ArqBackup())) return;
+  try {
+    gateways::AnotaAvisoPDVLivroTEF(resp->ArqBackup(), &resp->Conteudo);
+  } catch (const std::exception& e) {
+    AdicionarLinhaLog("- TEF_FazerPagamento - Aviso ao PDV não anotado: " + std::string(e.what()));
+  }
 }
 
 void TVexollTEFWS::TEF_CancelarOperacao() {

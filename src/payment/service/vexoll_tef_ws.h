@@ -99,14 +99,22 @@ class TVexollTEFWS {
   void Configurar();
   // The sale the POS is in: the record's document, else the one the sale's file kept (the
   // service started again since its payment).
-  std::string DocumentoVendaAtual();
+  std::string DocumentoVendaAtual() { return VendaAtualTEF().Documento; }
+  // The sale at hand as the ledger knows it: the one in memory, or the recorded one after a
+  // restart.
+  gateways::TVendaLivroTEF VendaAtualTEF();
+  // The sale instance ends (the POS ended or cancelled the sale): the next card with its
+  // document starts another sale. In memory and in the record.
+  void EncerraInstanciaVenda(const gateways::TVendaLivroTEF& pVenda);
   // The ledger's folder, whether or not a component exists.
   std::string PastaLivroTEF() const;
+  // The entry of the payment's approval notes that the POS was told of it.
+  void AnotaAvisoPDV();
   // The POS's word on the sale written into every approval of the ledger before anything is
   // sent; an approval whose word could not be written fails the call.
-  void AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const std::string& pDocumento);
+  void AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const gateways::TVendaLivroTEF& pVenda);
   // The sale's approvals the event still leaves unsettled, named for the POS; empty when none.
-  std::string PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF pEvento, const std::string& pDocumento);
+  std::string PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF pEvento, const gateways::TVendaLivroTEF& pVenda);
   // EZUZiTEFDErro when another gateway holds approvals of the recorded sale that the POS has
   // not ended: a sale is settled on the gateway that approved it.
   void VerificaOutroGatewayTEF(gateways::TZUZiTEFDTipo pTipo);

@@ -234,7 +234,17 @@ void TVexollTEFWS::LigaEventos() {
     }
   };
 
-  tef.OnDepoisCancelarTransacoes = [this](TZUZiTEFDRespostasPendentes&) { Notificar("FazerCancelamento", "Cancelado"); };
+  tef.OnDepoisCancelarTransacoes = [this](TZUZiTEFDRespostasPendentes&) {
+    // The POS is never told "Cancelado" while a card it cancelled stays charged (a confirmed
+    // card whose cancellation was refused keeps its entry with the word undo) or while an
+    // entry that cannot be read, which may be such a card, is kept for an operator.
+    const auto documento = VendaAtualTEF();
+    for (const auto& e : gateways::EntradasLivroTEF(PastaLivroTEF()))
+      if (!e.Ilegivel.empty() || (e.Intencao == gateways::kIntencaoDesfazerTEF &&
+                                  gateways::RelacaoVendaTEF(e.Venda(), documento) == gateways::TRelacaoVendaTEF::DaVenda))
+        return;
+    Notificar("FazerCancelamento", "Cancelado");
+  };
 
   tef.OnGravarLog = [this](TZUZiTEFDTipo, const std::string& pLinha, bool& pTratado) {
     AdicionarLinhaLog(pLinha);

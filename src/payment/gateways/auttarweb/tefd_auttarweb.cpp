@@ -585,7 +585,9 @@ void TZUZiTEFDAuttarWeb::EncerraNaParada(bool pAprovada, const std::string& pNum
 }
 
 void TZUZiTEFDAuttarWeb::FinalizarTransacao(bool Confirma, const std::string& NroTransacao,
-                                            platform::TDateTime DataAb, const std::string& DadosAdicionais) {
+                                            platform::TDateTime DataAb, const std::string& DadosAdicionais,
+                                            const TZUZiTEFResp* pProprio) {
+  const platform::TDateTime dataPropria = (pProprio ? *pProprio : Resp()).DataHoraTransacaoComprovante;
   fRespostas.clear();
   fIniciouRequisicao = false;
   const std::string marca = NroTransacao + "|";
@@ -593,8 +595,7 @@ void TZUZiTEFDAuttarWeb::FinalizarTransacao(bool Confirma, const std::string& Nr
   if (("|" + fDocumentosProcessados).find("|" + marca) != std::string::npos) return;
   fDocumentosProcessados += marca;
   const double limite = std::floor(double(platform::Now())) - 3;
-  const platform::TDateTime quando =
-      Resp().DataHoraTransacaoComprovante > limite ? Resp().DataHoraTransacaoComprovante : DataAb;
+  const platform::TDateTime quando = dataPropria > limite ? dataPropria : DataAb;
   const std::string data = core::FormatDateTime("yyyymmdd", quando);
   const std::string dados = platform::Trim(DadosAdicionais);
   TBufferCTF pResultado(2, "00"), pConfirma(1, Confirma ? "1" : "0"), pNumTrans(2, NroTransacao), pDataCli(8, data),
@@ -699,31 +700,40 @@ void TZUZiTEFDAuttarWeb::CNF(const std::string& pRede, const std::string& pNSU, 
                              const std::string&, const std::string& pDadosAdicionais) {
   auto& pendentes = TEFD().RespostasPendentes();
   std::string numero = DoisDigitosAuttarWeb(pendentes.Count() + 1);
-  bool achada = false;
+  const TZUZiTEFResp* achada = nullptr;
   for (int i = 0; i < pendentes.Count(); ++i) {
     const auto& resp = pendentes.Objects(i);
     if (resp && platform::Trim(resp->Rede) == platform::Trim(pRede) &&
         platform::Trim(resp->NSU) == platform::Trim(pNSU)) {
       const std::string proprio = NumeroDaTransacao(*resp);
       numero = proprio.empty() ? DoisDigitosAuttarWeb(i + 1) : proprio;
-      achada = true;
+      achada = resp.get();
       break;
     }
   }
   // A backup settled after a restart is in Resp, not in the sale's list: its own number.
   if (!achada && platform::Trim(Resp().Rede) == platform::Trim(pRede) &&
-      platform::Trim(Resp().NSU) == platform::Trim(pNSU) && !NumeroDaTransacao(Resp()).empty())
+      platform::Trim(Resp().NSU) == platform::Trim(pNSU) && !NumeroDaTransacao(Resp()).empty()) {
     numero = NumeroDaTransacao(Resp());
-  FinalizarTransacao(true, numero, platform::Now(), pDadosAdicionais);
+    achada = &Resp();
+  }
+  FinalizarTransacao(true, numero, platform::Now(), pDadosAdicionais, achada);
 }
 
 void TZUZiTEFDAuttarWeb::NCN(const std::string& pRede, const std::string& pNSU, const std::string&,
                              const std::string&, double pValor, const std::string& pDadosAdicionais) {
-  const int32_t numero = LocalizaNumeroTransacao(pRede, pNSU, pValor);
+  std::shared_ptr<TZUZiTEFResp> proprio;
+  int32_t numero = LocalizaNumeroTransacao(pRede, pNSU, pValor, &proprio);
+  // The approval just read and not yet in the ledger (its entry could not be written): its
+  // own number.
+  if (numero == 0 && platform::Trim(Resp().Rede) == platform::Trim(pRede) &&
+      platform::Trim(Resp().NSU) == platform::Trim(pNSU) && !NumeroDaTransacao(Resp()).empty())
+    numero = DecimalTEF(NumeroDaTransacao(Resp()), 0);
   // Nothing undone is no undo: the caller keeps the answer's backup.
   if (numero == 0)
     throw EZUZiTEFDErro("AuttarWeb: transação não localizada para desfazer (Rede: " + pRede + ", NSU: " + pNSU + ")");
-  FinalizarTransacao(false, DoisDigitosAuttarWeb(numero), platform::Now(), pDadosAdicionais);
+  FinalizarTransacao(false, DoisDigitosAuttarWeb(numero), platform::Now(), pDadosAdicionais,
+                     proprio ? proprio.get() : &Resp());
   // A refused undo is no undo: the caller keeps the answer's backup and tells the POS.
   if (!fUltimaFinalizacaoAceita) throw EZUZiTEFDErro(fUltimaFinalizacaoErro);
 }
@@ -748,7 +758,8 @@ void TZUZiTEFDAuttarWeb::PreencheRespostasPendentes() {
 }
 
 int32_t TZUZiTEFDAuttarWeb::LocalizaNumeroTransacao(const std::string& pRede, const std::string& pNSU,
-                                                    double pValor) {
+                                                    double pValor, std::shared_ptr<TZUZiTEFResp>* pProprio) {
+  if (pProprio) pProprio->reset();
   PreencheRespostasPendentes();
   // The library's amount may differ from the payment's (a discount, a fee): the transaction is
   // its network and NSU, the amount only choosing among several.
@@ -764,6 +775,7 @@ int32_t TZUZiTEFDAuttarWeb::LocalizaNumeroTransacao(const std::string& pRede, co
     }
   }
   if (achada < 0) return 0;
+  if (pProprio) *pProprio = fRespPendente->Objects(achada);
   const std::string numero = NumeroDaTransacao(*fRespPendente->Objects(achada));
   return numero.empty() ? achada + 1 : DecimalTEF(numero, achada + 1);
 }

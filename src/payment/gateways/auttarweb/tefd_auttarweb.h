@@ -83,12 +83,16 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
   int32_t ContinuarTransacao(bool pImprimirComprovantes);
   // A confirmation the library refuses raises EZUZiTEFDErro and the number may be
   // finalised again, so the answer's backup stays for the next settling.
+  // The date sent is the transaction's own answer's (pProprio; the current answer when none is
+  // named), never another transaction's of the same sale.
   void FinalizarTransacao(bool Confirma, const std::string& NroTransacao, platform::TDateTime DataAb,
-                          const std::string& DadosAdicionais);
+                          const std::string& DadosAdicionais, const TZUZiTEFResp* pProprio = nullptr);
   // The library's number of the pending answer read back from the backups with this network and
   // NSU (the amount only tells apart several with both), the number it was started with, or its
   // position (from 1) for an answer that does not keep it; 0 when none matches.
-  int32_t LocalizaNumeroTransacao(const std::string& pRede, const std::string& pNSU, double pValor);
+  // pProprio, when given, receives that answer (nullptr when none matches).
+  int32_t LocalizaNumeroTransacao(const std::string& pRede, const std::string& pNSU, double pValor,
+                                  std::shared_ptr<TZUZiTEFResp>* pProprio = nullptr);
   // The number the answer's transaction was started with; empty when it does not keep it.
   static std::string NumeroDaTransacao(TZUZiTEFResp& pResp);
   TZUZiTEFDRespostasPendentes& RespPendente() { return *fRespPendente; }

@@ -421,10 +421,17 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
         char palavra = IntencaoTEF(resp);
         if (palavra == kSemIntencaoTEF && resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb)
           palavra = kIntencaoConfirmarTEF;
-        const auto& regra = TransicaoLiquidacaoTEF(
-            tef.Ativando() ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada, palavra,
-            tef.Ativando() ? RelacaoAtivacaoTEF(DocumentoVendaTEF(resp), tef.DocumentoVenda)
-                           : RelacaoVendaTEF(DocumentoVendaTEF(resp), tef.DocumentoVenda));
+        const TEventoLiquidacaoTEF evento =
+            tef.Ativando() ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada;
+        const TRelacaoVendaTEF relacao = tef.Ativando() ? RelacaoAtivacaoTEF(VendaTEF(resp), tef.VendaLivro())
+                                                        : RelacaoVendaTEF(VendaTEF(resp), tef.VendaLivro());
+        const bool informada = InformadaTEF(resp);
+        const auto& regra = TransicaoLiquidacaoTEF(evento, palavra, relacao, informada, resp.CNFEnviado());
+        if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar) {
+          GravaLog(Name + " Pendente já confirmado, encerrado: NSU " + resp.NSU);
+          ApagaEVerifica(arquivo);
+          break;
+        }
         if (regra.Acao == TAcaoLiquidacaoTEF::Manter) {
           GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(resp) + " mantido para a sua venda: " + arquivo);
           break;
@@ -443,6 +450,12 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           if (!envia(PWCNF_CNF_AUTO, *copia)) GravaLog(Name + " Pendente já confirmado na PGWebLib: NSU " + copia->NSU);
           if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsusConfirmadas += nsu + "\r\n";
           confirmadas.Add(copia);
+          if (TransacaoEPagamento(copia->Header) &&
+              TransicaoLiquidacaoTEF(evento, intencao, relacao, informada, true).Acao == TAcaoLiquidacaoTEF::Manter) {
+            copia->SetCNFEnviado(true);
+            GravaArquivoSeguroTEF(*copia, arquivo);
+            break;
+          }
         } else if (resp.Confirmar) {
           const uint32_t status = intencao == kIntencaoConfirmarTEF ? PWCNF_CNF_AUTO : PWCNF_REV_FISC_AUT;
           bool confirma = status == PWCNF_CNF_AUTO || status == PWCNF_CNF_MANU_AUT;
@@ -458,11 +471,23 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
               continue;
             }
           } else if (!confirma && !CNC()) {
-            confirma = true;  // the host kept it: it stands confirmed
+            // The host kept it: it stays charged, its entry stays with the POS's word (undo)
+            // for another cancellation, and the POS is not told it was cancelled.
+            GravaLog(Name + " Pendente confirmado não cancelado, mantido: NSU " + copia->NSU);
+            break;
           }
           const std::string nsu = platform::Trim(copia->NSU);
           (confirma ? nsusConfirmadas : nsusDesfeitas) += nsu.empty() ? "" : nsu + "\r\n";
           (confirma ? confirmadas : desfeitas).Add(copia);
+          // Confirmed now: the rule for a confirmed entry says whether it stays (its sale may
+          // still be cancelled) or goes; it is never confirmed again.
+          // (A confirmed administrative answer or cancellation has nothing left to settle.)
+          if (confirma && !copia->CNFEnviado() && TransacaoEPagamento(copia->Header) &&
+              TransicaoLiquidacaoTEF(evento, intencao, relacao, informada, true).Acao == TAcaoLiquidacaoTEF::Manter) {
+            copia->SetCNFEnviado(true);
+            GravaArquivoSeguroTEF(*copia, arquivo);
+            break;
+          }
         }
         ApagaEVerifica(arquivo);
       } catch (const std::exception& e) {
