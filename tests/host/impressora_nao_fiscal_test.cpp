@@ -475,12 +475,17 @@ TEST(ImpressoraNaoFiscalApi, ACouponJobHoldsNeitherTheServiceNorItsStop) {
   s.child->Signal(SIGTERM);
   EXPECT_EQ(s.child->Wait(60s), 0);  // hang guard; a stop held past its bound ends with 1
   trabalho.join();
-  const size_t impressos = CuponsImpressos(sink.Bytes());
+  // The stop lands between two coupons or inside one; a coupon it cut short may have reached the
+  // wire in part, and is not counted as printed.
+  const size_t noFio = CuponsImpressos(sink.Bytes());
+  const std::string prefixo = "ERRO [Imprime cupom de desconto:\r\nImpressão interrompida: o serviço está parando; ";
+  ASSERT_EQ(resposta.rfind(prefixo, 0), 0u) << resposta;
+  const size_t impressos = std::stoul(resposta.substr(prefixo.size()));
+  EXPECT_EQ(resposta, prefixo + std::to_string(impressos) + " de 100 cupons impressos.");
   EXPECT_LT(impressos, 100u);
-  EXPECT_EQ(resposta, "ERRO [Imprime cupom de desconto:\r\nImpressão interrompida: o serviço está parando; " +
-                          std::to_string(impressos) + " de 100 cupons impressos.");
-  EXPECT_NE(s.Logs().find("impressão abandonada após o cupom " + std::to_string(impressos) +
-                                   " de 100"),
+  EXPECT_TRUE(noFio == impressos || noFio == impressos + 1) << noFio << " coupons on the wire, " << impressos
+                                                            << " told printed";
+  EXPECT_NE(s.Logs().find("impressão abandonada após o cupom " + std::to_string(impressos) + " de 100"),
             std::string::npos);
 }
 

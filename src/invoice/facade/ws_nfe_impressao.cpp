@@ -16,6 +16,7 @@
 #include "invoice/xml/constantes_xml.h"
 #include "invoice/xml/leitor.h"
 #include "platform/exception.h"
+#include "platform/parada.h"
 #include "platform/soap/caller_message.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -292,6 +293,12 @@ std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons,
     return kErro + ImpMensagem(e);
   }
   const size_t quantos = textos.size();
+  const auto abandona = [&](size_t pFeitos) {
+    const std::string feitos = std::to_string(pFeitos) + " de " + std::to_string(quantos);
+    core::RegistraLog("TWSNFe.ImprimirCupomDeDesconto - impressão abandonada após o cupom " + feitos +
+                      ": o serviço está parando.");
+    return std::string(kErro) + "Impressão interrompida: o serviço está parando; " + feitos + " cupons impressos.";
+  };
   for (size_t i = 0; i < quantos; ++i) {
     try {
       Guarda g(FLock);
@@ -300,15 +307,13 @@ std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons,
       core::RegistraLog("TWSNFe.CortarPapel");
       PosPrinter().CortarPapel(false, !pEntreCupons);
     } catch (const std::exception& e) {
+      // A stop that cut a coupon short ends the job as one between coupons does: the POS learns
+      // how many were printed whole, not only that a device wait was interrupted.
+      if (pEntreCupons && platform::ParadaPedida()) return abandona(i);
       return kErro + ImpMensagem(e);
     }
     // The pause runs with the facade free, so that the service answers meanwhile.
-    if (pEntreCupons && !pEntreCupons() && i + 1 < quantos) {
-      const std::string feitos = std::to_string(i + 1) + " de " + std::to_string(quantos);
-      core::RegistraLog("TWSNFe.ImprimirCupomDeDesconto - impressão abandonada após o cupom " + feitos +
-                        ": o serviço está parando.");
-      return std::string(kErro) + "Impressão interrompida: o serviço está parando; " + feitos + " cupons impressos.";
-    }
+    if (pEntreCupons && !pEntreCupons() && i + 1 < quantos) return abandona(i + 1);
   }
   return "OK";
 }
