@@ -54,11 +54,12 @@ TEST(CargaWsClientes, ZeepSeesNoLoadBeforeAnyAndGsoapAcceptsTheWsdl) {
   // The service has no POS database to reach: its data-load thread's first cycle, when it came
   // before the question, left a finished run with no tables and the reason as its critical error.
   const std::string semCarga = "['', '', '', '', '', False, False, False, 0, 0, 0]\nnil\n";
-  if (r.Out != semCarga)
+  if (r.Out != semCarga) {
     EXPECT_TRUE(test::RegexEncontra(r.Out, R"re(^\['', '', '[0-9/: ]+', '[0-9/: ]+', 'Carga não iniciada: não foi )re"
                                            R"re(possível conectar ao banco de dados do POS\..*', False, True, False, )re"
                                            R"re(0, 0, 0\]\nnil\n$)re"))
         << r.Out << r.Err;
+  }
 
   test::TempDir d;
   const auto wsdl = test::Run({"curl", "-s", "-S", "--max-time", test::SegundosEscalados(10), svc.Url("/wsdl/ITCargaVexollPOSWS")});

@@ -1319,7 +1319,9 @@ void LiquidacaoTEF::CancelamentoFinalPayGoWeb() {
   EXPECT_THAT(finalizacoes, Contains(DesfazPGW("111")));
   EXPECT_THAT(finalizacoes, Contains(ConfirmaPGW("222")));
   for (const auto& b : Backups())
-    if (Backup(b).find("N111") != std::string::npos) EXPECT_THAT(Backup(b), HasSubstr("899-151 = D\r\n"));
+    if (Backup(b).find("N111") != std::string::npos) {
+      EXPECT_THAT(Backup(b), HasSubstr("899-151 = D\r\n"));
+    }
   // The network is back at the next start: the cancelled card is undone, the new one confirmed.
   NovoServico();
   pgw->Script(ScriptVersaoPGW() + "PW_iConfirmation 0\n");
@@ -1628,7 +1630,9 @@ void LiquidacaoTEF::FinalizadaRecusadaReusadaPayGoWeb() {
   EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iExecTransac"), IsEmpty()) << "a cancellation transaction was run";
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
   for (const auto& b : Backups())
-    if (Backup(b).find("N111") != std::string::npos) EXPECT_THAT(Backup(b), Not(HasSubstr("899-151 = D\r\n")));
+    if (Backup(b).find("N111") != std::string::npos) {
+      EXPECT_THAT(Backup(b), Not(HasSubstr("899-151 = D\r\n")));
+    }
   // A restart: the first sale's card is never undone, and stands confirmed.
   NovoServico();
   pgw->Script(ScriptVersaoPGW() + "PW_iConfirmation 0\nPW_iConfirmation 0\n");

@@ -75,7 +75,9 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
               TAcaoLiquidacaoTEF::Desfazer);
     for (const auto e : kEventosLivro)
       for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda})
-        if (i == kIntencaoDesfazerTEF) EXPECT_NE(TransicaoLiquidacaoTEF(e, i, r).Acao, TAcaoLiquidacaoTEF::Confirmar);
+        if (i == kIntencaoDesfazerTEF) {
+          EXPECT_NE(TransicaoLiquidacaoTEF(e, i, r).Acao, TAcaoLiquidacaoTEF::Confirmar);
+        }
   }
   // A confirmation the gateway acknowledged is never sent again, and the POS's cancel of a
   // confirmed card is carried out (as a cancellation transaction), whatever comes after.
@@ -86,7 +88,9 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
         EXPECT_EQ(t.Reconhecida, TReconhecimentoTEF::Confirmada);
         EXPECT_NE(t.Acao, TAcaoLiquidacaoTEF::Confirmar);
         EXPECT_NE(t.SemDesfazimento, TAcaoLiquidacaoTEF::Confirmar);
-        if (i == kIntencaoDesfazerTEF) EXPECT_EQ(t.Acao, TAcaoLiquidacaoTEF::Desfazer);
+        if (i == kIntencaoDesfazerTEF) {
+          EXPECT_EQ(t.Acao, TAcaoLiquidacaoTEF::Desfazer);
+        }
       }
   EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF,
                                    TRelacaoVendaTEF::DaVenda, true, true)
@@ -105,10 +109,10 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
     EXPECT_NE(TransicaoLiquidacaoTEF(e, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda).Acao,
               TAcaoLiquidacaoTEF::Confirmar);
   // A gateway's start with no sale recorded: nobody will end an approval, so it is another's.
-  EXPECT_EQ(RelacaoAtivacaoTEF({""}, {""}), TRelacaoVendaTEF::OutraVenda);
-  EXPECT_EQ(RelacaoAtivacaoTEF({"55"}, {"55"}), TRelacaoVendaTEF::DaVenda);
-  EXPECT_EQ(RelacaoVendaTEF({"55"}, {"56"}), TRelacaoVendaTEF::OutraVenda);
-  EXPECT_EQ(RelacaoVendaTEF({""}, {"56"}), TRelacaoVendaTEF::DaVenda);
+  EXPECT_EQ(RelacaoAtivacaoTEF({"", ""}, {"", ""}), TRelacaoVendaTEF::OutraVenda);
+  EXPECT_EQ(RelacaoAtivacaoTEF({"55", ""}, {"55", ""}), TRelacaoVendaTEF::DaVenda);
+  EXPECT_EQ(RelacaoVendaTEF({"55", ""}, {"56", ""}), TRelacaoVendaTEF::OutraVenda);
+  EXPECT_EQ(RelacaoVendaTEF({"", ""}, {"56", ""}), TRelacaoVendaTEF::DaVenda);
   // A document that came back is another sale when both sides know their instance; an entry
   // written before instances were kept, or a sale whose instance ended, goes by the document.
   EXPECT_EQ(RelacaoVendaTEF({"55", "a"}, {"55", "b"}), TRelacaoVendaTEF::OutraVenda);
@@ -140,7 +144,7 @@ TEST(LivroTEF, AnEventsWordIsWrittenIntoEveryGatewaysEntries) {
     return r;
   };
   EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:D", "CliSiTef:57:C", "PayGoWeb:55:-", "TEFDial:56:-"));
-  EXPECT_THAT(AnotaEventoLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::VendaFinalizada, {"55"}), IsEmpty());
+  EXPECT_THAT(AnotaEventoLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::VendaFinalizada, {"55", ""}), IsEmpty());
   // The cancelled card stays cancelled: the POS's cancel is final.
   EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:D", "CliSiTef:57:C", "PayGoWeb:55:C", "TEFDial:56:-"));
   EXPECT_THAT(test::ReadFile(pasta / "ZUZi_PayGoWeb_001.tef"), HasSubstr("012-000 = 123\r\n"));
@@ -148,7 +152,7 @@ TEST(LivroTEF, AnEventsWordIsWrittenIntoEveryGatewaysEntries) {
   ASSERT_EQ(::stat((pasta / "ZUZi_PayGoWeb_001.tef").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   // The POS changes its mind: the sale is cancelled; the other sale's confirmation stands.
-  EXPECT_THAT(AnotaEventoLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::VendaCancelada, {"55"}), IsEmpty());
+  EXPECT_THAT(AnotaEventoLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::VendaCancelada, {"55", ""}), IsEmpty());
   EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:D", "CliSiTef:57:C", "PayGoWeb:55:D", "TEFDial:56:D"));
   Linhas pendentes;
   for (const auto& e : PendentesLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::Ativacao, {})) pendentes.push_back(e.Gateway);

@@ -295,7 +295,7 @@ TEST_F(ValoresExatosECF, EveryFamilyWritesTheAmountAskedOrRefusesItWhole) {
 
     // A tax rate no rate field holds (two integer digits and two decimals) is refused, and none of
     // its digits reach the printer.
-    for (const std::string& aliquota : {"100.01", "12345.67", "-5", "NaN", "INF"}) {
+    for (const std::string aliquota : {"100.01", "12345.67", "-5", "NaN", "INF"}) {
       const auto [r, enviado] = Envia("ECF_ProgramaAliquota", "<Aliquota>" + aliquota + "</Aliquota><Tipo>T</Tipo>");
       EXPECT_EQ(r, "-1") << f.nome << ": rate " << aliquota;
       for (const auto& c : enviado)
