@@ -881,6 +881,11 @@ TEST_F(TEFPayGoWebProcesso, ARefusedConfirmationIsReportedAndConfirmedAgainAfter
   ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
   EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("289,4242,LOCX,NSUX,VMX,REDE"));
   EXPECT_TRUE(Recebeu(confirmado)) << ::testing::PrintToString(Corpos());
+  // The confirmation the library accepted is kept, marked so, while the POS may still cancel the
+  // sale; the POS's end, which never had its answer, then sends nothing again and lets it go.
+  ASSERT_EQ(BackupsTEF().size(), 1u);
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  EXPECT_THAT(Confirmacoes(), ::testing::IsEmpty());
   EXPECT_TRUE(BackupsTEF().empty());
 }
 
