@@ -1,0 +1,910 @@
+// The settlement rule over sequences, not cells: every short sequence of what a store's day
+// brings a card sale (a card approved or denied, the POS told of it or not, the service dying
+// inside a step, a restart, an activation, the sale's end or cancel, a document reused, the
+// gateway refusing, an entry damaged, the disk full) and a seeded random sample of longer
+// ones, each run against the service as the POS drives it (SOAP envelopes through the
+// dispatcher) with each library gateway's fake. The service lives in a child process per run
+// of it, so that a crash is a real one (SIGKILL) and a restart a new process on the same
+// folders; the fakes and the POS are the test's, in this process.
+//
+// After each sequence the invariants are checked against what the gateway holds, read from
+// what reached its fake (the bank's truth), and against a small model of the rule written
+// below (Regra), not from the code:
+//   - every approval ends exactly once: no confirmation or undo the gateway acknowledged is
+//     sent again, and an approval the POS was never told of is undone at the next start;
+//   - a card is confirmed only when the POS ended the sale it was told of (or, on PayGo Web,
+//     when the library needs it settled before the same sale's next card), never after the
+//     POS cancelled that sale instance, whatever sale ends later;
+//   - every confirmation, undo or cancellation carries that approval's own identifiers;
+//   - what the POS was answered is what the gateway holds: never 1 or "Cancelado" while a
+//     card of the sale stays charged, never 1 at the end while a card it was told of is not
+//     confirmed, never "Finalizado OK" for an approval undone at once;
+//   - an unreadable entry is never settled as something else, never lets an answer be 1, and
+//     is kept while its approval is unsettled; an approval the ledger cannot record is undone
+//     before the POS hears anything.
+// A failure prints the gateway, the sequence (by name and as letters), the seed, and the calls
+// the fake received. VX_TEF_EXPLORAR_PASSOS (exhaustive length), VX_TEF_EXPLORAR_AMOSTRAS
+// (random sample size), VX_TEF_EXPLORAR_SEMENTE (its seed), VX_TEF_EXPLORAR_SEQUENCIA (one
+// sequence in letters, e.g. "PKPF") and VX_TEF_EXPLORAR_GATEWAYS (names, comma-separated)
+// widen or narrow the run.
+#include <gmock/gmock.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
+#include "payment/service/vexoll_tef_ws.h"
+#include "payment/venda_gateway_teste.h"
+#include "platform/datetime.h"
+#include "platform/soap/dispatcher.h"
+#include "support/escala_tempo.h"
+#include "support/fake_vendor_library.h"
+#include "support/test_support.h"
+#include "support/texto_regex.h"
+
+namespace vx::payment {
+namespace {
+// Its own names, apart from the other test files compiled with it.
+namespace explorador {
+
+namespace fs = std::filesystem;
+using gateways::TZUZiTEFDTipo;
+
+// --- the events --------------------------------------------------------------------------
+
+enum class Ev : char {
+  Paga = 'P',             // a card of the sale approved; the POS told ("Finalizado OK" reaches it)
+  Negada = 'N',           // a card of the sale denied
+  PagaQueda = 'Q',        // a card approved; the service dies while the POS receives the notification
+  PagaSemEspaco = 'E',    // a card approved with no room on disk for anything
+  Finaliza = 'F',         // TEF_FinalizarVenda; the next sale takes a new document
+  FinalizaQueda = 'G',    // TEF_FinalizarVenda; the service dies inside the gateway's confirmation
+  Cancela = 'C',          // TEF_CancelarVenda; the next sale reuses the document (never issued)
+  CancelaRecusada = 'K',  // TEF_CancelarVenda with the gateway refusing every undo and cancellation
+  Reinicia = 'R',         // the service restarts between calls, then the POS activates it
+  Reativa = 'A',          // TEF_Ativar again, same gateway, no restart
+  AtivaOutro = 'O',       // TEF_Ativar of another gateway, then of this one again
+  DanificaVazio = 'V',    // the service down, a ledger entry found empty, restarted
+  DanificaLixo = 'L',     // the service down, a ledger entry found garbled, restarted
+  OutraCancelada = 'X',   // the POS cancels another (earlier, older) transaction during the sale
+  Abandona = 'B',         // the POS leaves the sale without a word; the next has a new document
+};
+constexpr Ev kEventos[] = {Ev::Paga,     Ev::Negada,          Ev::PagaQueda,     Ev::PagaSemEspaco, Ev::Finaliza,
+                           Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::Reinicia,    Ev::Reativa,
+                           Ev::AtivaOutro, Ev::DanificaVazio, Ev::DanificaLixo,  Ev::OutraCancelada, Ev::Abandona};
+
+const char* NomeEv(Ev e) {
+  switch (e) {
+    case Ev::Paga: return "Paga";
+    case Ev::Negada: return "Negada";
+    case Ev::PagaQueda: return "PagaQueda";
+    case Ev::PagaSemEspaco: return "PagaSemEspaco";
+    case Ev::Finaliza: return "Finaliza";
+    case Ev::FinalizaQueda: return "FinalizaQueda";
+    case Ev::Cancela: return "Cancela";
+    case Ev::CancelaRecusada: return "CancelaRecusada";
+    case Ev::Reinicia: return "Reinicia";
+    case Ev::Reativa: return "Reativa";
+    case Ev::AtivaOutro: return "AtivaOutro";
+    case Ev::DanificaVazio: return "DanificaVazio";
+    case Ev::DanificaLixo: return "DanificaLixo";
+    case Ev::OutraCancelada: return "OutraCancelada";
+    case Ev::Abandona: return "Abandona";
+  }
+  return "?";
+}
+
+using Sequencia = std::vector<Ev>;
+
+std::string Letras(const Sequencia& s) {
+  std::string r;
+  for (const Ev e : s) r += static_cast<char>(e);
+  return r;
+}
+std::string Nomes(const Sequencia& s) {
+  std::string r;
+  for (const Ev e : s) r += (r.empty() ? "" : " → ") + std::string(NomeEv(e));
+  return r;
+}
+
+// --- the model of the rule ---------------------------------------------------------------
+
+// What the gateway holds of an approval (read from what reached its fake).
+enum class NoBanco { Pendente, Confirmada, Desfeita, Cancelada };
+const char* NomeBanco(NoBanco b) {
+  switch (b) {
+    case NoBanco::Pendente: return "pending";
+    case NoBanco::Confirmada: return "confirmed";
+    case NoBanco::Desfeita: return "undone";
+    case NoBanco::Cancelada: return "cancelled";
+  }
+  return "?";
+}
+
+struct Aprovacao {
+  std::string Token;  // carried by every identifier of the approval
+  std::string Chave;  // the gateway's own key for it, where it has one (AuttarWeb: number and date)
+  int Venda = -1;     // the sale instance it belongs to
+  int Passo = 0;
+  bool Contada = false;     // the POS was told of it
+  bool Danificada = false;  // its ledger entry was found unreadable
+  bool SemEspaco = false;   // approved while nothing could be written
+  bool Outra = false;       // not a card of the sale (a cancellation's own answer, a denied dialogue)
+  NoBanco Estado = NoBanco::Pendente;
+  // The service heard the gateway acknowledge its settlement (not so when it died inside the
+  // call: sending the same settlement again is then its only way to know).
+  bool AckOuvido = false;
+};
+
+struct Venda {
+  std::string Documento;
+  bool Fim = false;        // the POS asked for its end
+  bool Cancelada = false;  // the POS asked for its cancel
+};
+
+// The rule, as the store reads it (from the settlement Parts and the ledger's decisions).
+struct Regra {
+  // Why confirming `a` now breaks the rule; empty when it may be confirmed. `proximoCartao`: a
+  // later card of the same sale is starting (PayGo Web settles the earlier one first).
+  static std::string ConfirmarProibido(const Aprovacao& a, const Venda& v, bool proximoCartao) {
+    if (a.Outra) return "";
+    if (!a.Contada) return "confirmed although the POS was never told of it";
+    if (v.Cancelada) return "confirmed after the POS cancelled its sale";
+    if (a.SemEspaco) return "confirmed although the ledger could not record it";
+    if (!v.Fim && !proximoCartao) return "confirmed before the POS ended its sale";
+    return "";
+  }
+  // Why undoing `a` now breaks the rule: an approval the POS was told of waits for its word
+  // (the sale's cancel, or a later sale ended or cancelled: the POS left it).
+  static std::string DesfazerProibido(const Aprovacao& a, const Venda& v, bool abandonada) {
+    if (a.Outra || !a.Contada || a.SemEspaco || v.Cancelada || abandonada) return "";
+    return v.Fim ? "undone although the POS ended its sale" : "undone while the POS's word on its sale is awaited";
+  }
+};
+
+// --- the service in a process of its own -------------------------------------------------
+
+// One run of the service: a child process serving SOAP envelopes read from a pipe through the
+// process's dispatcher (the POS's road to IVexollTEFWS), until it is killed. "__sem_espaco"
+// with "1" leaves it no room to grow files (RLIMIT_FSIZE), "0" gives the room back.
+class VidaServico {
+ public:
+  // pPasta: the program folder of this run (runs go on side by side, each on its own folders).
+  explicit VidaServico(const std::string& pPasta) {
+    int para[2], de[2];
+    static std::mutex garfo;
+    const std::lock_guard trava(garfo);
+    if (::pipe2(para, O_CLOEXEC) != 0 || ::pipe2(de, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    core::SetProgramFolderForTesting(pPasta);
+    FPid = ::fork();
+    if (FPid == 0) {
+      ::close(para[1]);
+      ::close(de[0]);
+      Serve(para[0], de[1]);
+    }
+    ::close(para[0]);
+    ::close(de[1]);
+    FEscreve = para[1];
+    FLe = de[0];
+  }
+  ~VidaServico() { Mata(); }
+  VidaServico(const VidaServico&) = delete;
+  VidaServico& operator=(const VidaServico&) = delete;
+
+  bool Envia(const std::string& pOperacao, const std::string& pParametros) {
+    return EscreveMsg(FEscreve, pOperacao) && EscreveMsg(FEscreve, pParametros);
+  }
+  // The answer, or none once the process died. Hang guard: a minute (stretched).
+  std::optional<std::string> Recebe(std::chrono::milliseconds pEspera = std::chrono::seconds(60)) {
+    pollfd p{FLe, POLLIN, 0};
+    if (::poll(&p, 1, test::Escalado(static_cast<int>(pEspera.count()))) <= 0) {
+      if (pEspera >= std::chrono::seconds(60)) ADD_FAILURE() << "hang guard: the service never answered";
+      return std::nullopt;
+    }
+    std::string r;
+    if (!LeMsg(FLe, r)) return std::nullopt;
+    return r;
+  }
+  // Whether an answer (or the process's end) is waiting to be read.
+  bool Pronto() const {
+    pollfd p{FLe, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0;
+  }
+  std::optional<std::string> Soap(const std::string& pOperacao, const std::string& pParametros = "") {
+    if (!Envia(pOperacao, pParametros)) return std::nullopt;
+    return Recebe();
+  }
+  void Mata() {
+    if (FPid <= 0) return;
+    ::kill(FPid, SIGKILL);
+    int estado = 0;
+    ::waitpid(FPid, &estado, 0);
+    ::close(FEscreve);
+    ::close(FLe);
+    FPid = -1;
+  }
+
+ private:
+  [[noreturn]] static void Serve(int pLe, int pEscreve) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::signal(SIGPIPE, SIG_IGN);
+    for (;;) {
+      std::string operacao, parametros, resposta;
+      if (!LeMsg(pLe, operacao) || !LeMsg(pLe, parametros)) ::_exit(0);
+      if (operacao == "__sem_espaco") {
+        rlimit l{};
+        ::getrlimit(RLIMIT_FSIZE, &l);
+        l.rlim_cur = parametros == "1" ? 0 : l.rlim_max;
+        ::setrlimit(RLIMIT_FSIZE, &l);
+      } else {
+        try {
+          resposta = platform::soap::Dispatch("/soap/IVexollTEFWS", "text/xml; charset=utf-8", "",
+                                              "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
+                                              "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:" +
+                                                  operacao + " xmlns:ns=\"urn:VXUVexollTEFWSIntf-IVexollTEFWS\">" +
+                                                  parametros + "</ns:" + operacao + "></e:Body></e:Envelope>")
+                         .Body;
+        } catch (const std::exception& e) {
+          resposta = std::string("(exception) ") + e.what();
+        }
+      }
+      if (!EscreveMsg(pEscreve, resposta)) ::_exit(0);
+    }
+  }
+  static bool EscreveMsg(int fd, const std::string& s) {
+    const uint32_t n = static_cast<uint32_t>(s.size());
+    return Tudo(fd, &n, sizeof n) && Tudo(fd, s.data(), s.size());
+  }
+  static bool Tudo(int fd, const void* p, size_t n) {
+    const char* c = static_cast<const char*>(p);
+    while (n > 0) {
+      const ssize_t w = ::write(fd, c, n);
+      if (w <= 0) return false;
+      c += w;
+      n -= static_cast<size_t>(w);
+    }
+    return true;
+  }
+  static bool LeMsg(int fd, std::string& s) {
+    uint32_t n = 0;
+    if (!LeTudo(fd, &n, sizeof n)) return false;
+    s.assign(n, '\0');
+    return LeTudo(fd, s.data(), n);
+  }
+  static bool LeTudo(int fd, void* p, size_t n) {
+    char* c = static_cast<char*>(p);
+    while (n > 0) {
+      const ssize_t r = ::read(fd, c, n);
+      if (r <= 0) return false;
+      c += r;
+      n -= static_cast<size_t>(r);
+    }
+    return true;
+  }
+
+  pid_t FPid = -1;
+  int FEscreve = -1, FLe = -1;
+};
+
+// --- each gateway's fake, as the explorer scripts and reads it --------------------------
+
+struct GatewayExplorado {
+  const char* Nome;
+  TZUZiTEFDTipo Tipo;
+  const char* Dll;
+  const char* Fonte;
+};
+const GatewayExplorado kGateways[] = {
+    {"PayGoWeb", gateways::gpPayGoWeb, "PGWebLib.dll", "pgweblib.c"},
+    {"AuttarWeb", gateways::gpAuttarWeb, "ctfClient.dll", "ctfclient.c"},
+};
+
+// The fakes' scripts the gateway tests share.
+struct VendaGatewayTesteScripts : VendaGatewayTeste {
+  using VendaGatewayTeste::CartaoPGW;
+  using VendaGatewayTeste::ScriptVersaoPGW;
+};
+
+// What a step asks of the fake's settlement calls.
+enum class Liquidacao { Aceita, Recusa, MorreNaPrimeira };
+
+std::string Notificacao(const std::string& m, const std::string& r) {
+  return R"({"Mensagem":")" + m + R"(","Retorno":")" + r + R"("})";
+}
+
+// --- one sequence against the service ----------------------------------------------------
+
+class Execucao {
+ public:
+  // pCaminho: the path of the POS's address the run's notifications go to.
+  Execucao(const GatewayExplorado& pG, const test::FakeVendorLibrary& pLib, test::CallbackListener& pPos,
+           const std::string& pPasta, const std::string& pCaminho)
+      : G(pG), Lib(pLib), Pos(pPos), Pasta(pPasta), Caminho(pCaminho) {
+    Vendas.push_back({"55"});
+    Lib.TakeCalls();
+  }
+  ~Execucao() { Vida.reset(); }
+
+  void Roda(const Sequencia& s) {
+    for (size_t i = 0; i < s.size() && Falhas.empty(); ++i) {
+      Passo = static_cast<int>(i) + 1;
+      Aplica(s[i]);
+    }
+    if (Falhas.empty()) {
+      // The epilogue: one more restart, after which nothing the POS was never told of is left.
+      Passo = static_cast<int>(s.size()) + 1;
+      Reinicia("epilogue restart");
+      for (const auto& a : Aprovacoes)
+        if (a.Danificada && a.Estado == NoBanco::Pendente && !fs::exists(FDanificado))
+          Falha("the unreadable entry of approval " + a.Token + " is gone while the approval is unsettled");
+    }
+    Vida.reset();
+  }
+
+  std::vector<std::string> Falhas;
+  std::string Registro;  // what happened, step by step
+
+ private:
+  Venda& VendaAtual() { return Vendas.back(); }
+  void NovaVenda(bool pMesmoDocumento) {
+    const std::string doc = pMesmoDocumento ? VendaAtual().Documento : std::to_string(55 + Vendas.size());
+    Vendas.push_back({doc});
+  }
+  void Falha(const std::string& pTexto) { Falhas.push_back("step " + std::to_string(Passo) + ": " + pTexto); }
+  void Anota(const std::string& pTexto) { Registro += "  " + std::to_string(Passo) + ". " + pTexto + "\n"; }
+
+  std::string NovoToken() { return std::to_string(700 + ++FTokens); }
+
+  // --- the POS's calls ---
+  std::string Ativacao(TZUZiTEFDTipo pTipo) const {
+    const bool auttar = pTipo == gateways::gpAuttarWeb;
+    std::string p;
+    const std::pair<const char*, std::string> valores[] = {
+        {"pCNPJEstabelecimento", "11222333000181"}, {"pCNPJSoftwareHouse", "44555666000199"},
+        {"pEnderecoIP", "127.0.0.1"}, {"pNumeroTerminal", auttar ? "001" : "T0001"},
+        {"pCodigoLoja", auttar ? "0001" : "00000000"}, {"pRazaoSocial", "Loja"}, {"pRegistroCertificacao", "REG1"},
+        {"pNomeAplicacao", "PDV"}, {"pVersaoAplicacao", "1.0"}, {"pSoftwareHouse", "SH"}, {"pPortaPinPad", "3"},
+        {"pTipoTEF", std::to_string(int(pTipo))}, {"pEnderecoRetorno", Pos.Url(Caminho)},
+        {"pCodigoEstabelecimento", "12345"}};
+    for (const auto& [nome, valor] : valores) p += std::string("<") + nome + ">" + valor + "</" + nome + ">";
+    return p;
+  }
+  std::string Pagamento() {
+    const int funcao = G.Tipo == gateways::gpAuttarWeb ? 2 : 0;
+    return "<pIndice>03</pIndice><pFuncao>" + std::to_string(funcao) +
+           "</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>5</pValor><pValorPago>5</pValorPago>"
+           "<pTotalVenda>20</pTotalVenda><pDocumento>" +
+           VendaAtual().Documento + "</pDocumento><pRestricoes></pRestricoes>";
+  }
+  static std::string Retorno(const std::optional<std::string>& pResposta) {
+    if (!pResposta) return "(died)";
+    const auto m = test::RegexBusca(*pResposta, "<return[^>]*>([^<]*)</return>");
+    if (!m.empty()) return m[1];
+    return pResposta->find("Fault") != std::string::npos ? "(fault)" : "(none)";
+  }
+  std::vector<std::string> NovasNotificacoes() {
+    std::vector<std::string> todas, r;
+    for (const auto& p : Pos.Posts())
+      if (p.Path == Caminho) todas.push_back(p.Body);
+    r.assign(todas.begin() + std::min(FMarca, todas.size()), todas.end());
+    FMarca = todas.size();
+    return r;
+  }
+  static bool Tem(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+  }
+
+  // --- the gateway's scripts ---
+  std::string ScriptAprovada(const std::string& t) const {
+    if (G.Tipo == gateways::gpPayGoWeb) return VendaGatewayTesteScripts::CartaoPGW(t);
+    return "continuaTransacaoCTF 99 0 7031 0 " + t +
+           "\ncontinuaTransacaoCTF 99 0 7302 0 VIA\\sCARTAO\ncontinuaTransacaoCTF 99 0 7942 0 REDE\n"
+           "continuaTransacaoCTF 0 0 0 0\n";
+  }
+  std::string ScriptNegada() const {
+    if (G.Tipo == gateways::gpPayGoWeb) return "PW_iExecTransac -2490\n";
+    return "continuaTransacaoCTF 7 0 0 0\n";
+  }
+  // An approved cancellation (of another transaction, or of a card of the sale), its answer
+  // carrying the token; refused by the network when the step refuses.
+  std::string ScriptCancelamento(const std::string& t, Liquidacao pL) const {
+    if (G.Tipo == gateways::gpPayGoWeb) {
+      if (pL == Liquidacao::Recusa) return "PW_iExecTransac -2490\n";
+      return VendaGatewayTesteScripts::CartaoPGW(t);
+    }
+    if (pL == Liquidacao::Recusa) return "continuaTransacaoCTF 7 0 0 0\n";
+    return "continuaTransacaoCTF 99 0 7031 0 " + t +
+           "\ncontinuaTransacaoCTF 99 0 7302 0 CANCELAMENTO\ncontinuaTransacaoCTF 99 0 7942 0 REDE\n"
+           "continuaTransacaoCTF 99 0 7311 0 01012026\ncontinuaTransacaoCTF 0 0 0 0\n";
+  }
+  std::string ScriptLiquidacao(Liquidacao pL) const {
+    const char* f = G.Tipo == gateways::gpPayGoWeb ? "PW_iConfirmation" : "finalizaTransacaoCTF";
+    switch (pL) {
+      case Liquidacao::Aceita: return "";
+      case Liquidacao::Recusa: return std::string(f) + (G.Tipo == gateways::gpPayGoWeb ? " -2470\n" : " 17\n");
+      case Liquidacao::MorreNaPrimeira: return std::string(f) + " 0 !morre\n" + f + " 0\n";
+    }
+    return "";
+  }
+  std::string ScriptAtivacao() const {
+    return G.Tipo == gateways::gpPayGoWeb ? VendaGatewayTesteScripts::ScriptVersaoPGW() : "";
+  }
+
+  // --- reading the bank's truth from the fake's calls ---
+  Aprovacao* PorToken(const std::string& t) {
+    for (auto& a : Aprovacoes)
+      if (a.Token == t) return &a;
+    return nullptr;
+  }
+  bool Abandonada(const Aprovacao& a) const {
+    for (size_t v = static_cast<size_t>(a.Venda) + 1; v < Vendas.size(); ++v)
+      if (Vendas[v].Fim || Vendas[v].Cancelada) return true;
+    return static_cast<size_t>(a.Venda) + 1 < Vendas.size() && (Vendas[a.Venda].Fim || Vendas[a.Venda].Cancelada);
+  }
+  // A settlement the gateway received for `a`.
+  void Liquida(Aprovacao& a, bool pConfirma, bool pAceita, bool pProximoCartao, const std::string& pChamada,
+               bool pOuvido = true) {
+    const Venda& v = Vendas[a.Venda];
+    const NoBanco alvo = pConfirma ? NoBanco::Confirmada : NoBanco::Desfeita;
+    if (a.Estado == alvo && !a.AckOuvido) {
+      a.AckOuvido = pAceita && pOuvido;
+      return;
+    }
+    if (a.Estado != NoBanco::Pendente) {
+      Falha("approval " + a.Token + " already " + NomeBanco(a.Estado) + " at the gateway, settled again: " +
+            pChamada);
+      return;
+    }
+    const std::string proibido =
+        pConfirma ? Regra::ConfirmarProibido(a, v, pProximoCartao) : Regra::DesfazerProibido(a, v, Abandonada(a));
+    if (!proibido.empty()) Falha("approval " + a.Token + " " + proibido + ": " + pChamada);
+    if (pAceita) a.Estado = alvo;
+    a.AckOuvido = pAceita && pOuvido;
+  }
+  // Reads the calls of the step; `pAprovacao`: the token the step's payment approves (empty:
+  // none); `pOutra`: the token of a cancellation's own answer.
+  // `pNovaTransacao`: the step starts a new transaction in the sale (PayGo Web settles the
+  // sale's earlier cards before it).
+  void LeBanco(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra, bool pNegada = false,
+               bool pNovaTransacao = false) {
+    const auto chamadas = Lib.TakeCalls();
+    bool primeira = true;
+    const bool proximoCartao = pNovaTransacao && G.Tipo == gateways::gpPayGoWeb;
+    std::string transacao;  // PayGo Web: the operation of the transaction in progress
+    for (const auto& c : chamadas) {
+      const auto abre = c.find('(');
+      const std::string funcao = c.substr(0, abre), args = c.substr(abre + 1, c.size() - abre - 2);
+      std::vector<std::string> a;
+      std::stringstream ss(args);
+      for (std::string x; std::getline(ss, x, ',');) a.push_back(x);
+      if (args.ends_with(",")) a.push_back("");
+      if (funcao != "PW_iGetResult" && funcao != "PW_iAddParam") Anota("   gateway: " + c);
+      if (funcao == "PW_iNewTransac" || funcao == "iniciaTransacaoCTF" || funcao == "iniciaTransacaoCTFext") {
+        transacao = a.empty() ? "" : a[0];
+        const bool pagamento = G.Tipo == gateways::gpPayGoWeb ? transacao == "33" : pAprovacao.size() > 0;
+        const std::string chave = G.Tipo == gateways::gpAuttarWeb && a.size() >= 5 ? a[4] + "," + a[3] : "";
+        if (pagamento && !pAprovacao.empty() && !PorToken(pAprovacao)) {
+          Aprovacao n;
+          n.Token = pAprovacao;
+          n.Chave = chave;
+          n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Passo = Passo;
+          Aprovacoes.push_back(n);
+        } else if (!pOutra.empty() && !PorToken(pOutra)) {
+          Aprovacao n;
+          n.Token = pOutra;
+          n.Chave = chave;
+          n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Outra = true;
+          Aprovacoes.push_back(n);
+        } else if (pNegada && G.Tipo == gateways::gpAuttarWeb) {
+          Aprovacao n;
+          n.Token = "negada" + std::to_string(Passo);
+          n.Chave = chave;
+          n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Outra = true;
+          Aprovacoes.push_back(n);
+        }
+      } else if (funcao == "PW_iAddParam" && transacao == "34" && a.size() >= 2 && a[0] == "88") {
+        FCancelando = a[1];
+      } else if (funcao == "PW_iExecTransac" && transacao == "34" && pL != Liquidacao::Recusa) {
+        // An approved cancellation transaction: the card whose identifier it names is cancelled.
+        for (auto& ap : Aprovacoes)
+          if (!ap.Outra && !FCancelando.empty() && FCancelando.find(ap.Token) != std::string::npos &&
+              ap.Estado == NoBanco::Confirmada) {
+            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            ap.Estado = NoBanco::Cancelada;
+          }
+        FCancelando.clear();
+        transacao.clear();
+      } else if (funcao == "PW_iConfirmation") {
+        const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && !primeira);
+        const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
+        primeira = false;
+        if (a.size() < 6 || (a[1].empty() && a[2].empty() && a[3].empty())) continue;  // the transaction in progress
+        const bool confirma = a[0] == "289" || a[0] == "12833";
+        const std::string t = a[1];
+        Aprovacao* ap = PorToken(t);
+        if (!ap || a[2] != "L" + t || a[3] != "N" + t || a[4] != "VM" + t) {
+          Falha("a " + std::string(confirma ? "confirmation" : "undo") +
+                " carrying the identifiers of no single approval: " + c);
+          continue;
+        }
+        Liquida(*ap, confirma, aceita, proximoCartao, c, ouvido);
+      } else if (funcao == "finalizaTransacaoCTF" || funcao == "finalizaTransacaoCTFext") {
+        const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && !primeira);
+        const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
+        primeira = false;
+        if (a.size() < 3) continue;
+        const bool confirma = a[0] == "1";
+        const std::string chave = a[1] + "," + a[2];
+        // The library finalises the pending transaction of that number and date; of two pending
+        // ones under the same number and date it cannot tell them apart and takes the older.
+        Aprovacao* ap = nullptr;
+        for (auto& x : Aprovacoes)
+          if (x.Chave == chave && (x.Estado == NoBanco::Pendente || !x.AckOuvido)) {
+            ap = &x;
+            break;
+          }
+        if (!ap) {
+          bool ja = false;
+          for (auto& x : Aprovacoes) ja = ja || (x.Chave == chave && !x.Outra);
+          Falha(ja ? "a finalisation of a transaction the gateway had already settled: " + c
+                   : "a finalisation carrying the number and date of no pending transaction: " + c);
+          continue;
+        }
+        Liquida(*ap, confirma, aceita, false, c, ouvido);
+      }
+    }
+  }
+
+  // --- the service's runs ---
+  void Script(const std::string& s) { Lib.Script(s); }
+  void GaranteVida() {
+    if (Vida) return;
+    Reinicia("start");
+  }
+  void Reinicia(const std::string& pPorque) {
+    Vida = std::make_unique<VidaServico>(Pasta);
+    Vida->Soap("TEF_SetMultiplosCartoes", "<pMultiplosCartoes>true</pMultiplosCartoes>");
+    Vida->Soap("TEF_SetTrocoMaximo", "<pTrocoMaximo>100</pTrocoMaximo>");
+    Ativa(pPorque);
+  }
+  void Ativa(const std::string& pPorque, TZUZiTEFDTipo pTipo = gateways::gpNenhum) {
+    Script(ScriptAtivacao());
+    const std::string r = Retorno(Vida->Soap("TEF_Ativar", Ativacao(pTipo == gateways::gpNenhum ? G.Tipo : pTipo)));
+    Anota(pPorque + ": TEF_Ativar " + r + " " + Notas());
+    LeBanco(Liquidacao::Aceita, "", "");
+    if (pTipo != gateways::gpNenhum) return;
+    for (const auto& a : Aprovacoes)
+      if (!a.Contada && !a.Outra && !a.Danificada && a.Estado == NoBanco::Pendente)
+        Falha("approval " + a.Token + ", never told to the POS, not undone by the activation");
+  }
+  std::string Notas() {
+    std::string r;
+    for (const auto& n : NovasNotificacoes()) r += n + " ";
+    FUltimas = r;
+    return r;
+  }
+  std::string UltimoErro() {
+    const auto r = Vida->Soap("TEF_GetUltimoErro", "<Buffer></Buffer>");
+    const auto m = r ? test::RegexBusca(*r, "<Buffer[^>]*>([^<]*)</Buffer>") : std::vector<std::string>{};
+    return m.empty() ? "" : m[1];
+  }
+
+  void Paga(Ev e) {
+    GaranteVida();
+    const std::string t = e == Ev::Negada ? "" : NovoToken();
+    Script((e == Ev::Negada ? ScriptNegada() : ScriptAprovada(t)) + ScriptLiquidacao(Liquidacao::Aceita));
+    if (e == Ev::PagaSemEspaco) Vida->Soap("__sem_espaco", "1");
+    if (e == Ev::PagaQueda) {
+      // The POS does not read the notification: the service dies while it is being sent.
+      const std::string ok = Notificacao("Finalizado", "OK");
+      Pos.Segura(ok, Caminho);
+      Vida->Envia("TEF_FazerPagamento", Pagamento());
+      const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(30));
+      bool segura = false;
+      while (!segura && std::chrono::steady_clock::now() < limite && !Vida->Pronto()) {
+        for (const auto& p : Pos.Posts()) segura = segura || (p.Body == ok && p.Path == Caminho);
+        if (!segura) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      Vida.reset();
+      Pos.Solta(Caminho);
+      Anota(std::string(NomeEv(e)) + ": " + (segura ? "died inside the notification" : "died after the call"));
+      NovasNotificacoes();
+      LeBanco(Liquidacao::Aceita, t, "", false, true);
+      return;
+    }
+    const auto r = Vida->Soap("TEF_FazerPagamento", Pagamento());
+    if (e == Ev::PagaSemEspaco) Vida->Soap("__sem_espaco", "0");
+    const auto notas = NovasNotificacoes();
+    std::string texto;
+    for (const auto& n : notas) texto += n + " ";
+    Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + Retorno(r) + " " + texto);
+    const bool contada = Tem(notas, Notificacao("Finalizado", "OK"));
+    LeBanco(Liquidacao::Aceita, t, "", e == Ev::Negada, true);
+    if (Aprovacao* a = t.empty() ? nullptr : PorToken(t)) {
+      a->Contada = contada;
+      a->SemEspaco = e == Ev::PagaSemEspaco;
+      if (a->SemEspaco && a->Estado != NoBanco::Desfeita)
+        Falha("approval " + a->Token + ", which the ledger had no room to record, not undone at once (" +
+              NomeBanco(a->Estado) + ")");
+      if (contada && a->Estado == NoBanco::Desfeita)
+        Falha("the POS was told \"Finalizado OK\" for approval " + a->Token + ", undone at once");
+    }
+  }
+
+  void Finaliza(Ev e) {
+    GaranteVida();
+    VendaAtual().Fim = true;
+    const Liquidacao l = e == Ev::FinalizaQueda ? Liquidacao::MorreNaPrimeira : Liquidacao::Aceita;
+    Script(ScriptLiquidacao(l));
+    const auto r = Vida->Soap("TEF_FinalizarVenda");
+    const std::string ret = Retorno(r);
+    const std::string erro = r ? (ret == "1" ? "" : UltimoErro()) : "";
+    Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + Notas() + erro);
+    LeBanco(l, "", "");
+    if (!r) {
+      // Died inside the confirmation: the POS never got its answer; the sale is still its sale.
+      Vida.reset();
+      return;
+    }
+    if (ret == "1") VerificaFim();
+    NovaVenda(false);
+  }
+  void VerificaFim() {
+    const int v = static_cast<int>(Vendas.size()) - 1;
+    for (const auto& a : Aprovacoes)
+      if (a.Venda == v && !a.Outra && (a.Contada || a.Danificada) && a.Estado != NoBanco::Confirmada)
+        Falha("TEF_FinalizarVenda answered 1 while card " + a.Token + " of the sale is " + NomeBanco(a.Estado) +
+              (a.Danificada ? " (its entry unreadable)" : ""));
+  }
+
+  void Cancela(Ev e) {
+    GaranteVida();
+    VendaAtual().Cancelada = true;
+    const Liquidacao l = e == Ev::CancelaRecusada ? Liquidacao::Recusa : Liquidacao::Aceita;
+    const std::string t = NovoToken();
+    Script(ScriptCancelamento(t, l) + ScriptLiquidacao(l));
+    const auto r = Vida->Soap("TEF_CancelarVenda");
+    const std::string ret = Retorno(r);
+    const std::string notas = Notas();
+    const std::string erro = r && ret != "1" ? UltimoErro() : "";
+    Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + notas + erro);
+    LeBanco(l, "", t);
+    const bool cancelado = ret == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
+    if (cancelado) {
+      const int v = static_cast<int>(Vendas.size()) - 1;
+      for (const auto& a : Aprovacoes)
+        if (a.Venda == v && !a.Outra && a.Estado != NoBanco::Desfeita && a.Estado != NoBanco::Cancelada)
+          Falha("the POS was told the sale is cancelled (" + ret + ") while card " + a.Token + " is " +
+                NomeBanco(a.Estado) + (a.Danificada ? " (its entry unreadable)" : ""));
+    }
+    if (!r) {
+      Vida.reset();
+      return;
+    }
+    NovaVenda(true);
+  }
+
+  void OutraCancelada() {
+    GaranteVida();
+    const std::string t = NovoToken();
+    Script(ScriptCancelamento(t, Liquidacao::Aceita));
+    const auto r = Vida->Soap("TEF_FazerCancelamento",
+                              "<pFuncao>0</pFuncao><pRede>REDE</pRede><pNSU>998877</pNSU><pDocumento>" +
+                                  VendaAtual().Documento +
+                                  "</pDocumento><pDataHoraTransacao>2026-01-01T10:00:00</pDataHoraTransacao>"
+                                  "<pValor>5</pValor>");
+    Anota(std::string("OutraCancelada: ") + Retorno(r) + " " + Notas());
+    LeBanco(Liquidacao::Aceita, "", t, false, true);
+  }
+
+  void Danifica(Ev e) {
+    Vida.reset();
+    std::error_code ec;
+    std::vector<fs::path> entradas;
+    for (const auto& f : fs::directory_iterator(Pasta + "/TEF", ec))
+      if (f.path().extension() == ".tef") entradas.push_back(f.path());
+    std::sort(entradas.begin(), entradas.end());
+    std::string qual = "(no entry)";
+    for (const auto& f : entradas) {
+      const std::string texto = test::ReadFile(f);
+      Aprovacao* dona = nullptr;
+      for (auto& a : Aprovacoes)
+        if (!a.Outra && texto.find(a.Token) != std::string::npos) dona = &a;
+      if (!dona) continue;
+      dona->Danificada = true;
+      FDanificado = f;
+      test::WriteFile(f, e == Ev::DanificaVazio ? std::string() : std::string("\x01\xff\x7f lixo \x00\x02", 12));
+      qual = f.filename().string() + " (approval " + dona->Token + ")";
+      break;
+    }
+    Reinicia(std::string(NomeEv(e)) + " " + qual);
+  }
+
+  void Aplica(Ev e) {
+    switch (e) {
+      case Ev::Paga:
+      case Ev::Negada:
+      case Ev::PagaQueda:
+      case Ev::PagaSemEspaco: return Paga(e);
+      case Ev::Finaliza:
+      case Ev::FinalizaQueda: return Finaliza(e);
+      case Ev::Cancela:
+      case Ev::CancelaRecusada: return Cancela(e);
+      case Ev::Reinicia:
+        Vida.reset();
+        return Reinicia("Reinicia");
+      case Ev::Reativa:
+        GaranteVida();
+        return Ativa("Reativa");
+      case Ev::AtivaOutro: {
+        GaranteVida();
+        const TZUZiTEFDTipo outro = G.Tipo == gateways::gpAuttarWeb ? gateways::gpPayGoWeb : gateways::gpAuttarWeb;
+        Ativa("AtivaOutro", outro);
+        return Ativa("AtivaOutro, back");
+      }
+      case Ev::DanificaVazio:
+      case Ev::DanificaLixo: return Danifica(e);
+      case Ev::OutraCancelada: return OutraCancelada();
+      case Ev::Abandona:
+        Anota("Abandona doc " + VendaAtual().Documento);
+        return NovaVenda(false);
+    }
+  }
+
+  const GatewayExplorado& G;
+  const test::FakeVendorLibrary& Lib;
+  test::CallbackListener& Pos;
+  std::string Pasta, Caminho;
+  std::unique_ptr<VidaServico> Vida;
+  std::vector<Venda> Vendas;
+  std::vector<Aprovacao> Aprovacoes;
+  int Passo = 0, FTokens = 0;
+  size_t FMarca = 0;
+  std::string FCancelando, FUltimas;
+  fs::path FDanificado;
+};
+
+// --- the generator -----------------------------------------------------------------------
+
+int Ambiente(const char* pNome, int pPadrao) {
+  const char* v = std::getenv(pNome);
+  return v && *v ? std::atoi(v) : pPadrao;
+}
+
+// Every sequence up to pPassos events that starts with a card being paid (nothing before one
+// has anything to settle).
+std::vector<Sequencia> Exaustivas(int pPassos) {
+  std::vector<Sequencia> r, nivel = {{Ev::Paga}, {Ev::PagaQueda}, {Ev::PagaSemEspaco}};
+  for (int n = 1; n <= pPassos && !nivel.empty(); ++n) {
+    r.insert(r.end(), nivel.begin(), nivel.end());
+    std::vector<Sequencia> proximo;
+    if (n < pPassos)
+      for (const auto& s : nivel)
+        for (const Ev e : kEventos) {
+          auto t = s;
+          t.push_back(e);
+          proximo.push_back(t);
+        }
+    nivel = std::move(proximo);
+  }
+  return r;
+}
+
+std::vector<Sequencia> Amostra(int pQuantas, int pDe, int pAte, uint32_t pSemente) {
+  std::mt19937 g(pSemente);
+  std::vector<Sequencia> r;
+  for (int i = 0; i < pQuantas; ++i) {
+    const int n = std::uniform_int_distribution<int>(pDe, pAte)(g);
+    Sequencia s = {Ev::Paga};
+    while (static_cast<int>(s.size()) < n)
+      s.push_back(kEventos[std::uniform_int_distribution<size_t>(0, std::size(kEventos) - 1)(g)]);
+    r.push_back(s);
+  }
+  return r;
+}
+
+class LiquidacaoExplorador : public VendaGatewayTeste {
+ protected:
+  void SetUp() override {
+    VendaGatewayTeste::SetUp();
+    servico.reset();
+    RegistraVexollTEFWS();
+  }
+  std::vector<std::unique_ptr<test::TempDir>> pastasProntas;
+};
+
+TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
+  const int passos = Ambiente("VX_TEF_EXPLORAR_PASSOS", 2);
+  const int amostras = Ambiente("VX_TEF_EXPLORAR_AMOSTRAS", 20);
+  const uint32_t semente = static_cast<uint32_t>(Ambiente("VX_TEF_EXPLORAR_SEMENTE", 20261218));
+  std::vector<Sequencia> sequencias;
+  if (const char* uma = std::getenv("VX_TEF_EXPLORAR_SEQUENCIA"); uma && *uma) {
+    Sequencia s;
+    for (const char* c = uma; *c; ++c) s.push_back(static_cast<Ev>(*c));
+    sequencias.push_back(s);
+  } else {
+    sequencias = Exaustivas(passos);
+    const auto mais = Amostra(amostras, passos + 1, passos + 4, semente);
+    sequencias.insert(sequencias.end(), mais.begin(), mais.end());
+  }
+  const std::string filtro = std::getenv("VX_TEF_EXPLORAR_GATEWAYS") ? std::getenv("VX_TEF_EXPLORAR_GATEWAYS") : "";
+  // The runs go on side by side: most of a run's time is the service's own pauses (a final
+  // message's minimum display time), not work.
+  const int paralelo = std::max(1, Ambiente("VX_TEF_EXPLORAR_PARALELO", 12));
+  const auto inicio = std::chrono::steady_clock::now();
+  std::vector<std::unique_ptr<test::FakeVendorLibrary>> prontas;
+  struct Rodada {
+    const GatewayExplorado* G;
+    const test::FakeVendorLibrary* Pronta;
+    Sequencia S;
+    std::vector<std::string> Falhas;
+    std::string Registro;
+  };
+  std::vector<Rodada> rodadas;
+  for (const auto& g : kGateways) {
+    if (!filtro.empty() && ("," + filtro + ",").find(std::string(",") + g.Nome + ",") == std::string::npos) continue;
+    test::TempDir& dir = *pastasProntas.emplace_back(std::make_unique<test::TempDir>());
+    prontas.push_back(std::make_unique<test::FakeVendorLibrary>(g.Dll, g.Fonte, dir.Path()));
+    for (const auto& s : sequencias) rodadas.push_back({&g, prontas.back().get(), s, {}, ""});
+  }
+  std::atomic<size_t> proxima{0};
+  std::vector<std::thread> trabalhadores;
+  for (int t = 0; t < paralelo; ++t)
+    trabalhadores.emplace_back([&] {
+      for (size_t i; (i = proxima++) < rodadas.size();) {
+        auto& r = rodadas[i];
+        // Each run on fresh folders: no entry, no sale record, no call from before.
+        test::TempDir dir;
+        const test::FakeVendorLibrary lib(*r.Pronta, dir.Path());
+        lib.Fila();
+        Execucao x(*r.G, lib, pos, dir.Path(), "/tef/" + std::to_string(i));
+        x.Roda(r.S);
+        r.Falhas = x.Falhas;
+        r.Registro = x.Registro;
+      }
+    });
+  for (auto& t : trabalhadores) t.join();
+  int falhas = 0;
+  for (const auto& r : rodadas) {
+    if (std::getenv("VX_TEF_EXPLORAR_MOSTRA")) std::cout << r.G->Nome << " " << Letras(r.S) << "\n" << r.Registro;
+    if (r.Falhas.empty()) continue;
+    ++falhas;
+    std::string texto;
+    for (const auto& f : r.Falhas) texto += "    " + f + "\n";
+    ADD_FAILURE() << r.G->Nome << ": " << Nomes(r.S) << "\n  letters " << Letras(r.S) << ", seed " << semente
+                  << " (VX_TEF_EXPLORAR_SEQUENCIA=" << Letras(r.S) << " VX_TEF_EXPLORAR_GATEWAYS=" << r.G->Nome
+                  << ")\n" << texto << "  what happened:\n" << r.Registro;
+  }
+  const size_t total = rodadas.size();
+  core::SetProgramFolderForTesting(pasta.Path());
+  std::cout << "[explorer] " << total << " runs, " << falhas << " failing, in "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count()
+            << " ms (exhaustive to " << passos << ", " << amostras << " sampled, seed " << semente << ")\n";
+}
+
+}  // namespace explorador
+}  // namespace
+}  // namespace vx::payment
