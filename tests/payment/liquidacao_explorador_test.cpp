@@ -419,7 +419,8 @@ class Execucao {
     if (G.Tipo == gateways::gpPayGoWeb) return VendaGatewayTesteScripts::CartaoPGW(t);
     return "continuaTransacaoCTF 99 0 7031 0 " + t +
            "\ncontinuaTransacaoCTF 99 0 7302 0 VIA\\sCARTAO\ncontinuaTransacaoCTF 99 0 7942 0 REDE\n"
-           "continuaTransacaoCTF 0 0 0 0\n";
+           "continuaTransacaoCTF 99 0 7311 0 " +
+           core::FormatDateTime("ddmmyyyy", platform::Now()) + "\ncontinuaTransacaoCTF 0 0 0 0\n";
   }
   std::string ScriptNegada() const {
     if (G.Tipo == gateways::gpPayGoWeb) return "PW_iExecTransac -2490\n";
@@ -580,11 +581,15 @@ class Execucao {
 
   // --- the service's runs ---
   void Script(const std::string& s) { Lib.Script(s); }
+  // Once the gateway refused a settlement it goes on refusing until the service restarts (the
+  // network is down for a while).
+  Liquidacao Modo() const { return FRecusando ? Liquidacao::Recusa : Liquidacao::Aceita; }
   void GaranteVida() {
     if (Vida) return;
     Reinicia("start");
   }
   void Reinicia(const std::string& pPorque) {
+    FRecusando = false;
     Vida = std::make_unique<VidaServico>(Pasta);
     Vida->Soap("TEF_SetMultiplosCartoes", "<pMultiplosCartoes>true</pMultiplosCartoes>");
     Vida->Soap("TEF_SetTrocoMaximo", "<pTrocoMaximo>100</pTrocoMaximo>");
@@ -615,13 +620,17 @@ class Execucao {
   void Paga(Ev e) {
     GaranteVida();
     const std::string t = e == Ev::Negada ? "" : NovoToken();
-    Script((e == Ev::Negada ? ScriptNegada() : ScriptAprovada(t)) + ScriptLiquidacao(Liquidacao::Aceita));
-    if (e == Ev::PagaSemEspaco) Vida->Soap("__sem_espaco", "1");
+    std::string semEspaco;
+    if (e == Ev::PagaSemEspaco)
+      semEspaco = G.Tipo == gateways::gpPayGoWeb ? "PW_iNewTransac 0 !semespaco\nPW_iNewTransac 0\n"
+                                                 : "iniciaTransacaoCTF 0 !semespaco\niniciaTransacaoCTF 0\n";
+    Script((e == Ev::Negada ? ScriptNegada() : ScriptAprovada(t)) + semEspaco + ScriptLiquidacao(Modo()));
     if (e == Ev::PagaQueda) {
       // The POS does not read the notification: the service dies while it is being sent.
       const std::string ok = Notificacao("Finalizado", "OK");
       Pos.Segura(ok, Caminho);
       Vida->Envia("TEF_FazerPagamento", Pagamento());
+      FRecusando = false;
       const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(30));
       bool segura = false;
       while (!segura && std::chrono::steady_clock::now() < limite && !Vida->Pronto()) {
@@ -642,7 +651,7 @@ class Execucao {
     for (const auto& n : notas) texto += n + " ";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + Retorno(r) + " " + texto);
     const bool contada = Tem(notas, Notificacao("Finalizado", "OK"));
-    LeBanco(Liquidacao::Aceita, t, "", e == Ev::Negada, true);
+    LeBanco(Modo(), t, "", e == Ev::Negada, true);
     if (Aprovacao* a = t.empty() ? nullptr : PorToken(t)) {
       a->Contada = contada;
       a->SemEspaco = e == Ev::PagaSemEspaco;
@@ -657,7 +666,7 @@ class Execucao {
   void Finaliza(Ev e) {
     GaranteVida();
     VendaAtual().Fim = true;
-    const Liquidacao l = e == Ev::FinalizaQueda ? Liquidacao::MorreNaPrimeira : Liquidacao::Aceita;
+    const Liquidacao l = e == Ev::FinalizaQueda ? Liquidacao::MorreNaPrimeira : Modo();
     Script(ScriptLiquidacao(l));
     const auto r = Vida->Soap("TEF_FinalizarVenda");
     const std::string ret = Retorno(r);
@@ -683,7 +692,8 @@ class Execucao {
   void Cancela(Ev e) {
     GaranteVida();
     VendaAtual().Cancelada = true;
-    const Liquidacao l = e == Ev::CancelaRecusada ? Liquidacao::Recusa : Liquidacao::Aceita;
+    if (e == Ev::CancelaRecusada) FRecusando = true;
+    const Liquidacao l = Modo();
     const std::string t = NovoToken();
     Script(ScriptCancelamento(t, l) + ScriptLiquidacao(l));
     const auto r = Vida->Soap("TEF_CancelarVenda");
@@ -710,14 +720,14 @@ class Execucao {
   void OutraCancelada() {
     GaranteVida();
     const std::string t = NovoToken();
-    Script(ScriptCancelamento(t, Liquidacao::Aceita));
+    Script(ScriptCancelamento(t, Liquidacao::Aceita) + ScriptLiquidacao(Modo()));
     const auto r = Vida->Soap("TEF_FazerCancelamento",
                               "<pFuncao>0</pFuncao><pRede>REDE</pRede><pNSU>998877</pNSU><pDocumento>" +
                                   VendaAtual().Documento +
                                   "</pDocumento><pDataHoraTransacao>2026-01-01T10:00:00</pDataHoraTransacao>"
                                   "<pValor>5</pValor>");
     Anota(std::string("OutraCancelada: ") + Retorno(r) + " " + Notas());
-    LeBanco(Liquidacao::Aceita, "", t, false, true);
+    LeBanco(Modo(), "", t, false, true);
   }
 
   void Danifica(Ev e) {
@@ -784,6 +794,7 @@ class Execucao {
   int Passo = 0, FTokens = 0;
   size_t FMarca = 0;
   std::string FCancelando, FUltimas;
+  bool FRecusando = false;
   fs::path FDanificado;
 };
 

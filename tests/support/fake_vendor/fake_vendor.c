@@ -125,6 +125,14 @@ static int fv_vcall(const char* function, const char* key, int default_result, c
   }
   pthread_mutex_unlock(&fv_lock);
   if (found && strcmp(text, "!morre") == 0) kill(getpid(), SIGKILL);
+  if (found && strcmp(text, "!semespaco") == 0) {
+    struct rlimit none;
+    if (getrlimit(RLIMIT_FSIZE, &none) == 0) {
+      none.rlim_cur = 0;
+      setrlimit(RLIMIT_FSIZE, &none);
+    }
+    text[0] = 0;
+  }
   if (found && out) len = fv_unescape(text, out, out_size);
   if (out_len) *out_len = len;
   return result;

@@ -15,7 +15,8 @@
  * per step of a long run, across several processes loading the library, has each step's
  * lines answer that step's calls. A line whose text is "!morre" ends the process (SIGKILL)
  * right after logging the call: the gateway took the call, the program never heard its
- * answer, as with a power cut inside it. The call log is written even while the process may
+ * answer, as with a power cut inside it. A line whose text is "!semespaco" leaves the process
+ * no room to grow files from that call on (RLIMIT_FSIZE), as a disk filling meanwhile. The call log is written even while the process may
  * not grow files (a lowered RLIMIT_FSIZE standing for a full disk): it is the test's record
  * of what reached the gateway, not the program's disk. */
 #ifndef VX_FAKE_VENDOR_H
