@@ -81,6 +81,7 @@ enum class Ev : char {
   FinalizaQueda = 'G',    // TEF_FinalizarVenda; the service dies inside the gateway's confirmation
   Cancela = 'C',          // TEF_CancelarVenda; the next sale reuses the document (never issued)
   CancelaRecusada = 'K',  // TEF_CancelarVenda with the gateway refusing every undo and cancellation
+  CancelaSemRede = 'W',   // TEF_CancelarVenda with the network refusing cancellation transactions only
   Reinicia = 'R',         // the service restarts between calls, then the POS activates it
   Reativa = 'A',          // TEF_Ativar again, same gateway, no restart
   AtivaOutro = 'O',       // TEF_Ativar of another gateway, then of this one again
@@ -90,7 +91,7 @@ enum class Ev : char {
   Abandona = 'B',         // the POS leaves the sale without a word; the next has a new document
 };
 constexpr Ev kEventos[] = {Ev::Paga,     Ev::Negada,          Ev::PagaQueda,     Ev::PagaSemEspaco, Ev::Finaliza,
-                           Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::Reinicia,    Ev::Reativa,
+                           Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::Reinicia,    Ev::Reativa,
                            Ev::AtivaOutro, Ev::DanificaVazio, Ev::DanificaLixo,  Ev::OutraCancelada, Ev::Abandona};
 
 const char* NomeEv(Ev e) {
@@ -103,6 +104,7 @@ const char* NomeEv(Ev e) {
     case Ev::FinalizaQueda: return "FinalizaQueda";
     case Ev::Cancela: return "Cancela";
     case Ev::CancelaRecusada: return "CancelaRecusada";
+    case Ev::CancelaSemRede: return "CancelaSemRede";
     case Ev::Reinicia: return "Reinicia";
     case Ev::Reativa: return "Reativa";
     case Ev::AtivaOutro: return "AtivaOutro";
@@ -528,7 +530,7 @@ class Execucao {
         }
       } else if (funcao == "PW_iAddParam" && transacao == "34" && a.size() >= 2 && a[0] == "88") {
         FCancelando = a[1];
-      } else if (funcao == "PW_iExecTransac" && transacao == "34" && pL != Liquidacao::Recusa) {
+      } else if (funcao == "PW_iExecTransac" && transacao == "34" && pL != Liquidacao::Recusa && !FCncRecusada) {
         // An approved cancellation transaction: the card whose identifier it names is cancelled.
         for (auto& ap : Aprovacoes)
           if (!ap.Outra && !FCancelando.empty() && FCancelando.find(ap.Token) != std::string::npos &&
@@ -695,13 +697,15 @@ class Execucao {
     if (e == Ev::CancelaRecusada) FRecusando = true;
     const Liquidacao l = Modo();
     const std::string t = NovoToken();
-    Script(ScriptCancelamento(t, l) + ScriptLiquidacao(l));
+    FCncRecusada = e == Ev::CancelaSemRede;
+    Script(ScriptCancelamento(t, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l));
     const auto r = Vida->Soap("TEF_CancelarVenda");
     const std::string ret = Retorno(r);
     const std::string notas = Notas();
     const std::string erro = r && ret != "1" ? UltimoErro() : "";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + notas + erro);
     LeBanco(l, "", t);
+    FCncRecusada = false;
     const bool cancelado = ret == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
     if (cancelado) {
       const int v = static_cast<int>(Vendas.size()) - 1;
@@ -762,7 +766,8 @@ class Execucao {
       case Ev::Finaliza:
       case Ev::FinalizaQueda: return Finaliza(e);
       case Ev::Cancela:
-      case Ev::CancelaRecusada: return Cancela(e);
+      case Ev::CancelaRecusada:
+      case Ev::CancelaSemRede: return Cancela(e);
       case Ev::Reinicia:
         Vida.reset();
         return Reinicia("Reinicia");
@@ -794,7 +799,7 @@ class Execucao {
   int Passo = 0, FTokens = 0;
   size_t FMarca = 0;
   std::string FCancelando, FUltimas;
-  bool FRecusando = false;
+  bool FRecusando = false, FCncRecusada = false;
   fs::path FDanificado;
 };
 
