@@ -32,12 +32,16 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -49,11 +53,16 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
+#include "core/operador.h"
+#include "payment/resultado_modal.h"
+#include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
+#include "support/callback_listener.h"
 #include "payment/venda_gateway_teste.h"
 #include "platform/datetime.h"
 #include "platform/soap/dispatcher.h"
@@ -186,50 +195,221 @@ struct Regra {
 
 // --- the service in a process of its own -------------------------------------------------
 
-// One run of the service: a child process serving SOAP envelopes read from a pipe through the
-// process's dispatcher (the POS's road to IVexollTEFWS), until it is killed. "__sem_espaco"
-// with "1" leaves it no room to grow files (RLIMIT_FSIZE), "0" gives the room back.
-class VidaServico {
+// Framed messages over a descriptor: a 32-bit length, then the bytes.
+bool Tudo(int fd, const void* p, size_t n) {
+  const char* c = static_cast<const char*>(p);
+  while (n > 0) {
+    const ssize_t w = ::write(fd, c, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    c += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+bool LeTudo(int fd, void* p, size_t n) {
+  char* c = static_cast<char*>(p);
+  while (n > 0) {
+    const ssize_t r = ::read(fd, c, n);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    c += r;
+    n -= static_cast<size_t>(r);
+  }
+  return true;
+}
+bool EscreveMsg(int fd, const std::string& s) {
+  const uint32_t n = static_cast<uint32_t>(s.size());
+  return Tudo(fd, &n, sizeof n) && Tudo(fd, s.data(), s.size());
+}
+bool LeMsg(int fd, std::string& s) {
+  uint32_t n = 0;
+  if (!LeTudo(fd, &n, sizeof n)) return false;
+  s.assign(n, '\0');
+  return LeTudo(fd, s.data(), n);
+}
+
+// One run of the service: SOAP envelopes read from the socket go through the process's
+// dispatcher (the POS's road to IVexollTEFWS) until it is killed or the socket closes.
+// "__sem_espaco" with "1" leaves it no room to grow files (RLIMIT_FSIZE), "0" gives it back.
+[[noreturn]] void Serve(int fd) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
+  for (;;) {
+    std::string operacao, parametros, resposta;
+    if (!LeMsg(fd, operacao) || !LeMsg(fd, parametros)) ::_exit(0);
+    if (operacao == "__sem_espaco") {
+      rlimit l{};
+      ::getrlimit(RLIMIT_FSIZE, &l);
+      l.rlim_cur = parametros == "1" ? 0 : l.rlim_max;
+      ::setrlimit(RLIMIT_FSIZE, &l);
+    } else {
+      try {
+        resposta = platform::soap::Dispatch("/soap/IVexollTEFWS", "text/xml; charset=utf-8", "",
+                                            "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
+                                            "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:" +
+                                                operacao + " xmlns:ns=\"urn:VXUVexollTEFWSIntf-IVexollTEFWS\">" +
+                                                parametros + "</ns:" + operacao + "></e:Body></e:Envelope>")
+                       .Body;
+      } catch (const std::exception& e) {
+        resposta = std::string("(exception) ") + e.what();
+      }
+    }
+    if (!EscreveMsg(fd, resposta)) ::_exit(0);
+  }
+}
+
+// The runs' parent: a process forked before any test of the program ran, so that no run
+// inherits a service object, a gateway or a thread some other test left in this process. It
+// registers the SOAP service and the scripted operator once (menus and fields cancelled,
+// questions answered Yes, as the gateway tests' operator), then, for each request (program
+// folder, drive folder), forks a run and hands the test its end of a socket and its process
+// id; "mata <pid>" kills and reaps a run of its own. It ends, killing what is left, when the
+// test program's end of its socket closes.
+class GarfoServico : public ::testing::Environment {
  public:
-  // pPasta: the program folder of this run (runs go on side by side, each on its own folders).
-  explicit VidaServico(const std::string& pPasta) {
-    int para[2], de[2];
-    static std::mutex garfo;
-    const std::lock_guard trava(garfo);
-    if (::pipe2(para, O_CLOEXEC) != 0 || ::pipe2(de, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    core::SetProgramFolderForTesting(pPasta);
+  static GarfoServico*& Instancia() {
+    static GarfoServico* g = nullptr;
+    return g;
+  }
+  void SetUp() override {
+    int par[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0) return;
     FPid = ::fork();
     if (FPid == 0) {
-      ::close(para[1]);
-      ::close(de[0]);
-      Serve(para[0], de[1]);
+      ::close(par[0]);
+      Servidor(par[1]);
     }
-    ::close(para[0]);
-    ::close(de[1]);
-    FEscreve = para[1];
-    FLe = de[0];
+    ::close(par[1]);
+    FFd = par[0];
+    Instancia() = this;
+  }
+  void TearDown() override {
+    Instancia() = nullptr;
+    if (FFd >= 0) ::close(FFd);
+    if (FPid > 0) ::waitpid(FPid, nullptr, 0);
+    FFd = FPid = -1;
+  }
+  // A new run on these folders: its socket and its process id (-1 on failure).
+  std::pair<int, pid_t> Nova(const std::string& pPasta, const std::string& pDrive) {
+    const std::lock_guard trava(FTrava);
+    if (FFd < 0 || !EscreveMsg(FFd, pPasta) || !EscreveMsg(FFd, pDrive)) return {-1, -1};
+    char buf[sizeof(pid_t)];
+    iovec v{buf, sizeof buf};
+    alignas(cmsghdr) char ctl[CMSG_SPACE(sizeof(int))];
+    msghdr m{};
+    m.msg_iov = &v;
+    m.msg_iovlen = 1;
+    m.msg_control = ctl;
+    m.msg_controllen = sizeof ctl;
+    if (::recvmsg(FFd, &m, MSG_CMSG_CLOEXEC) != static_cast<ssize_t>(sizeof buf)) return {-1, -1};
+    cmsghdr* c = CMSG_FIRSTHDR(&m);
+    if (!c || c->cmsg_type != SCM_RIGHTS) return {-1, -1};
+    int fd;
+    pid_t pid;
+    std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
+    std::memcpy(&pid, buf, sizeof pid);
+    return {fd, pid};
+  }
+  void Mata(pid_t pPid) {
+    const std::lock_guard trava(FTrava);
+    std::string ok;
+    if (EscreveMsg(FFd, "mata") && EscreveMsg(FFd, std::to_string(pPid))) LeMsg(FFd, ok);
+  }
+
+ private:
+  [[noreturn]] static void Servidor(int fd) {
+    ::signal(SIGPIPE, SIG_IGN);
+    RegistraVexollTEFWS();
+    core::OperadorJanela().Set([](core::IJanelaOperador& janela) -> int {
+      if (dynamic_cast<TfrmMenuTEF*>(&janela) || dynamic_cast<TFrmObtemCampoTEF*>(&janela)) return int(mrCancel);
+      return int(mrYes);
+    });
+    std::vector<pid_t> filhos;
+    for (;;) {
+      std::string a, b;
+      if (!LeMsg(fd, a) || !LeMsg(fd, b)) break;
+      if (a == "mata") {
+        const pid_t pid = static_cast<pid_t>(std::stol(b));
+        if (std::find(filhos.begin(), filhos.end(), pid) != filhos.end()) {
+          ::kill(pid, SIGKILL);
+          ::waitpid(pid, nullptr, 0);
+          filhos.erase(std::find(filhos.begin(), filhos.end(), pid));
+        }
+        EscreveMsg(fd, "ok");
+        continue;
+      }
+      int par[2];
+      if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0) break;
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::close(fd);
+        ::close(par[0]);
+        ::setenv("VEXOLL_UNIDADE_C", b.c_str(), 1);
+        core::SetProgramFolderForTesting(a);
+        Serve(par[1]);
+      }
+      ::close(par[1]);
+      if (pid > 0) filhos.push_back(pid);
+      iovec v{const_cast<pid_t*>(&pid), sizeof pid};
+      alignas(cmsghdr) char ctl[CMSG_SPACE(sizeof(int))] = {};
+      msghdr m{};
+      m.msg_iov = &v;
+      m.msg_iovlen = 1;
+      m.msg_control = ctl;
+      m.msg_controllen = sizeof ctl;
+      cmsghdr* c = CMSG_FIRSTHDR(&m);
+      c->cmsg_level = SOL_SOCKET;
+      c->cmsg_type = SCM_RIGHTS;
+      c->cmsg_len = CMSG_LEN(sizeof(int));
+      std::memcpy(CMSG_DATA(c), &par[0], sizeof(int));
+      const bool enviado = ::sendmsg(fd, &m, 0) == static_cast<ssize_t>(sizeof pid);
+      ::close(par[0]);
+      if (!enviado) break;
+    }
+    for (const pid_t pid : filhos) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    ::_exit(0);
+  }
+
+  std::mutex FTrava;
+  int FFd = -1;
+  pid_t FPid = -1;
+};
+[[maybe_unused]] ::testing::Environment* const kGarfo = ::testing::AddGlobalTestEnvironment(new GarfoServico);
+
+// One run of the service, as the test drives it.
+class VidaServico {
+ public:
+  VidaServico(const std::string& pPasta, const std::string& pDrive) {
+    GarfoServico* g = GarfoServico::Instancia();
+    if (!g) throw std::runtime_error("the runs' parent process is not running");
+    std::tie(FFd, FPid) = g->Nova(pPasta, pDrive);
+    if (FFd < 0) throw std::runtime_error("no new run of the service");
   }
   ~VidaServico() { Mata(); }
   VidaServico(const VidaServico&) = delete;
   VidaServico& operator=(const VidaServico&) = delete;
 
   bool Envia(const std::string& pOperacao, const std::string& pParametros) {
-    return EscreveMsg(FEscreve, pOperacao) && EscreveMsg(FEscreve, pParametros);
+    return EscreveMsg(FFd, pOperacao) && EscreveMsg(FFd, pParametros);
   }
   // The answer, or none once the process died. Hang guard: a minute (stretched).
   std::optional<std::string> Recebe(std::chrono::milliseconds pEspera = std::chrono::seconds(60)) {
-    pollfd p{FLe, POLLIN, 0};
+    pollfd p{FFd, POLLIN, 0};
     if (::poll(&p, 1, test::Escalado(static_cast<int>(pEspera.count()))) <= 0) {
       if (pEspera >= std::chrono::seconds(60)) ADD_FAILURE() << "hang guard: the service never answered";
       return std::nullopt;
     }
     std::string r;
-    if (!LeMsg(FLe, r)) return std::nullopt;
+    if (!LeMsg(FFd, r)) return std::nullopt;
     return r;
   }
   // Whether an answer (or the process's end) is waiting to be read.
   bool Pronto() const {
-    pollfd p{FLe, POLLIN, 0};
+    pollfd p{FFd, POLLIN, 0};
     return ::poll(&p, 1, 0) > 0;
   }
   std::optional<std::string> Soap(const std::string& pOperacao, const std::string& pParametros = "") {
@@ -238,74 +418,14 @@ class VidaServico {
   }
   void Mata() {
     if (FPid <= 0) return;
-    ::kill(FPid, SIGKILL);
-    int estado = 0;
-    ::waitpid(FPid, &estado, 0);
-    ::close(FEscreve);
-    ::close(FLe);
+    if (GarfoServico* g = GarfoServico::Instancia()) g->Mata(FPid);
+    ::close(FFd);
     FPid = -1;
   }
 
  private:
-  [[noreturn]] static void Serve(int pLe, int pEscreve) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::signal(SIGPIPE, SIG_IGN);
-    for (;;) {
-      std::string operacao, parametros, resposta;
-      if (!LeMsg(pLe, operacao) || !LeMsg(pLe, parametros)) ::_exit(0);
-      if (operacao == "__sem_espaco") {
-        rlimit l{};
-        ::getrlimit(RLIMIT_FSIZE, &l);
-        l.rlim_cur = parametros == "1" ? 0 : l.rlim_max;
-        ::setrlimit(RLIMIT_FSIZE, &l);
-      } else {
-        try {
-          resposta = platform::soap::Dispatch("/soap/IVexollTEFWS", "text/xml; charset=utf-8", "",
-                                              "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
-                                              "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:" +
-                                                  operacao + " xmlns:ns=\"urn:VXUVexollTEFWSIntf-IVexollTEFWS\">" +
-                                                  parametros + "</ns:" + operacao + "></e:Body></e:Envelope>")
-                         .Body;
-        } catch (const std::exception& e) {
-          resposta = std::string("(exception) ") + e.what();
-        }
-      }
-      if (!EscreveMsg(pEscreve, resposta)) ::_exit(0);
-    }
-  }
-  static bool EscreveMsg(int fd, const std::string& s) {
-    const uint32_t n = static_cast<uint32_t>(s.size());
-    return Tudo(fd, &n, sizeof n) && Tudo(fd, s.data(), s.size());
-  }
-  static bool Tudo(int fd, const void* p, size_t n) {
-    const char* c = static_cast<const char*>(p);
-    while (n > 0) {
-      const ssize_t w = ::write(fd, c, n);
-      if (w <= 0) return false;
-      c += w;
-      n -= static_cast<size_t>(w);
-    }
-    return true;
-  }
-  static bool LeMsg(int fd, std::string& s) {
-    uint32_t n = 0;
-    if (!LeTudo(fd, &n, sizeof n)) return false;
-    s.assign(n, '\0');
-    return LeTudo(fd, s.data(), n);
-  }
-  static bool LeTudo(int fd, void* p, size_t n) {
-    char* c = static_cast<char*>(p);
-    while (n > 0) {
-      const ssize_t r = ::read(fd, c, n);
-      if (r <= 0) return false;
-      c += r;
-      n -= static_cast<size_t>(r);
-    }
-    return true;
-  }
-
+  int FFd = -1;
   pid_t FPid = -1;
-  int FEscreve = -1, FLe = -1;
 };
 
 // --- each gateway's fake, as the explorer scripts and reads it --------------------------
@@ -340,8 +460,8 @@ class Execucao {
  public:
   // pCaminho: the path of the POS's address the run's notifications go to.
   Execucao(const GatewayExplorado& pG, const test::FakeVendorLibrary& pLib, test::CallbackListener& pPos,
-           const std::string& pPasta, const std::string& pCaminho)
-      : G(pG), Lib(pLib), Pos(pPos), Pasta(pPasta), Caminho(pCaminho) {
+           const std::string& pPasta, const std::string& pDrive, const std::string& pCaminho)
+      : G(pG), Lib(pLib), Pos(pPos), Pasta(pPasta), Drive(pDrive), Caminho(pCaminho) {
     Vendas.push_back({"55"});
     Lib.TakeCalls();
   }
@@ -417,12 +537,21 @@ class Execucao {
   }
 
   // --- the gateway's scripts ---
+  // AuttarWeb: the library knows a transaction by its number and its own date (subfield 7311,
+  // the CTF's date of it), not by the day the program started it. Each transaction of a run
+  // is answered with a date of its own (today, yesterday or the day before, by its token:
+  // two transactions in a row never share one, all recent enough for the gateway to finalise
+  // with it), so a finalisation carrying another transaction's date is told apart.
+  static int DiasAtras(const std::string& t) { return std::atoi(t.c_str()) % 3; }
+  static std::string DataDe(const std::string& t, const char* pFormato) {
+    return core::FormatDateTime(pFormato, platform::TDateTime(platform::Now() - DiasAtras(t)));
+  }
   std::string ScriptAprovada(const std::string& t) const {
     if (G.Tipo == gateways::gpPayGoWeb) return VendaGatewayTesteScripts::CartaoPGW(t);
     return "continuaTransacaoCTF 99 0 7031 0 " + t +
            "\ncontinuaTransacaoCTF 99 0 7302 0 VIA\\sCARTAO\ncontinuaTransacaoCTF 99 0 7942 0 REDE\n"
            "continuaTransacaoCTF 99 0 7311 0 " +
-           core::FormatDateTime("ddmmyyyy", platform::Now()) + "\ncontinuaTransacaoCTF 0 0 0 0\n";
+           DataDe(t, "ddmmyyyy") + "\ncontinuaTransacaoCTF 0 0 0 0\n";
   }
   std::string ScriptNegada() const {
     if (G.Tipo == gateways::gpPayGoWeb) return "PW_iExecTransac -2490\n";
@@ -438,7 +567,8 @@ class Execucao {
     if (pL == Liquidacao::Recusa) return "continuaTransacaoCTF 7 0 0 0\n";
     return "continuaTransacaoCTF 99 0 7031 0 " + t +
            "\ncontinuaTransacaoCTF 99 0 7302 0 CANCELAMENTO\ncontinuaTransacaoCTF 99 0 7942 0 REDE\n"
-           "continuaTransacaoCTF 99 0 7311 0 01012026\ncontinuaTransacaoCTF 0 0 0 0\n";
+           "continuaTransacaoCTF 99 0 7311 0 " +
+           DataDe(t, "ddmmyyyy") + "\ncontinuaTransacaoCTF 0 0 0 0\n";
   }
   std::string ScriptLiquidacao(Liquidacao pL) const {
     const char* f = G.Tipo == gateways::gpPayGoWeb ? "PW_iConfirmation" : "finalizaTransacaoCTF";
@@ -505,25 +635,30 @@ class Execucao {
       if (funcao == "PW_iNewTransac" || funcao == "iniciaTransacaoCTF" || funcao == "iniciaTransacaoCTFext") {
         transacao = a.empty() ? "" : a[0];
         const bool pagamento = G.Tipo == gateways::gpPayGoWeb ? transacao == "33" : pAprovacao.size() > 0;
-        const std::string chave = G.Tipo == gateways::gpAuttarWeb && a.size() >= 5 ? a[4] + "," + a[3] : "";
+        // AuttarWeb: the number the program gave it and the date the library answered it with
+        // (a dialogue with no answer date keeps the day it was started on).
+        const auto chave = [&](const std::string& t, bool pRespondida) -> std::string {
+          if (G.Tipo != gateways::gpAuttarWeb || a.size() < 5) return "";
+          return a[4] + "," + (pRespondida ? DataDe(t, "yyyymmdd") : a[3]);
+        };
         if (pagamento && !pAprovacao.empty() && !PorToken(pAprovacao)) {
           Aprovacao n;
           n.Token = pAprovacao;
-          n.Chave = chave;
+          n.Chave = chave(pAprovacao, true);
           n.Venda = static_cast<int>(Vendas.size()) - 1;
           n.Passo = Passo;
           Aprovacoes.push_back(n);
         } else if (!pOutra.empty() && !PorToken(pOutra)) {
           Aprovacao n;
           n.Token = pOutra;
-          n.Chave = chave;
+          n.Chave = chave(pOutra, FOutraRespondida);
           n.Venda = static_cast<int>(Vendas.size()) - 1;
           n.Outra = true;
           Aprovacoes.push_back(n);
         } else if (pNegada && G.Tipo == gateways::gpAuttarWeb) {
           Aprovacao n;
           n.Token = "negada" + std::to_string(Passo);
-          n.Chave = chave;
+          n.Chave = chave("", false);
           n.Venda = static_cast<int>(Vendas.size()) - 1;
           n.Outra = true;
           Aprovacoes.push_back(n);
@@ -592,7 +727,7 @@ class Execucao {
   }
   void Reinicia(const std::string& pPorque) {
     FRecusando = false;
-    Vida = std::make_unique<VidaServico>(Pasta);
+    Vida = std::make_unique<VidaServico>(Pasta, Drive);
     Vida->Soap("TEF_SetMultiplosCartoes", "<pMultiplosCartoes>true</pMultiplosCartoes>");
     Vida->Soap("TEF_SetTrocoMaximo", "<pTrocoMaximo>100</pTrocoMaximo>");
     Ativa(pPorque);
@@ -698,6 +833,7 @@ class Execucao {
     const Liquidacao l = Modo();
     const std::string t = NovoToken();
     FCncRecusada = e == Ev::CancelaSemRede;
+    FOutraRespondida = !FCncRecusada && l != Liquidacao::Recusa;
     Script(ScriptCancelamento(t, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l));
     const auto r = Vida->Soap("TEF_CancelarVenda");
     const std::string ret = Retorno(r);
@@ -724,6 +860,7 @@ class Execucao {
   void OutraCancelada() {
     GaranteVida();
     const std::string t = NovoToken();
+    FOutraRespondida = true;
     Script(ScriptCancelamento(t, Liquidacao::Aceita) + ScriptLiquidacao(Modo()));
     const auto r = Vida->Soap("TEF_FazerCancelamento",
                               "<pFuncao>0</pFuncao><pRede>REDE</pRede><pNSU>998877</pNSU><pDocumento>" +
@@ -792,14 +929,14 @@ class Execucao {
   const GatewayExplorado& G;
   const test::FakeVendorLibrary& Lib;
   test::CallbackListener& Pos;
-  std::string Pasta, Caminho;
+  std::string Pasta, Drive, Caminho;
   std::unique_ptr<VidaServico> Vida;
   std::vector<Venda> Vendas;
   std::vector<Aprovacao> Aprovacoes;
   int Passo = 0, FTokens = 0;
   size_t FMarca = 0;
   std::string FCancelando, FUltimas;
-  bool FRecusando = false, FCncRecusada = false;
+  bool FRecusando = false, FCncRecusada = false, FOutraRespondida = true;
   fs::path FDanificado;
 };
 
@@ -842,13 +979,10 @@ std::vector<Sequencia> Amostra(int pQuantas, int pDe, int pAte, uint32_t pSement
   return r;
 }
 
-class LiquidacaoExplorador : public VendaGatewayTeste {
+// The service never lives in this process: every run is a child of the runs' parent.
+class LiquidacaoExplorador : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VendaGatewayTeste::SetUp();
-    servico.reset();
-    RegistraVexollTEFWS();
-  }
+  test::CallbackListener pos;
   std::vector<std::unique_ptr<test::TempDir>> pastasProntas;
 };
 
@@ -893,10 +1027,10 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
       for (size_t i; (i = proxima++) < rodadas.size();) {
         auto& r = rodadas[i];
         // Each run on fresh folders: no entry, no sale record, no call from before.
-        test::TempDir dir;
+        test::TempDir dir, drive;
         const test::FakeVendorLibrary lib(*r.Pronta, dir.Path());
         lib.Fila();
-        Execucao x(*r.G, lib, pos, dir.Path(), "/tef/" + std::to_string(i));
+        Execucao x(*r.G, lib, pos, dir.Path(), drive.Path(), "/tef/" + std::to_string(i));
         x.Roda(r.S);
         r.Falhas = x.Falhas;
         r.Registro = x.Registro;
@@ -915,7 +1049,6 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
                   << ")\n" << texto << "  what happened:\n" << r.Registro;
   }
   const size_t total = rodadas.size();
-  core::SetProgramFolderForTesting(pasta.Path());
   std::cout << "[explorer] " << total << " runs, " << falhas << " failing, in "
             << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count()
             << " ms (exhaustive to " << passos << ", " << amostras << " sampled, seed " << semente << ")\n";
