@@ -63,6 +63,8 @@
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
 #include "support/callback_listener.h"
+#include "payment/cliente_intpos.h"
+#include "payment/tefd.h"
 #include "payment/venda_gateway_teste.h"
 #include "platform/datetime.h"
 #include "platform/soap/dispatcher.h"
@@ -433,17 +435,22 @@ class VidaServico {
 struct GatewayExplorado {
   const char* Nome;
   TZUZiTEFDTipo Tipo;
-  const char* Dll;
+  const char* Dll;    // the library's fake; none for a file-exchange gateway (its client program's)
   const char* Fonte;
+  const char* Fora;   // the events its fake cannot stage
 };
+// TEF_DIAL: its client program is the test's (tests/fixtures/tef_cliente_intpos.py), running
+// across the service's restarts as the real one does. It cannot fill the disk inside a
+// transaction (E), and a refusal of every undo is its program not answering at all (K), which
+// only costs the wait for a status file that never comes: both are left out for it.
 const GatewayExplorado kGateways[] = {
-    {"PayGoWeb", gateways::gpPayGoWeb, "PGWebLib.dll", "pgweblib.c"},
-    {"AuttarWeb", gateways::gpAuttarWeb, "ctfClient.dll", "ctfclient.c"},
+    {"PayGoWeb", gateways::gpPayGoWeb, "PGWebLib.dll", "pgweblib.c", ""},
+    {"AuttarWeb", gateways::gpAuttarWeb, "ctfClient.dll", "ctfclient.c", ""},
+    {"TefDial", gateways::gpTefDial, nullptr, nullptr, "EK"},
 };
 
 // The fakes' scripts the gateway tests share.
 struct VendaGatewayTesteScripts : VendaGatewayTeste {
-  using VendaGatewayTeste::CartaoPGW;
   using VendaGatewayTeste::ScriptVersaoPGW;
 };
 
@@ -459,11 +466,13 @@ std::string Notificacao(const std::string& m, const std::string& r) {
 class Execucao {
  public:
   // pCaminho: the path of the POS's address the run's notifications go to.
-  Execucao(const GatewayExplorado& pG, const test::FakeVendorLibrary& pLib, test::CallbackListener& pPos,
-           const std::string& pPasta, const std::string& pDrive, const std::string& pCaminho)
-      : G(pG), Lib(pLib), Pos(pPos), Pasta(pPasta), Drive(pDrive), Caminho(pCaminho) {
+  // pLib: the library's fake, or pDial: the client program's.
+  Execucao(const GatewayExplorado& pG, const test::FakeVendorLibrary* pLib, test::TClienteIntpos* pDial,
+           test::CallbackListener& pPos, const std::string& pPasta, const std::string& pDrive,
+           const std::string& pCaminho)
+      : G(pG), Lib(pLib), Dial(pDial), Pos(pPos), Pasta(pPasta), Drive(pDrive), Caminho(pCaminho) {
     Vendas.push_back({"55"});
-    Lib.TakeCalls();
+    if (Lib) Lib->TakeCalls();
   }
   ~Execucao() { Vida.reset(); }
 
@@ -512,7 +521,7 @@ class Execucao {
     return p;
   }
   std::string Pagamento() {
-    const int funcao = G.Tipo == gateways::gpAuttarWeb ? 2 : 0;
+    const int funcao = G.Tipo == gateways::gpPayGoWeb ? 0 : 2;
     return "<pIndice>03</pIndice><pFuncao>" + std::to_string(funcao) +
            "</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>5</pValor><pValorPago>5</pValorPago>"
            "<pTotalVenda>20</pTotalVenda><pDocumento>" +
@@ -546,8 +555,23 @@ class Execucao {
   static std::string DataDe(const std::string& t, const char* pFormato) {
     return core::FormatDateTime(pFormato, platform::TDateTime(platform::Now() - DiasAtras(t)));
   }
+  // The answers carry no receipt (the network's client prints it, or the card has none): the
+  // sale's end then shows the texts once instead of keeping them on display for the minimum
+  // time after printing, which is what a run's time went on; what needs settling is the same
+  // (PayGo Web still asks for the confirmation, PWINFO_CNFREQ 1; TEF_DIAL's answer is approved).
+  static std::string CartaoPGW(const std::string& pN) {
+    return "PW_iExecTransac 0\nPW_iGetResult.37 0 1000\nPW_iGetResult.49 0 20240305102030\nPW_iGetResult.50 0 " + pN +
+           "\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM" + pN + "\nPW_iGetResult.67 0 1\nPW_iGetResult.68 0 L" +
+           pN + "\nPW_iGetResult.69 0 N" + pN + "\nPW_iGetResult.244 0 1\n";
+  }
+  // TEF_DIAL: an answer's fields, NSU, finalisation and date all carrying the token.
+  static std::string CamposDial(const std::string& t, const char* pVia) {
+    return R"("009-000": "0", "010-000": "REDE", "012-000": ")" + t + R"(", "022-000": ")" + DataDe(t, "ddmmyyyy") +
+           R"(", "023-000": "101112", "027-000": "F)" + t + R"(", "028-000": "0", "030-000": ")" + pVia + R"(")";
+  }
   std::string ScriptAprovada(const std::string& t) const {
-    if (G.Tipo == gateways::gpPayGoWeb) return VendaGatewayTesteScripts::CartaoPGW(t);
+    if (G.Tipo == gateways::gpPayGoWeb) return CartaoPGW(t);
+    if (Dial) return R"("CRT": {"campos": {)" + CamposDial(t, "VIA CARTAO") + "}},";
     return "continuaTransacaoCTF 99 0 7031 0 " + t +
            "\ncontinuaTransacaoCTF 99 0 7302 0 VIA\\sCARTAO\ncontinuaTransacaoCTF 99 0 7942 0 REDE\n"
            "continuaTransacaoCTF 99 0 7311 0 " +
@@ -555,6 +579,7 @@ class Execucao {
   }
   std::string ScriptNegada() const {
     if (G.Tipo == gateways::gpPayGoWeb) return "PW_iExecTransac -2490\n";
+    if (Dial) return R"("CRT": {"campos": {"009-000": "FF", "030-000": "NEGADA"}},)";
     return "continuaTransacaoCTF 7 0 0 0\n";
   }
   // An approved cancellation (of another transaction, or of a card of the sale), its answer
@@ -562,7 +587,11 @@ class Execucao {
   std::string ScriptCancelamento(const std::string& t, Liquidacao pL) const {
     if (G.Tipo == gateways::gpPayGoWeb) {
       if (pL == Liquidacao::Recusa) return "PW_iExecTransac -2490\n";
-      return VendaGatewayTesteScripts::CartaoPGW(t);
+      return CartaoPGW(t);
+    }
+    if (Dial) {
+      if (pL == Liquidacao::Recusa) return R"("CNC": {"campos": {"009-000": "FF", "030-000": "NEGADA"}},)";
+      return R"("CNC": {"campos": {)" + CamposDial(t, "CANCELAMENTO") + "}},";
     }
     if (pL == Liquidacao::Recusa) return "continuaTransacaoCTF 7 0 0 0\n";
     return "continuaTransacaoCTF 99 0 7031 0 " + t +
@@ -571,6 +600,9 @@ class Execucao {
            DataDe(t, "ddmmyyyy") + "\ncontinuaTransacaoCTF 0 0 0 0\n";
   }
   std::string ScriptLiquidacao(Liquidacao pL) const {
+    // TEF_DIAL: a confirmation the service dies in is one its client program read and never
+    // acknowledged (the test kills the service once it was read).
+    if (Dial) return pL == Liquidacao::MorreNaPrimeira ? R"("CNF": {"sts": "nunca"},)" : "";
     const char* f = G.Tipo == gateways::gpPayGoWeb ? "PW_iConfirmation" : "finalizaTransacaoCTF";
     switch (pL) {
       case Liquidacao::Aceita: return "";
@@ -620,9 +652,10 @@ class Execucao {
   // sale's earlier cards before it).
   void LeBanco(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra, bool pNegada = false,
                bool pNovaTransacao = false) {
-    const auto chamadas = Lib.TakeCalls();
+    if (Dial) return LeDial(pL, pAprovacao, pOutra, pNovaTransacao);
+    const auto chamadas = Lib->TakeCalls();
     bool primeira = true;
-    const bool proximoCartao = pNovaTransacao && G.Tipo == gateways::gpPayGoWeb;
+    const bool proximoCartao = pNovaTransacao && G.Tipo == gateways::gpPayGoWeb;  // it settles the earlier card first
     std::string transacao;  // PayGo Web: the operation of the transaction in progress
     for (const auto& c : chamadas) {
       const auto abre = c.find('(');
@@ -716,8 +749,66 @@ class Execucao {
     }
   }
 
+  // TEF_DIAL: the requests its client program read. A CRT or CNC answered approved is an
+  // approval (the step's token); CNF and NCN name theirs by network, NSU and finalisation; a
+  // CNC naming a confirmed card's NSU cancels it when approved. The base confirms a sale's
+  // earlier cards before its next one (ConfirmarTransacoesAnteriores), as PayGo Web does.
+  void LeDial(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra, bool pNovaTransacao) {
+    const auto pedidos = Dial->Pedidos();
+    bool primeira = true;
+    for (size_t i = FPedidos; i < pedidos.size(); ++i) {
+      std::map<std::string, std::string> c;
+      std::string linha;
+      for (const auto& l : pedidos[i]) {
+        const auto igual = l.find(" = ");
+        if (igual != std::string::npos) c[l.substr(0, igual)] = l.substr(igual + 3);
+      }
+      const std::string h = c["000-000"], nsu = c["012-000"];
+      Anota("   gateway: " + h + " NSU " + nsu + " finalisation " + c["027-000"] + " doc " + c["002-000"]);
+      if (h == "CRT" && !pAprovacao.empty() && !PorToken(pAprovacao)) {
+        Aprovacao n;
+        n.Token = pAprovacao;
+        n.Venda = static_cast<int>(Vendas.size()) - 1;
+        n.Passo = Passo;
+        Aprovacoes.push_back(n);
+      } else if (h == "CNC") {
+        const bool aprovada = !FCncRecusada && pL != Liquidacao::Recusa;
+        for (auto& ap : Aprovacoes)
+          if (!ap.Outra && !nsu.empty() && nsu == ap.Token && aprovada && ap.Estado == NoBanco::Confirmada) {
+            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            ap.Estado = NoBanco::Cancelada;
+          }
+        if (aprovada && !pOutra.empty() && !PorToken(pOutra)) {
+          Aprovacao n;
+          n.Token = pOutra;
+          n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Outra = true;
+          Aprovacoes.push_back(n);
+        }
+      } else if (h == "CNF" || h == "NCN") {
+        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && primeira && h == "CNF");
+        if (h == "CNF") primeira = false;
+        Aprovacao* ap = PorToken(nsu);
+        const std::string texto = h + "(" + c["010-000"] + "," + nsu + "," + c["027-000"] + ")";
+        if (!ap || c["010-000"] != "REDE" || c["027-000"] != "F" + nsu) {
+          Falha("a " + std::string(h == "CNF" ? "confirmation" : "undo") +
+                " carrying the identifiers of no single approval: " + texto);
+          continue;
+        }
+        Liquida(*ap, h == "CNF", true, pNovaTransacao, texto, ouvido);
+      }
+    }
+    FPedidos = pedidos.size();
+  }
+
   // --- the service's runs ---
-  void Script(const std::string& s) { Lib.Script(s); }
+  // TEF_DIAL's scripts are members of its client program's JSON script, one per header.
+  void Script(const std::string& s) {
+    if (Lib) return Lib->Script(s);
+    std::string r = s;
+    while (!r.empty() && (r.back() == ',' || r.back() == '\n')) r.pop_back();
+    Dial->Roteiro("{" + r + "}");
+  }
   // Once the gateway refused a settlement it goes on refusing until the service restarts (the
   // network is down for a while).
   Liquidacao Modo() const { return FRecusando ? Liquidacao::Recusa : Liquidacao::Aceita; }
@@ -789,6 +880,15 @@ class Execucao {
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + Retorno(r) + " " + texto);
     const bool contada = Tem(notas, Notificacao("Finalizado", "OK"));
     LeBanco(Modo(), t, "", e == Ev::Negada, true);
+    if (!t.empty() && !PorToken(t)) {
+      // Never taken to the gateway: only a sale that already holds its most cards may refuse
+      // one; a sale's cards are never counted against another sale.
+      int daVenda = 0;
+      for (const auto& a : Aprovacoes) daVenda += a.Venda == static_cast<int>(Vendas.size()) - 1 && !a.Outra;
+      if (daVenda < 5)
+        Falha("card payment of doc " + VendaAtual().Documento + " (a sale with " + std::to_string(daVenda) +
+              " cards) refused without reaching the gateway: " + Retorno(r) + " " + texto + UltimoErro());
+    }
     if (Aprovacao* a = t.empty() ? nullptr : PorToken(t)) {
       a->Contada = contada;
       a->SemEspaco = e == Ev::PagaSemEspaco;
@@ -805,7 +905,25 @@ class Execucao {
     VendaAtual().Fim = true;
     const Liquidacao l = e == Ev::FinalizaQueda ? Liquidacao::MorreNaPrimeira : Modo();
     Script(ScriptLiquidacao(l));
-    const auto r = Vida->Soap("TEF_FinalizarVenda");
+    std::optional<std::string> r;
+    if (Dial && l == Liquidacao::MorreNaPrimeira) {
+      // The service dies once the client program read the confirmation.
+      Vida->Envia("TEF_FinalizarVenda", "");
+      const auto confirmacao = [&] {
+        const auto p = Dial->Pedidos();
+        for (size_t i = FPedidos; i < p.size(); ++i)
+          if (std::find(p[i].begin(), p[i].end(), "000-000 = CNF") != p[i].end()) return true;
+        return false;
+      };
+      const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(30));
+      while (!confirmacao() && !Vida->Pronto() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (Vida->Pronto()) r = Vida->Recebe();
+      if (r) Anota("FinalizaQueda: the end came with no confirmation to die in");
+      else Vida.reset();
+    } else {
+      r = Vida->Soap("TEF_FinalizarVenda");
+    }
     const std::string ret = Retorno(r);
     const std::string erro = r ? (ret == "1" ? "" : UltimoErro()) : "";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + Notas() + erro);
@@ -927,7 +1045,9 @@ class Execucao {
   }
 
   const GatewayExplorado& G;
-  const test::FakeVendorLibrary& Lib;
+  const test::FakeVendorLibrary* Lib;
+  test::TClienteIntpos* Dial;
+  size_t FPedidos = 0;  // TEF_DIAL: the requests its client program read already accounted for
   test::CallbackListener& Pos;
   std::string Pasta, Drive, Caminho;
   std::unique_ptr<VidaServico> Vida;
@@ -966,20 +1086,61 @@ std::vector<Sequencia> Exaustivas(int pPassos) {
   return r;
 }
 
+// A seeded sample of longer sequences drawn from a grammar of a store's sales rather than
+// from uniform letters: a day is sales one after the other; a sale is one to three cards
+// (mostly approved, some denied, approved with the POS never told, approved with the disk
+// full), now and then something in between (a restart, an activation, another
+// transaction's cancel, an entry damaged), and the POS's word at its end (end, cancel, the
+// gateway refusing the cancel, the network refusing it, the service dying in the end, the
+// sale left); a sale whose end the service died in is often cancelled next, by a POS that
+// never got its answer. One day in four repeats its first sale's shape all day long (five
+// sales left in a row, a document cancelled and reused again and again).
 std::vector<Sequencia> Amostra(int pQuantas, int pDe, int pAte, uint32_t pSemente) {
   std::mt19937 g(pSemente);
+  const auto escolhe = [&](std::initializer_list<std::pair<Ev, int>> pPesos) {
+    int total = 0;
+    for (const auto& p : pPesos) total += p.second;
+    int x = std::uniform_int_distribution<int>(0, total - 1)(g);
+    for (const auto& p : pPesos)
+      if ((x -= p.second) < 0) return p.first;
+    return pPesos.begin()->first;
+  };
+  const auto chance = [&](int pPorCento) { return std::uniform_int_distribution<int>(0, 99)(g) < pPorCento; };
+  const auto algoNoMeio = [&] {
+    return escolhe({{Ev::Reinicia, 2}, {Ev::Reativa, 1}, {Ev::AtivaOutro, 1}, {Ev::OutraCancelada, 2},
+                    {Ev::DanificaVazio, 2}, {Ev::DanificaLixo, 2}});
+  };
+  const auto venda = [&] {
+    Sequencia v;
+    const int cartoes = 1 + (chance(40) ? 1 + (chance(30) ? 1 : 0) : 0);
+    for (int c = 0; c < cartoes; ++c) {
+      v.push_back(escolhe({{Ev::Paga, 10}, {Ev::Negada, 3}, {Ev::PagaQueda, 2}, {Ev::PagaSemEspaco, 2}}));
+      if (chance(30)) v.push_back(algoNoMeio());
+    }
+    const Ev fim = escolhe({{Ev::Finaliza, 4}, {Ev::FinalizaQueda, 2}, {Ev::Cancela, 3}, {Ev::CancelaRecusada, 2},
+                            {Ev::CancelaSemRede, 2}, {Ev::Abandona, 2}});
+    v.push_back(fim);
+    if (fim == Ev::FinalizaQueda && chance(50)) v.push_back(Ev::Cancela);
+    return v;
+  };
   std::vector<Sequencia> r;
   for (int i = 0; i < pQuantas; ++i) {
-    const int n = std::uniform_int_distribution<int>(pDe, pAte)(g);
-    Sequencia s = {Ev::Paga};
-    while (static_cast<int>(s.size()) < n)
-      s.push_back(kEventos[std::uniform_int_distribution<size_t>(0, std::size(kEventos) - 1)(g)]);
+    const size_t n = static_cast<size_t>(std::uniform_int_distribution<int>(pDe, pAte)(g));
+    const bool repete = chance(25);
+    const Sequencia primeira = venda();
+    Sequencia s;
+    while (s.size() < n) {
+      const Sequencia v = repete || s.empty() ? primeira : venda();
+      s.insert(s.end(), v.begin(), v.end());
+    }
+    // A day ends where it stops: a sale left half-way is still a sale (the epilogue restart
+    // settles what the POS was never told of).
+    s.resize(n);
     r.push_back(s);
   }
   return r;
 }
 
-// The service never lives in this process: every run is a child of the runs' parent.
 class LiquidacaoExplorador : public ::testing::Test {
  protected:
   test::CallbackListener pos;
@@ -997,7 +1158,7 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
     sequencias.push_back(s);
   } else {
     sequencias = Exaustivas(passos);
-    const auto mais = Amostra(amostras, passos + 1, passos + 4, semente);
+    const auto mais = Amostra(amostras, 3, 12, semente);
     sequencias.insert(sequencias.end(), mais.begin(), mais.end());
   }
   const std::string filtro = std::getenv("VX_TEF_EXPLORAR_GATEWAYS") ? std::getenv("VX_TEF_EXPLORAR_GATEWAYS") : "";
@@ -1006,6 +1167,20 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
   const int paralelo = std::max(1, Ambiente("VX_TEF_EXPLORAR_PARALELO", 12));
   const auto inicio = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<test::FakeVendorLibrary>> prontas;
+  // TEF_DIAL's files under a run's drive folder (as the gateway names them), to be placed
+  // under each run's own drive.
+  const std::string unidade = "/@unidade@";
+  test::TArquivosCliente arquivosDial;
+  {
+    const test::ScopedEnv e("VEXOLL_UNIDADE_C", unidade);
+    TZUZiTEFD t;
+    const auto& d = *t.Gateway(gateways::gpTefDial);
+    arquivosDial = {d.GPExeName(), d.ArqReq(), d.ArqResp(), d.ArqSTS(), d.ArqTemp(), ""};
+  }
+  const auto naUnidade = [&](std::string f, const std::string& pDrive) {
+    const auto i = f.find(unidade);
+    return i == std::string::npos ? f : f.replace(i, unidade.size(), pDrive);
+  };
   struct Rodada {
     const GatewayExplorado* G;
     const test::FakeVendorLibrary* Pronta;
@@ -1016,9 +1191,15 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
   std::vector<Rodada> rodadas;
   for (const auto& g : kGateways) {
     if (!filtro.empty() && ("," + filtro + ",").find(std::string(",") + g.Nome + ",") == std::string::npos) continue;
-    test::TempDir& dir = *pastasProntas.emplace_back(std::make_unique<test::TempDir>());
-    prontas.push_back(std::make_unique<test::FakeVendorLibrary>(g.Dll, g.Fonte, dir.Path()));
-    for (const auto& s : sequencias) rodadas.push_back({&g, prontas.back().get(), s, {}, ""});
+    const test::FakeVendorLibrary* pronta = nullptr;
+    if (g.Dll) {
+      test::TempDir& dir = *pastasProntas.emplace_back(std::make_unique<test::TempDir>());
+      prontas.push_back(std::make_unique<test::FakeVendorLibrary>(g.Dll, g.Fonte, dir.Path()));
+      pronta = prontas.back().get();
+    }
+    for (const auto& s : sequencias)
+      if (std::none_of(s.begin(), s.end(), [&](Ev e) { return std::strchr(g.Fora, static_cast<char>(e)); }))
+        rodadas.push_back({&g, pronta, s, {}, ""});
   }
   std::atomic<size_t> proxima{0};
   std::vector<std::thread> trabalhadores;
@@ -1028,9 +1209,22 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
         auto& r = rodadas[i];
         // Each run on fresh folders: no entry, no sale record, no call from before.
         test::TempDir dir, drive;
-        const test::FakeVendorLibrary lib(*r.Pronta, dir.Path());
-        lib.Fila();
-        Execucao x(*r.G, lib, pos, dir.Path(), drive.Path(), "/tef/" + std::to_string(i));
+        std::optional<test::FakeVendorLibrary> lib;
+        std::optional<test::TClienteIntpos> dial;
+        if (r.Pronta) {
+          lib.emplace(*r.Pronta, dir.Path());
+          lib->Fila();
+        } else {
+          auto a = arquivosDial;
+          for (auto* f : {&a.Programa, &a.Req, &a.Resp, &a.STS, &a.Temp}) *f = naUnidade(*f, drive.Path());
+          dial.emplace(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py", a);
+          if (!dial->Inicia()) {
+            r.Falhas.push_back("TEF_DIAL's client program did not start");
+            continue;
+          }
+        }
+        Execucao x(*r.G, lib ? &*lib : nullptr, dial ? &*dial : nullptr, pos, dir.Path(), drive.Path(),
+                   "/tef/" + std::to_string(i));
         x.Roda(r.S);
         r.Falhas = x.Falhas;
         r.Registro = x.Registro;
