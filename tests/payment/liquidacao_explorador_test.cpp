@@ -442,11 +442,13 @@ struct GatewayExplorado {
 // TEF_DIAL: its client program is the test's (tests/fixtures/tef_cliente_intpos.py), running
 // across the service's restarts as the real one does. It cannot fill the disk inside a
 // transaction (E), and a refusal of every undo is its program not answering at all (K), which
-// only costs the wait for a status file that never comes: both are left out for it.
+// only costs the wait for a status file that never comes: both are left out for it. CliSiTef's
+// fake settles whatever finalisation reaches it (a refusal of every undo, K, is left out).
 const GatewayExplorado kGateways[] = {
     {"PayGoWeb", gateways::gpPayGoWeb, "PGWebLib.dll", "pgweblib.c", ""},
     {"AuttarWeb", gateways::gpAuttarWeb, "ctfClient.dll", "ctfclient.c", ""},
     {"TefDial", gateways::gpTefDial, nullptr, nullptr, "EK"},
+    {"CliSiTef", gateways::gpCliSiTef, "CliSiTef32I.dll", "clisitef.c", "K"},
 };
 
 // The fakes' scripts the gateway tests share.
@@ -521,7 +523,7 @@ class Execucao {
     return p;
   }
   std::string Pagamento() {
-    const int funcao = G.Tipo == gateways::gpPayGoWeb ? 0 : 2;
+    const int funcao = G.Tipo == gateways::gpPayGoWeb ? 0 : G.Tipo == gateways::gpCliSiTef ? 3 : 2;
     return "<pIndice>03</pIndice><pFuncao>" + std::to_string(funcao) +
            "</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>5</pValor><pValorPago>5</pValorPago>"
            "<pTotalVenda>20</pTotalVenda><pDocumento>" +
@@ -555,7 +557,8 @@ class Execucao {
   static std::string DataDe(const std::string& t, const char* pFormato) {
     return core::FormatDateTime(pFormato, platform::TDateTime(platform::Now() - DiasAtras(t)));
   }
-  // The answers carry no receipt (the network's client prints it, or the card has none): the
+  // The answers carry no receipt (the network's client prints it, or the card has none; on
+  // CliSiTef only the store's copy, field 122, which keeps the function pending): the
   // sale's end then shows the texts once instead of keeping them on display for the minimum
   // time after printing, which is what a run's time went on; what needs settling is the same
   // (PayGo Web still asks for the confirmation, PWINFO_CNFREQ 1; TEF_DIAL's answer is approved).
@@ -572,6 +575,9 @@ class Execucao {
   std::string ScriptAprovada(const std::string& t) const {
     if (G.Tipo == gateways::gpPayGoWeb) return CartaoPGW(t);
     if (Dial) return R"("CRT": {"campos": {)" + CamposDial(t, "VIA CARTAO") + "}},";
+    if (G.Tipo == gateways::gpCliSiTef)
+      return "ContinuaFuncaoSiTefInterativo 10000 0 134 0 0 " + t +
+             "\nContinuaFuncaoSiTefInterativo 10000 0 122 0 0 VIA LOJA\nContinuaFuncaoSiTefInterativo 0 0 0 0 0\n";
     return "continuaTransacaoCTF 99 0 7031 0 " + t +
            "\ncontinuaTransacaoCTF 99 0 7302 0 VIA\\sCARTAO\ncontinuaTransacaoCTF 99 0 7942 0 REDE\n"
            "continuaTransacaoCTF 99 0 7311 0 " +
@@ -580,6 +586,7 @@ class Execucao {
   std::string ScriptNegada() const {
     if (G.Tipo == gateways::gpPayGoWeb) return "PW_iExecTransac -2490\n";
     if (Dial) return R"("CRT": {"campos": {"009-000": "FF", "030-000": "NEGADA"}},)";
+    if (G.Tipo == gateways::gpCliSiTef) return "ContinuaFuncaoSiTefInterativo -100 0 0 0 0\n";
     return "continuaTransacaoCTF 7 0 0 0\n";
   }
   // An approved cancellation (of another transaction, or of a card of the sale), its answer
@@ -588,6 +595,12 @@ class Execucao {
     if (G.Tipo == gateways::gpPayGoWeb) {
       if (pL == Liquidacao::Recusa) return "PW_iExecTransac -2490\n";
       return CartaoPGW(t);
+    }
+    if (G.Tipo == gateways::gpCliSiTef) {
+      // The library asks which transaction (the NSU, field 516, the gateway prepared).
+      if (pL == Liquidacao::Recusa) return "ContinuaFuncaoSiTefInterativo 10000 30 516 1 20 NSU\nContinuaFuncaoSiTefInterativo -100 0 0 0 0\n";
+      return "ContinuaFuncaoSiTefInterativo 10000 30 516 1 20 NSU\nContinuaFuncaoSiTefInterativo 10000 0 134 0 0 " + t +
+             "\nContinuaFuncaoSiTefInterativo 10000 0 122 0 0 CANCELAMENTO\nContinuaFuncaoSiTefInterativo 0 0 0 0 0\n";
     }
     if (Dial) {
       if (pL == Liquidacao::Recusa) return R"("CNC": {"campos": {"009-000": "FF", "030-000": "NEGADA"}},)";
@@ -603,7 +616,9 @@ class Execucao {
     // TEF_DIAL: a confirmation the service dies in is one its client program read and never
     // acknowledged (the test kills the service once it was read).
     if (Dial) return pL == Liquidacao::MorreNaPrimeira ? R"("CNF": {"sts": "nunca"},)" : "";
-    const char* f = G.Tipo == gateways::gpPayGoWeb ? "PW_iConfirmation" : "finalizaTransacaoCTF";
+    const char* f = G.Tipo == gateways::gpPayGoWeb   ? "PW_iConfirmation"
+                    : G.Tipo == gateways::gpCliSiTef ? "FinalizaFuncaoSiTefInterativo"
+                                                     : "finalizaTransacaoCTF";
     switch (pL) {
       case Liquidacao::Aceita: return "";
       case Liquidacao::Recusa: return std::string(f) + (G.Tipo == gateways::gpPayGoWeb ? " -2470\n" : " 17\n");
@@ -665,12 +680,17 @@ class Execucao {
       for (std::string x; std::getline(ss, x, ',');) a.push_back(x);
       if (args.ends_with(",")) a.push_back("");
       if (funcao != "PW_iGetResult" && funcao != "PW_iAddParam") Anota("   gateway: " + c);
-      if (funcao == "PW_iNewTransac" || funcao == "iniciaTransacaoCTF" || funcao == "iniciaTransacaoCTFext") {
+      if (funcao == "PW_iNewTransac" || funcao == "iniciaTransacaoCTF" || funcao == "iniciaTransacaoCTFext" ||
+          funcao == "IniciaFuncaoSiTefInterativo") {
         transacao = a.empty() ? "" : a[0];
         const bool pagamento = G.Tipo == gateways::gpPayGoWeb ? transacao == "33" : pAprovacao.size() > 0;
         // AuttarWeb: the number the program gave it and the date the library answered it with
         // (a dialogue with no answer date keeps the day it was started on).
+        // CliSiTef: the fiscal document and date the function was started with (the library
+        // finalises every function of them with one call).
         const auto chave = [&](const std::string& t, bool pRespondida) -> std::string {
+          // (counted from the end: the amount before them carries a decimal comma)
+          if (G.Tipo == gateways::gpCliSiTef && a.size() >= 5) return a[a.size() - 5] + "," + a[a.size() - 4];
           if (G.Tipo != gateways::gpAuttarWeb || a.size() < 5) return "";
           return a[4] + "," + (pRespondida ? DataDe(t, "yyyymmdd") : a[3]);
         };
@@ -708,6 +728,25 @@ class Execucao {
           }
         FCancelando.clear();
         transacao.clear();
+      } else if (funcao == "ContinuaFuncaoSiTefInterativo" && transacao == "200" && a.size() >= 2 &&
+                 pL != Liquidacao::Recusa && !FCncRecusada) {
+        // The cancellation function names the card by its NSU (the answer to field 516).
+        for (auto& ap : Aprovacoes)
+          if (!ap.Outra && ap.Token == a[1] && ap.Estado == NoBanco::Confirmada) {
+            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            ap.Estado = NoBanco::Cancelada;
+          }
+      } else if (funcao == "FinalizaFuncaoSiTefInterativo") {
+        const bool aceita = !(pL == Liquidacao::MorreNaPrimeira && !primeira);
+        const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
+        primeira = false;
+        if (a.size() < 3) continue;
+        // Every function pending under that document and date; none is a finalisation the
+        // library has nothing for (it answers and does nothing).
+        const std::string chave = a[1] + "," + a[2];
+        for (auto& x : Aprovacoes)
+          if (x.Chave == chave && (x.Estado == NoBanco::Pendente || !x.AckOuvido))
+            Liquida(x, a[0] == "1", aceita, false, c, ouvido);
       } else if (funcao == "PW_iConfirmation") {
         const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && !primeira);
         const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
@@ -850,8 +889,9 @@ class Execucao {
     const std::string t = e == Ev::Negada ? "" : NovoToken();
     std::string semEspaco;
     if (e == Ev::PagaSemEspaco)
-      semEspaco = G.Tipo == gateways::gpPayGoWeb ? "PW_iNewTransac 0 !semespaco\nPW_iNewTransac 0\n"
-                                                 : "iniciaTransacaoCTF 0 !semespaco\niniciaTransacaoCTF 0\n";
+      semEspaco = G.Tipo == gateways::gpPayGoWeb   ? "PW_iNewTransac 0 !semespaco\nPW_iNewTransac 0\n"
+                  : G.Tipo == gateways::gpCliSiTef ? "IniciaFuncaoSiTefInterativo 10000 !semespaco\nIniciaFuncaoSiTefInterativo 10000\n"
+                                                   : "iniciaTransacaoCTF 0 !semespaco\niniciaTransacaoCTF 0\n";
     Script((e == Ev::Negada ? ScriptNegada() : ScriptAprovada(t)) + semEspaco + ScriptLiquidacao(Modo()));
     if (e == Ev::PagaQueda) {
       // The POS does not read the notification: the service dies while it is being sent.
