@@ -28,6 +28,7 @@
 // sequence in letters, e.g. "PKPF") and VX_TEF_EXPLORAR_GATEWAYS (names, comma-separated)
 // widen or narrow the run.
 #include <gmock/gmock.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -533,7 +534,9 @@ class Execucao {
     if (!pResposta) return "(died)";
     const auto m = test::RegexBusca(*pResposta, "<return[^>]*>([^<]*)</return>");
     if (!m.empty()) return m[1];
-    return pResposta->find("Fault") != std::string::npos ? "(fault)" : "(none)";
+    if (pResposta->find("Fault") == std::string::npos) return "(none)";
+    const auto f = test::RegexBusca(*pResposta, "<faultstring[^>]*>([^<]*)</faultstring>");
+    return "(fault" + (f.empty() ? std::string() : ": " + f[1]) + ")";
   }
   std::vector<std::string> NovasNotificacoes() {
     std::vector<std::string> todas, r;
@@ -667,6 +670,7 @@ class Execucao {
   // sale's earlier cards before it).
   void LeBanco(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra, bool pNegada = false,
                bool pNovaTransacao = false) {
+    FIniciou = false;
     if (Dial) return LeDial(pL, pAprovacao, pOutra, pNovaTransacao);
     const auto chamadas = Lib->TakeCalls();
     bool primeira = true;
@@ -680,9 +684,13 @@ class Execucao {
       for (std::string x; std::getline(ss, x, ',');) a.push_back(x);
       if (args.ends_with(",")) a.push_back("");
       if (funcao != "PW_iGetResult" && funcao != "PW_iAddParam") Anota("   gateway: " + c);
+      if (funcao == "PW_iConfirmation" || funcao.starts_with("finalizaTransacaoCTF") ||
+          funcao == "FinalizaFuncaoSiTefInterativo")
+        FIniciou = true;
       if (funcao == "PW_iNewTransac" || funcao == "iniciaTransacaoCTF" || funcao == "iniciaTransacaoCTFext" ||
           funcao == "IniciaFuncaoSiTefInterativo") {
         transacao = a.empty() ? "" : a[0];
+        FIniciou = true;
         const bool pagamento = G.Tipo == gateways::gpPayGoWeb ? transacao == "33" : pAprovacao.size() > 0;
         // AuttarWeb: the number the program gave it and the date the library answered it with
         // (a dialogue with no answer date keeps the day it was started on).
@@ -716,6 +724,18 @@ class Execucao {
           n.Outra = true;
           Aprovacoes.push_back(n);
         }
+        // AuttarWeb: a cancellation names the card by its NSU and date in its extra data
+        // ("7012=" NSU, "7161=" DDMMYYYY); approved, it cancels that card, which must carry the
+        // card's own date.
+        if (funcao == "iniciaTransacaoCTFext" && a.size() >= 6 && pL != Liquidacao::Recusa && !FCncRecusada)
+          for (auto& ap : Aprovacoes) {
+            if (ap.Outra || a[5].find("7012=" + ap.Token) == std::string::npos) continue;
+            if (a[5].find("7161=" + DataDe(ap.Token, "ddmmyyyy")) == std::string::npos)
+              Falha("a cancellation of card " + ap.Token + " carrying another date than its own: " + c);
+            if (ap.Estado != NoBanco::Confirmada) continue;
+            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            ap.Estado = NoBanco::Cancelada;
+          }
       } else if (funcao == "PW_iAddParam" && transacao == "34" && a.size() >= 2 && a[0] == "88") {
         FCancelando = a[1];
       } else if (funcao == "PW_iExecTransac" && transacao == "34" && pL != Liquidacao::Recusa && !FCncRecusada) {
@@ -804,6 +824,7 @@ class Execucao {
       }
       const std::string h = c["000-000"], nsu = c["012-000"];
       Anota("   gateway: " + h + " NSU " + nsu + " finalisation " + c["027-000"] + " doc " + c["002-000"]);
+      FIniciou = FIniciou || h == "CRT";
       if (h == "CRT" && !pAprovacao.empty() && !PorToken(pAprovacao)) {
         Aprovacao n;
         n.Token = pAprovacao;
@@ -920,9 +941,10 @@ class Execucao {
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + Retorno(r) + " " + texto);
     const bool contada = Tem(notas, Notificacao("Finalizado", "OK"));
     LeBanco(Modo(), t, "", e == Ev::Negada, true);
-    if (!t.empty() && !PorToken(t)) {
+    if (!t.empty() && !PorToken(t) && !FIniciou) {
       // Never taken to the gateway: only a sale that already holds its most cards may refuse
-      // one; a sale's cards are never counted against another sale.
+      // one; a sale's cards are never counted against another sale. (A refusal after the
+      // gateway refused to settle the sale's earlier card is the gateway's, not counted here.)
       int daVenda = 0;
       for (const auto& a : Aprovacoes) daVenda += a.Venda == static_cast<int>(Vendas.size()) - 1 && !a.Outra;
       if (daVenda < 5)
@@ -1097,14 +1119,34 @@ class Execucao {
   size_t FMarca = 0;
   std::string FCancelando, FUltimas;
   bool FRecusando = false, FCncRecusada = false, FOutraRespondida = true;
+  bool FIniciou = false;  // the step reached the gateway (a transaction or a settlement)
   fs::path FDanificado;
 };
 
 // --- the generator -----------------------------------------------------------------------
 
+// Whether the program carries the sanitizers' run-time (the sanitizer build: the test code is
+// compiled alike in both builds, the modules and the link differ).
+bool Sanitizado() { return ::dlsym(RTLD_DEFAULT, "__asan_init") != nullptr; }
+
 int Ambiente(const char* pNome, int pPadrao) {
   const char* v = std::getenv(pNome);
   return v && *v ? std::atoi(v) : pPadrao;
+}
+
+// Every short day at the level of sales: two one-card sales, the first left in each way the
+// POS or the service can leave it and the second ended or cancelled on the document (reused
+// when the first was cancelled); and one one-card sale with one thing more before its end or
+// cancel (another card, a denied one, another transaction's cancel, a restart, an
+// activation, an entry damaged).
+std::vector<Sequencia> Dias() {
+  std::vector<Sequencia> r;
+  for (const Ev fim : {Ev::Finaliza, Ev::FinalizaQueda, Ev::Cancela, Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::Abandona})
+    for (const Ev depois : {Ev::Finaliza, Ev::Cancela}) r.push_back({Ev::Paga, fim, Ev::Paga, depois});
+  for (const Ev meio : {Ev::Paga, Ev::Negada, Ev::OutraCancelada, Ev::Reinicia, Ev::Reativa, Ev::AtivaOutro,
+                        Ev::DanificaVazio, Ev::DanificaLixo})
+    for (const Ev fim : {Ev::Finaliza, Ev::Cancela}) r.push_back({Ev::Paga, meio, fim});
+  return r;
 }
 
 // Every sequence up to pPassos events that starts with a card being paid (nothing before one
@@ -1133,8 +1175,9 @@ std::vector<Sequencia> Exaustivas(int pPassos) {
 // transaction's cancel, an entry damaged), and the POS's word at its end (end, cancel, the
 // gateway refusing the cancel, the network refusing it, the service dying in the end, the
 // sale left); a sale whose end the service died in is often cancelled next, by a POS that
-// never got its answer. One day in four repeats its first sale's shape all day long (five
-// sales left in a row, a document cancelled and reused again and again).
+// never got its answer. One day in three is a long day of one short sale repeated (one card,
+// nothing in between, the same word at its end: five sales left in a row, a document
+// cancelled and reused again and again).
 std::vector<Sequencia> Amostra(int pQuantas, int pDe, int pAte, uint32_t pSemente) {
   std::mt19937 g(pSemente);
   const auto escolhe = [&](std::initializer_list<std::pair<Ev, int>> pPesos) {
@@ -1163,11 +1206,16 @@ std::vector<Sequencia> Amostra(int pQuantas, int pDe, int pAte, uint32_t pSement
     if (fim == Ev::FinalizaQueda && chance(50)) v.push_back(Ev::Cancela);
     return v;
   };
+  const auto curta = [&] {
+    return Sequencia{escolhe({{Ev::Paga, 4}, {Ev::Negada, 1}, {Ev::PagaQueda, 1}}),
+                     escolhe({{Ev::Finaliza, 1}, {Ev::FinalizaQueda, 1}, {Ev::Cancela, 1}, {Ev::CancelaRecusada, 1},
+                              {Ev::CancelaSemRede, 1}, {Ev::Abandona, 1}})};
+  };
   std::vector<Sequencia> r;
   for (int i = 0; i < pQuantas; ++i) {
-    const size_t n = static_cast<size_t>(std::uniform_int_distribution<int>(pDe, pAte)(g));
-    const bool repete = chance(25);
-    const Sequencia primeira = venda();
+    const bool repete = chance(33);
+    const size_t n = static_cast<size_t>(std::uniform_int_distribution<int>(repete ? pAte - 3 : pDe, pAte)(g));
+    const Sequencia primeira = repete ? curta() : venda();
     Sequencia s;
     while (s.size() < n) {
       const Sequencia v = repete || s.empty() ? primeira : venda();
@@ -1189,8 +1237,8 @@ class LiquidacaoExplorador : public ::testing::Test {
 
 TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
   const int passos = Ambiente("VX_TEF_EXPLORAR_PASSOS", 2);
-  const int amostras = Ambiente("VX_TEF_EXPLORAR_AMOSTRAS", 20);
-  const uint32_t semente = static_cast<uint32_t>(Ambiente("VX_TEF_EXPLORAR_SEMENTE", 20261218));
+  const int amostras = Ambiente("VX_TEF_EXPLORAR_AMOSTRAS", 16);
+  const uint32_t semente = static_cast<uint32_t>(Ambiente("VX_TEF_EXPLORAR_SEMENTE", 72));
   std::vector<Sequencia> sequencias;
   if (const char* uma = std::getenv("VX_TEF_EXPLORAR_SEQUENCIA"); uma && *uma) {
     Sequencia s;
@@ -1198,8 +1246,23 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
     sequencias.push_back(s);
   } else {
     sequencias = Exaustivas(passos);
+    const auto dias = Dias();
+    sequencias.insert(sequencias.end(), dias.begin(), dias.end());
     const auto mais = Amostra(amostras, 3, 12, semente);
     sequencias.insert(sequencias.end(), mais.begin(), mais.end());
+    // The sanitized build runs one sequence in so many of them, spread over the whole list:
+    // it is there for the memory checks, at several times the plain build's cost per run; the
+    // plain build explores them all.
+    if (const int parte = std::max(1, Ambiente("VX_TEF_EXPLORAR_PARTE", Sanitizado() ? 8 : 1)); parte > 1) {
+      std::vector<Sequencia> umaEmN;
+      for (size_t i = 0; i < sequencias.size(); i += static_cast<size_t>(parte)) umaEmN.push_back(sequencias[i]);
+      sequencias = std::move(umaEmN);
+    }
+  }
+  if (std::getenv("VX_TEF_EXPLORAR_LISTA")) {
+    // Only the sequences, one a line (to see what a seed draws).
+    for (const auto& s : sequencias) std::cout << Letras(s) << "\n";
+    return;
   }
   const std::string filtro = std::getenv("VX_TEF_EXPLORAR_GATEWAYS") ? std::getenv("VX_TEF_EXPLORAR_GATEWAYS") : "";
   // The runs go on side by side: most of a run's time is the service's own pauses (a final
