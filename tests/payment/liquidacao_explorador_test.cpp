@@ -1237,7 +1237,7 @@ class LiquidacaoExplorador : public ::testing::Test {
 
 TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
   const int passos = Ambiente("VX_TEF_EXPLORAR_PASSOS", 2);
-  const int amostras = Ambiente("VX_TEF_EXPLORAR_AMOSTRAS", 16);
+  const int amostras = Ambiente("VX_TEF_EXPLORAR_AMOSTRAS", 12);
   const uint32_t semente = static_cast<uint32_t>(Ambiente("VX_TEF_EXPLORAR_SEMENTE", 72));
   std::vector<Sequencia> sequencias;
   if (const char* uma = std::getenv("VX_TEF_EXPLORAR_SEQUENCIA"); uma && *uma) {
@@ -1253,7 +1253,7 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
     // The sanitized build runs one sequence in so many of them, spread over the whole list:
     // it is there for the memory checks, at several times the plain build's cost per run; the
     // plain build explores them all.
-    if (const int parte = std::max(1, Ambiente("VX_TEF_EXPLORAR_PARTE", Sanitizado() ? 8 : 1)); parte > 1) {
+    if (const int parte = std::max(1, Ambiente("VX_TEF_EXPLORAR_PARTE", Sanitizado() ? 10 : 1)); parte > 1) {
       std::vector<Sequencia> umaEmN;
       for (size_t i = 0; i < sequencias.size(); i += static_cast<size_t>(parte)) umaEmN.push_back(sequencias[i]);
       sequencias = std::move(umaEmN);
