@@ -3,17 +3,18 @@
 // inside a step, a restart, an activation, the sale's end or cancel, a document reused, the
 // gateway refusing, an entry damaged, the disk full) and a seeded random sample of longer
 // ones, each run against the service as the POS drives it (SOAP envelopes through the
-// dispatcher) with each library gateway's fake. The service lives in a child process per run
-// of it, so that a crash is a real one (SIGKILL) and a restart a new process on the same
-// folders; the fakes and the POS are the test's, in this process.
+// dispatcher) with the fakes of PayGo Web, AuttarWeb and CliSiTef (libraries) and of TEF_DIAL
+// (its client program, exchanging files). The service lives in a child process per run of it,
+// forked by a clean parent started before any test, so that a crash is a real one (SIGKILL)
+// and a restart a new process on the same folders; the fakes and the POS are the test's.
 //
 // After each sequence the invariants are checked against what the gateway holds, read from
 // what reached its fake (the bank's truth), and against a small model of the rule written
 // below (Regra), not from the code:
 //   - every approval ends exactly once: no confirmation or undo the gateway acknowledged is
 //     sent again, and an approval the POS was never told of is undone at the next start;
-//   - a card is confirmed only when the POS ended the sale it was told of (or, on PayGo Web,
-//     when the library needs it settled before the same sale's next card), never after the
+//   - a card is confirmed only when the POS ended the sale it was told of (or, on PayGo Web and
+//     TEF_DIAL, when the gateway settles it before the same sale's next card), never after the
 //     POS cancelled that sale instance, whatever sale ends later;
 //   - every confirmation, undo or cancellation carries that approval's own identifiers;
 //   - what the POS was answered is what the gateway holds: never 1 or "Cancelado" while a
@@ -22,11 +23,28 @@
 //   - an unreadable entry is never settled as something else, never lets an answer be 1, and
 //     is kept while its approval is unsettled; an approval the ledger cannot record is undone
 //     before the POS hears anything.
+// Readings chosen where the Parts leave it open (each also beside its fake below):
+//   - a card already confirmed that the POS cancels is settled by an approved cancellation
+//     transaction naming it: PayGo Web's operation 34 with its reference (88), AuttarWeb's
+//     cancellation with "7012=" its NSU and "7161=" its own date, CliSiTef's cancellation
+//     function answered its NSU (field 516), TEF_DIAL's CNC with its NSU (012-000); a
+//     refused one leaves it confirmed (the POS must then hear -1 naming it);
+//   - AuttarWeb's library knows a transaction by its number and its own date (7311); a
+//     finalisation naming a number and date it holds nothing for settles nothing;
+//   - CliSiTef's library settles every function of a fiscal document and date at once, so a
+//     finalisation of one function of the sale settles the sale's other cards with it;
+//   - a gateway that refused a settlement goes on refusing until the service restarts;
+//   - a sale whose card payment is refused without reaching the gateway while it holds fewer
+//     than five cards breaks the rule (a sale is never blocked by another sale's cards).
 // A failure prints the gateway, the sequence (by name and as letters), the seed, and the calls
-// the fake received. VX_TEF_EXPLORAR_PASSOS (exhaustive length), VX_TEF_EXPLORAR_AMOSTRAS
-// (random sample size), VX_TEF_EXPLORAR_SEMENTE (its seed), VX_TEF_EXPLORAR_SEQUENCIA (one
-// sequence in letters, e.g. "PKPF") and VX_TEF_EXPLORAR_GATEWAYS (names, comma-separated)
-// widen or narrow the run.
+// the fake received. The default run: every sequence up to VX_TEF_EXPLORAR_PASSOS events (2),
+// every short day at the level of sales, and VX_TEF_EXPLORAR_AMOSTRAS (12) days drawn from a
+// grammar of sales with the seed VX_TEF_EXPLORAR_SEMENTE (72), VX_TEF_EXPLORAR_PARALELO runs
+// at a time (12); the sanitized build runs one in VX_TEF_EXPLORAR_PARTE of them (10). Longer:
+// e.g. VX_TEF_EXPLORAR_PASSOS=3 VX_TEF_EXPLORAR_AMOSTRAS=200 VX_TEF_EXPLORAR_SEMENTE=$RANDOM.
+// VX_TEF_EXPLORAR_SEQUENCIA runs one sequence in letters (e.g. "PKPF"), VX_TEF_EXPLORAR_GATEWAYS
+// names the gateways (comma-separated), VX_TEF_EXPLORAR_MOSTRA prints every run's trace and
+// VX_TEF_EXPLORAR_LISTA only lists the sequences.
 #include <gmock/gmock.h>
 #include <dlfcn.h>
 #include <fcntl.h>
