@@ -14,6 +14,7 @@ CallbackListener::CallbackListener() : server_(std::make_unique<httplib::Server>
     cv_.notify_all();
     // A delay shortened meanwhile, or the listener's end, lets the answer go sooner.
     while (!stopping_ && std::chrono::steady_clock::now() < arrived + delay_) cv_.wait_until(lock, arrived + delay_);
+    while (!stopping_ && retidos_.count(req.path) && retidos_[req.path] == req.body) cv_.wait(lock);
     lock.unlock();
     res.set_content("ok", "text/plain");
   });
@@ -51,6 +52,19 @@ void CallbackListener::SetDelay(std::chrono::milliseconds delay) {
   {
     std::lock_guard lock(mutex_);
     delay_ = delay;
+  }
+  cv_.notify_all();
+}
+
+void CallbackListener::Segura(const std::string& body, const std::string& path) {
+  std::lock_guard lock(mutex_);
+  retidos_[path] = body;
+}
+
+void CallbackListener::Solta(const std::string& path) {
+  {
+    std::lock_guard lock(mutex_);
+    retidos_.erase(path);
   }
   cv_.notify_all();
 }

@@ -3,6 +3,7 @@
 // time) and answers 200, or after a pause when asked to.
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,6 +34,10 @@ class CallbackListener {
   std::vector<Post> Posts();
   // Each answer waits this long after its POST came first (those held now included).
   void SetDelay(std::chrono::milliseconds delay);
+  // The POSTs to `path` with this body are kept unanswered (recorded as they come) until
+  // Solta(path): the sender stays inside its notification, as a POS that has not read it.
+  void Segura(const std::string& body, const std::string& path);
+  void Solta(const std::string& path);
 
  private:
   std::unique_ptr<httplib::Server> server_;
@@ -42,6 +47,7 @@ class CallbackListener {
   std::condition_variable cv_;
   std::vector<Post> posts_;
   std::chrono::milliseconds delay_{0};
+  std::map<std::string, std::string> retidos_;  // path → body held
   bool stopping_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,6 +24,13 @@ FakeVendorLibrary::FakeVendorLibrary(const std::string& windowsName, const std::
   const RunResult r = Run(argv);
   if (r.ExitCode != 0) throw std::runtime_error("building " + path_ + " failed:\n" + r.Err);
 }
+
+FakeVendorLibrary::FakeVendorLibrary(const FakeVendorLibrary& pronta, const std::string& folder)
+    : path_(folder + "/" + pronta.path_.substr(pronta.path_.rfind('/') + 1)) {
+  std::filesystem::copy_file(pronta.path_, path_, std::filesystem::copy_options::overwrite_existing);
+}
+
+void FakeVendorLibrary::Fila() const { WriteFile(path_ + ".fila", ""); }
 
 void FakeVendorLibrary::Script(const std::string& text) const { WriteFile(path_ + ".script", text); }
 

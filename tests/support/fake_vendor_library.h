@@ -13,7 +13,12 @@ class FakeVendorLibrary {
   // `windowsName`; the functions in `omit` are left out.
   FakeVendorLibrary(const std::string& windowsName, const std::string& source, const std::string& folder,
                     const std::vector<std::string>& omit = {});
+  // The library `pronta` built, copied into `folder` under the same file name (no new build).
+  FakeVendorLibrary(const FakeVendorLibrary& pronta, const std::string& folder);
   const std::string& Path() const { return path_; }
+  // From now on each script is a queue script (fake_vendor.h): its lines answer the calls
+  // made after it was written.
+  void Fila() const;
   // Replaces the script: lines "Function result [text]".
   void Script(const std::string& text) const;
   // The calls so far, "Function(arguments)" each, and forgets them.

@@ -7,7 +7,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static pthread_mutex_t fv_lock = PTHREAD_MUTEX_INITIALIZER;
@@ -20,6 +23,27 @@ static const char* fv_self(void) {
   Dl_info info;
   if (dladdr((void*)&fv_call, &info) && info.dli_fname) return info.dli_fname;
   return "fake_vendor";
+}
+
+/* The script's identity when it was last read in queue mode: a new one starts the counts over. */
+static struct timespec fv_script_mtime;
+static ino_t fv_script_ino;
+static off_t fv_script_size;
+
+static void fv_queue_reset(const char* self) {
+  char path[4096];
+  struct stat st;
+  snprintf(path, sizeof path, "%s.fila", self);
+  if (access(path, F_OK) != 0) return;
+  snprintf(path, sizeof path, "%s.script", self);
+  if (stat(path, &st) != 0) return;
+  if (st.st_ino == fv_script_ino && st.st_size == fv_script_size && st.st_mtim.tv_sec == fv_script_mtime.tv_sec &&
+      st.st_mtim.tv_nsec == fv_script_mtime.tv_nsec)
+    return;
+  fv_script_ino = st.st_ino;
+  fv_script_size = st.st_size;
+  fv_script_mtime = st.st_mtim;
+  memset(fv_counts, 0, sizeof fv_counts);
 }
 
 static int fv_count(const char* function) {
@@ -58,7 +82,16 @@ static int fv_vcall(const char* function, const char* key, int default_result, c
 
   pthread_mutex_lock(&fv_lock);
   const char* self = fv_self();
+  fv_queue_reset(self);
   snprintf(path, sizeof path, "%s.calls", self);
+  /* The log is the test's: written whatever room the process is given for its own files. */
+  struct rlimit room, full_room;
+  const int limited = getrlimit(RLIMIT_FSIZE, &room) == 0 && room.rlim_cur != room.rlim_max;
+  if (limited) {
+    full_room = room;
+    full_room.rlim_cur = room.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &full_room);
+  }
   FILE* log = fopen(path, "a");
   if (log) {
     /* The test takes the log under the same lock (and empties it rather than removing it), so
@@ -69,6 +102,7 @@ static int fv_vcall(const char* function, const char* key, int default_result, c
     flock(fileno(log), LOCK_UN);
     fclose(log);
   }
+  if (limited) setrlimit(RLIMIT_FSIZE, &room);
   const int nth = fv_count(key);
   snprintf(path, sizeof path, "%s.script", self);
   FILE* script = fopen(path, "r");
@@ -90,6 +124,15 @@ static int fv_vcall(const char* function, const char* key, int default_result, c
     fclose(script);
   }
   pthread_mutex_unlock(&fv_lock);
+  if (found && strcmp(text, "!morre") == 0) kill(getpid(), SIGKILL);
+  if (found && strcmp(text, "!semespaco") == 0) {
+    struct rlimit none;
+    if (getrlimit(RLIMIT_FSIZE, &none) == 0) {
+      none.rlim_cur = 0;
+      setrlimit(RLIMIT_FSIZE, &none);
+    }
+    text[0] = 0;
+  }
   if (found && out) len = fv_unescape(text, out, out_size);
   if (out_len) *out_len = len;
   return result;

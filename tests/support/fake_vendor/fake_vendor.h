@@ -8,7 +8,17 @@
  * The n-th call of a function takes the n-th line for it (the last line keeps answering);
  * a function without a line answers the default its library gives. The text (the rest of
  * the line; \xNN for any byte, \s for a blank) is what the call hands back in its output
- * buffer, when it has one. A build with -DFV_OMIT_<Function> leaves that function out. */
+ * buffer, when it has one. A build with -DFV_OMIT_<Function> leaves that function out.
+ *
+ * A queue script (the file P + ".fila" exists) counts each function's calls from the last
+ * change of the script rather than from the library's load: a test that writes one script
+ * per step of a long run, across several processes loading the library, has each step's
+ * lines answer that step's calls. A line whose text is "!morre" ends the process (SIGKILL)
+ * right after logging the call: the gateway took the call, the program never heard its
+ * answer, as with a power cut inside it. A line whose text is "!semespaco" leaves the process
+ * no room to grow files from that call on (RLIMIT_FSIZE), as a disk filling meanwhile. The call log is written even while the process may
+ * not grow files (a lowered RLIMIT_FSIZE standing for a full disk): it is the test's record
+ * of what reached the gateway, not the program's disk. */
 #ifndef VX_FAKE_VENDOR_H
 #define VX_FAKE_VENDOR_H
 

@@ -1,0 +1,1374 @@
+// The settlement rule over sequences, not cells: every short sequence of what a store's day
+// brings a card sale (a card approved or denied, the POS told of it or not, the service dying
+// inside a step, a restart, an activation, the sale's end or cancel, a document reused, the
+// gateway refusing, an entry damaged, the disk full) and a seeded random sample of longer
+// ones, each run against the service as the POS drives it (SOAP envelopes through the
+// dispatcher) with the fakes of PayGo Web, AuttarWeb and CliSiTef (libraries) and of TEF_DIAL
+// (its client program, exchanging files). The service lives in a child process per run of it,
+// forked by a clean parent started before any test, so that a crash is a real one (SIGKILL)
+// and a restart a new process on the same folders; the fakes and the POS are the test's.
+//
+// After each sequence the invariants are checked against what the gateway holds, read from
+// what reached its fake (the bank's truth), and against a small model of the rule written
+// below (Regra), not from the code:
+//   - every approval ends exactly once: no confirmation or undo the gateway acknowledged is
+//     sent again, and an approval the POS was never told of is undone at the next start;
+//   - a card is confirmed only when the POS ended the sale it was told of (or, on PayGo Web and
+//     TEF_DIAL, when the gateway settles it before the same sale's next card), never after the
+//     POS cancelled that sale instance, whatever sale ends later;
+//   - every confirmation, undo or cancellation carries that approval's own identifiers;
+//   - what the POS was answered is what the gateway holds: never 1 or "Cancelado" while a
+//     card of the sale stays charged, never 1 at the end while a card it was told of is not
+//     confirmed, never "Finalizado OK" for an approval undone at once;
+//   - an unreadable entry is never settled as something else, never lets an answer be 1, and
+//     is kept while its approval is unsettled; an approval the ledger cannot record is undone
+//     before the POS hears anything.
+// Readings chosen where the Parts leave it open (each also beside its fake below):
+//   - a card already confirmed that the POS cancels is settled by an approved cancellation
+//     transaction naming it: PayGo Web's operation 34 with its reference (88), AuttarWeb's
+//     cancellation with "7012=" its NSU and "7161=" its own date, CliSiTef's cancellation
+//     function answered its NSU (field 516), TEF_DIAL's CNC with its NSU (012-000); a
+//     refused one leaves it confirmed (the POS must then hear -1 naming it);
+//   - AuttarWeb's library knows a transaction by its number and its own date (7311); a
+//     finalisation naming a number and date it holds nothing for settles nothing;
+//   - CliSiTef's library settles every function of a fiscal document and date at once, so a
+//     finalisation of one function of the sale settles the sale's other cards with it;
+//   - a gateway that refused a settlement goes on refusing until the service restarts;
+//   - a sale whose card payment is refused without reaching the gateway while it holds fewer
+//     than five cards breaks the rule (a sale is never blocked by another sale's cards).
+// A failure prints the gateway, the sequence (by name and as letters), the seed, and the calls
+// the fake received. The default run: every sequence up to VX_TEF_EXPLORAR_PASSOS events (2),
+// every short day at the level of sales, and VX_TEF_EXPLORAR_AMOSTRAS (12) days drawn from a
+// grammar of sales with the seed VX_TEF_EXPLORAR_SEMENTE (72), VX_TEF_EXPLORAR_PARALELO runs
+// at a time (12); the sanitized build runs one in VX_TEF_EXPLORAR_PARTE of them (10). Longer:
+// e.g. VX_TEF_EXPLORAR_PASSOS=3 VX_TEF_EXPLORAR_AMOSTRAS=200 VX_TEF_EXPLORAR_SEMENTE=$RANDOM.
+// VX_TEF_EXPLORAR_SEQUENCIA runs one sequence in letters (e.g. "PKPF"), VX_TEF_EXPLORAR_GATEWAYS
+// names the gateways (comma-separated), VX_TEF_EXPLORAR_MOSTRA prints every run's trace and
+// VX_TEF_EXPLORAR_LISTA only lists the sequences.
+#include <gmock/gmock.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
+#include "core/operador.h"
+#include "payment/resultado_modal.h"
+#include "payment/service/janelas_tef.h"
+#include "payment/service/vexoll_tef_ws.h"
+#include "support/callback_listener.h"
+#include "payment/cliente_intpos.h"
+#include "payment/tefd.h"
+#include "payment/venda_gateway_teste.h"
+#include "platform/datetime.h"
+#include "platform/soap/dispatcher.h"
+#include "support/escala_tempo.h"
+#include "support/fake_vendor_library.h"
+#include "support/test_support.h"
+#include "support/texto_regex.h"
+
+namespace vx::payment {
+namespace {
+// Its own names, apart from the other test files compiled with it.
+namespace explorador {
+
+namespace fs = std::filesystem;
+using gateways::TZUZiTEFDTipo;
+
+// --- the events --------------------------------------------------------------------------
+
+enum class Ev : char {
+  Paga = 'P',             // a card of the sale approved; the POS told ("Finalizado OK" reaches it)
+  Negada = 'N',           // a card of the sale denied
+  PagaQueda = 'Q',        // a card approved; the service dies while the POS receives the notification
+  PagaSemEspaco = 'E',    // a card approved with no room on disk for anything
+  Finaliza = 'F',         // TEF_FinalizarVenda; the next sale takes a new document
+  FinalizaQueda = 'G',    // TEF_FinalizarVenda; the service dies inside the gateway's confirmation
+  Cancela = 'C',          // TEF_CancelarVenda; the next sale reuses the document (never issued)
+  CancelaRecusada = 'K',  // TEF_CancelarVenda with the gateway refusing every undo and cancellation
+  CancelaSemRede = 'W',   // TEF_CancelarVenda with the network refusing cancellation transactions only
+  Reinicia = 'R',         // the service restarts between calls, then the POS activates it
+  Reativa = 'A',          // TEF_Ativar again, same gateway, no restart
+  AtivaOutro = 'O',       // TEF_Ativar of another gateway, then of this one again
+  DanificaVazio = 'V',    // the service down, a ledger entry found empty, restarted
+  DanificaLixo = 'L',     // the service down, a ledger entry found garbled, restarted
+  OutraCancelada = 'X',   // the POS cancels another (earlier, older) transaction during the sale
+  Abandona = 'B',         // the POS leaves the sale without a word; the next has a new document
+};
+constexpr Ev kEventos[] = {Ev::Paga,     Ev::Negada,          Ev::PagaQueda,     Ev::PagaSemEspaco, Ev::Finaliza,
+                           Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::Reinicia,    Ev::Reativa,
+                           Ev::AtivaOutro, Ev::DanificaVazio, Ev::DanificaLixo,  Ev::OutraCancelada, Ev::Abandona};
+
+const char* NomeEv(Ev e) {
+  switch (e) {
+    case Ev::Paga: return "Paga";
+    case Ev::Negada: return "Negada";
+    case Ev::PagaQueda: return "PagaQueda";
+    case Ev::PagaSemEspaco: return "PagaSemEspaco";
+    case Ev::Finaliza: return "Finaliza";
+    case Ev::FinalizaQueda: return "FinalizaQueda";
+    case Ev::Cancela: return "Cancela";
+    case Ev::CancelaRecusada: return "CancelaRecusada";
+    case Ev::CancelaSemRede: return "CancelaSemRede";
+    case Ev::Reinicia: return "Reinicia";
+    case Ev::Reativa: return "Reativa";
+    case Ev::AtivaOutro: return "AtivaOutro";
+    case Ev::DanificaVazio: return "DanificaVazio";
+    case Ev::DanificaLixo: return "DanificaLixo";
+    case Ev::OutraCancelada: return "OutraCancelada";
+    case Ev::Abandona: return "Abandona";
+  }
+  return "?";
+}
+
+using Sequencia = std::vector<Ev>;
+
+std::string Letras(const Sequencia& s) {
+  std::string r;
+  for (const Ev e : s) r += static_cast<char>(e);
+  return r;
+}
+std::string Nomes(const Sequencia& s) {
+  std::string r;
+  for (const Ev e : s) r += (r.empty() ? "" : " → ") + std::string(NomeEv(e));
+  return r;
+}
+
+// --- the model of the rule ---------------------------------------------------------------
+
+// What the gateway holds of an approval (read from what reached its fake).
+enum class NoBanco { Pendente, Confirmada, Desfeita, Cancelada };
+const char* NomeBanco(NoBanco b) {
+  switch (b) {
+    case NoBanco::Pendente: return "pending";
+    case NoBanco::Confirmada: return "confirmed";
+    case NoBanco::Desfeita: return "undone";
+    case NoBanco::Cancelada: return "cancelled";
+  }
+  return "?";
+}
+
+struct Aprovacao {
+  std::string Token;  // carried by every identifier of the approval
+  std::string Chave;  // the gateway's own key for it, where it has one (AuttarWeb: number and date)
+  int Venda = -1;     // the sale instance it belongs to
+  int Passo = 0;
+  bool Contada = false;     // the POS was told of it
+  bool Danificada = false;  // its ledger entry was found unreadable
+  bool SemEspaco = false;   // approved while nothing could be written
+  bool Outra = false;       // not a card of the sale (a cancellation's own answer, a denied dialogue)
+  NoBanco Estado = NoBanco::Pendente;
+  // The service heard the gateway acknowledge its settlement (not so when it died inside the
+  // call: sending the same settlement again is then its only way to know).
+  bool AckOuvido = false;
+};
+
+struct Venda {
+  std::string Documento;
+  bool Fim = false;        // the POS asked for its end
+  bool Cancelada = false;  // the POS asked for its cancel
+};
+
+// The rule, as the store reads it (from the settlement Parts and the ledger's decisions).
+struct Regra {
+  // Why confirming `a` now breaks the rule; empty when it may be confirmed. `proximoCartao`: a
+  // later card of the same sale is starting (PayGo Web settles the earlier one first).
+  static std::string ConfirmarProibido(const Aprovacao& a, const Venda& v, bool proximoCartao) {
+    if (a.Outra) return "";
+    if (!a.Contada) return "confirmed although the POS was never told of it";
+    if (v.Cancelada) return "confirmed after the POS cancelled its sale";
+    if (a.SemEspaco) return "confirmed although the ledger could not record it";
+    if (!v.Fim && !proximoCartao) return "confirmed before the POS ended its sale";
+    return "";
+  }
+  // Why undoing `a` now breaks the rule: an approval the POS was told of waits for its word
+  // (the sale's cancel, or a later sale ended or cancelled: the POS left it).
+  static std::string DesfazerProibido(const Aprovacao& a, const Venda& v, bool abandonada) {
+    if (a.Outra || !a.Contada || a.SemEspaco || v.Cancelada || abandonada) return "";
+    return v.Fim ? "undone although the POS ended its sale" : "undone while the POS's word on its sale is awaited";
+  }
+};
+
+// --- the service in a process of its own -------------------------------------------------
+
+// Framed messages over a descriptor: a 32-bit length, then the bytes.
+bool Tudo(int fd, const void* p, size_t n) {
+  const char* c = static_cast<const char*>(p);
+  while (n > 0) {
+    const ssize_t w = ::write(fd, c, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    c += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+bool LeTudo(int fd, void* p, size_t n) {
+  char* c = static_cast<char*>(p);
+  while (n > 0) {
+    const ssize_t r = ::read(fd, c, n);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    c += r;
+    n -= static_cast<size_t>(r);
+  }
+  return true;
+}
+bool EscreveMsg(int fd, const std::string& s) {
+  const uint32_t n = static_cast<uint32_t>(s.size());
+  return Tudo(fd, &n, sizeof n) && Tudo(fd, s.data(), s.size());
+}
+bool LeMsg(int fd, std::string& s) {
+  uint32_t n = 0;
+  if (!LeTudo(fd, &n, sizeof n)) return false;
+  s.assign(n, '\0');
+  return LeTudo(fd, s.data(), n);
+}
+
+// One run of the service: SOAP envelopes read from the socket go through the process's
+// dispatcher (the POS's road to IVexollTEFWS) until it is killed or the socket closes.
+// "__sem_espaco" with "1" leaves it no room to grow files (RLIMIT_FSIZE), "0" gives it back.
+[[noreturn]] void Serve(int fd) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
+  for (;;) {
+    std::string operacao, parametros, resposta;
+    if (!LeMsg(fd, operacao) || !LeMsg(fd, parametros)) ::_exit(0);
+    if (operacao == "__sem_espaco") {
+      rlimit l{};
+      ::getrlimit(RLIMIT_FSIZE, &l);
+      l.rlim_cur = parametros == "1" ? 0 : l.rlim_max;
+      ::setrlimit(RLIMIT_FSIZE, &l);
+    } else {
+      try {
+        resposta = platform::soap::Dispatch("/soap/IVexollTEFWS", "text/xml; charset=utf-8", "",
+                                            "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
+                                            "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:" +
+                                                operacao + " xmlns:ns=\"urn:VXUVexollTEFWSIntf-IVexollTEFWS\">" +
+                                                parametros + "</ns:" + operacao + "></e:Body></e:Envelope>")
+                       .Body;
+      } catch (const std::exception& e) {
+        resposta = std::string("(exception) ") + e.what();
+      }
+    }
+    if (!EscreveMsg(fd, resposta)) ::_exit(0);
+  }
+}
+
+// The runs' parent: a process forked before any test of the program ran, so that no run
+// inherits a service object, a gateway or a thread some other test left in this process. It
+// registers the SOAP service and the scripted operator once (menus and fields cancelled,
+// questions answered Yes, as the gateway tests' operator), then, for each request (program
+// folder, drive folder), forks a run and hands the test its end of a socket and its process
+// id; "mata <pid>" kills and reaps a run of its own. It ends, killing what is left, when the
+// test program's end of its socket closes.
+class GarfoServico : public ::testing::Environment {
+ public:
+  static GarfoServico*& Instancia() {
+    static GarfoServico* g = nullptr;
+    return g;
+  }
+  void SetUp() override {
+    int par[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0) return;
+    FPid = ::fork();
+    if (FPid == 0) {
+      ::close(par[0]);
+      Servidor(par[1]);
+    }
+    ::close(par[1]);
+    FFd = par[0];
+    Instancia() = this;
+  }
+  void TearDown() override {
+    Instancia() = nullptr;
+    if (FFd >= 0) ::close(FFd);
+    if (FPid > 0) ::waitpid(FPid, nullptr, 0);
+    FFd = FPid = -1;
+  }
+  // A new run on these folders: its socket and its process id (-1 on failure).
+  std::pair<int, pid_t> Nova(const std::string& pPasta, const std::string& pDrive) {
+    const std::lock_guard trava(FTrava);
+    if (FFd < 0 || !EscreveMsg(FFd, pPasta) || !EscreveMsg(FFd, pDrive)) return {-1, -1};
+    char buf[sizeof(pid_t)];
+    iovec v{buf, sizeof buf};
+    alignas(cmsghdr) char ctl[CMSG_SPACE(sizeof(int))];
+    msghdr m{};
+    m.msg_iov = &v;
+    m.msg_iovlen = 1;
+    m.msg_control = ctl;
+    m.msg_controllen = sizeof ctl;
+    if (::recvmsg(FFd, &m, MSG_CMSG_CLOEXEC) != static_cast<ssize_t>(sizeof buf)) return {-1, -1};
+    cmsghdr* c = CMSG_FIRSTHDR(&m);
+    if (!c || c->cmsg_type != SCM_RIGHTS) return {-1, -1};
+    int fd;
+    pid_t pid;
+    std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
+    std::memcpy(&pid, buf, sizeof pid);
+    return {fd, pid};
+  }
+  void Mata(pid_t pPid) {
+    const std::lock_guard trava(FTrava);
+    std::string ok;
+    if (EscreveMsg(FFd, "mata") && EscreveMsg(FFd, std::to_string(pPid))) LeMsg(FFd, ok);
+  }
+
+ private:
+  [[noreturn]] static void Servidor(int fd) {
+    ::signal(SIGPIPE, SIG_IGN);
+    RegistraVexollTEFWS();
+    core::OperadorJanela().Set([](core::IJanelaOperador& janela) -> int {
+      if (dynamic_cast<TfrmMenuTEF*>(&janela) || dynamic_cast<TFrmObtemCampoTEF*>(&janela)) return int(mrCancel);
+      return int(mrYes);
+    });
+    std::vector<pid_t> filhos;
+    for (;;) {
+      std::string a, b;
+      if (!LeMsg(fd, a) || !LeMsg(fd, b)) break;
+      if (a == "mata") {
+        const pid_t pid = static_cast<pid_t>(std::stol(b));
+        if (std::find(filhos.begin(), filhos.end(), pid) != filhos.end()) {
+          ::kill(pid, SIGKILL);
+          ::waitpid(pid, nullptr, 0);
+          filhos.erase(std::find(filhos.begin(), filhos.end(), pid));
+        }
+        EscreveMsg(fd, "ok");
+        continue;
+      }
+      int par[2];
+      if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0) break;
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::close(fd);
+        ::close(par[0]);
+        ::setenv("VEXOLL_UNIDADE_C", b.c_str(), 1);
+        core::SetProgramFolderForTesting(a);
+        Serve(par[1]);
+      }
+      ::close(par[1]);
+      if (pid > 0) filhos.push_back(pid);
+      iovec v{const_cast<pid_t*>(&pid), sizeof pid};
+      alignas(cmsghdr) char ctl[CMSG_SPACE(sizeof(int))] = {};
+      msghdr m{};
+      m.msg_iov = &v;
+      m.msg_iovlen = 1;
+      m.msg_control = ctl;
+      m.msg_controllen = sizeof ctl;
+      cmsghdr* c = CMSG_FIRSTHDR(&m);
+      c->cmsg_level = SOL_SOCKET;
+      c->cmsg_type = SCM_RIGHTS;
+      c->cmsg_len = CMSG_LEN(sizeof(int));
+      std::memcpy(CMSG_DATA(c), &par[0], sizeof(int));
+      const bool enviado = ::sendmsg(fd, &m, 0) == static_cast<ssize_t>(sizeof pid);
+      ::close(par[0]);
+      if (!enviado) break;
+    }
+    for (const pid_t pid : filhos) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    ::_exit(0);
+  }
+
+  std::mutex FTrava;
+  int FFd = -1;
+  pid_t FPid = -1;
+};
+[[maybe_unused]] ::testing::Environment* const kGarfo = ::testing::AddGlobalTestEnvironment(new GarfoServico);
+
+// One run of the service, as the test drives it.
+class VidaServico {
+ public:
+  VidaServico(const std::string& pPasta, const std::string& pDrive) {
+    GarfoServico* g = GarfoServico::Instancia();
+    if (!g) throw std::runtime_error("the runs' parent process is not running");
+    std::tie(FFd, FPid) = g->Nova(pPasta, pDrive);
+    if (FFd < 0) throw std::runtime_error("no new run of the service");
+  }
+  ~VidaServico() { Mata(); }
+  VidaServico(const VidaServico&) = delete;
+  VidaServico& operator=(const VidaServico&) = delete;
+
+  bool Envia(const std::string& pOperacao, const std::string& pParametros) {
+    return EscreveMsg(FFd, pOperacao) && EscreveMsg(FFd, pParametros);
+  }
+  // The answer, or none once the process died. Hang guard: a minute (stretched).
+  std::optional<std::string> Recebe(std::chrono::milliseconds pEspera = std::chrono::seconds(60)) {
+    pollfd p{FFd, POLLIN, 0};
+    if (::poll(&p, 1, test::Escalado(static_cast<int>(pEspera.count()))) <= 0) {
+      if (pEspera >= std::chrono::seconds(60)) ADD_FAILURE() << "hang guard: the service never answered";
+      return std::nullopt;
+    }
+    std::string r;
+    if (!LeMsg(FFd, r)) return std::nullopt;
+    return r;
+  }
+  // Whether an answer (or the process's end) is waiting to be read.
+  bool Pronto() const {
+    pollfd p{FFd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0;
+  }
+  std::optional<std::string> Soap(const std::string& pOperacao, const std::string& pParametros = "") {
+    if (!Envia(pOperacao, pParametros)) return std::nullopt;
+    return Recebe();
+  }
+  void Mata() {
+    if (FPid <= 0) return;
+    if (GarfoServico* g = GarfoServico::Instancia()) g->Mata(FPid);
+    ::close(FFd);
+    FPid = -1;
+  }
+
+ private:
+  int FFd = -1;
+  pid_t FPid = -1;
+};
+
+// --- each gateway's fake, as the explorer scripts and reads it --------------------------
+
+struct GatewayExplorado {
+  const char* Nome;
+  TZUZiTEFDTipo Tipo;
+  const char* Dll;    // the library's fake; none for a file-exchange gateway (its client program's)
+  const char* Fonte;
+  const char* Fora;   // the events its fake cannot stage
+};
+// TEF_DIAL: its client program is the test's (tests/fixtures/tef_cliente_intpos.py), running
+// across the service's restarts as the real one does. It cannot fill the disk inside a
+// transaction (E), and a refusal of every undo is its program not answering at all (K), which
+// only costs the wait for a status file that never comes: both are left out for it. CliSiTef's
+// fake settles whatever finalisation reaches it (a refusal of every undo, K, is left out).
+const GatewayExplorado kGateways[] = {
+    {"PayGoWeb", gateways::gpPayGoWeb, "PGWebLib.dll", "pgweblib.c", ""},
+    {"AuttarWeb", gateways::gpAuttarWeb, "ctfClient.dll", "ctfclient.c", ""},
+    {"TefDial", gateways::gpTefDial, nullptr, nullptr, "EK"},
+    {"CliSiTef", gateways::gpCliSiTef, "CliSiTef32I.dll", "clisitef.c", "K"},
+};
+
+// The fakes' scripts the gateway tests share.
+struct VendaGatewayTesteScripts : VendaGatewayTeste {
+  using VendaGatewayTeste::ScriptVersaoPGW;
+};
+
+// What a step asks of the fake's settlement calls.
+enum class Liquidacao { Aceita, Recusa, MorreNaPrimeira };
+
+std::string Notificacao(const std::string& m, const std::string& r) {
+  return R"({"Mensagem":")" + m + R"(","Retorno":")" + r + R"("})";
+}
+
+// --- one sequence against the service ----------------------------------------------------
+
+class Execucao {
+ public:
+  // pCaminho: the path of the POS's address the run's notifications go to.
+  // pLib: the library's fake, or pDial: the client program's.
+  Execucao(const GatewayExplorado& pG, const test::FakeVendorLibrary* pLib, test::TClienteIntpos* pDial,
+           test::CallbackListener& pPos, const std::string& pPasta, const std::string& pDrive,
+           const std::string& pCaminho)
+      : G(pG), Lib(pLib), Dial(pDial), Pos(pPos), Pasta(pPasta), Drive(pDrive), Caminho(pCaminho) {
+    Vendas.push_back({"55"});
+    if (Lib) Lib->TakeCalls();
+  }
+  ~Execucao() { Vida.reset(); }
+
+  void Roda(const Sequencia& s) {
+    for (size_t i = 0; i < s.size() && Falhas.empty(); ++i) {
+      Passo = static_cast<int>(i) + 1;
+      Aplica(s[i]);
+    }
+    if (Falhas.empty()) {
+      // The epilogue: one more restart, after which nothing the POS was never told of is left.
+      Passo = static_cast<int>(s.size()) + 1;
+      Reinicia("epilogue restart");
+      for (const auto& a : Aprovacoes)
+        if (a.Danificada && a.Estado == NoBanco::Pendente && !fs::exists(FDanificado))
+          Falha("the unreadable entry of approval " + a.Token + " is gone while the approval is unsettled");
+    }
+    Vida.reset();
+  }
+
+  std::vector<std::string> Falhas;
+  std::string Registro;  // what happened, step by step
+
+ private:
+  Venda& VendaAtual() { return Vendas.back(); }
+  void NovaVenda(bool pMesmoDocumento) {
+    const std::string doc = pMesmoDocumento ? VendaAtual().Documento : std::to_string(55 + Vendas.size());
+    Vendas.push_back({doc});
+  }
+  void Falha(const std::string& pTexto) { Falhas.push_back("step " + std::to_string(Passo) + ": " + pTexto); }
+  void Anota(const std::string& pTexto) { Registro += "  " + std::to_string(Passo) + ". " + pTexto + "\n"; }
+
+  std::string NovoToken() { return std::to_string(700 + ++FTokens); }
+
+  // --- the POS's calls ---
+  std::string Ativacao(TZUZiTEFDTipo pTipo) const {
+    const bool auttar = pTipo == gateways::gpAuttarWeb;
+    std::string p;
+    const std::pair<const char*, std::string> valores[] = {
+        {"pCNPJEstabelecimento", "11222333000181"}, {"pCNPJSoftwareHouse", "44555666000199"},
+        {"pEnderecoIP", "127.0.0.1"}, {"pNumeroTerminal", auttar ? "001" : "T0001"},
+        {"pCodigoLoja", auttar ? "0001" : "00000000"}, {"pRazaoSocial", "Loja"}, {"pRegistroCertificacao", "REG1"},
+        {"pNomeAplicacao", "PDV"}, {"pVersaoAplicacao", "1.0"}, {"pSoftwareHouse", "SH"}, {"pPortaPinPad", "3"},
+        {"pTipoTEF", std::to_string(int(pTipo))}, {"pEnderecoRetorno", Pos.Url(Caminho)},
+        {"pCodigoEstabelecimento", "12345"}};
+    for (const auto& [nome, valor] : valores) p += std::string("<") + nome + ">" + valor + "</" + nome + ">";
+    return p;
+  }
+  std::string Pagamento() {
+    const int funcao = G.Tipo == gateways::gpPayGoWeb ? 0 : G.Tipo == gateways::gpCliSiTef ? 3 : 2;
+    return "<pIndice>03</pIndice><pFuncao>" + std::to_string(funcao) +
+           "</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>5</pValor><pValorPago>5</pValorPago>"
+           "<pTotalVenda>20</pTotalVenda><pDocumento>" +
+           VendaAtual().Documento + "</pDocumento><pRestricoes></pRestricoes>";
+  }
+  static std::string Retorno(const std::optional<std::string>& pResposta) {
+    if (!pResposta) return "(died)";
+    const auto m = test::RegexBusca(*pResposta, "<return[^>]*>([^<]*)</return>");
+    if (!m.empty()) return m[1];
+    if (pResposta->find("Fault") == std::string::npos) return "(none)";
+    const auto f = test::RegexBusca(*pResposta, "<faultstring[^>]*>([^<]*)</faultstring>");
+    return "(fault" + (f.empty() ? std::string() : ": " + f[1]) + ")";
+  }
+  std::vector<std::string> NovasNotificacoes() {
+    std::vector<std::string> todas, r;
+    for (const auto& p : Pos.Posts())
+      if (p.Path == Caminho) todas.push_back(p.Body);
+    r.assign(todas.begin() + std::min(FMarca, todas.size()), todas.end());
+    FMarca = todas.size();
+    return r;
+  }
+  static bool Tem(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+  }
+
+  // --- the gateway's scripts ---
+  // AuttarWeb: the library knows a transaction by its number and its own date (subfield 7311,
+  // the CTF's date of it), not by the day the program started it. Each transaction of a run
+  // is answered with a date of its own (today, yesterday or the day before, by its token:
+  // two transactions in a row never share one, all recent enough for the gateway to finalise
+  // with it), so a finalisation carrying another transaction's date is told apart.
+  static int DiasAtras(const std::string& t) { return std::atoi(t.c_str()) % 3; }
+  static std::string DataDe(const std::string& t, const char* pFormato) {
+    return core::FormatDateTime(pFormato, platform::TDateTime(platform::Now() - DiasAtras(t)));
+  }
+  // The answers carry no receipt (the network's client prints it, or the card has none; on
+  // CliSiTef only the store's copy, field 122, which keeps the function pending): the
+  // sale's end then shows the texts once instead of keeping them on display for the minimum
+  // time after printing, which is what a run's time went on; what needs settling is the same
+  // (PayGo Web still asks for the confirmation, PWINFO_CNFREQ 1; TEF_DIAL's answer is approved).
+  static std::string CartaoPGW(const std::string& pN) {
+    return "PW_iExecTransac 0\nPW_iGetResult.37 0 1000\nPW_iGetResult.49 0 20240305102030\nPW_iGetResult.50 0 " + pN +
+           "\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM" + pN + "\nPW_iGetResult.67 0 1\nPW_iGetResult.68 0 L" +
+           pN + "\nPW_iGetResult.69 0 N" + pN + "\nPW_iGetResult.244 0 1\n";
+  }
+  // TEF_DIAL: an answer's fields, NSU, finalisation and date all carrying the token.
+  static std::string CamposDial(const std::string& t, const char* pVia) {
+    return R"("009-000": "0", "010-000": "REDE", "012-000": ")" + t + R"(", "022-000": ")" + DataDe(t, "ddmmyyyy") +
+           R"(", "023-000": "101112", "027-000": "F)" + t + R"(", "028-000": "0", "030-000": ")" + pVia + R"(")";
+  }
+  std::string ScriptAprovada(const std::string& t) const {
+    if (G.Tipo == gateways::gpPayGoWeb) return CartaoPGW(t);
+    if (Dial) return R"("CRT": {"campos": {)" + CamposDial(t, "VIA CARTAO") + "}},";
+    if (G.Tipo == gateways::gpCliSiTef)
+      return "ContinuaFuncaoSiTefInterativo 10000 0 134 0 0 " + t +
+             "\nContinuaFuncaoSiTefInterativo 10000 0 122 0 0 VIA LOJA\nContinuaFuncaoSiTefInterativo 0 0 0 0 0\n";
+    return "continuaTransacaoCTF 99 0 7031 0 " + t +
+           "\ncontinuaTransacaoCTF 99 0 7302 0 VIA\\sCARTAO\ncontinuaTransacaoCTF 99 0 7942 0 REDE\n"
+           "continuaTransacaoCTF 99 0 7311 0 " +
+           DataDe(t, "ddmmyyyy") + "\ncontinuaTransacaoCTF 0 0 0 0\n";
+  }
+  std::string ScriptNegada() const {
+    if (G.Tipo == gateways::gpPayGoWeb) return "PW_iExecTransac -2490\n";
+    if (Dial) return R"("CRT": {"campos": {"009-000": "FF", "030-000": "NEGADA"}},)";
+    if (G.Tipo == gateways::gpCliSiTef) return "ContinuaFuncaoSiTefInterativo -100 0 0 0 0\n";
+    return "continuaTransacaoCTF 7 0 0 0\n";
+  }
+  // An approved cancellation (of another transaction, or of a card of the sale), its answer
+  // carrying the token; refused by the network when the step refuses.
+  std::string ScriptCancelamento(const std::string& t, Liquidacao pL) const {
+    if (G.Tipo == gateways::gpPayGoWeb) {
+      if (pL == Liquidacao::Recusa) return "PW_iExecTransac -2490\n";
+      return CartaoPGW(t);
+    }
+    if (G.Tipo == gateways::gpCliSiTef) {
+      // The library asks which transaction (the NSU, field 516, the gateway prepared).
+      if (pL == Liquidacao::Recusa) return "ContinuaFuncaoSiTefInterativo 10000 30 516 1 20 NSU\nContinuaFuncaoSiTefInterativo -100 0 0 0 0\n";
+      return "ContinuaFuncaoSiTefInterativo 10000 30 516 1 20 NSU\nContinuaFuncaoSiTefInterativo 10000 0 134 0 0 " + t +
+             "\nContinuaFuncaoSiTefInterativo 10000 0 122 0 0 CANCELAMENTO\nContinuaFuncaoSiTefInterativo 0 0 0 0 0\n";
+    }
+    if (Dial) {
+      if (pL == Liquidacao::Recusa) return R"("CNC": {"campos": {"009-000": "FF", "030-000": "NEGADA"}},)";
+      return R"("CNC": {"campos": {)" + CamposDial(t, "CANCELAMENTO") + "}},";
+    }
+    if (pL == Liquidacao::Recusa) return "continuaTransacaoCTF 7 0 0 0\n";
+    return "continuaTransacaoCTF 99 0 7031 0 " + t +
+           "\ncontinuaTransacaoCTF 99 0 7302 0 CANCELAMENTO\ncontinuaTransacaoCTF 99 0 7942 0 REDE\n"
+           "continuaTransacaoCTF 99 0 7311 0 " +
+           DataDe(t, "ddmmyyyy") + "\ncontinuaTransacaoCTF 0 0 0 0\n";
+  }
+  std::string ScriptLiquidacao(Liquidacao pL) const {
+    // TEF_DIAL: a confirmation the service dies in is one its client program read and never
+    // acknowledged (the test kills the service once it was read).
+    if (Dial) return pL == Liquidacao::MorreNaPrimeira ? R"("CNF": {"sts": "nunca"},)" : "";
+    const char* f = G.Tipo == gateways::gpPayGoWeb   ? "PW_iConfirmation"
+                    : G.Tipo == gateways::gpCliSiTef ? "FinalizaFuncaoSiTefInterativo"
+                                                     : "finalizaTransacaoCTF";
+    switch (pL) {
+      case Liquidacao::Aceita: return "";
+      case Liquidacao::Recusa: return std::string(f) + (G.Tipo == gateways::gpPayGoWeb ? " -2470\n" : " 17\n");
+      case Liquidacao::MorreNaPrimeira: return std::string(f) + " 0 !morre\n" + f + " 0\n";
+    }
+    return "";
+  }
+  std::string ScriptAtivacao() const {
+    return G.Tipo == gateways::gpPayGoWeb ? VendaGatewayTesteScripts::ScriptVersaoPGW() : "";
+  }
+
+  // --- reading the bank's truth from the fake's calls ---
+  Aprovacao* PorToken(const std::string& t) {
+    for (auto& a : Aprovacoes)
+      if (a.Token == t) return &a;
+    return nullptr;
+  }
+  bool Abandonada(const Aprovacao& a) const {
+    for (size_t v = static_cast<size_t>(a.Venda) + 1; v < Vendas.size(); ++v)
+      if (Vendas[v].Fim || Vendas[v].Cancelada) return true;
+    return static_cast<size_t>(a.Venda) + 1 < Vendas.size() && (Vendas[a.Venda].Fim || Vendas[a.Venda].Cancelada);
+  }
+  // A settlement the gateway received for `a`.
+  void Liquida(Aprovacao& a, bool pConfirma, bool pAceita, bool pProximoCartao, const std::string& pChamada,
+               bool pOuvido = true) {
+    const Venda& v = Vendas[a.Venda];
+    const NoBanco alvo = pConfirma ? NoBanco::Confirmada : NoBanco::Desfeita;
+    if (a.Estado == alvo && !a.AckOuvido) {
+      a.AckOuvido = pAceita && pOuvido;
+      return;
+    }
+    if (a.Estado != NoBanco::Pendente) {
+      Falha("approval " + a.Token + " already " + NomeBanco(a.Estado) + " at the gateway, settled again: " +
+            pChamada);
+      return;
+    }
+    const std::string proibido =
+        pConfirma ? Regra::ConfirmarProibido(a, v, pProximoCartao) : Regra::DesfazerProibido(a, v, Abandonada(a));
+    if (!proibido.empty()) Falha("approval " + a.Token + " " + proibido + ": " + pChamada);
+    if (pAceita) a.Estado = alvo;
+    a.AckOuvido = pAceita && pOuvido;
+  }
+  // Reads the calls of the step; `pAprovacao`: the token the step's payment approves (empty:
+  // none); `pOutra`: the token of a cancellation's own answer.
+  // `pNovaTransacao`: the step starts a new transaction in the sale (PayGo Web settles the
+  // sale's earlier cards before it).
+  void LeBanco(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra, bool pNegada = false,
+               bool pNovaTransacao = false) {
+    FIniciou = false;
+    if (Dial) return LeDial(pL, pAprovacao, pOutra, pNovaTransacao);
+    const auto chamadas = Lib->TakeCalls();
+    bool primeira = true;
+    const bool proximoCartao = pNovaTransacao && G.Tipo == gateways::gpPayGoWeb;  // it settles the earlier card first
+    std::string transacao;  // PayGo Web: the operation of the transaction in progress
+    for (const auto& c : chamadas) {
+      const auto abre = c.find('(');
+      const std::string funcao = c.substr(0, abre), args = c.substr(abre + 1, c.size() - abre - 2);
+      std::vector<std::string> a;
+      std::stringstream ss(args);
+      for (std::string x; std::getline(ss, x, ',');) a.push_back(x);
+      if (args.ends_with(",")) a.push_back("");
+      if (funcao != "PW_iGetResult" && funcao != "PW_iAddParam") Anota("   gateway: " + c);
+      if (funcao == "PW_iConfirmation" || funcao.starts_with("finalizaTransacaoCTF") ||
+          funcao == "FinalizaFuncaoSiTefInterativo")
+        FIniciou = true;
+      if (funcao == "PW_iNewTransac" || funcao == "iniciaTransacaoCTF" || funcao == "iniciaTransacaoCTFext" ||
+          funcao == "IniciaFuncaoSiTefInterativo") {
+        transacao = a.empty() ? "" : a[0];
+        FIniciou = true;
+        const bool pagamento = G.Tipo == gateways::gpPayGoWeb ? transacao == "33" : pAprovacao.size() > 0;
+        // AuttarWeb: the number the program gave it and the date the library answered it with
+        // (a dialogue with no answer date keeps the day it was started on).
+        // CliSiTef: the fiscal document and date the function was started with (the library
+        // finalises every function of them with one call).
+        const auto chave = [&](const std::string& t, bool pRespondida) -> std::string {
+          // (counted from the end: the amount before them carries a decimal comma)
+          if (G.Tipo == gateways::gpCliSiTef && a.size() >= 5) return a[a.size() - 5] + "," + a[a.size() - 4];
+          if (G.Tipo != gateways::gpAuttarWeb || a.size() < 5) return "";
+          return a[4] + "," + (pRespondida ? DataDe(t, "yyyymmdd") : a[3]);
+        };
+        if (pagamento && !pAprovacao.empty() && !PorToken(pAprovacao)) {
+          Aprovacao n;
+          n.Token = pAprovacao;
+          n.Chave = chave(pAprovacao, true);
+          n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Passo = Passo;
+          Aprovacoes.push_back(n);
+        } else if (!pOutra.empty() && !PorToken(pOutra)) {
+          Aprovacao n;
+          n.Token = pOutra;
+          n.Chave = chave(pOutra, FOutraRespondida);
+          n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Outra = true;
+          Aprovacoes.push_back(n);
+        } else if (pNegada && G.Tipo == gateways::gpAuttarWeb) {
+          Aprovacao n;
+          n.Token = "negada" + std::to_string(Passo);
+          n.Chave = chave("", false);
+          n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Outra = true;
+          Aprovacoes.push_back(n);
+        }
+        // AuttarWeb: a cancellation names the card by its NSU and date in its extra data
+        // ("7012=" NSU, "7161=" DDMMYYYY); approved, it cancels that card, which must carry the
+        // card's own date.
+        if (funcao == "iniciaTransacaoCTFext" && a.size() >= 6 && pL != Liquidacao::Recusa && !FCncRecusada)
+          for (auto& ap : Aprovacoes) {
+            if (ap.Outra || a[5].find("7012=" + ap.Token) == std::string::npos) continue;
+            if (a[5].find("7161=" + DataDe(ap.Token, "ddmmyyyy")) == std::string::npos)
+              Falha("a cancellation of card " + ap.Token + " carrying another date than its own: " + c);
+            if (ap.Estado != NoBanco::Confirmada) continue;
+            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            ap.Estado = NoBanco::Cancelada;
+          }
+      } else if (funcao == "PW_iAddParam" && transacao == "34" && a.size() >= 2 && a[0] == "88") {
+        FCancelando = a[1];
+      } else if (funcao == "PW_iExecTransac" && transacao == "34" && pL != Liquidacao::Recusa && !FCncRecusada) {
+        // An approved cancellation transaction: the card whose identifier it names is cancelled.
+        for (auto& ap : Aprovacoes)
+          if (!ap.Outra && !FCancelando.empty() && FCancelando.find(ap.Token) != std::string::npos &&
+              ap.Estado == NoBanco::Confirmada) {
+            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            ap.Estado = NoBanco::Cancelada;
+          }
+        FCancelando.clear();
+        transacao.clear();
+      } else if (funcao == "ContinuaFuncaoSiTefInterativo" && transacao == "200" && a.size() >= 2 &&
+                 pL != Liquidacao::Recusa && !FCncRecusada) {
+        // The cancellation function names the card by its NSU (the answer to field 516).
+        for (auto& ap : Aprovacoes)
+          if (!ap.Outra && ap.Token == a[1] && ap.Estado == NoBanco::Confirmada) {
+            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            ap.Estado = NoBanco::Cancelada;
+          }
+      } else if (funcao == "FinalizaFuncaoSiTefInterativo") {
+        const bool aceita = !(pL == Liquidacao::MorreNaPrimeira && !primeira);
+        const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
+        primeira = false;
+        if (a.size() < 3) continue;
+        // Every function pending under that document and date; none is a finalisation the
+        // library has nothing for (it answers and does nothing).
+        const std::string chave = a[1] + "," + a[2];
+        for (auto& x : Aprovacoes)
+          if (x.Chave == chave && (x.Estado == NoBanco::Pendente || !x.AckOuvido))
+            Liquida(x, a[0] == "1", aceita, false, c, ouvido);
+      } else if (funcao == "PW_iConfirmation") {
+        const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && !primeira);
+        const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
+        primeira = false;
+        if (a.size() < 6 || (a[1].empty() && a[2].empty() && a[3].empty())) continue;  // the transaction in progress
+        const bool confirma = a[0] == "289" || a[0] == "12833";
+        const std::string t = a[1];
+        Aprovacao* ap = PorToken(t);
+        if (!ap || a[2] != "L" + t || a[3] != "N" + t || a[4] != "VM" + t) {
+          Falha("a " + std::string(confirma ? "confirmation" : "undo") +
+                " carrying the identifiers of no single approval: " + c);
+          continue;
+        }
+        Liquida(*ap, confirma, aceita, proximoCartao, c, ouvido);
+      } else if (funcao == "finalizaTransacaoCTF" || funcao == "finalizaTransacaoCTFext") {
+        const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && !primeira);
+        const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
+        primeira = false;
+        if (a.size() < 3) continue;
+        const bool confirma = a[0] == "1";
+        const std::string chave = a[1] + "," + a[2];
+        // The library finalises the pending transaction of that number and date; of two pending
+        // ones under the same number and date it cannot tell them apart and takes the older.
+        Aprovacao* ap = nullptr;
+        for (auto& x : Aprovacoes)
+          if (x.Chave == chave && (x.Estado == NoBanco::Pendente || !x.AckOuvido)) {
+            ap = &x;
+            break;
+          }
+        if (!ap) {
+          bool ja = false;
+          for (auto& x : Aprovacoes) ja = ja || (x.Chave == chave && !x.Outra);
+          Falha(ja ? "a finalisation of a transaction the gateway had already settled: " + c
+                   : "a finalisation carrying the number and date of no pending transaction: " + c);
+          continue;
+        }
+        Liquida(*ap, confirma, aceita, false, c, ouvido);
+      }
+    }
+  }
+
+  // TEF_DIAL: the requests its client program read. A CRT or CNC answered approved is an
+  // approval (the step's token); CNF and NCN name theirs by network, NSU and finalisation; a
+  // CNC naming a confirmed card's NSU cancels it when approved. The base confirms a sale's
+  // earlier cards before its next one (ConfirmarTransacoesAnteriores), as PayGo Web does.
+  void LeDial(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra, bool pNovaTransacao) {
+    const auto pedidos = Dial->Pedidos();
+    bool primeira = true;
+    for (size_t i = FPedidos; i < pedidos.size(); ++i) {
+      std::map<std::string, std::string> c;
+      std::string linha;
+      for (const auto& l : pedidos[i]) {
+        const auto igual = l.find(" = ");
+        if (igual != std::string::npos) c[l.substr(0, igual)] = l.substr(igual + 3);
+      }
+      const std::string h = c["000-000"], nsu = c["012-000"];
+      Anota("   gateway: " + h + " NSU " + nsu + " finalisation " + c["027-000"] + " doc " + c["002-000"]);
+      FIniciou = FIniciou || h == "CRT";
+      if (h == "CRT" && !pAprovacao.empty() && !PorToken(pAprovacao)) {
+        Aprovacao n;
+        n.Token = pAprovacao;
+        n.Venda = static_cast<int>(Vendas.size()) - 1;
+        n.Passo = Passo;
+        Aprovacoes.push_back(n);
+      } else if (h == "CNC") {
+        const bool aprovada = !FCncRecusada && pL != Liquidacao::Recusa;
+        for (auto& ap : Aprovacoes)
+          if (!ap.Outra && !nsu.empty() && nsu == ap.Token && aprovada && ap.Estado == NoBanco::Confirmada) {
+            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            ap.Estado = NoBanco::Cancelada;
+          }
+        if (aprovada && !pOutra.empty() && !PorToken(pOutra)) {
+          Aprovacao n;
+          n.Token = pOutra;
+          n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Outra = true;
+          Aprovacoes.push_back(n);
+        }
+      } else if (h == "CNF" || h == "NCN") {
+        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && primeira && h == "CNF");
+        if (h == "CNF") primeira = false;
+        Aprovacao* ap = PorToken(nsu);
+        const std::string texto = h + "(" + c["010-000"] + "," + nsu + "," + c["027-000"] + ")";
+        if (!ap || c["010-000"] != "REDE" || c["027-000"] != "F" + nsu) {
+          Falha("a " + std::string(h == "CNF" ? "confirmation" : "undo") +
+                " carrying the identifiers of no single approval: " + texto);
+          continue;
+        }
+        Liquida(*ap, h == "CNF", true, pNovaTransacao, texto, ouvido);
+      }
+    }
+    FPedidos = pedidos.size();
+  }
+
+  // --- the service's runs ---
+  // TEF_DIAL's scripts are members of its client program's JSON script, one per header.
+  void Script(const std::string& s) {
+    if (Lib) return Lib->Script(s);
+    std::string r = s;
+    while (!r.empty() && (r.back() == ',' || r.back() == '\n')) r.pop_back();
+    Dial->Roteiro("{" + r + "}");
+  }
+  // Once the gateway refused a settlement it goes on refusing until the service restarts (the
+  // network is down for a while).
+  Liquidacao Modo() const { return FRecusando ? Liquidacao::Recusa : Liquidacao::Aceita; }
+  void GaranteVida() {
+    if (Vida) return;
+    Reinicia("start");
+  }
+  void Reinicia(const std::string& pPorque) {
+    FRecusando = false;
+    Vida = std::make_unique<VidaServico>(Pasta, Drive);
+    Vida->Soap("TEF_SetMultiplosCartoes", "<pMultiplosCartoes>true</pMultiplosCartoes>");
+    Vida->Soap("TEF_SetTrocoMaximo", "<pTrocoMaximo>100</pTrocoMaximo>");
+    Ativa(pPorque);
+  }
+  void Ativa(const std::string& pPorque, TZUZiTEFDTipo pTipo = gateways::gpNenhum) {
+    Script(ScriptAtivacao());
+    const std::string r = Retorno(Vida->Soap("TEF_Ativar", Ativacao(pTipo == gateways::gpNenhum ? G.Tipo : pTipo)));
+    Anota(pPorque + ": TEF_Ativar " + r + " " + Notas());
+    LeBanco(Liquidacao::Aceita, "", "");
+    if (pTipo != gateways::gpNenhum) return;
+    for (const auto& a : Aprovacoes)
+      if (!a.Contada && !a.Outra && !a.Danificada && a.Estado == NoBanco::Pendente)
+        Falha("approval " + a.Token + ", never told to the POS, not undone by the activation");
+  }
+  std::string Notas() {
+    std::string r;
+    for (const auto& n : NovasNotificacoes()) r += n + " ";
+    FUltimas = r;
+    return r;
+  }
+  std::string UltimoErro() {
+    const auto r = Vida->Soap("TEF_GetUltimoErro", "<Buffer></Buffer>");
+    const auto m = r ? test::RegexBusca(*r, "<Buffer[^>]*>([^<]*)</Buffer>") : std::vector<std::string>{};
+    return m.empty() ? "" : m[1];
+  }
+
+  void Paga(Ev e) {
+    GaranteVida();
+    const std::string t = e == Ev::Negada ? "" : NovoToken();
+    std::string semEspaco;
+    if (e == Ev::PagaSemEspaco)
+      semEspaco = G.Tipo == gateways::gpPayGoWeb   ? "PW_iNewTransac 0 !semespaco\nPW_iNewTransac 0\n"
+                  : G.Tipo == gateways::gpCliSiTef ? "IniciaFuncaoSiTefInterativo 10000 !semespaco\nIniciaFuncaoSiTefInterativo 10000\n"
+                                                   : "iniciaTransacaoCTF 0 !semespaco\niniciaTransacaoCTF 0\n";
+    Script((e == Ev::Negada ? ScriptNegada() : ScriptAprovada(t)) + semEspaco + ScriptLiquidacao(Modo()));
+    if (e == Ev::PagaQueda) {
+      // The POS does not read the notification: the service dies while it is being sent.
+      const std::string ok = Notificacao("Finalizado", "OK");
+      Pos.Segura(ok, Caminho);
+      Vida->Envia("TEF_FazerPagamento", Pagamento());
+      FRecusando = false;
+      const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(30));
+      bool segura = false;
+      while (!segura && std::chrono::steady_clock::now() < limite && !Vida->Pronto()) {
+        for (const auto& p : Pos.Posts()) segura = segura || (p.Body == ok && p.Path == Caminho);
+        if (!segura) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      Vida.reset();
+      Pos.Solta(Caminho);
+      Anota(std::string(NomeEv(e)) + ": " + (segura ? "died inside the notification" : "died after the call"));
+      NovasNotificacoes();
+      LeBanco(Liquidacao::Aceita, t, "", false, true);
+      return;
+    }
+    const auto r = Vida->Soap("TEF_FazerPagamento", Pagamento());
+    if (e == Ev::PagaSemEspaco) Vida->Soap("__sem_espaco", "0");
+    const auto notas = NovasNotificacoes();
+    std::string texto;
+    for (const auto& n : notas) texto += n + " ";
+    Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + Retorno(r) + " " + texto);
+    const bool contada = Tem(notas, Notificacao("Finalizado", "OK"));
+    LeBanco(Modo(), t, "", e == Ev::Negada, true);
+    if (!t.empty() && !PorToken(t) && !FIniciou) {
+      // Never taken to the gateway: only a sale that already holds its most cards may refuse
+      // one; a sale's cards are never counted against another sale. (A refusal after the
+      // gateway refused to settle the sale's earlier card is the gateway's, not counted here.)
+      int daVenda = 0;
+      for (const auto& a : Aprovacoes) daVenda += a.Venda == static_cast<int>(Vendas.size()) - 1 && !a.Outra;
+      if (daVenda < 5)
+        Falha("card payment of doc " + VendaAtual().Documento + " (a sale with " + std::to_string(daVenda) +
+              " cards) refused without reaching the gateway: " + Retorno(r) + " " + texto + UltimoErro());
+    }
+    if (Aprovacao* a = t.empty() ? nullptr : PorToken(t)) {
+      a->Contada = contada;
+      a->SemEspaco = e == Ev::PagaSemEspaco;
+      if (a->SemEspaco && a->Estado != NoBanco::Desfeita)
+        Falha("approval " + a->Token + ", which the ledger had no room to record, not undone at once (" +
+              NomeBanco(a->Estado) + ")");
+      if (contada && a->Estado == NoBanco::Desfeita)
+        Falha("the POS was told \"Finalizado OK\" for approval " + a->Token + ", undone at once");
+    }
+  }
+
+  void Finaliza(Ev e) {
+    GaranteVida();
+    VendaAtual().Fim = true;
+    const Liquidacao l = e == Ev::FinalizaQueda ? Liquidacao::MorreNaPrimeira : Modo();
+    Script(ScriptLiquidacao(l));
+    std::optional<std::string> r;
+    if (Dial && l == Liquidacao::MorreNaPrimeira) {
+      // The service dies once the client program read the confirmation.
+      Vida->Envia("TEF_FinalizarVenda", "");
+      const auto confirmacao = [&] {
+        const auto p = Dial->Pedidos();
+        for (size_t i = FPedidos; i < p.size(); ++i)
+          if (std::find(p[i].begin(), p[i].end(), "000-000 = CNF") != p[i].end()) return true;
+        return false;
+      };
+      const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(30));
+      while (!confirmacao() && !Vida->Pronto() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (Vida->Pronto()) r = Vida->Recebe();
+      if (r) Anota("FinalizaQueda: the end came with no confirmation to die in");
+      else Vida.reset();
+    } else {
+      r = Vida->Soap("TEF_FinalizarVenda");
+    }
+    const std::string ret = Retorno(r);
+    const std::string erro = r ? (ret == "1" ? "" : UltimoErro()) : "";
+    Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + Notas() + erro);
+    LeBanco(l, "", "");
+    if (!r) {
+      // Died inside the confirmation: the POS never got its answer; the sale is still its sale.
+      Vida.reset();
+      return;
+    }
+    if (ret == "1") VerificaFim();
+    NovaVenda(false);
+  }
+  void VerificaFim() {
+    const int v = static_cast<int>(Vendas.size()) - 1;
+    for (const auto& a : Aprovacoes)
+      if (a.Venda == v && !a.Outra && (a.Contada || a.Danificada) && a.Estado != NoBanco::Confirmada)
+        Falha("TEF_FinalizarVenda answered 1 while card " + a.Token + " of the sale is " + NomeBanco(a.Estado) +
+              (a.Danificada ? " (its entry unreadable)" : ""));
+  }
+
+  void Cancela(Ev e) {
+    GaranteVida();
+    VendaAtual().Cancelada = true;
+    if (e == Ev::CancelaRecusada) FRecusando = true;
+    const Liquidacao l = Modo();
+    const std::string t = NovoToken();
+    FCncRecusada = e == Ev::CancelaSemRede;
+    FOutraRespondida = !FCncRecusada && l != Liquidacao::Recusa;
+    Script(ScriptCancelamento(t, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l));
+    const auto r = Vida->Soap("TEF_CancelarVenda");
+    const std::string ret = Retorno(r);
+    const std::string notas = Notas();
+    const std::string erro = r && ret != "1" ? UltimoErro() : "";
+    Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + notas + erro);
+    LeBanco(l, "", t);
+    FCncRecusada = false;
+    const bool cancelado = ret == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
+    if (cancelado) {
+      const int v = static_cast<int>(Vendas.size()) - 1;
+      for (const auto& a : Aprovacoes)
+        if (a.Venda == v && !a.Outra && a.Estado != NoBanco::Desfeita && a.Estado != NoBanco::Cancelada)
+          Falha("the POS was told the sale is cancelled (" + ret + ") while card " + a.Token + " is " +
+                NomeBanco(a.Estado) + (a.Danificada ? " (its entry unreadable)" : ""));
+    }
+    if (!r) {
+      Vida.reset();
+      return;
+    }
+    NovaVenda(true);
+  }
+
+  void OutraCancelada() {
+    GaranteVida();
+    const std::string t = NovoToken();
+    FOutraRespondida = true;
+    Script(ScriptCancelamento(t, Liquidacao::Aceita) + ScriptLiquidacao(Modo()));
+    const auto r = Vida->Soap("TEF_FazerCancelamento",
+                              "<pFuncao>0</pFuncao><pRede>REDE</pRede><pNSU>998877</pNSU><pDocumento>" +
+                                  VendaAtual().Documento +
+                                  "</pDocumento><pDataHoraTransacao>2026-01-01T10:00:00</pDataHoraTransacao>"
+                                  "<pValor>5</pValor>");
+    Anota(std::string("OutraCancelada: ") + Retorno(r) + " " + Notas());
+    LeBanco(Modo(), "", t, false, true);
+  }
+
+  void Danifica(Ev e) {
+    Vida.reset();
+    std::error_code ec;
+    std::vector<fs::path> entradas;
+    for (const auto& f : fs::directory_iterator(Pasta + "/TEF", ec))
+      if (f.path().extension() == ".tef") entradas.push_back(f.path());
+    std::sort(entradas.begin(), entradas.end());
+    std::string qual = "(no entry)";
+    for (const auto& f : entradas) {
+      const std::string texto = test::ReadFile(f);
+      Aprovacao* dona = nullptr;
+      for (auto& a : Aprovacoes)
+        if (!a.Outra && texto.find(a.Token) != std::string::npos) dona = &a;
+      if (!dona) continue;
+      dona->Danificada = true;
+      FDanificado = f;
+      test::WriteFile(f, e == Ev::DanificaVazio ? std::string() : std::string("\x01\xff\x7f lixo \x00\x02", 12));
+      qual = f.filename().string() + " (approval " + dona->Token + ")";
+      break;
+    }
+    Reinicia(std::string(NomeEv(e)) + " " + qual);
+  }
+
+  void Aplica(Ev e) {
+    switch (e) {
+      case Ev::Paga:
+      case Ev::Negada:
+      case Ev::PagaQueda:
+      case Ev::PagaSemEspaco: return Paga(e);
+      case Ev::Finaliza:
+      case Ev::FinalizaQueda: return Finaliza(e);
+      case Ev::Cancela:
+      case Ev::CancelaRecusada:
+      case Ev::CancelaSemRede: return Cancela(e);
+      case Ev::Reinicia:
+        Vida.reset();
+        return Reinicia("Reinicia");
+      case Ev::Reativa:
+        GaranteVida();
+        return Ativa("Reativa");
+      case Ev::AtivaOutro: {
+        GaranteVida();
+        const TZUZiTEFDTipo outro = G.Tipo == gateways::gpAuttarWeb ? gateways::gpPayGoWeb : gateways::gpAuttarWeb;
+        Ativa("AtivaOutro", outro);
+        return Ativa("AtivaOutro, back");
+      }
+      case Ev::DanificaVazio:
+      case Ev::DanificaLixo: return Danifica(e);
+      case Ev::OutraCancelada: return OutraCancelada();
+      case Ev::Abandona:
+        Anota("Abandona doc " + VendaAtual().Documento);
+        return NovaVenda(false);
+    }
+  }
+
+  const GatewayExplorado& G;
+  const test::FakeVendorLibrary* Lib;
+  test::TClienteIntpos* Dial;
+  size_t FPedidos = 0;  // TEF_DIAL: the requests its client program read already accounted for
+  test::CallbackListener& Pos;
+  std::string Pasta, Drive, Caminho;
+  std::unique_ptr<VidaServico> Vida;
+  std::vector<Venda> Vendas;
+  std::vector<Aprovacao> Aprovacoes;
+  int Passo = 0, FTokens = 0;
+  size_t FMarca = 0;
+  std::string FCancelando, FUltimas;
+  bool FRecusando = false, FCncRecusada = false, FOutraRespondida = true;
+  bool FIniciou = false;  // the step reached the gateway (a transaction or a settlement)
+  fs::path FDanificado;
+};
+
+// --- the generator -----------------------------------------------------------------------
+
+// Whether the program carries the sanitizers' run-time (the sanitizer build: the test code is
+// compiled alike in both builds, the modules and the link differ).
+bool Sanitizado() { return ::dlsym(RTLD_DEFAULT, "__asan_init") != nullptr; }
+
+int Ambiente(const char* pNome, int pPadrao) {
+  const char* v = std::getenv(pNome);
+  return v && *v ? std::atoi(v) : pPadrao;
+}
+
+// Every short day at the level of sales: two one-card sales, the first left in each way the
+// POS or the service can leave it and the second ended or cancelled on the document (reused
+// when the first was cancelled); and one one-card sale with one thing more before its end or
+// cancel (another card, a denied one, another transaction's cancel, a restart, an
+// activation, an entry damaged).
+std::vector<Sequencia> Dias() {
+  std::vector<Sequencia> r;
+  for (const Ev fim : {Ev::Finaliza, Ev::FinalizaQueda, Ev::Cancela, Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::Abandona})
+    for (const Ev depois : {Ev::Finaliza, Ev::Cancela}) r.push_back({Ev::Paga, fim, Ev::Paga, depois});
+  for (const Ev meio : {Ev::Paga, Ev::Negada, Ev::OutraCancelada, Ev::Reinicia, Ev::Reativa, Ev::AtivaOutro,
+                        Ev::DanificaVazio, Ev::DanificaLixo})
+    for (const Ev fim : {Ev::Finaliza, Ev::Cancela}) r.push_back({Ev::Paga, meio, fim});
+  return r;
+}
+
+// Every sequence up to pPassos events that starts with a card being paid (nothing before one
+// has anything to settle).
+std::vector<Sequencia> Exaustivas(int pPassos) {
+  std::vector<Sequencia> r, nivel = {{Ev::Paga}, {Ev::PagaQueda}, {Ev::PagaSemEspaco}};
+  for (int n = 1; n <= pPassos && !nivel.empty(); ++n) {
+    r.insert(r.end(), nivel.begin(), nivel.end());
+    std::vector<Sequencia> proximo;
+    if (n < pPassos)
+      for (const auto& s : nivel)
+        for (const Ev e : kEventos) {
+          auto t = s;
+          t.push_back(e);
+          proximo.push_back(t);
+        }
+    nivel = std::move(proximo);
+  }
+  return r;
+}
+
+// A seeded sample of longer sequences drawn from a grammar of a store's sales rather than
+// from uniform letters: a day is sales one after the other; a sale is one to three cards
+// (mostly approved, some denied, approved with the POS never told, approved with the disk
+// full), now and then something in between (a restart, an activation, another
+// transaction's cancel, an entry damaged), and the POS's word at its end (end, cancel, the
+// gateway refusing the cancel, the network refusing it, the service dying in the end, the
+// sale left); a sale whose end the service died in is often cancelled next, by a POS that
+// never got its answer. One day in three is a long day of one short sale repeated (one card,
+// nothing in between, the same word at its end: five sales left in a row, a document
+// cancelled and reused again and again).
+std::vector<Sequencia> Amostra(int pQuantas, int pDe, int pAte, uint32_t pSemente) {
+  std::mt19937 g(pSemente);
+  const auto escolhe = [&](std::initializer_list<std::pair<Ev, int>> pPesos) {
+    int total = 0;
+    for (const auto& p : pPesos) total += p.second;
+    int x = std::uniform_int_distribution<int>(0, total - 1)(g);
+    for (const auto& p : pPesos)
+      if ((x -= p.second) < 0) return p.first;
+    return pPesos.begin()->first;
+  };
+  const auto chance = [&](int pPorCento) { return std::uniform_int_distribution<int>(0, 99)(g) < pPorCento; };
+  const auto algoNoMeio = [&] {
+    return escolhe({{Ev::Reinicia, 2}, {Ev::Reativa, 1}, {Ev::AtivaOutro, 1}, {Ev::OutraCancelada, 2},
+                    {Ev::DanificaVazio, 2}, {Ev::DanificaLixo, 2}});
+  };
+  const auto venda = [&] {
+    Sequencia v;
+    const int cartoes = 1 + (chance(40) ? 1 + (chance(30) ? 1 : 0) : 0);
+    for (int c = 0; c < cartoes; ++c) {
+      v.push_back(escolhe({{Ev::Paga, 10}, {Ev::Negada, 3}, {Ev::PagaQueda, 2}, {Ev::PagaSemEspaco, 2}}));
+      if (chance(30)) v.push_back(algoNoMeio());
+    }
+    const Ev fim = escolhe({{Ev::Finaliza, 4}, {Ev::FinalizaQueda, 2}, {Ev::Cancela, 3}, {Ev::CancelaRecusada, 2},
+                            {Ev::CancelaSemRede, 2}, {Ev::Abandona, 2}});
+    v.push_back(fim);
+    if (fim == Ev::FinalizaQueda && chance(50)) v.push_back(Ev::Cancela);
+    return v;
+  };
+  const auto curta = [&] {
+    return Sequencia{escolhe({{Ev::Paga, 4}, {Ev::Negada, 1}, {Ev::PagaQueda, 1}}),
+                     escolhe({{Ev::Finaliza, 1}, {Ev::FinalizaQueda, 1}, {Ev::Cancela, 1}, {Ev::CancelaRecusada, 1},
+                              {Ev::CancelaSemRede, 1}, {Ev::Abandona, 1}})};
+  };
+  std::vector<Sequencia> r;
+  for (int i = 0; i < pQuantas; ++i) {
+    const bool repete = chance(33);
+    const size_t n = static_cast<size_t>(std::uniform_int_distribution<int>(repete ? pAte - 3 : pDe, pAte)(g));
+    const Sequencia primeira = repete ? curta() : venda();
+    Sequencia s;
+    while (s.size() < n) {
+      const Sequencia v = repete || s.empty() ? primeira : venda();
+      s.insert(s.end(), v.begin(), v.end());
+    }
+    // A day ends where it stops: a sale left half-way is still a sale (the epilogue restart
+    // settles what the POS was never told of).
+    s.resize(n);
+    r.push_back(s);
+  }
+  return r;
+}
+
+class LiquidacaoExplorador : public ::testing::Test {
+ protected:
+  test::CallbackListener pos;
+  std::vector<std::unique_ptr<test::TempDir>> pastasProntas;
+};
+
+TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
+  const int passos = Ambiente("VX_TEF_EXPLORAR_PASSOS", 2);
+  const int amostras = Ambiente("VX_TEF_EXPLORAR_AMOSTRAS", 12);
+  const uint32_t semente = static_cast<uint32_t>(Ambiente("VX_TEF_EXPLORAR_SEMENTE", 72));
+  std::vector<Sequencia> sequencias;
+  if (const char* uma = std::getenv("VX_TEF_EXPLORAR_SEQUENCIA"); uma && *uma) {
+    Sequencia s;
+    for (const char* c = uma; *c; ++c) s.push_back(static_cast<Ev>(*c));
+    sequencias.push_back(s);
+  } else {
+    sequencias = Exaustivas(passos);
+    const auto dias = Dias();
+    sequencias.insert(sequencias.end(), dias.begin(), dias.end());
+    const auto mais = Amostra(amostras, 3, 12, semente);
+    sequencias.insert(sequencias.end(), mais.begin(), mais.end());
+    // The sanitized build runs one sequence in so many of them, spread over the whole list:
+    // it is there for the memory checks, at several times the plain build's cost per run; the
+    // plain build explores them all.
+    if (const int parte = std::max(1, Ambiente("VX_TEF_EXPLORAR_PARTE", Sanitizado() ? 10 : 1)); parte > 1) {
+      std::vector<Sequencia> umaEmN;
+      for (size_t i = 0; i < sequencias.size(); i += static_cast<size_t>(parte)) umaEmN.push_back(sequencias[i]);
+      sequencias = std::move(umaEmN);
+    }
+  }
+  if (std::getenv("VX_TEF_EXPLORAR_LISTA")) {
+    // Only the sequences, one a line (to see what a seed draws).
+    for (const auto& s : sequencias) std::cout << Letras(s) << "\n";
+    return;
+  }
+  const std::string filtro = std::getenv("VX_TEF_EXPLORAR_GATEWAYS") ? std::getenv("VX_TEF_EXPLORAR_GATEWAYS") : "";
+  // The runs go on side by side: most of a run's time is the service's own pauses (a final
+  // message's minimum display time), not work.
+  const int paralelo = std::max(1, Ambiente("VX_TEF_EXPLORAR_PARALELO", 12));
+  const auto inicio = std::chrono::steady_clock::now();
+  std::vector<std::unique_ptr<test::FakeVendorLibrary>> prontas;
+  // TEF_DIAL's files under a run's drive folder (as the gateway names them), to be placed
+  // under each run's own drive.
+  const std::string unidade = "/@unidade@";
+  test::TArquivosCliente arquivosDial;
+  {
+    const test::ScopedEnv e("VEXOLL_UNIDADE_C", unidade);
+    TZUZiTEFD t;
+    const auto& d = *t.Gateway(gateways::gpTefDial);
+    arquivosDial = {d.GPExeName(), d.ArqReq(), d.ArqResp(), d.ArqSTS(), d.ArqTemp(), ""};
+  }
+  const auto naUnidade = [&](std::string f, const std::string& pDrive) {
+    const auto i = f.find(unidade);
+    return i == std::string::npos ? f : f.replace(i, unidade.size(), pDrive);
+  };
+  struct Rodada {
+    const GatewayExplorado* G;
+    const test::FakeVendorLibrary* Pronta;
+    Sequencia S;
+    std::vector<std::string> Falhas;
+    std::string Registro;
+  };
+  std::vector<Rodada> rodadas;
+  for (const auto& g : kGateways) {
+    if (!filtro.empty() && ("," + filtro + ",").find(std::string(",") + g.Nome + ",") == std::string::npos) continue;
+    const test::FakeVendorLibrary* pronta = nullptr;
+    if (g.Dll) {
+      test::TempDir& dir = *pastasProntas.emplace_back(std::make_unique<test::TempDir>());
+      prontas.push_back(std::make_unique<test::FakeVendorLibrary>(g.Dll, g.Fonte, dir.Path()));
+      pronta = prontas.back().get();
+    }
+    for (const auto& s : sequencias)
+      if (std::none_of(s.begin(), s.end(), [&](Ev e) { return std::strchr(g.Fora, static_cast<char>(e)); }))
+        rodadas.push_back({&g, pronta, s, {}, ""});
+  }
+  std::atomic<size_t> proxima{0};
+  std::vector<std::thread> trabalhadores;
+  for (int t = 0; t < paralelo; ++t)
+    trabalhadores.emplace_back([&] {
+      for (size_t i; (i = proxima++) < rodadas.size();) {
+        auto& r = rodadas[i];
+        // Each run on fresh folders: no entry, no sale record, no call from before.
+        test::TempDir dir, drive;
+        std::optional<test::FakeVendorLibrary> lib;
+        std::optional<test::TClienteIntpos> dial;
+        if (r.Pronta) {
+          lib.emplace(*r.Pronta, dir.Path());
+          lib->Fila();
+        } else {
+          auto a = arquivosDial;
+          for (auto* f : {&a.Programa, &a.Req, &a.Resp, &a.STS, &a.Temp}) *f = naUnidade(*f, drive.Path());
+          dial.emplace(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py", a);
+          if (!dial->Inicia()) {
+            r.Falhas.push_back("TEF_DIAL's client program did not start");
+            continue;
+          }
+        }
+        Execucao x(*r.G, lib ? &*lib : nullptr, dial ? &*dial : nullptr, pos, dir.Path(), drive.Path(),
+                   "/tef/" + std::to_string(i));
+        x.Roda(r.S);
+        r.Falhas = x.Falhas;
+        r.Registro = x.Registro;
+      }
+    });
+  for (auto& t : trabalhadores) t.join();
+  int falhas = 0;
+  for (const auto& r : rodadas) {
+    if (std::getenv("VX_TEF_EXPLORAR_MOSTRA")) std::cout << r.G->Nome << " " << Letras(r.S) << "\n" << r.Registro;
+    if (r.Falhas.empty()) continue;
+    ++falhas;
+    std::string texto;
+    for (const auto& f : r.Falhas) texto += "    " + f + "\n";
+    ADD_FAILURE() << r.G->Nome << ": " << Nomes(r.S) << "\n  letters " << Letras(r.S) << ", seed " << semente
+                  << " (VX_TEF_EXPLORAR_SEQUENCIA=" << Letras(r.S) << " VX_TEF_EXPLORAR_GATEWAYS=" << r.G->Nome
+                  << ")\n" << texto << "  what happened:\n" << r.Registro;
+  }
+  const size_t total = rodadas.size();
+  std::cout << "[explorer] " << total << " runs, " << falhas << " failing, in "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count()
+            << " ms (exhaustive to " << passos << ", " << amostras << " sampled, seed " << semente << ")\n";
+}
+
+}  // namespace explorador
+}  // namespace
+}  // namespace vx::payment
