@@ -30,7 +30,8 @@
 //     function answered its NSU (field 516), TEF_DIAL's CNC with its NSU (012-000); a
 //     refused one leaves it confirmed (the POS must then hear -1 naming it);
 //   - AuttarWeb's library knows a transaction by its number and its own date (7311); a
-//     finalisation naming a number and date it holds nothing for settles nothing;
+//     finalisation naming a number and date it holds nothing for settles nothing; a card the
+//     network denied leaves it nothing to settle (only an abandoned dialogue is finalised);
 //   - CliSiTef's library settles every function of a fiscal document and date at once, so a
 //     finalisation of one function of the sale settles the sale's other cards with it;
 //   - a gateway that refused a settlement goes on refusing until the service restarts;
@@ -207,7 +208,7 @@ struct Regra {
     return "";
   }
   // Why undoing `a` now breaks the rule: an approval the POS was told of waits for its word
-  // (the sale's cancel, or a later sale ended or cancelled: the POS left it).
+  // (the sale's cancel, or a later sale begun: the POS left it and can no longer speak of it).
   static std::string DesfazerProibido(const Aprovacao& a, const Venda& v, bool abandonada) {
     if (a.Outra || !a.Contada || a.SemEspaco || v.Cancelada || abandonada) return "";
     return v.Fim ? "undone although the POS ended its sale" : "undone while the POS's word on its sale is awaited";
@@ -657,11 +658,9 @@ class Execucao {
       if (a.Token == t) return &a;
     return nullptr;
   }
-  bool Abandonada(const Aprovacao& a) const {
-    for (size_t v = static_cast<size_t>(a.Venda) + 1; v < Vendas.size(); ++v)
-      if (Vendas[v].Fim || Vendas[v].Cancelada) return true;
-    return static_cast<size_t>(a.Venda) + 1 < Vendas.size() && (Vendas[a.Venda].Fim || Vendas[a.Venda].Cancelada);
-  }
+  // A later sale began: the POS can no longer speak of this one (its end and cancel name no
+  // sale, they are the current sale's), so its cards wait for nobody.
+  bool Abandonada(const Aprovacao& a) const { return static_cast<size_t>(a.Venda) + 1 < Vendas.size(); }
   // A settlement the gateway received for `a`.
   void Liquida(Aprovacao& a, bool pConfirma, bool pAceita, bool pProximoCartao, const std::string& pChamada,
                bool pOuvido = true) {
@@ -686,7 +685,7 @@ class Execucao {
   // none); `pOutra`: the token of a cancellation's own answer.
   // `pNovaTransacao`: the step starts a new transaction in the sale (PayGo Web settles the
   // sale's earlier cards before it).
-  void LeBanco(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra, bool pNegada = false,
+  void LeBanco(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra,
                bool pNovaTransacao = false) {
     FIniciou = false;
     if (Dial) return LeDial(pL, pAprovacao, pOutra, pNovaTransacao);
@@ -734,14 +733,9 @@ class Execucao {
           n.Venda = static_cast<int>(Vendas.size()) - 1;
           n.Outra = true;
           Aprovacoes.push_back(n);
-        } else if (pNegada && G.Tipo == gateways::gpAuttarWeb) {
-          Aprovacao n;
-          n.Token = "negada" + std::to_string(Passo);
-          n.Chave = chave("", false);
-          n.Venda = static_cast<int>(Vendas.size()) - 1;
-          n.Outra = true;
-          Aprovacoes.push_back(n);
         }
+        // (A card the network denied leaves the library nothing to settle: only a dialogue
+        // abandoned on the way is finalised, undone, by the gateway.)
         // AuttarWeb: a cancellation names the card by its NSU and date in its extra data
         // ("7012=" NSU, "7161=" DDMMYYYY); approved, it cancels that card, which must carry the
         // card's own date.
@@ -941,14 +935,17 @@ class Execucao {
       const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(30));
       bool segura = false;
       while (!segura && std::chrono::steady_clock::now() < limite && !Vida->Pronto()) {
-        for (const auto& p : Pos.Posts()) segura = segura || (p.Body == ok && p.Path == Caminho);
+        // Only this payment's notifications: an earlier card's "Finalizado OK" is no sign.
+        size_t n = 0;
+        for (const auto& p : Pos.Posts())
+          if (p.Path == Caminho) segura = segura || (n++ >= FMarca && p.Body == ok);
         if (!segura) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
       Vida.reset();
       Pos.Solta(Caminho);
       Anota(std::string(NomeEv(e)) + ": " + (segura ? "died inside the notification" : "died after the call"));
       NovasNotificacoes();
-      LeBanco(Liquidacao::Aceita, t, "", false, true);
+      LeBanco(Liquidacao::Aceita, t, "", true);
       return;
     }
     const auto r = Vida->Soap("TEF_FazerPagamento", Pagamento());
@@ -958,7 +955,7 @@ class Execucao {
     for (const auto& n : notas) texto += n + " ";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + Retorno(r) + " " + texto);
     const bool contada = Tem(notas, Notificacao("Finalizado", "OK"));
-    LeBanco(Modo(), t, "", e == Ev::Negada, true);
+    LeBanco(Modo(), t, "", true);
     if (!t.empty() && !PorToken(t) && !FIniciou) {
       // Never taken to the gateway: only a sale that already holds its most cards may refuse
       // one; a sale's cards are never counted against another sale. (A refusal after the
@@ -1066,7 +1063,7 @@ class Execucao {
                                   "</pDocumento><pDataHoraTransacao>2026-01-01T10:00:00</pDataHoraTransacao>"
                                   "<pValor>5</pValor>");
     Anota(std::string("OutraCancelada: ") + Retorno(r) + " " + Notas());
-    LeBanco(Modo(), "", t, false, true);
+    LeBanco(Modo(), "", t, true);
   }
 
   void Danifica(Ev e) {

@@ -801,11 +801,13 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;
-        // AuttarWeb answers of one sale share its document: each is its own transaction.
+        // AuttarWeb and PayGo Web answers of one sale share its document: each is its own
+        // transaction, undone by its own identifiers.
         const bool porTransacao = dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get()) || fpTipo == gpVeSPague ||
-                                  fpTipo == gpAuttarWeb;
+                                  fpTipo == gpAuttarWeb || fpTipo == gpPayGoWeb;
+        // An undo of the document never reaches a confirmed card: it needs its own cancellation.
         bool jaTratada = false;
-        for (int c = 0; c < canceladas.Count() && !jaTratada; ++c) {
+        for (int c = 0; c < canceladas.Count() && !jaTratada && !FResp->CNFEnviado(); ++c) {
           const auto& feita = *canceladas.Objects(c);
           jaTratada = porTransacao ? feita.Rede == FResp->Rede && feita.NSU == FResp->NSU &&
                                          feita.Finalizacao == FResp->Finalizacao &&

@@ -750,10 +750,12 @@ bool TZUZiTEFDAuttarWeb::IniciarTransacao(int32_t, double Valor, const std::stri
 
 void TZUZiTEFDAuttarWeb::PreencheRespostasPendentes() {
   fRespPendente->Clear();
+  // Read aside: Resp() may hold the approval being settled (one the ledger could not record).
   for (const auto& arquivo : ArquivosBackup()) {
-    Resp().LeArquivo(arquivo);
-    Resp().TipoGP = gpAuttarWeb;
-    fRespPendente->Add(CopiaResp());
+    auto lida = CriarResposta(gpAuttarWeb);
+    lida->LeArquivo(arquivo);
+    lida->TipoGP = gpAuttarWeb;
+    fRespPendente->Add(lida);
   }
 }
 
