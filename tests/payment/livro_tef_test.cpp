@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 using Linhas = std::vector<std::string>;
 
 const TEventoLiquidacaoTEF kEventosLivro[] = {TEventoLiquidacaoTEF::Ativacao, TEventoLiquidacaoTEF::VendaFinalizada,
-                                         TEventoLiquidacaoTEF::VendaCancelada, TEventoLiquidacaoTEF::Retomada};
+                                         TEventoLiquidacaoTEF::VendaCancelada, TEventoLiquidacaoTEF::Retomada,
+                                         TEventoLiquidacaoTEF::ProximoCartao};
 
 // The rule is whole and single: every event meets every entry exactly once, an action always
 // goes with the intent it carries out, and the POS's cancel is final.
@@ -45,8 +46,9 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
         ++mesmos;
     EXPECT_EQ(mesmos, 1) << "duplicate row";
     vistos.emplace(int(t.Evento), t.Intencao, int(t.Relacao));
+    // (The next card confirms the sale's earlier ones without a word of the POS.)
     if (t.Acao == TAcaoLiquidacaoTEF::Confirmar) {
-      EXPECT_EQ(t.NovaIntencao, kIntencaoConfirmarTEF);
+      EXPECT_EQ(t.NovaIntencao, t.Evento == TEventoLiquidacaoTEF::ProximoCartao ? t.Intencao : kIntencaoConfirmarTEF);
     }
     if (t.Acao == TAcaoLiquidacaoTEF::Desfazer) {
       EXPECT_EQ(t.NovaIntencao, kIntencaoDesfazerTEF);
@@ -88,7 +90,8 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
         EXPECT_EQ(t.Reconhecida, TReconhecimentoTEF::Confirmada);
         EXPECT_NE(t.Acao, TAcaoLiquidacaoTEF::Confirmar);
         EXPECT_NE(t.SemDesfazimento, TAcaoLiquidacaoTEF::Confirmar);
-        if (i == kIntencaoDesfazerTEF) {
+        // (The next card of a sale only ever confirms.)
+        if (i == kIntencaoDesfazerTEF && e != TEventoLiquidacaoTEF::ProximoCartao) {
           EXPECT_EQ(t.Acao, TAcaoLiquidacaoTEF::Desfazer);
         }
       }

@@ -39,6 +39,7 @@ enum class TEventoLiquidacaoTEF {
   VendaFinalizada,  // the POS ends the sale: TEF_FinalizarVenda
   VendaCancelada,   // the POS cancels the sale: TEF_CancelarVenda
   Retomada,         // before the next operation: what the POS said and was refused is sent again
+  ProximoCartao,    // the sale's next card starts on a gateway that settles the earlier ones first
 };
 
 // An entry with the sale's document belongs to it, and so does one without a document (written
@@ -143,6 +144,21 @@ inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
      TAcaoLiquidacaoTEF::CancelarNoCliente},
     {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
      TAcaoLiquidacaoTEF::CancelarNoCliente},
+    // The sale's next card starts where the gateway takes no new transaction before the earlier
+    // ones are settled: the sale's cards are confirmed, keeping no word of the POS (a sale then
+    // left without one is reversed whole); what the POS said of them, and other sales', waits.
+    {TEventoLiquidacaoTEF::ProximoCartao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::ProximoCartao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter},
     // A confirmation the gateway acknowledged is never sent again. The entry stays while its
     // sale may still be cancelled (a restart between the confirmation and the POS's answer);
     // the POS's cancel then needs a cancellation transaction, and so does another sale's card
@@ -197,6 +213,18 @@ inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
      TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
     {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
      TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::ProximoCartao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::ProximoCartao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
 };
 
 // pHaVenda: whether a sale is at hand. A gateway's start knows one only when a sale was

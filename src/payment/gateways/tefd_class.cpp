@@ -889,12 +889,15 @@ void TZUZiTEFDClass::ConfirmarTransacoesAnteriores() {
   auto& pendentes = FTEFD.RespostasPendentes();
   for (int i = 0; i < pendentes.Count(); ++i) {
     auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pendentes.Objects(i));
-    if (!resp || resp->CNFEnviado() || resp->TipoGP != FTEFD.GPAtual() || !TransacaoEPagamento(resp->Header))
+    if (!resp || resp->TipoGP != FTEFD.GPAtual() || !TransacaoEPagamento(resp->Header)) continue;
+    if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::ProximoCartao, IntencaoTEF(*resp),
+                               RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()), InformadaTEF(*resp),
+                               resp->CNFEnviado())
+            .Acao != TAcaoLiquidacaoTEF::Confirmar)
       continue;
-    if (RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()) != TRelacaoVendaTEF::DaVenda) continue;
-    // Confirmed because the next card starts, not by the POS's word: the entry keeps no word,
-    // so a sale left without one is reversed whole (this card cancelled, the others undone)
-    // and never left half charged.
+    // Confirmed because the next card starts, not by the POS's word: the entry keeps none, so
+    // a sale left without one is reversed whole (this card cancelled, the others undone) and
+    // never left half charged.
     CNF(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->DadosAdicionais);
     resp->SetCNFEnviado(true);
     if (!resp->ArqBackup().empty()) GravaArquivoSeguroTEF(*resp, resp->ArqBackup());
