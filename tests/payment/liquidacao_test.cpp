@@ -71,7 +71,7 @@ enum class Evento {
   CancelamentoFinal,             // the POS cancels, the undo is refused, a later sale reuses the document and ends
   DataPropria,                   // a card, then another transaction dated otherwise in the sale, then the sale's end
   VendasNaoFinalizadas,          // more sales than the card limit left without a word, then another sale's card
-  EntradaIlegivel,               // a ledger entry found empty or garbled, then the POS cancels the sale
+  EntradaIlegivel,               // a ledger entry found empty or garbled (also a told card's, after a restart), then the POS cancels
   AprovacaoNaoRegistrada,        // no room to write the approval's entry when it arrives
   QuedaNoAviso,                  // the service dies while the POS is told of an approval; the POS pays again
   CanceladaAposConfirmacao,      // the sale's end confirmed at a start, a restart, then the POS cancels
@@ -1407,28 +1407,76 @@ void LiquidacaoTEF::VendasNaoFinalizadas() {
 
 // --- an entry that cannot be read is kept for an operator ---------------------------------
 
-// A zero-length entry and a garbled one are in the ledger when the gateway starts and the POS
-// cancels its sale: neither is settled as anything (nothing reaches the gateway), both stay,
-// and the POS is answered -1 naming them, never "Cancelado".
+// How the unreadable entries come to be. Found so when the gateway first starts (a zero-length
+// one and a garbled one, no approval of them ever seen by this run); or a card of the sale
+// approved and the POS told, the service down, the card's entry then found empty or garbled at
+// the restart, with whatever the gateway left of that approval (the client program's answer
+// file, for an intpos gateway) still in place and the POS's word awaited.
+struct TCasoIlegivel {
+  const char* Nome;
+  bool AprovadaInformada;
+  std::string Conteudo;  // what the told card's entry is found holding
+};
+const TCasoIlegivel kCasosIlegivel[] = {
+    {"found at the first start", false, ""},
+    {"told, down, found empty", true, ""},
+    {"told, down, found garbled", true, std::string("\x01\xff\x7f lixo \x00\x02", 12)},
+};
+
+// Neither entry is settled as anything at the start, nor when the POS cancels or ends its
+// sale (nothing reaches the gateway), both stay, and the POS is answered -1 naming them,
+// never "Cancelado". Between cases an operator has seen to the entries (removed, with the
+// sale's record), so each case starts from an empty ledger.
 void LiquidacaoTEF::EntradaIlegivel() {
   PreparaGateway(GetParam().Tipo);
   const std::string nome = NomeGateway(GetParam().Tipo);
-  fs::create_directories(pasta / "TEF");
-  test::WriteFile(pasta / ("TEF/ZUZi_" + nome + "_001.tef"), "");
-  test::WriteFile(pasta / ("TEF/ZUZi_" + nome + "_002.tef"), "\x01\x7f\x03garbage, no line of a field\r\n");
-  NovoServico();
-  Liga();
-  EXPECT_EQ(Liquidacoes(), "");
-  NovasNotificacoes();
-  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
-  EXPECT_THAT(UltimoErro(), HasSubstr("ZUZi_" + nome + "_001.tef"));
-  EXPECT_THAT(UltimoErro(), HasSubstr("ZUZi_" + nome + "_002.tef"));
-  EXPECT_EQ(Liquidacoes(), "");
-  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
-  EXPECT_THAT(Backups(), ElementsAre("ZUZi_" + nome + "_001.tef", "ZUZi_" + nome + "_002.tef"));
-  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
-  EXPECT_EQ(Liquidacoes(), "");
-  EXPECT_THAT(Backups(), ElementsAre("ZUZi_" + nome + "_001.tef", "ZUZi_" + nome + "_002.tef"));
+  for (const auto& caso : kCasosIlegivel) {
+    SCOPED_TRACE(caso.Nome);
+    Linhas ilegiveis;
+    if (!caso.AprovadaInformada) {
+      fs::create_directories(pasta / "TEF");
+      test::WriteFile(pasta / ("TEF/ZUZi_" + nome + "_001.tef"), "");
+      test::WriteFile(pasta / ("TEF/ZUZi_" + nome + "_002.tef"), "\x01\x7f\x03garbage, no line of a field\r\n");
+      ilegiveis = {"ZUZi_" + nome + "_001.tef", "ZUZi_" + nome + "_002.tef"};
+    } else {
+      NovoServico();
+      Liga();
+      NovasNotificacoes();
+      CartaoDaVenda(1, 10);
+      ASSERT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
+      ilegiveis = Backups();
+      ASSERT_EQ(ilegiveis.size(), 1u);
+      servico.reset();
+      test::WriteFile(pasta / ("TEF/" + ilegiveis[0]), caso.Conteudo);
+    }
+    Liquidacoes();
+    NovoServico();
+    Liga();
+    EXPECT_EQ(Liquidacoes(), "") << "the start settled an approval whose entry cannot be read";
+    EXPECT_THAT(Backups(), ::testing::ContainerEq(ilegiveis));
+    if (dial && caso.AprovadaInformada) {
+      // The client's answer of the card is not lost: kept beside the ledger for the operator.
+      bool guardada = false;
+      for (const auto& f : fs::directory_iterator(pasta / "TEF"))
+        guardada = guardada || (f.path().extension() != ".tef" &&
+                                test::ReadFile(f.path()).find("998877") != std::string::npos);
+      EXPECT_TRUE(guardada) << "the client's answer of the told card was dropped";
+    }
+    NovasNotificacoes();
+    EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+    for (const auto& arquivo : ilegiveis) EXPECT_THAT(UltimoErro(), HasSubstr(arquivo));
+    EXPECT_EQ(Liquidacoes(), "");
+    EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+    EXPECT_THAT(Backups(), ::testing::ContainerEq(ilegiveis));
+    EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+    for (const auto& arquivo : ilegiveis) EXPECT_THAT(UltimoErro(), HasSubstr(arquivo));
+    EXPECT_EQ(Liquidacoes(), "");
+    EXPECT_THAT(Backups(), ::testing::ContainerEq(ilegiveis));
+    // The operator's part, before the next case.
+    servico.reset();
+    fs::remove_all(pasta / "TEF");
+    fs::remove(pasta / "Venda.ini");
+  }
 }
 
 // --- an approval the ledger cannot record is undone at once --------------------------------

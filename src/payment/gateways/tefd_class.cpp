@@ -177,6 +177,13 @@ std::vector<std::string> TZUZiTEFDClass::ArquivosBackup() const {
   return arquivos;
 }
 
+std::vector<std::string> TZUZiTEFDClass::ArquivosBackupIlegiveis() const {
+  std::vector<std::string> arquivos;
+  for (const auto& entrada : EntradasLivroTEF(FTEFD.PathBackup()))
+    if (!entrada.Ilegivel.empty() && platform::SameText(entrada.Gateway, Name)) arquivos.push_back(entrada.Arquivo);
+  return arquivos;
+}
+
 // --- request steps -----------------------------------------------------------------------
 
 void TZUZiTEFDClass::IniciarRequisicao(const std::string& pHeader, int32_t pID) {

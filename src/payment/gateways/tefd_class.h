@@ -165,6 +165,9 @@ class TZUZiTEFDClass {
   // The backup files of this gateway ("ZUZi_" + Name + "_*.tef"), sorted by name; the one of a
   // report whose receipt is printing is not among them.
   std::vector<std::string> ArquivosBackup() const;
+  // This gateway's entries that cannot be read, left out of ArquivosBackup and kept for an
+  // operator: whatever answer of the gateway turns up may be one of theirs.
+  std::vector<std::string> ArquivosBackupIlegiveis() const;
   // Those backups read back, each with its file; one that does not read is left out.
   std::vector<std::pair<std::string, std::shared_ptr<TZUZiTEFDResp>>> BackupsLidos() const;
 

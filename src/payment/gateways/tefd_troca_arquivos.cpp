@@ -204,18 +204,29 @@ bool TZUZiTEFDClassTXT::SeparaRespostaAlheia(const std::string& pReservado, cons
     ApagaEVerifica(pReservado);
     return false;
   }
-  GravaLog(Name + " Resposta aprovada fora de hora: " + resp->Header + " ID: " + std::to_string(resp->ID) +
-           ", Rede: " + resp->Rede + ", NSU: " + resp->NSU + ", Valor: " + core::FormatFloat("0.00", resp->ValorTotal) +
-           ", Linhas de comprovante: " + std::to_string(resp->QtdLinhasComprovante) + "; será desfeita (NCN)");
   const std::string guardada = ArquivoRespostaTardia();
-  if (ExisteArquivoTEF(guardada)) {
-    // Another one is being undone: this one is kept, never overwritten nor deleted.
+  // Kept beside the ledger, neither undone nor confirmed, for the operator to settle.
+  auto MantemParaOperador = [&](const std::string& pMotivo) {
     const std::string outra = guardada + "." + std::to_string(resp->ID);
     GravaArquivoSeguroTEF(*resp, outra);
     ApagaEVerifica(pReservado);
-    GravaLog(Name + " Resposta fora de hora mantida para o operador: " + outra, true);
+    GravaLog(Name + " Resposta fora de hora mantida para o operador: " + outra + " (" + pMotivo + ")", true);
     return false;
+  };
+  // An entry of this gateway that cannot be read may be this very approval, its POS told of
+  // it and its word awaited: the answer cannot tell the ledger's settling apart from a late
+  // one, and nothing of it is undone or confirmed while that entry waits for the operator.
+  if (const auto ilegiveis = ArquivosBackupIlegiveis(); !ilegiveis.empty()) {
+    std::string nomes;
+    for (const auto& arquivo : ilegiveis)
+      nomes += (nomes.empty() ? "" : ", ") + std::filesystem::path(arquivo).filename().string();
+    return MantemParaOperador("transação TEF ilegível mantida para o operador: " + nomes);
   }
+  GravaLog(Name + " Resposta aprovada fora de hora: " + resp->Header + " ID: " + std::to_string(resp->ID) +
+           ", Rede: " + resp->Rede + ", NSU: " + resp->NSU + ", Valor: " + core::FormatFloat("0.00", resp->ValorTotal) +
+           ", Linhas de comprovante: " + std::to_string(resp->QtdLinhasComprovante) + "; será desfeita (NCN)");
+  // Another one is being undone: this one is kept, never overwritten nor deleted.
+  if (ExisteArquivoTEF(guardada)) return MantemParaOperador("outra resposta fora de hora sendo desfeita");
   GravaArquivoSeguroTEF(*resp, guardada);
   ApagaEVerifica(pReservado);
   return true;

@@ -66,7 +66,9 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   // meanwhile loses nothing; empty when there is none.
   std::string ReservaArquivoResposta();
   // Judges a claimed answer that is not the awaited one: an approval no request of this run
-  // knows is logged and kept in the late answer file to be undone (true); anything else goes.
+  // knows is logged and kept in the late answer file to be undone (true), unless an entry of the
+  // gateway cannot be read (it may be that entry's: kept for the operator, false); anything
+  // else goes.
   bool SeparaRespostaAlheia(const std::string& pReservado, const std::string& pCabecalho);
 
   // The watch of the folder last waited on, kept: setting one up and closing it costs more
