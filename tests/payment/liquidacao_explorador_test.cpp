@@ -32,8 +32,10 @@
 //   - AuttarWeb's library knows a transaction by its number and its own date (7311); a
 //     finalisation naming a number and date it holds nothing for settles nothing; a card the
 //     network denied leaves it nothing to settle (only an abandoned dialogue is finalised);
-//   - CliSiTef's library settles every function of a fiscal document and date at once, so a
-//     finalisation of one function of the sale settles the sale's other cards with it;
+//   - CliSiTef's library knows a function by the fiscal document, date and time it was started
+//     with, and a finalisation settles exactly the pending functions of all three; two cards
+//     started under the same document within the same second cannot be told apart, so one
+//     finalisation settles both; one naming another time than its card's settles nothing;
 //   - a gateway that refused a settlement goes on refusing until the service restarts;
 //   - a sale whose card payment is refused without reaching the gateway while it holds fewer
 //     than five cards breaks the rule (a sale is never blocked by another sale's cards).
@@ -711,11 +713,12 @@ class Execucao {
         const bool pagamento = G.Tipo == gateways::gpPayGoWeb ? transacao == "33" : pAprovacao.size() > 0;
         // AuttarWeb: the number the program gave it and the date the library answered it with
         // (a dialogue with no answer date keeps the day it was started on).
-        // CliSiTef: the fiscal document and date the function was started with (the library
-        // finalises every function of them with one call).
+        // CliSiTef: the fiscal document, date and time the function was started with (the
+        // library finalises exactly the functions of all three).
         const auto chave = [&](const std::string& t, bool pRespondida) -> std::string {
           // (counted from the end: the amount before them carries a decimal comma)
-          if (G.Tipo == gateways::gpCliSiTef && a.size() >= 5) return a[a.size() - 5] + "," + a[a.size() - 4];
+          if (G.Tipo == gateways::gpCliSiTef && a.size() >= 5)
+            return a[a.size() - 5] + "," + a[a.size() - 4] + "," + a[a.size() - 3];
           if (G.Tipo != gateways::gpAuttarWeb || a.size() < 5) return "";
           return a[4] + "," + (pRespondida ? DataDe(t, "yyyymmdd") : a[3]);
         };
@@ -772,10 +775,11 @@ class Execucao {
         const bool aceita = !(pL == Liquidacao::MorreNaPrimeira && !primeira);
         const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
         primeira = false;
-        if (a.size() < 3) continue;
-        // Every function pending under that document and date; none is a finalisation the
-        // library has nothing for (it answers and does nothing).
-        const std::string chave = a[1] + "," + a[2];
+        if (a.size() < 4) continue;
+        // Every function pending under that document, date and time (two of the same second
+        // cannot be told apart: both); none is a finalisation the library has nothing for (it
+        // answers and does nothing).
+        const std::string chave = a[1] + "," + a[2] + "," + a[3];
         for (auto& x : Aprovacoes)
           if (x.Chave == chave && (x.Estado == NoBanco::Pendente || !x.AckOuvido))
             Liquida(x, a[0] == "1", aceita, false, c, ouvido);

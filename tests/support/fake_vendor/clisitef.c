@@ -17,14 +17,18 @@
  *   since it was loaded); otherwise IniciaFuncaoSiTefInterativo answers -1 ("Módulo não
  *   inicializado") and ContinuaFuncaoSiTefInterativo without a function in course -9;
  * - a function that ends with 0 after reporting a receipt (field 121 or 122) awaits its
- *   confirmation or undoing: it stays pending under its document and fiscal date until
- *   FinalizaFuncaoSiTefInterativo names them. The pending list lives in the file
- *   P + ".pendentes" ("document date" lines), so it outlives the program, as the real
- *   library's own files do. Reading chosen where the description is silent: the fiscal time
- *   is not compared (the automation finalises with the host's time, not the start's), and a
+ *   confirmation or undoing: it stays pending under the document, fiscal date and fiscal time
+ *   it was started with until FinalizaFuncaoSiTefInterativo names all three (the library
+ *   knows a transaction by them). A finalisation naming the document and date of a pending
+ *   function with another time settles nothing; one naming nothing pending is answered and
+ *   does nothing. The pending list lives in the file P + ".pendentes" ("document date time"
+ *   lines), so it outlives the program, as the real library's own files do.
+ *   Readings chosen where the description is silent: two pending functions started with the
+ *   same document, date and time cannot be told apart, so one finalisation settles both; a
  *   function without a receipt needs no confirmation;
  * - ObtemQuantidadeTransacoesPendentes counts the pending functions of that date and
- *   document (of every document when it is empty), unless the script gives the answer. */
+ *   document whatever their time (of every document when it is empty), unless the script
+ *   gives the answer. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -40,6 +44,7 @@ static int fcs_em_funcao = 0;
 static int fcs_comprovante = 0;
 static char fcs_documento[256] = "";
 static char fcs_data[32] = "";
+static char fcs_hora[32] = "";
 
 static const char* fcs_arquivo(char* out, size_t size, const char* sufixo) {
   Dl_info info;
@@ -48,8 +53,9 @@ static const char* fcs_arquivo(char* out, size_t size, const char* sufixo) {
   return out;
 }
 
-/* Calls f(document, date, ctx) for each pending function; a non-zero answer drops it. */
-static int fcs_pendentes(int (*f)(const char*, const char*, void*), void* ctx) {
+/* Calls f(document, date, time, ctx) for each pending function; a non-zero answer drops it.
+ * The document is what is left of the line before its last two fields (it may hold blanks). */
+static int fcs_pendentes(int (*f)(const char*, const char*, const char*, void*), void* ctx) {
   char caminho[4096], novo[4200], linha[600];
   fcs_arquivo(caminho, sizeof caminho, ".pendentes");
   snprintf(novo, sizeof novo, "%s.novo", caminho);
@@ -59,13 +65,18 @@ static int fcs_pendentes(int (*f)(const char*, const char*, void*), void* ctx) {
   int mudou = 0;
   while (fgets(linha, sizeof linha, in)) {
     linha[strcspn(linha, "\r\n")] = 0;
-    char* espaco = strrchr(linha, ' ');
-    if (!espaco) continue;
-    *espaco = 0;
-    if (f(linha, espaco + 1, ctx))
+    char* antes_hora = strrchr(linha, ' ');
+    if (!antes_hora) continue;
+    *antes_hora = 0;
+    char* antes_data = strrchr(linha, ' ');
+    if (!antes_data) continue;
+    *antes_data = 0;
+    const char* data = antes_data + 1;
+    const char* hora = antes_hora + 1;
+    if (f(linha, data, hora, ctx))
       mudou = 1;
     else if (out)
-      fprintf(out, "%s %s\n", linha, espaco + 1);
+      fprintf(out, "%s %s %s\n", linha, data, hora);
   }
   fclose(in);
   if (out) {
@@ -78,24 +89,27 @@ static int fcs_pendentes(int (*f)(const char*, const char*, void*), void* ctx) {
   return 0;
 }
 
-static void fcs_pendura(const char* documento, const char* data) {
+static void fcs_pendura(const char* documento, const char* data, const char* hora) {
   char caminho[4096];
   FILE* f = fopen(fcs_arquivo(caminho, sizeof caminho, ".pendentes"), "a");
   if (!f) return;
-  fprintf(f, "%s %s\n", documento, data);
+  fprintf(f, "%s %s %s\n", documento, data, hora);
   fclose(f);
 }
 
+/* hora NULL: any time (the count); documento empty: any document. */
 struct fcs_chave {
   const char* documento;
   const char* data;
+  const char* hora;
   int conta;
   int remove;
 };
 
-static int fcs_confere(const char* documento, const char* data, void* ctx) {
+static int fcs_confere(const char* documento, const char* data, const char* hora, void* ctx) {
   struct fcs_chave* c = (struct fcs_chave*)ctx;
   if (strcmp(data, c->data) != 0 || (c->documento[0] && strcmp(documento, c->documento) != 0)) return 0;
+  if (c->hora && strcmp(hora, c->hora) != 0) return 0;
   ++c->conta;
   return c->remove;
 }
@@ -127,6 +141,7 @@ FV_EXPORT int IniciaFuncaoSiTefInterativo(int modalidade, const char* valor, con
   if (!fcs_configurada) return -1;
   snprintf(fcs_documento, sizeof fcs_documento, "%s", cupom);
   snprintf(fcs_data, sizeof fcs_data, "%s", data);
+  snprintf(fcs_hora, sizeof fcs_hora, "%s", hora);
   fcs_comprovante = 0;
   fcs_em_funcao = r == 10000;
   return r;
@@ -168,7 +183,7 @@ FV_EXPORT int ContinuaFuncaoSiTefInterativo(short* comando, int* campo, short* m
   }
   if (r != 10000) {
     fcs_em_funcao = 0;
-    if (r == 0 && fcs_comprovante) fcs_pendura(fcs_documento, fcs_data);
+    if (r == 0 && fcs_comprovante) fcs_pendura(fcs_documento, fcs_data, fcs_hora);
   }
   return r;
 }
@@ -180,7 +195,7 @@ FV_EXPORT int FinalizaFuncaoSiTefInterativo(short confirma, const char* cupom, c
   const int r = fv_call("FinalizaFuncaoSiTefInterativo", 0, NULL, 0, NULL, "%d,%s,%s,%s,%s", confirma, cupom, data,
                         hora, parametros);
   if (cupom[0]) {
-    struct fcs_chave chave = {cupom, data, 0, 1};
+    struct fcs_chave chave = {cupom, data, hora ? hora : "", 0, 1};
     fcs_pendentes(fcs_confere, &chave);
   }
   return r;
@@ -195,7 +210,7 @@ FV_EXPORT int EscreveMensagemPermanentePinPad(const char* mensagem) {
 
 #ifndef FV_OMIT_ObtemQuantidadeTransacoesPendentes
 FV_EXPORT int ObtemQuantidadeTransacoesPendentes(const char* data, const char* cupom) {
-  struct fcs_chave chave = {cupom, data, 0, 0};
+  struct fcs_chave chave = {cupom, data, NULL, 0, 0};
   fcs_pendentes(fcs_confere, &chave);
   return fv_call("ObtemQuantidadeTransacoesPendentes", chave.conta, NULL, 0, NULL, "%s,%s", data, cupom);
 }
