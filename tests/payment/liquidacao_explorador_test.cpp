@@ -923,6 +923,7 @@ class Execucao {
 
   void Paga(Ev e) {
     GaranteVida();
+    SegundoProprio();
     const std::string t = e == Ev::Negada ? "" : NovoToken();
     std::string semEspaco;
     if (e == Ev::PagaSemEspaco)
@@ -1056,8 +1057,21 @@ class Execucao {
     NovaVenda(true);
   }
 
+  // CliSiTef's library knows a function by its document, date and the second it started: two
+  // cards of a sale are never started within one second at a real counter, so each function
+  // the test starts takes a second of its own (and a settlement naming another card's second
+  // is told apart from its own).
+  void SegundoProprio() const {
+    if (G.Tipo != gateways::gpCliSiTef) return;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1010 - ms % 1000));
+  }
+
   void OutraCancelada() {
     GaranteVida();
+    SegundoProprio();
     const std::string t = NovoToken();
     FOutraRespondida = true;
     Script(ScriptCancelamento(t, Liquidacao::Aceita) + ScriptLiquidacao(Modo()));

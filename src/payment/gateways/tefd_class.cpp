@@ -808,10 +808,10 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;
-        // AuttarWeb and PayGo Web answers of one sale share its document: each is its own
-        // transaction, undone by its own identifiers.
+        // AuttarWeb, PayGo Web and CliSiTef answers of one sale share its document: each is its
+        // own transaction (CliSiTef's, its own function's start), undone by its own identifiers.
         const bool porTransacao = dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get()) || fpTipo == gpVeSPague ||
-                                  fpTipo == gpAuttarWeb || fpTipo == gpPayGoWeb;
+                                  fpTipo == gpAuttarWeb || fpTipo == gpPayGoWeb || fpTipo == gpCliSiTef;
         // An undo of the document never reaches a confirmed card: it needs its own cancellation.
         bool jaTratada = false;
         for (int c = 0; c < canceladas.Count() && !jaTratada && !FResp->CNFEnviado(); ++c) {

@@ -331,7 +331,7 @@ void TZUZiTEFDCliSiTef::ConfirmaCancelamento() {
   auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pendentes.Objects(pendentes.Count() - 1));
   if (!resp || resp->Header != "CNC" || resp->CNFEnviado()) return;
   GravaIntencaoTEF(*resp, kIntencaoConfirmarTEF);
-  FinalizarTransacao(true, resp->DocumentoVinculado, resp->Finalizacao);
+  FinalizarTransacao(true, resp->DocumentoVinculado, resp->Finalizacao, resp.get());
   resp->SetCNFEnviado(true);
   ApagaEVerifica(resp->ArqBackup());
   resp->SetArqBackup("");
@@ -341,14 +341,16 @@ bool TZUZiTEFDCliSiTef::PRE(double pValor, const std::string&, int32_t, const st
   return ExecutaFuncao(OperacaoPRE, "PRE", pValor, "", Restricoes) == 0 && ProcessaRespostaAprovada();
 }
 
-void TZUZiTEFDCliSiTef::CNF(const std::string&, const std::string&, const std::string& pFinalizacao,
+void TZUZiTEFDCliSiTef::CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
                             const std::string& pDocumentoVinculado, const std::string&) {
-  FinalizarTransacao(true, pDocumentoVinculado, pFinalizacao);
+  FinalizarTransacao(true, pDocumentoVinculado, pFinalizacao,
+                     RespostaPendente(pRede, pNSU, pFinalizacao, pDocumentoVinculado));
 }
 
-void TZUZiTEFDCliSiTef::NCN(const std::string&, const std::string&, const std::string& pFinalizacao,
+void TZUZiTEFDCliSiTef::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
                             const std::string& pDocumentoVinculado, double, const std::string&) {
-  FinalizarTransacao(false, pDocumentoVinculado, pFinalizacao);
+  FinalizarTransacao(false, pDocumentoVinculado, pFinalizacao,
+                     RespostaPendente(pRede, pNSU, pFinalizacao, pDocumentoVinculado));
 }
 
 bool TZUZiTEFDCliSiTef::CDP(const std::string& pEntidade, std::string& pResposta) {
@@ -704,24 +706,40 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
 
 // --- confirmation ---
 
-platform::TDateTime TZUZiTEFDCliSiTef::DataHoraFiscalResposta() {
+platform::TDateTime TZUZiTEFDCliSiTef::DataHoraFiscalResposta(TZUZiTEFResp* pResp) {
   TZUZiInformacao info;
-  info.SetAsString(Resp().LeInformacao(899, 106).AsString());
+  info.SetAsString((pResp ? *pResp : Resp()).LeInformacao(899, 106).AsString());
   return info.AsTimeStampSQL();
 }
 
+TZUZiTEFResp* TZUZiTEFDCliSiTef::RespostaPendente(const std::string& pRede, const std::string& pNSU,
+                                                  const std::string& pFinalizacao,
+                                                  const std::string& pDocumentoVinculado) {
+  auto& pendentes = TEFD().RespostasPendentes();
+  for (int i = 0; i < pendentes.Count(); ++i) {
+    const auto& resp = pendentes.Objects(i);
+    if (resp && resp->Rede == pRede && resp->NSU == pNSU && resp->Finalizacao == pFinalizacao &&
+        resp->DocumentoVinculado == pDocumentoVinculado)
+      return resp.get();
+  }
+  return nullptr;
+}
+
 void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, std::string pDocumentoVinculado,
-                                           const std::string& pParametrosAdicionais) {
+                                           const std::string& pParametrosAdicionais, TZUZiTEFResp* pProprio) {
   ExigeInicializado();
   FRespostas.clear();
   FIniciouRequisicao = false;
   if (FReimpressao) return;
+  // A sale's cards are its own functions, each under the second it started: the current
+  // answer is only the latest card's.
+  TZUZiTEFResp& proprio = pProprio ? *pProprio : Resp();
   platform::TDateTime quando;
   // Whether the function's start is known; when it is not, the clock stands in for the library
   // but must not tell two finalisations of one document apart (they may straddle a second).
   bool inicioConhecido = true;
-  const platform::TDateTime inicio = Resp().LeInformacao(899, 102).AsString() == pDocumentoVinculado
-                                         ? DataHoraFiscalResposta()
+  const platform::TDateTime inicio = proprio.LeInformacao(899, 102).AsString() == pDocumentoVinculado
+                                         ? DataHoraFiscalResposta(&proprio)
                                          : platform::TDateTime(0);
   if (FDataHoraFiscal != 0) {
     quando = FDataHoraFiscal;
@@ -731,8 +749,8 @@ void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, std::string pDocument
     quando = inicio;
   } else {
     const double inicioPermitido = std::floor(double(platform::Now())) - 3;
-    inicioConhecido = Resp().DataHoraTransacaoComprovante > inicioPermitido;
-    quando = inicioConhecido ? Resp().DataHoraTransacaoComprovante : platform::Now();
+    inicioConhecido = proprio.DataHoraTransacaoComprovante > inicioPermitido;
+    quando = inicioConhecido ? proprio.DataHoraTransacaoComprovante : platform::Now();
   }
   const std::string data = core::FormatDateTime("yyyymmdd", quando), hora = core::FormatDateTime("hhnnss", quando);
   // The library holds a sale's functions by document and start time: functions of one

@@ -102,8 +102,10 @@ class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
   // --- the library's own operations ---
   // The document is taken by value: callers hand over an answer's reading, which the next
   // reading of the answer replaces.
+  // pProprio: the answer of the function being settled (the current answer when none is
+  // given); the library knows a function by the start written in it.
   void FinalizarTransacao(bool pConfirma, std::string pDocumentoVinculado,
-                          const std::string& pParametrosAdicionais = "");
+                          const std::string& pParametrosAdicionais = "", TZUZiTEFResp* pProprio = nullptr);
   int32_t DefineMensagemPermanentePinPad(const std::string& pMensagem);
   int32_t ObtemQuantidadeTransacoesPendentes(platform::TDateTime pData, const std::string& pCupomFiscal);
   int32_t EnviaRecebeSiTefDireto(int16_t RedeDestino, int16_t FuncaoSiTef, int16_t OffsetCartao,
@@ -149,7 +151,10 @@ class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
   // ProcessarResposta of an approved function, so.
   bool ProcessaRespostaAprovada();
   // The fiscal date and time the function in Resp was started with, else 0.
-  platform::TDateTime DataHoraFiscalResposta();
+  platform::TDateTime DataHoraFiscalResposta(TZUZiTEFResp* pResp = nullptr);
+  // The sale's pending answer of that card, or null.
+  TZUZiTEFResp* RespostaPendente(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+                                 const std::string& pDocumentoVinculado);
   void DefineResposta(int32_t pCampo, const std::string& pValor);
   std::string ValorResposta(int32_t pCampo) const;
 
