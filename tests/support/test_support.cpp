@@ -39,7 +39,7 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
   std::error_code ec;
-  if (!std::getenv("VX_DBG_KEEP")) std::filesystem::remove_all(path_, ec);
+  std::filesystem::remove_all(path_, ec);
 }
 
 std::string ReadFile(const std::string& path) {
