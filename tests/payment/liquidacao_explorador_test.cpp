@@ -76,6 +76,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/settings/format_settings.h"
@@ -189,6 +190,7 @@ struct Aprovacao {
   // The service heard the gateway acknowledge its settlement (not so when it died inside the
   // call: sending the same settlement again is then its only way to know).
   bool AckOuvido = false;
+  bool DesfazerPedido = false;  // an undo of it reached the gateway (accepted or refused)
 };
 
 struct Venda {
@@ -252,6 +254,10 @@ bool LeMsg(int fd, std::string& s) {
   s.assign(n, '\0');
   return LeTudo(fd, s.data(), n);
 }
+
+// A run's hang guard ran out (each run has a thread of its own): the run reports it with its
+// sequence.
+thread_local bool tPendurou = false;
 
 // One run of the service: SOAP envelopes read from the socket go through the process's
 // dispatcher (the POS's road to IVexollTEFWS) until it is killed or the socket closes.
@@ -424,7 +430,7 @@ class VidaServico {
   std::optional<std::string> Recebe(std::chrono::milliseconds pEspera = std::chrono::seconds(60)) {
     pollfd p{FFd, POLLIN, 0};
     if (::poll(&p, 1, test::Escalado(static_cast<int>(pEspera.count()))) <= 0) {
-      if (pEspera >= std::chrono::seconds(60)) ADD_FAILURE() << "hang guard: the service never answered";
+      if (pEspera >= std::chrono::seconds(60)) tPendurou = true;
       return std::nullopt;
     }
     std::string r;
@@ -501,14 +507,17 @@ class Execucao {
   ~Execucao() { Vida.reset(); }
 
   void Roda(const Sequencia& s) {
+    tPendurou = false;
     for (size_t i = 0; i < s.size() && Falhas.empty(); ++i) {
       Passo = static_cast<int>(i) + 1;
       Aplica(s[i]);
+      if (std::exchange(tPendurou, false)) Falha("hang guard: the service never answered");
     }
     if (Falhas.empty()) {
       // The epilogue: one more restart, after which nothing the POS was never told of is left.
       Passo = static_cast<int>(s.size()) + 1;
       Reinicia("epilogue restart");
+      if (std::exchange(tPendurou, false)) Falha("hang guard: the service never answered");
       for (const auto& a : Aprovacoes)
         if (a.Danificada && a.Estado == NoBanco::Pendente && !fs::exists(FDanificado))
           Falha("the unreadable entry of approval " + a.Token + " is gone while the approval is unsettled");
@@ -617,7 +626,7 @@ class Execucao {
   // carrying the token; refused by the network when the step refuses.
   std::string ScriptCancelamento(const std::string& t, Liquidacao pL) const {
     if (G.Tipo == gateways::gpPayGoWeb) {
-      if (pL == Liquidacao::Recusa) return "PW_iExecTransac -2490\n";
+      if (pL == Liquidacao::Recusa) return "PW_iExecTransac.34 -2490\n";
       return CartaoPGW(t);
     }
     if (G.Tipo == gateways::gpCliSiTef) {
@@ -668,6 +677,7 @@ class Execucao {
                bool pOuvido = true) {
     const Venda& v = Vendas[a.Venda];
     const NoBanco alvo = pConfirma ? NoBanco::Confirmada : NoBanco::Desfeita;
+    if (!pConfirma) a.DesfazerPedido = true;
     if (a.Estado == alvo && !a.AckOuvido) {
       a.AckOuvido = pAceita && pOuvido;
       return;
@@ -880,6 +890,10 @@ class Execucao {
   // --- the service's runs ---
   // TEF_DIAL's scripts are members of its client program's JSON script, one per header.
   void Script(const std::string& s) {
+    // PayGo Web: while the network refuses cancellations, one the service tries again before
+    // another operation is refused too, and takes none of that operation's lines.
+    if (Lib && G.Tipo == gateways::gpPayGoWeb && (FRecusando || FCncRecusada))
+      return Lib->Script(s + "PW_iExecTransac.34 -2490\n");
     if (Lib) return Lib->Script(s);
     std::string r = s;
     while (!r.empty() && (r.back() == ',' || r.back() == '\n')) r.pop_back();
@@ -893,7 +907,7 @@ class Execucao {
     Reinicia("start");
   }
   void Reinicia(const std::string& pPorque) {
-    FRecusando = false;
+    FRecusando = FCncRecusada = false;
     Vida = std::make_unique<VidaServico>(Pasta, Drive);
     Vida->Soap("TEF_SetMultiplosCartoes", "<pMultiplosCartoes>true</pMultiplosCartoes>");
     Vida->Soap("TEF_SetTrocoMaximo", "<pTrocoMaximo>100</pTrocoMaximo>");
@@ -905,8 +919,11 @@ class Execucao {
     Anota(pPorque + ": TEF_Ativar " + r + " " + Notas());
     LeBanco(Liquidacao::Aceita, "", "");
     if (pTipo != gateways::gpNenhum) return;
+    // (One the ledger could not record, whose undo the gateway refused at once, is known to
+    // nothing that outlives the process: the POS was answered with the fault naming it, for
+    // an operator.)
     for (const auto& a : Aprovacoes)
-      if (!a.Contada && !a.Outra && !a.Danificada && a.Estado == NoBanco::Pendente)
+      if (!a.Contada && !a.Outra && !a.Danificada && a.Estado == NoBanco::Pendente && !(a.SemEspaco && a.DesfazerPedido))
         Falha("approval " + a.Token + ", never told to the POS, not undone by the activation");
   }
   std::string Notas() {
@@ -921,8 +938,19 @@ class Execucao {
     return m.empty() ? "" : m[1];
   }
 
+  // The service knows a sale by the document its card operations carry (the POS's end and
+  // cancel name none): a sale the POS left begins to be another's at the next sale's first
+  // card; an end or a cancel before it is, for the service and here, the left sale's word.
+  void VendaSeguinte() {
+    if (std::exchange(FAbandonou, false)) NovaVenda(false);
+  }
+  void PalavraDaVendaDeixada() {
+    if (std::exchange(FAbandonou, false)) Anota("(no card of the next sale yet: the word is the left sale's)");
+  }
+
   void Paga(Ev e) {
     GaranteVida();
+    VendaSeguinte();
     SegundoProprio();
     const std::string t = e == Ev::Negada ? "" : NovoToken();
     std::string semEspaco;
@@ -936,7 +964,8 @@ class Execucao {
       const std::string ok = Notificacao("Finalizado", "OK");
       Pos.Segura(ok, Caminho);
       Vida->Envia("TEF_FazerPagamento", Pagamento());
-      FRecusando = false;
+      const Liquidacao modo = Modo();  // what the step's script answers settlements with
+      FRecusando = FCncRecusada = false;
       const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(30));
       bool segura = false;
       while (!segura && std::chrono::steady_clock::now() < limite && !Vida->Pronto()) {
@@ -950,7 +979,7 @@ class Execucao {
       Pos.Solta(Caminho);
       Anota(std::string(NomeEv(e)) + ": " + (segura ? "died inside the notification" : "died after the call"));
       NovasNotificacoes();
-      LeBanco(Liquidacao::Aceita, t, "", true);
+      LeBanco(modo, t, "", true);
       return;
     }
     const auto r = Vida->Soap("TEF_FazerPagamento", Pagamento());
@@ -974,7 +1003,9 @@ class Execucao {
     if (Aprovacao* a = t.empty() ? nullptr : PorToken(t)) {
       a->Contada = contada;
       a->SemEspaco = e == Ev::PagaSemEspaco;
-      if (a->SemEspaco && a->Estado != NoBanco::Desfeita)
+      // (A gateway that refuses every undo leaves it charged whatever is done: the undo must
+      // still be asked at once, and the POS never hears it went through.)
+      if (a->SemEspaco && a->Estado != NoBanco::Desfeita && !(Modo() == Liquidacao::Recusa && a->DesfazerPedido))
         Falha("approval " + a->Token + ", which the ledger had no room to record, not undone at once (" +
               NomeBanco(a->Estado) + ")");
       if (contada && a->Estado == NoBanco::Desfeita)
@@ -984,6 +1015,7 @@ class Execucao {
 
   void Finaliza(Ev e) {
     GaranteVida();
+    PalavraDaVendaDeixada();
     VendaAtual().Fim = true;
     const Liquidacao l = e == Ev::FinalizaQueda ? Liquidacao::MorreNaPrimeira : Modo();
     Script(ScriptLiquidacao(l));
@@ -1028,11 +1060,14 @@ class Execucao {
 
   void Cancela(Ev e) {
     GaranteVida();
+    PalavraDaVendaDeixada();
     VendaAtual().Cancelada = true;
     if (e == Ev::CancelaRecusada) FRecusando = true;
     const Liquidacao l = Modo();
     const std::string t = NovoToken();
-    FCncRecusada = e == Ev::CancelaSemRede;
+    // (PayGo Web's network goes on refusing cancellations until the restart, as a refusing
+    // gateway does; the other fakes refuse the step's own.)
+    FCncRecusada = e == Ev::CancelaSemRede || (FCncRecusada && G.Tipo == gateways::gpPayGoWeb);
     FOutraRespondida = !FCncRecusada && l != Liquidacao::Recusa;
     Script(ScriptCancelamento(t, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l));
     const auto r = Vida->Soap("TEF_CancelarVenda");
@@ -1041,7 +1076,7 @@ class Execucao {
     const std::string erro = r && ret != "1" ? UltimoErro() : "";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + notas + erro);
     LeBanco(l, "", t);
-    FCncRecusada = false;
+    if (G.Tipo != gateways::gpPayGoWeb) FCncRecusada = false;
     const bool cancelado = ret == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
     if (cancelado) {
       const int v = static_cast<int>(Vendas.size()) - 1;
@@ -1071,6 +1106,7 @@ class Execucao {
 
   void OutraCancelada() {
     GaranteVida();
+    VendaSeguinte();
     SegundoProprio();
     const std::string t = NovoToken();
     FOutraRespondida = true;
@@ -1135,7 +1171,8 @@ class Execucao {
       case Ev::OutraCancelada: return OutraCancelada();
       case Ev::Abandona:
         Anota("Abandona doc " + VendaAtual().Documento);
-        return NovaVenda(false);
+        FAbandonou = true;
+        return;
     }
   }
 
@@ -1149,6 +1186,7 @@ class Execucao {
   std::vector<Venda> Vendas;
   std::vector<Aprovacao> Aprovacoes;
   int Passo = 0, FTokens = 0;
+  bool FAbandonou = false;  // the POS left the sale; the service learns it at the next card
   size_t FMarca = 0;
   std::string FCancelando, FUltimas;
   bool FRecusando = false, FCncRecusada = false, FOutraRespondida = true;

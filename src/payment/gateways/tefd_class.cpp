@@ -1162,6 +1162,12 @@ bool TZUZiTEFDClass::VendaComAprovacoes() {
   auto& pendentes = FTEFD.RespostasPendentes();
   for (int i = 0; i < pendentes.Count(); ++i)
     if (TransacaoEPagamento(pendentes.Objects(i)->Header)) return true;
+  // After a restart or an activation the sale's approvals are the ledger's alone (an entry
+  // that cannot be read may be one of them); the answer being printed is not.
+  for (const auto& entrada : EntradasLivroTEF(FTEFD.PathBackup()))
+    if (entrada.Arquivo != FResp->ArqBackup() &&
+        (!entrada.Ilegivel.empty() || RelacaoVendaTEF(entrada.Venda(), FTEFD.VendaLivro()) == TRelacaoVendaTEF::DaVenda))
+      return true;
   return false;
 }
 

@@ -156,6 +156,21 @@ int fv_call_as(const char* function, const char* key, int default_result, char* 
   return r;
 }
 
+int fv_has(const char* key) {
+  char path[4096], line[8192], name[128];
+  int value, has = 0;
+  pthread_mutex_lock(&fv_lock);
+  snprintf(path, sizeof path, "%s.script", fv_self());
+  FILE* script = fopen(path, "r");
+  if (script) {
+    while (!has && fgets(line, sizeof line, script))
+      has = line[0] != '#' && sscanf(line, "%127s %d", name, &value) == 2 && strcmp(name, key) == 0;
+    fclose(script);
+  }
+  pthread_mutex_unlock(&fv_lock);
+  return has;
+}
+
 int fv_exists(const char* suffix) {
   char path[4096];
   snprintf(path, sizeof path, "%s%s", fv_self(), suffix);

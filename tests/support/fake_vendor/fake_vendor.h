@@ -35,6 +35,9 @@ int fv_call(const char* function, int default_result, char* out, size_t out_size
 int fv_call_as(const char* function, const char* key, int default_result, char* out, size_t out_size,
                size_t* out_len, const char* args_format, ...) __attribute__((format(printf, 7, 8)));
 
+/* Whether the script has a line named `key`. */
+int fv_has(const char* key);
+
 /* True while the file P + suffix exists: a test holds a call with it and lets it go by
  * removing the file. */
 int fv_exists(const char* suffix);

@@ -9,6 +9,11 @@
  *
  *     PW_iExecTransac -2497 id=60;tipo=2;prompt=PARCELAS;typ=1;vmax=12
  *
+ * Lines named "PW_iExecTransac." + an operation (e.g. "PW_iExecTransac.34", cancellation),
+ * when the script has any, answer that operation's transactions instead, and their results
+ * are then "PW_iGetResult." + operation + "." + info (none: PWRET_NODATA, a transaction the
+ * network refused carrying no identifiers of another).
+ *
  * Fields: id tipo prompt mask typ min max vmin vmax oculto val nulo inicial atalho
  * msgval msgconf maior menor venc cartao item capturas previa barras omite, and
  * menu=texto/valor,texto/valor. Every call that waits (PW_iExecTransac, PW_iPPEventLoop,
@@ -116,7 +121,13 @@ static void pg_field(PW_GetData* d, const char* k, const char* v) {
 #ifndef FV_OMIT_PW_iInit
 FV_EXPORT short PW_iInit(const char* dir) PG_SIMPLE(PW_iInit, "%s", dir)
 #endif
-FV_EXPORT short PW_iNewTransac(uint8_t oper) PG_SIMPLE(PW_iNewTransac, "%u", oper)
+static unsigned pg_oper; /* the operation of the transaction in progress */
+static int pg_apart;     /* whether its answers are the operation's own lines */
+FV_EXPORT short PW_iNewTransac(uint8_t oper) {
+  pg_oper = oper;
+  pg_apart = 0;
+  PG_SIMPLE(PW_iNewTransac, "%u", oper)
+}
 FV_EXPORT short PW_iAddParam(uint16_t info, const char* value) PG_SIMPLE(PW_iAddParam, "%u,%s", info, value)
 FV_EXPORT short PW_iConfirmation(uint32_t status, const char* req, const char* loc, const char* ext,
                                  const char* virt, const char* aut)
@@ -197,7 +208,10 @@ FV_EXPORT short PW_iPPEventLoop(char* display, uint32_t size) {
 FV_EXPORT short PW_iGetResult(short info, char* out, uint32_t size) {
   char n[64], key[64];
   const char* l = pg_enter("PW_iGetResult", n, sizeof n);
-  snprintf(key, sizeof key, "PW_iGetResult.%d", info);
+  if (pg_apart)
+    snprintf(key, sizeof key, "PW_iGetResult.%u.%d", pg_oper, info);
+  else
+    snprintf(key, sizeof key, "PW_iGetResult.%d", info);
   size_t len = 0;
   const int r = fv_call_as(l, key, -2496, out, size, &len, "%d", info);
   if (len < size) out[len] = 0;
@@ -209,7 +223,12 @@ FV_EXPORT short PW_iExecTransac(PW_GetData* data, short* count) {
   const char* l = pg_enter("PW_iExecTransac", n, sizeof n);
   pg_wait();
   size_t len = 0;
-  const int r = fv_call_as(l, "PW_iExecTransac", 0, text, sizeof text - 1, &len, "%d", *count);
+  /* A script may answer the operation in progress apart ("PW_iExecTransac.34" for a
+     cancellation), so a cancellation the program tries again takes no payment's line. */
+  char chave[64];
+  snprintf(chave, sizeof chave, "PW_iExecTransac.%u", pg_oper);
+  pg_apart = fv_has(chave);
+  const int r = fv_call_as(l, pg_apart ? chave : "PW_iExecTransac", 0, text, sizeof text - 1, &len, "%d", *count);
   text[len] = 0;
   short filled = 0;
   char* save = NULL;

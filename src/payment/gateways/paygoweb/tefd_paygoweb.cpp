@@ -307,7 +307,17 @@ void TZUZiTEFDPayGoWeb::FinalizarPGWeb(uint32_t pStatus, const std::string& pRed
     pendente->Conteudo.GravaInformacao(899, 1, kConfirmacaoEmEnvioPGWeb);
     GravaArquivoSeguroTEF(*pendente, pendente->ArqBackup());
   }
-  FAPI->FinalizarTransacao(pStatus, reqNum, pFinalizacao, pNSU, estabelecimento, pRede);
+  try {
+    FAPI->FinalizarTransacao(pStatus, reqNum, pFinalizacao, pNSU, estabelecimento, pRede);
+  } catch (const EZUZiTEFPayGoWeb&) {
+    // The library answered, refusing: nothing is on its way, and the POS's word (none, when
+    // the next card asked for it) is what the entry keeps.
+    if (marca) {
+      pendente->Conteudo.GravaInformacao(899, 1, "");
+      GravaArquivoSeguroTEF(*pendente, pendente->ArqBackup());
+    }
+    throw;
+  }
   if (marca) {
     pendente->SetCNFEnviado(true);
     GravaArquivoSeguroTEF(*pendente, pendente->ArqBackup());
