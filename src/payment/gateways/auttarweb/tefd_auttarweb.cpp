@@ -206,6 +206,10 @@ std::string TZUZiTEFDAuttarWeb::NumeroProximaTransacao() {
     } catch (const std::exception&) {
     }
   }
+  // An entry that cannot be read keeps its number to itself: numbers are given in turn, so
+  // one after as many as there are entries is the likeliest free of it.
+  if (const auto ilegiveis = ArquivosBackupIlegiveis(); !ilegiveis.empty())
+    maior = std::max(maior, static_cast<int32_t>(ArquivosBackup().size() + ilegiveis.size()));
   return DoisDigitosAuttarWeb(maior + 1);
 }
 
