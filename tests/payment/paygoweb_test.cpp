@@ -406,8 +406,8 @@ TEST_F(PayGoWebServico, EachCardOfASaleIsConfirmedWithItsOwnValues) {
 }
 
 // A library that does not take a confirmation or an undo: the POS is told, nothing is
-// reported as done, and the transaction stays pending (its backup marked while the
-// confirmation was on its way) until a later call settles it.
+// reported as done, and the transaction stays pending (its backup keeping the POS's word, and
+// no mark of a confirmation on its way: the library answered) until a later call settles it.
 TEST_F(PayGoWebServico, ARefusedConfirmationOrUndoIsReportedAndStaysPending) {
   ASSERT_EQ(Ativa(), 1) << UltimoErro();
   const std::string backup = pasta.Path() + "/TEF/ZUZi_PayGoWeb_001.tef";
@@ -423,7 +423,8 @@ TEST_F(PayGoWebServico, ARefusedConfirmationOrUndoIsReportedAndStaysPending) {
               ElementsAreArray(std::vector<std::string>(3, "289,777,LOC1,NSU1,VM01,CIELO")));
   EXPECT_EQ(pos.Posts().size(), antes);  // no "Confirmado"
   ASSERT_TRUE(test::FileExists(backup));
-  EXPECT_THAT(test::ReadFile(backup), HasSubstr("899-001 = E\r\n"));
+  EXPECT_THAT(test::ReadFile(backup), HasSubstr("899-151 = C\r\n"));
+  EXPECT_THAT(test::ReadFile(backup), Not(HasSubstr("899-001 = E")));
   // Settled by the POS's next call.
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("289,777,LOC1,NSU1,VM01,CIELO"));
