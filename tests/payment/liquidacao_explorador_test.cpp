@@ -672,6 +672,11 @@ class Execucao {
   // A later sale began: the POS can no longer speak of this one (its end and cancel name no
   // sale, they are the current sale's), so its cards wait for nobody.
   bool Abandonada(const Aprovacao& a) const { return static_cast<size_t>(a.Venda) + 1 < Vendas.size(); }
+  // Left without a word for a later sale: reversed whole, a card the gateway confirmed for the
+  // next card's sake cancelled (the POS never heard it confirmed).
+  bool Deixada(const Aprovacao& a) const {
+    return Abandonada(a) && !Vendas[a.Venda].Fim && !Vendas[a.Venda].Cancelada;
+  }
   // A settlement the gateway received for `a`.
   void Liquida(Aprovacao& a, bool pConfirma, bool pAceita, bool pProximoCartao, const std::string& pChamada,
                bool pOuvido = true) {
@@ -683,8 +688,11 @@ class Execucao {
       return;
     }
     if (a.Estado != NoBanco::Pendente) {
-      Falha("approval " + a.Token + " already " + NomeBanco(a.Estado) + " at the gateway, settled again: " +
-            pChamada);
+      // (A step's cancellations all take the one answer its script gives: their own
+      // confirmations repeat its identifiers, each its own transaction's.)
+      if (!a.Outra)
+        Falha("approval " + a.Token + " already " + NomeBanco(a.Estado) + " at the gateway, settled again: " +
+              pChamada);
       return;
     }
     const std::string proibido =
@@ -758,7 +766,7 @@ class Execucao {
             if (a[5].find("7161=" + DataDe(ap.Token, "ddmmyyyy")) == std::string::npos)
               Falha("a cancellation of card " + ap.Token + " carrying another date than its own: " + c);
             if (ap.Estado != NoBanco::Confirmada) continue;
-            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            if (!Vendas[ap.Venda].Cancelada && !Deixada(ap)) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
             ap.Estado = NoBanco::Cancelada;
           }
       } else if (funcao == "PW_iAddParam" && transacao == "34" && a.size() >= 2 && a[0] == "88") {
@@ -768,7 +776,7 @@ class Execucao {
         for (auto& ap : Aprovacoes)
           if (!ap.Outra && !FCancelando.empty() && FCancelando.find(ap.Token) != std::string::npos &&
               ap.Estado == NoBanco::Confirmada) {
-            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            if (!Vendas[ap.Venda].Cancelada && !Deixada(ap)) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
             ap.Estado = NoBanco::Cancelada;
           }
         FCancelando.clear();
@@ -778,7 +786,7 @@ class Execucao {
         // The cancellation function names the card by its NSU (the answer to field 516).
         for (auto& ap : Aprovacoes)
           if (!ap.Outra && ap.Token == a[1] && ap.Estado == NoBanco::Confirmada) {
-            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            if (!Vendas[ap.Venda].Cancelada && !Deixada(ap)) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
             ap.Estado = NoBanco::Cancelada;
           }
       } else if (funcao == "FinalizaFuncaoSiTefInterativo") {
@@ -861,7 +869,7 @@ class Execucao {
         const bool aprovada = !FCncRecusada && pL != Liquidacao::Recusa;
         for (auto& ap : Aprovacoes)
           if (!ap.Outra && !nsu.empty() && nsu == ap.Token && aprovada && ap.Estado == NoBanco::Confirmada) {
-            if (!Vendas[ap.Venda].Cancelada) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
+            if (!Vendas[ap.Venda].Cancelada && !Deixada(ap)) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
             ap.Estado = NoBanco::Cancelada;
           }
         if (aprovada && !pOutra.empty() && !PorToken(pOutra)) {

@@ -161,8 +161,10 @@ std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoL
     if (!entrada.Ilegivel.empty()) continue;
     const auto& t = TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Venda(), pVenda),
                                            entrada.Informada, entrada.Confirmada);
-    if (t.Acao == TAcaoLiquidacaoTEF::Encerrar) {
-      // Settled at the gateway as the POS wants it: nothing is left to carry out.
+    // Settled at the gateway as the POS wants it: nothing is left to carry out. At the sale's
+    // end it goes only once the end is done (EncerraLivroTEF): the POS that never hears its
+    // answer may still cancel the sale.
+    if (t.Acao == TAcaoLiquidacaoTEF::Encerrar && pEvento != TEventoLiquidacaoTEF::VendaFinalizada) {
       if (::unlink(entrada.Arquivo.c_str()) != 0 && errno != ENOENT)
         falhas.push_back(entrada.Arquivo + ": não pode ser apagado");
       continue;
@@ -176,6 +178,21 @@ std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoL
     } catch (const std::exception& e) {
       falhas.push_back(entrada.Arquivo + ": " + e.what());
     }
+  }
+  return falhas;
+}
+
+std::vector<std::string> EncerraLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
+                                         const TVendaLivroTEF& pVenda) {
+  std::vector<std::string> falhas;
+  for (const auto& entrada : EntradasLivroTEF(pPasta)) {
+    if (!entrada.Ilegivel.empty() ||
+        TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Venda(), pVenda), entrada.Informada,
+                               entrada.Confirmada)
+                .Acao != TAcaoLiquidacaoTEF::Encerrar)
+      continue;
+    if (::unlink(entrada.Arquivo.c_str()) != 0 && errno != ENOENT)
+      falhas.push_back(entrada.Arquivo + ": não pode ser apagado");
   }
   return falhas;
 }

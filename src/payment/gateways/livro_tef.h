@@ -244,6 +244,15 @@ const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEven
                                                       TRelacaoVendaTEF pRelacao, bool pInformada = true,
                                                       bool pConfirmada = false);
 
+// Whether an entry whose confirmation the gateway just acknowledged stays on disk: while its
+// sale may still be cancelled, and at the sale's end until the end is done (EncerraLivroTEF).
+inline bool FicaAposConfirmarTEF(TEventoLiquidacaoTEF pEvento, char pIntencao, TRelacaoVendaTEF pRelacao,
+                                 bool pInformada) {
+  const auto acao = TransicaoLiquidacaoTEF(pEvento, pIntencao, pRelacao, pInformada, true).Acao;
+  return acao == TAcaoLiquidacaoTEF::Manter ||
+         (acao == TAcaoLiquidacaoTEF::Encerrar && pEvento == TEventoLiquidacaoTEF::VendaFinalizada);
+}
+
 // One entry of the ledger as read from its file.
 struct TEntradaLivroTEF {
   std::string Arquivo;
@@ -270,10 +279,15 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta);
 
 // The event's intents written into every entry of the folder that the table gives a new one,
 // whatever its gateway, each file replaced atomically and synced; an entry the table lets go
-// (Encerrar) is removed. Entries it could not write are returned (with the reason) and keep
-// their old intent.
+// (Encerrar) is removed, but for the sale's end (see EncerraLivroTEF). Entries it could not
+// write are returned (with the reason) and keep their old intent.
 std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
                                              const TVendaLivroTEF& pVenda);
+
+// Removes every entry the event lets go (Encerrar): at the sale's end, once the end is done.
+// Entries it could not remove are returned (with the reason).
+std::vector<std::string> EncerraLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
+                                         const TVendaLivroTEF& pVenda);
 
 // The entries the event leaves to be carried out now (confirmed, undone or cancelled), and
 // every one that cannot be read; empty once every one was settled.

@@ -630,7 +630,8 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
             pendentes.Add(copia);
             if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
           }
-          ApagaEVerifica(arquivo);
+          // At the sale's end the entry goes once the end is done (the POS may never hear it).
+          if (fpEventoLiquidacao != TEventoLiquidacaoTEF::VendaFinalizada) ApagaEVerifica(arquivo);
           break;
         }
         if (regra.Acao == TAcaoLiquidacaoTEF::Desfazer) {
@@ -655,8 +656,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         // still be cancelled) or goes; it is never confirmed again.
         // (A confirmed administrative answer or cancellation has nothing left to settle.)
         if (TransacaoEPagamento(copia->Header) &&
-            TransicaoLiquidacaoTEF(fpEventoLiquidacao, regra.NovaIntencao, relacao, informada, true).Acao ==
-                TAcaoLiquidacaoTEF::Manter) {
+            FicaAposConfirmarTEF(fpEventoLiquidacao, regra.NovaIntencao, relacao, informada)) {
           copia->SetCNFEnviado(true);
           GravaArquivoSeguroTEF(*copia, arquivo);
           break;

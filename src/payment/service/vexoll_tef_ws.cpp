@@ -135,7 +135,17 @@ void TVexollTEFWS::SetStatusVenda(TStatusVenda pStatus) {
   if (FVenda.Status == pStatus) return;
   AdicionarLinhaLog("- StatusOperacao: " + std::string(NomeStatusVenda(pStatus)));
   FVenda.Status = pStatus;
-  if (pStatus != stsLivre) FVenda.Gravar();
+  if (pStatus == stsLivre) return;
+  if (!FVenda.Documento.empty()) return FVenda.Gravar();
+  // Memory knows no sale (the service started since): the record keeps the one it holds,
+  // whose card entries the ledger settles by it; only its status changes.
+  TVendaTEF gravada(FVenda.ArqVenda());
+  try {
+    gravada.Ler();
+  } catch (const std::exception&) {
+  }
+  gravada.Status = pStatus;
+  gravada.Gravar();
 }
 
 TStatusVenda TVexollTEFWS::GetStatusVenda() {
@@ -480,6 +490,10 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
     if (const std::string falta = PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento);
         !falta.empty())
       throw gateways::EZUZiTEFDErro("Transação TEF não confirmada: " + falta);
+    // The end is done: the sale's confirmed cards have nothing left to settle. (Until here a
+    // POS that never hears this answer may still cancel them.)
+    for (const auto& f : gateways::EncerraLivroTEF(PastaLivroTEF(), gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento))
+      AdicionarLinhaLog("- TEF_FinalizarVenda - " + f);
     if (emMemoria) return kRetornoOKTEF;
     std::lock_guard lock(FEstado);
     return FVenda.Confirmada ? kRetornoOKTEF : kRetornoErroTEF;
