@@ -245,12 +245,12 @@ const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEven
                                                       bool pConfirmada = false);
 
 // Whether an entry whose confirmation the gateway just acknowledged stays on disk: while its
-// sale may still be cancelled, and at the sale's end until the end is done (EncerraLivroTEF).
+// sale may still be cancelled, and, pFimEmCurso, during the POS's end of the sale until the
+// end is done (EncerraLivroTEF): a POS that never hears its answer may still cancel.
 inline bool FicaAposConfirmarTEF(TEventoLiquidacaoTEF pEvento, char pIntencao, TRelacaoVendaTEF pRelacao,
-                                 bool pInformada) {
+                                 bool pInformada, bool pFimEmCurso) {
   const auto acao = TransicaoLiquidacaoTEF(pEvento, pIntencao, pRelacao, pInformada, true).Acao;
-  return acao == TAcaoLiquidacaoTEF::Manter ||
-         (acao == TAcaoLiquidacaoTEF::Encerrar && pEvento == TEventoLiquidacaoTEF::VendaFinalizada);
+  return acao == TAcaoLiquidacaoTEF::Manter || (acao == TAcaoLiquidacaoTEF::Encerrar && pFimEmCurso);
 }
 
 // One entry of the ledger as read from its file.

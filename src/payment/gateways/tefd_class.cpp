@@ -606,6 +606,8 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
   std::string nsus;
   bool confirmou = false;
   std::vector<std::string> falhas, desfazer;
+  // The POS's end of the sale (not a start settling what a closed receipt left).
+  const bool fimEmCurso = fpEventoLiquidacao == TEventoLiquidacaoTEF::VendaFinalizada && !FTEFD.Ativando();
   for (const auto& arquivo : arquivos) {
     for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
@@ -630,8 +632,8 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
             pendentes.Add(copia);
             if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
           }
-          // At the sale's end the entry goes once the end is done (the POS may never hear it).
-          if (fpEventoLiquidacao != TEventoLiquidacaoTEF::VendaFinalizada) ApagaEVerifica(arquivo);
+          // During the POS's end the entry goes once the end is done (it may never hear it).
+          if (!fimEmCurso) ApagaEVerifica(arquivo);
           break;
         }
         if (regra.Acao == TAcaoLiquidacaoTEF::Desfazer) {
@@ -656,7 +658,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         // still be cancelled) or goes; it is never confirmed again.
         // (A confirmed administrative answer or cancellation has nothing left to settle.)
         if (TransacaoEPagamento(copia->Header) &&
-            FicaAposConfirmarTEF(fpEventoLiquidacao, regra.NovaIntencao, relacao, informada)) {
+            FicaAposConfirmarTEF(fpEventoLiquidacao, regra.NovaIntencao, relacao, informada, fimEmCurso)) {
           copia->SetCNFEnviado(true);
           GravaArquivoSeguroTEF(*copia, arquivo);
           break;

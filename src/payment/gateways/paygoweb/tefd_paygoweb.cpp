@@ -439,8 +439,8 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
         const auto& regra = TransicaoLiquidacaoTEF(evento, palavra, relacao, informada, resp.CNFEnviado());
         if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar) {
           GravaLog(Name + " Pendente já confirmado, encerrado: NSU " + resp.NSU);
-          // At the sale's end the entry goes once the end is done (the POS may never hear it).
-          if (evento != TEventoLiquidacaoTEF::VendaFinalizada) ApagaEVerifica(arquivo);
+          // During the POS's end the entry goes once the end is done (it may never hear it).
+          if (tef.Ativando()) ApagaEVerifica(arquivo);
           break;
         }
         if (regra.Acao == TAcaoLiquidacaoTEF::Manter) {
@@ -462,7 +462,7 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsusConfirmadas += nsu + "\r\n";
           confirmadas.Add(copia);
           if (TransacaoEPagamento(copia->Header) &&
-              FicaAposConfirmarTEF(evento, intencao, relacao, informada)) {
+              FicaAposConfirmarTEF(evento, intencao, relacao, informada, !tef.Ativando())) {
             copia->SetCNFEnviado(true);
             GravaArquivoSeguroTEF(*copia, arquivo);
             break;
@@ -494,7 +494,7 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           // still be cancelled) or goes; it is never confirmed again.
           // (A confirmed administrative answer or cancellation has nothing left to settle.)
           if (confirma && !copia->CNFEnviado() && TransacaoEPagamento(copia->Header) &&
-              FicaAposConfirmarTEF(evento, intencao, relacao, informada)) {
+              FicaAposConfirmarTEF(evento, intencao, relacao, informada, !tef.Ativando())) {
             copia->SetCNFEnviado(true);
             GravaArquivoSeguroTEF(*copia, arquivo);
             break;
