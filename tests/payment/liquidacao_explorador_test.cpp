@@ -255,6 +255,10 @@ bool LeMsg(int fd, std::string& s) {
   return LeTudo(fd, s.data(), n);
 }
 
+// The questions the operator was asked in the call at hand (a run's process serves one call
+// at a time), each with how often.
+std::map<std::string, int> gPerguntasDaChamada;
+
 // A run's hang guard ran out (each run has a thread of its own): the run reports it with its
 // sequence.
 thread_local bool tPendurou = false;
@@ -274,6 +278,7 @@ thread_local bool tPendurou = false;
       l.rlim_cur = parametros == "1" ? 0 : l.rlim_max;
       ::setrlimit(RLIMIT_FSIZE, &l);
     } else {
+      gPerguntasDaChamada.clear();
       try {
         resposta = platform::soap::Dispatch("/soap/IVexollTEFWS", "text/xml; charset=utf-8", "",
                                             "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
@@ -351,9 +356,12 @@ class GarfoServico : public ::testing::Environment {
   [[noreturn]] static void Servidor(int fd) {
     ::signal(SIGPIPE, SIG_IGN);
     RegistraVexollTEFWS();
+    // A person asked the same thing over and over in one call stops saying yes: after a few
+    // tries the operator answers no (a question the service repeats for as long as it hears
+    // yes would otherwise hold the run).
     core::OperadorJanela().Set([](core::IJanelaOperador& janela) -> int {
       if (dynamic_cast<TfrmMenuTEF*>(&janela) || dynamic_cast<TFrmObtemCampoTEF*>(&janela)) return int(mrCancel);
-      return int(mrYes);
+      return ++gPerguntasDaChamada[janela.Descricao()] > 5 ? int(mrNo) : int(mrYes);
     });
     std::vector<pid_t> filhos;
     for (;;) {
