@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "payment/cliente_intpos.h"
@@ -129,6 +131,12 @@ class VendaGatewayTeste : public ServicoTEFTeste {
       return servico->TEF_FazerPagamento("03", 0, 1, 10, pPago, 20, "55", "");
     }
     if (sitef) {
+      // Each card a function of its own second, as at a real counter: the library knows a
+      // function by its document, date and start time.
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1010 - ms % 1000));
       sitef->Script("IniciaFuncaoSiTefInterativo 10000\nContinuaFuncaoSiTefInterativo 10000 0 134 0 0 " + n + n +
                     "\nContinuaFuncaoSiTefInterativo 10000 0 121 0 0 VIA CARTAO 4111 1111 1111 1111\n"
                     "ContinuaFuncaoSiTefInterativo 0 0 0 0 0\n");
@@ -154,9 +162,9 @@ class VendaGatewayTeste : public ServicoTEFTeste {
     }
     return r;
   }
-  // What Liquidacoes() reads once pN cards of the sale were confirmed: CliSiTef finalises
-  // every function of the sale's document with one call.
-  std::string Confirmacoes(int pN) const { return sitef ? "C" : std::string(pN, 'C'); }
+  // What Liquidacoes() reads once pN cards of the sale were confirmed: one finalisation each
+  // (CliSiTef's each under its own function's start).
+  std::string Confirmacoes(int pN) const { return std::string(pN, 'C'); }
   // The functions the gateway still holds unsettled for the sale (the library's own count,
   // asked through the service; the other gateways hold none the service can ask of).
   int32_t PendentesNoGateway() {

@@ -136,9 +136,9 @@ void TVexollTEFWS::SetStatusVenda(TStatusVenda pStatus) {
   AdicionarLinhaLog("- StatusOperacao: " + std::string(NomeStatusVenda(pStatus)));
   FVenda.Status = pStatus;
   if (pStatus == stsLivre) return;
-  if (!FVenda.Documento.empty()) return FVenda.Gravar();
-  // Memory knows no sale (the service started since): the record keeps the one it holds,
-  // whose card entries the ledger settles by it; only its status changes.
+  if (!FVenda.Documento.empty() || FVenda.NumOperacao != 0) return FVenda.Gravar();
+  // Memory knows no sale (the service started since, no operation yet): the record keeps the
+  // one it holds, whose card entries the ledger settles by it; only its status changes.
   TVendaTEF gravada(FVenda.ArqVenda());
   try {
     gravada.Ler();
