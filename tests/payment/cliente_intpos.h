@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/escala_tempo.h"
 #include "support/test_support.h"
 
 #include "core/system_helpers.h"
@@ -118,7 +119,8 @@ class TClienteIntpos {
  private:
   // Hang guard: thirty seconds (stretched with the time scale), for a busy machine to start a program.
   template <class F>
-  static bool Aguarda(F pCondicao) { return WaitUntil(pCondicao, std::chrono::seconds(30)); }
+  // (Stretched with the kit's time scale: a program's start on a busy machine is the machine's.)
+  static bool Aguarda(F pCondicao) { return WaitUntil(pCondicao, Escalado(std::chrono::seconds(30))); }
   std::string Le(const char* pSufixo) const {
     std::ifstream in(FPrograma + pSufixo, std::ios::binary);
     std::stringstream s;
