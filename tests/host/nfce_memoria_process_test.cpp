@@ -315,7 +315,7 @@ TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIs
             ultima = conexao.Send(c.pedido) ? conexao.Receive() : std::string();
             return ClassificaChamada(c, ultima) == Fim::Servida;
           },
-          15s);
+          vx::test::Escalado(15s));
       EXPECT_TRUE(voltou) << c.nome << " still refused after the pressure: " << Essencia(ultima);
     }
     ASSERT_TRUE(svc.child->Running()) << svc.child->Err();
