@@ -3,9 +3,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
-
 
 #include "support/test_support.h"
 
@@ -57,6 +57,29 @@ struct BancoRodando {
 };
 
 }  // namespace
+
+// A start that finds its cluster running (a second run, a test's own start) leaves the
+// running server's files alone: they come and go while it runs, and one gone under the start
+// must not fail it. Files that vanish beside the cluster stand in for the server's own.
+TEST(PgScript, AStartMeetingARunningClusterDoesNotWalkItsChangingFiles) {
+  BancoRodando banco;
+  ASSERT_TRUE(banco.Inicia());
+  const std::filesystem::path mudando = std::filesystem::path(banco.pg) / "mudando";
+  std::filesystem::create_directories(mudando);
+  std::atomic<bool> fim{false};
+  std::thread servidor([&] {
+    while (!fim) {
+      for (int i = 0; i < 200; ++i) vx::test::WriteFile(mudando / std::to_string(i), "x");
+      for (int i = 0; i < 200; ++i) std::filesystem::remove(mudando / std::to_string(i));
+    }
+  });
+  for (int i = 0; i < 3; ++i) {
+    const auto r = vx::test::Run({banco.script, "start", banco.pg, banco.porta, "--throwaway"}, 120s);
+    EXPECT_EQ(r.ExitCode, 0) << "start " << i << ": " << r.Out << r.Err;
+  }
+  fim = true;
+  servidor.join();
+}
 
 // scripts/run gives the service the database it starts: the port (and address) reach the
 // ini's [BancoDados], whatever the ini said before, and the data load reaches that database.

@@ -52,13 +52,22 @@ int PtyPeer::Waiting() const {
 }
 
 bool PtyPeer::WaitTaken(int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Escalado(timeoutMs));
+  const auto now = std::chrono::steady_clock::now();
+  const auto deadline = now + std::chrono::milliseconds(Escalado(timeoutMs));
+  // What the device writes reaches the terminal's queue a moment after the write returns (the
+  // kernel hands it over on a worker): right after a write the queue is mostly still empty, and
+  // an empty queue then says nothing of what was read. So the emptying counts once the queue
+  // was seen filled, or once the handing over had its time (the reader may be that quick).
+  const auto handedOver = now + std::chrono::milliseconds(Escalado(50));
+  bool filled = false;
   for (;;) {
     int waiting = 0;
     // The terminal's input queue is one for every open of it, ours included.
-    if (::ioctl(slaveFd_, FIONREAD, &waiting) != 0 || waiting == 0) return true;
+    if (::ioctl(slaveFd_, FIONREAD, &waiting) != 0) return true;
+    if (waiting > 0) filled = true;
+    else if (filled || std::chrono::steady_clock::now() >= handedOver) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

@@ -78,12 +78,19 @@ class SwedaSTXSerial : public ::testing::Test {
     for (size_t i = desde; i < cmds.size(); ++i) n += cmds[i].Codigo == codigo;
     return n;
   }
-  // The host's replies to answer blocks since chunk `desdePedaco`: its bytes outside frames.
+  // The host's replies to the answer blocks of its first command since chunk `desdePedaco`:
+  // its bytes outside frames after that command's frame. The reply to the block before may
+  // be recorded after the chunk was counted (on a busy machine the printer reads it late), but
+  // it always comes before the next command.
   std::string Respostas(size_t desdePedaco) const {
     std::string host;
     const auto fio = impressora->Fio();
     for (size_t i = desdePedaco; i < fio.size(); ++i)
       if (fio[i].Recebido) host += fio[i].Bytes;
+    const size_t stx = host.find('\x02');
+    const size_t etx = stx == std::string::npos ? std::string::npos : host.find('\x03', stx + 1);
+    // ETX and the sum: the command ends a byte after its ETX.
+    host = etx == std::string::npos ? std::string() : host.substr(std::min(host.size(), etx + 2));
     std::string r;
     for (size_t i = 0; i < host.size(); ++i) {
       if (host[i] != '\x02') {
@@ -97,7 +104,7 @@ class SwedaSTXSerial : public ::testing::Test {
     return r;
   }
   // Lets the printer record the host's last reply.
-  static void Assenta() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+  static void Assenta() { std::this_thread::sleep_for(test::Escalado(std::chrono::milliseconds(30))); }
 
   ComponenteTeste componente;
   std::unique_ptr<ImpressoraFake> impressora;
