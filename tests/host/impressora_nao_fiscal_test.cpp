@@ -1085,8 +1085,12 @@ TEST(ImpressoraNaoFiscalServidor, ASlowPrintServerIsBoundedAsAWholeAndTheStopSta
   EXPECT_TRUE(r.cups.Trabalhos().empty());
 
   std::string resposta;
+  const size_t pedidos = r.cups.Operacoes().size();
   std::thread a4([&] { resposta = s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode())); });
-  std::this_thread::sleep_for(1500ms);
+  // The print is under way once the print server has its first request: a fixed pause let a
+  // busy machine's stop come before the print's call had even connected.
+  EXPECT_TRUE(test::WaitUntil([&] { return r.cups.Operacoes().size() > pedidos; }, 30s))  // hang guard
+      << "the A4 print never reached the print server";
   auto t = Relogio::now();
   EXPECT_EQ(s.Ret("imprimeTextoNaoFiscal", {{"pTexto", "Volte sempre"}}), "OK");
   EXPECT_LT(Relogio::now() - t, kSemEsperarOA4);
