@@ -1297,10 +1297,12 @@ class ImpressoraQueNaoLe {
 };
 
 // The text of a long receipt: more than every buffer between the service and a printer that
-// takes nothing holds (a loopback socket's send buffer grows to 4 MiB).
-std::string TextoLongo() {
+// takes nothing holds. A loopback socket's send buffer grows to 4 MiB; a terminal holds tens of
+// KiB, and a text no longer than it needs keeps the service's work before the first byte short
+// on a busy machine (six MiB under the sanitizer there took the whole wait for the printer).
+std::string TextoLongo(size_t pBytes) {
   std::string t;
-  for (int i = 0; t.size() < 6 * 1024 * 1024; ++i) t += "Linha " + std::to_string(i) + " de um comprovante bem comprido\n";
+  for (int i = 0; t.size() < pBytes; ++i) t += "Linha " + std::to_string(i) + " de um comprovante bem comprido\n";
   return t;
 }
 
@@ -1320,7 +1322,7 @@ TEST(ImpressoraNaoFiscalParada, AStopEndsAPrintWaitingOnAPrinterThatNeverReads) 
     std::string resposta;
     std::atomic<bool> respondida{false};
     std::thread chamada([&] {
-      resposta = s.Ret("imprimeTextoNaoFiscal", {{"pTexto", TextoLongo()}});
+      resposta = s.Ret("imprimeTextoNaoFiscal", {{"pTexto", TextoLongo(serial ? 1024 * 1024 : 6 * 1024 * 1024)}});
       respondida = true;
     });
     // The printer has been reached and takes no more: the bytes waiting for it stop growing
