@@ -41,8 +41,12 @@ class TClienteIntpos {
       fs::create_directories(fs::path(f).parent_path());
     for (const char* sufixo : {".parar", ".fins", ".inicios", ".pedidos", ".tempos", ".argumentos", ".portao", ".numeros"})
       fs::remove(FPrograma + sufixo);
-    fs::copy_file(pFonte, FPrograma, fs::copy_options::overwrite_existing);
-    fs::permissions(FPrograma, fs::perms::owner_all);
+    // A link to the committed script, not a copy of it: a copy is open for writing while it is
+    // made, and a process another thread forks in that moment (the explorer forks a service
+    // per life) keeps it open so, and the kernel refuses to start a program open for writing
+    // (ETXTBSY) for as long as that process lives. The script is never written.
+    fs::remove(FPrograma);
+    fs::create_symlink(fs::absolute(pFonte), FPrograma);
     Roteiro(pRoteiro);
   }
   ~TClienteIntpos() { Para(); }
