@@ -169,6 +169,9 @@ TEST(JsonApiProcess, RefusalsAndBadBodiesAreJsonErrorsNeverFaults) {
 TEST(JsonApiProcess, TraceSwitchTakesEffectAtTheNextRequest) {
   Service svc;
   ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
+  // The settings file as a store has it: read by the service's start more than two seconds
+  // ago, so no longer looked at closely (the product's own window, not the kit's time).
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
   svc.Executa("TConexaoLocalAPI", "Sobre", R"({"antes":1})");
   svc.Ini("[Middleware]\ngerar_trace=1\n");
   svc.Executa("TConexaoLocalAPI", "Sobre", R"({"depois":1,"Senha":"xyz"})");

@@ -68,6 +68,38 @@ TEST(Caches, ASettingsFileChangedDuringACallCountsFromTheNextCall) {
   EXPECT_EQ(sistema(), "vexola");
 }
 
+// A file read long ago is no longer digested at every call, but each call still looks at it:
+// a switch turned on between two calls (the trace, say) takes effect at the next one, however
+// soon it comes after the last look.
+TEST(Caches, ASettingsFileAgedPastItsWindowIsStillSeenChangedByTheNextCall) {
+  test::TempDir dir;
+  const std::string ini = dir / "VexollWSLocal.ini";
+  auto trace = [&] { return core::IniCompartilhado(ini)->ReadBool("Middleware", "gerar_trace", false); };
+  test::WriteFile(ini, "[Middleware]\ngerar_trace=0\n");
+  {
+    const platform::soap::CurrentOperation chamada("IConexaoLocalAPI", "Sobre");
+    EXPECT_FALSE(trace());
+  }
+  // Past the window in which a file just read is looked at by every call (product time, not
+  // the kit's: the window is the product's own).
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  {
+    const platform::soap::CurrentOperation chamada("IConexaoLocalAPI", "Sobre");
+    EXPECT_FALSE(trace());
+  }
+  // At once: the last look was a moment ago.
+  test::WriteFile(ini, "[Middleware]\ngerar_trace=1\n\n");
+  {
+    const platform::soap::CurrentOperation seguinte("IConexaoLocalAPI", "Sobre");
+    EXPECT_TRUE(trace());
+  }
+  test::WriteFile(ini, "[Middleware]\ngerar_trace=0\n");
+  {
+    const platform::soap::CurrentOperation seguinte("IConexaoLocalAPI", "Sobre");
+    EXPECT_FALSE(trace());
+  }
+}
+
 TEST(Caches, CallsAtOnceWhileTheFilesAreReplaced) {
   const auto& san = test::CertificadoSAN();
   const auto& cn = test::CertificadoCN();

@@ -16,13 +16,13 @@ namespace vx::core {
 
 namespace {
 
-// Read on every call (the trace switch), so the file is not looked at on every read: once a
-// second, and for two seconds after it was read or found changed (a file being edited tends to
-// change again at once) at each SOAP call's first read of it, or at every read outside a call.
-// A call reads a score of settings: each look of a file that new digests its content, and a
-// call whose reads saw two versions of the file would mix them. A change is thus seen within a
-// second, by the next call while the file is new, and a write by this process itself
-// (TIniFile::UpdateFile) at the next read.
+// Read on every call (the trace switch), so the file is not looked at on every read: at each
+// SOAP call's first read of it, and outside a call once a second, or at every read for two
+// seconds after it was read or found changed (a file being edited tends to change again at
+// once). A call reads a score of settings: each look of a file that new digests its content,
+// and a call whose reads saw two versions of the file would mix them. Once the file has aged
+// a look is one stat of it. A change is thus seen by the next call, outside calls within a
+// second, and a write by this process itself (TIniFile::UpdateFile) at the next read.
 //
 // One file. Readers keep a reference to its parsed copy per thread and compare two counters
 // per read; the file is read again under the slot's lock. The looks at every read while the
@@ -74,10 +74,13 @@ TLocal* LocalIniDe(const std::string& nome) {
   return &tLocaisDoIni.back();
 }
 
-void Verifica(TSlot& s, std::int64_t agora, std::uint64_t escritas) {
+// pForcada: a call's first read found the file changed since this thread's copy; the look
+// is made even though the next one is not yet due.
+void Verifica(TSlot& s, std::int64_t agora, std::uint64_t escritas, bool pForcada = false) {
   std::lock_guard lock(s.Trava);
   // Another reader may have looked.
-  if (agora < s.ProximaVerificacao.load(std::memory_order_relaxed) && escritas == s.Escritas.load()) return;
+  if (!pForcada && agora < s.ProximaVerificacao.load(std::memory_order_relaxed) && escritas == s.Escritas.load())
+    return;
   s.Escritas.store(escritas);
   if (!s.Ini || s.Falhou || !s.Carimbo.Unchanged(s.Nome)) {
     // Stamped before reading: a change made while reading is seen by the next look.
@@ -113,12 +116,16 @@ const std::shared_ptr<const TIniFile>& IniDaThread(const std::string& fileName) 
   const std::int64_t agora = MonotonicNs();
   // A file this process wrote is looked at by the next read.
   const std::uint64_t escritas = TIniFile::Escritas();
-  if (agora >= s.ProximaVerificacao.load(std::memory_order_acquire) || escritas != s.Escritas.load()) {
+  const std::uint64_t chamada = platform::soap::CurrentCallNumber();
+  const bool devida = agora >= s.ProximaVerificacao.load(std::memory_order_acquire) || escritas != s.Escritas.load();
+  // A setting switched between two calls (the trace) counts from the next call, however soon
+  // after the last look it comes.
+  const bool primeiraDaChamada = chamada != 0 && local->ChamadaQueOlhou != chamada;
+  if (devida) {
     const bool aindaNova = local->Ini && !local->Falhou && escritas == s.Escritas.load() &&
                            local->Geracao == s.Geracao.load(std::memory_order_acquire) &&
                            agora - local->MudouEm < kJanelaVerificacaoNs;
     // A long call (a card payment's wait) still looks once a second.
-    const std::uint64_t chamada = platform::soap::CurrentCallNumber();
     const bool olhadaNestaChamada =
         aindaNova && chamada != 0 && local->ChamadaQueOlhou == chamada && agora - local->OlhouEm < kIntervaloVerificacaoNs;
     if (!olhadaNestaChamada) {
@@ -126,6 +133,11 @@ const std::shared_ptr<const TIniFile>& IniDaThread(const std::string& fileName) 
       local->ChamadaQueOlhou = chamada;
       local->OlhouEm = agora;
     }
+  } else if (primeiraDaChamada) {
+    // The thread's own stamp, without the slot's lock: a change takes it, the same file does not.
+    if (!local->Ini || !local->Carimbo.Unchanged(s.Nome)) Verifica(s, agora, escritas, true);
+    local->ChamadaQueOlhou = chamada;
+    local->OlhouEm = agora;
   }
   if (local->Geracao != s.Geracao.load(std::memory_order_acquire)) {
     std::lock_guard lock(s.Trava);
