@@ -730,7 +730,7 @@ void LiquidacaoTEF::QuedaAposResposta(TZUZiTEFDTipo pTipo, const Linhas& pPassos
     auto tef = Componente(eventos, confirmadas, canceladas);
     auto cliente = ClienteArqProprio(*tef, pTipo);
     tef.reset();
-    const pid_t filho = ::fork();
+    const pid_t filho = test::ForkTranquilo();
     ASSERT_GE(filho, 0);
     if (filho == 0) {
       Linhas e, c, k;
@@ -785,7 +785,7 @@ void LiquidacaoTEF::QuedaAposRespostaTEFDial() {
   for (const auto& passo : passos) {
     SCOPED_TRACE(passo);
     const std::size_t antes = cliente->Pedidos().size();
-    const pid_t filho = ::fork();
+    const pid_t filho = test::ForkTranquilo();
     ASSERT_GE(filho, 0);
     if (filho == 0) {
       Linhas e, c, k;

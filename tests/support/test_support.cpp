@@ -77,6 +77,41 @@ static double CpuSeconds(clockid_t clock) {
 double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 double ProcessCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
+namespace {
+
+// Whether every thread but the caller is sleeping (or stopped, or gone): none is running, so
+// none holds a lock it took while running.
+bool OutrasThreadsDormem() {
+  const std::string eu = std::to_string(::syscall(SYS_gettid));
+  std::error_code ec;
+  for (const auto& t : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+    const std::string tid = t.path().filename().string();
+    if (tid == eu) continue;
+    std::ifstream in(t.path() / "stat");
+    std::string stat;
+    std::getline(in, stat);
+    // "<tid> (<name>) <state> ...": the name may hold anything, so the state follows the last ')'.
+    const size_t fim = stat.rfind(')');
+    if (fim == std::string::npos || fim + 2 >= stat.size()) continue;  // gone meanwhile
+    const char estado = stat[fim + 2];
+    if (estado != 'S' && estado != 'T' && estado != 't' && estado != 'Z' && estado != 'X') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+pid_t ForkTranquilo() {
+  const auto limite = std::chrono::steady_clock::now() + Escalado(std::chrono::seconds(5));
+  // Twice in a row a little apart: a thread between two waits is seen running by one look.
+  for (int seguidas = 0; std::chrono::steady_clock::now() < limite;) {
+    seguidas = OutrasThreadsDormem() ? seguidas + 1 : 0;
+    if (seguidas == 2) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return ::fork();
+}
+
 ScopedEnv::ScopedEnv(std::string name, const char* value) : name_(std::move(name)) {
   if (const char* old = std::getenv(name_.c_str())) old_ = old;
   if (value)

@@ -63,6 +63,13 @@ inline std::string ComoNoLog(std::string_view pTexto) {
 double ThreadCpuSeconds();
 double ProcessCpuSeconds();
 
+// fork() once every other thread of the process is asleep (for a few seconds at most), for a
+// child that goes on without exec. A thread caught in the middle of an allocation leaves the
+// child's allocator locked for good: the sanitizer's allocator takes no lock around fork(), so
+// a child forked while a test's server was still starting its threads hung in its first
+// allocation.
+pid_t ForkTranquilo();
+
 // Sets (or, with nullptr, removes) an environment variable and puts the old state back.
 class ScopedEnv {
  public:
