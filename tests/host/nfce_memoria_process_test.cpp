@@ -228,6 +228,16 @@ std::vector<Chamada> ChamadasDoPdv() {
 
 enum class Fim { Servida, Recusada, Outra };
 
+// One call on a connection of its own. The answer is read even when the send did not go in
+// full: a refusal written before the body was read is followed by a reset when the service
+// cannot read the rest (not even the connection's session could be made), and what a reset
+// interrupts is the send, not the answer already received.
+std::string Chama(int pPorta, const std::string& pPedido) {
+  RawConnection conexao(pPorta);
+  conexao.Send(pPedido);
+  return conexao.Receive();
+}
+
 // The status line and the answer's return or fault text, for a failure's reader.
 std::string Essencia(const std::string& pResposta) {
   if (pResposta.empty()) return "<closed>";
@@ -284,8 +294,7 @@ TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIs
         for (unsigned n = static_cast<unsigned>(i); std::chrono::steady_clock::now() < fim; ++n) {
           // Mostly everyday calls; every few rounds a burst of the large ones.
           const Chamada& c = chamadas[n % 8 < 6 ? n % 3 : 3 + (n % 2)];
-          RawConnection conexao(svc.port);
-          const std::string r = conexao.Send(c.pedido) ? conexao.Receive() : std::string();
+          const std::string r = Chama(svc.port, c.pedido);
           switch (ClassificaChamada(c, r)) {
             case Fim::Servida: ++servidas; break;
             case Fim::Recusada: ++recusadas; break;
@@ -314,8 +323,7 @@ TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIs
       std::string ultima;
       const bool voltou = vx::test::WaitUntil(
           [&] {
-            RawConnection conexao(svc.port);
-            ultima = conexao.Send(c.pedido) ? conexao.Receive() : std::string();
+            ultima = Chama(svc.port, c.pedido);
             return ClassificaChamada(c, ultima) == Fim::Servida;
           },
           vx::test::Escalado(15s));

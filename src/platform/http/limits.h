@@ -46,6 +46,12 @@ inline constexpr size_t kNodeWeight = 384;  // a parsed node and its text take a
 // hold up the everyday small ones.
 inline constexpr size_t kSmallBody = 1u << 20;
 inline constexpr size_t kSmallReserve = 32u << 20;
+// After a refusal written before the request was read in full (413, 503 for memory), what the
+// client still sends is read and dropped, so that it sees the refusal instead of a reset: for
+// as long as it keeps sending, up to the body time (or this, if longer), and the connection is
+// closed once it pauses this long. A large body from a slow link, or to a busy service, takes
+// far longer than one pause.
+inline constexpr std::chrono::seconds kDrainPause{2};
 inline constexpr int kMaxConnections = 4096;  // beyond these, new connections are closed at once
 inline constexpr int kMaxPerPeer = 1024;      // a POS station opens a handful; this stops one peer taking all
 inline constexpr std::chrono::seconds kStopGrace{4};

@@ -3,10 +3,12 @@
 // The one place that includes the HTTP library: it is large.
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -33,9 +35,8 @@ namespace {
 // large blocks in its arenas otherwise, and a few big calls would pin their peak for good.
 constexpr size_t kTrimAfter = 4u << 20;
 
-// After refusing a body, what the client still sends is read and dropped for this long so
-// that it sees the refusal instead of a reset.
-constexpr std::chrono::seconds kDrainTime{2};
+// What a drain takes from the socket in one step before it lets the loop's other work run.
+constexpr int kDrainSlices = 64;
 
 // The POS's calls, head and body, are mostly well under this.
 constexpr size_t kEverydayRequest = 4096;
@@ -307,20 +308,43 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
     return true;
   }
 
-  // Reads and drops what the client still sends, for a bounded time, then closes.
+  // Reads and drops what the client still sends while it keeps sending (kDrainPause), then
+  // closes. Closed with its body still coming, the connection is reset: the client's send fails
+  // and most clients then never read the refusal that was written to them.
   void Drain() {
     res_.reset();
     beast::error_code ec;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
     if (ec) return Close();
-    Deadline(kDrainTime);
+    drainUntil_ = Clock::now() + std::max<Clock::duration>(kDrainPause, sessions_.limits.Body);
+    Deadline(kDrainPause);
     DrainMore();
   }
   void DrainMore() {
-    stream_.async_read_some(asio::buffer(scratch_), InMemory(memory_, [self = shared_from_this()](beast::error_code ec, size_t) {
+    // What the socket holds is taken now, not a slice per turn of the loop: a busy loop comes
+    // back to a connection seldom, and a large body taken slice by slice outlasts any bound.
+    size_t got = 0;
+    ssize_t n = 0;
+    for (int i = 0; i < kDrainSlices; ++i) {
+      n = ::recv(stream_.socket().native_handle(), scratch_, sizeof scratch_, MSG_DONTWAIT);
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return Close();
+    if (got) StillSending();
+    stream_.async_read_some(asio::buffer(scratch_), InMemory(memory_, [self = shared_from_this()](beast::error_code ec, size_t more) {
       if (ec) return self->Close();
-      self->Guarded([&] { self->DrainMore(); });
+      self->Guarded([&] {
+        if (more) self->StillSending();
+        self->DrainMore();
+      });
     }));
+  }
+  // During a stop the drain keeps the bound it had: a stop waits for no peer.
+  void StillSending() {
+    if (sessions_.stopping) return;
+    const Clock::time_point until = std::min(Clock::now() + kDrainPause, drainUntil_);
+    deadline_.store(until.time_since_epoch().count(), std::memory_order_relaxed);
   }
 
   void Serve() {
@@ -491,6 +515,7 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
   bool waiting_ = false;  // for the memory budget
   bool waitingReserve_ = false;  // for the memory reserve to be held again
   size_t body_ = 0;       // the body's size, or the limit for a chunked one
+  Clock::time_point drainUntil_{};  // the latest a drain may go on, however the client keeps sending
   std::atomic<size_t> held_{0};  // of the memory budget
   char scratch_[16384];
 };

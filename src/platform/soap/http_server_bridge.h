@@ -34,6 +34,7 @@ class HttpServerBridge {
   static constexpr int kMaxConnections = http::kMaxConnections;
   static constexpr int kMaxPerPeer = http::kMaxPerPeer;
   static constexpr std::chrono::seconds kStopGrace = http::kStopGrace;
+  static constexpr std::chrono::seconds kDrainPause = http::kDrainPause;
 
   using TimeLimits = HttpTimeLimits;
 

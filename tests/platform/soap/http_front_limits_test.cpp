@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -150,6 +151,56 @@ TEST(HttpFrontLimits, RequestsBeyondTheMemoryBudgetWaitTheirTurnOr503) {
   EXPECT_TRUE(Status(served, 500)) << served;
   EXPECT_NE(served.find("XML malformado"), std::string::npos) << served;
   EXPECT_TRUE(smallCall());
+}
+
+// A body refused before it was read is still read and dropped for as long as its client keeps
+// sending it, so that the client sends it to the end and reads the refusal: a client whose send
+// fails on a reset mostly gives up without reading. A large body from a slow link, or to a busy
+// service, takes many of the drain's pauses; here it takes twice a pause and a sweep, in slices
+// much less than a pause apart. Once the client stops sending, the connection is closed after
+// a pause.
+TEST(HttpFrontLimits, AClientSendingARefusedBodyToItsEndReadsTheRefusal) {
+  RegisterSoapTeste();
+  HttpServerBridge bridge(0);
+  bridge.Activate();
+  RawConnection c(bridge.Port());
+  const size_t length = HttpServerBridge::kMaxBody + 1;  // answered 413 from its head
+  ASSERT_TRUE(c.Send("POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
+                     std::to_string(length) + "\r\n\r\n"));
+  const std::string slice(32u << 10, ' ');
+  const size_t slices = (length + slice.size() - 1) / slice.size();
+  const std::chrono::milliseconds taking = 2 * (HttpServerBridge::kDrainPause + 1s);
+  const auto start = Clock::now();
+  for (size_t i = 0, sent = 0; sent < length; ++i) {
+    std::this_thread::sleep_until(start + taking * i / slices);
+    const size_t n = std::min(slice.size(), length - sent);
+    ASSERT_TRUE(c.Send(slice.substr(0, n)))
+        << "reset after " << sent << " bytes of the body, "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count() << " ms";
+    sent += n;
+  }
+  const std::string answer = c.Receive();
+  EXPECT_TRUE(Status(answer, 413)) << answer;
+  const auto sentAll = Clock::now();
+  while (bridge.Connections() > 0 && Clock::now() - sentAll < test::Escalado(HttpServerBridge::kDrainPause + 5s))
+    std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(bridge.Connections(), 0) << "the connection was kept after its client stopped sending";
+
+  // However long it keeps sending, it is read no longer than the body time.
+  HttpTimeLimits limits;
+  limits.Body = HttpServerBridge::kDrainPause + 1s;
+  HttpServerBridge brief(0, limits);
+  brief.Activate();
+  RawConnection endless(brief.Port());
+  ASSERT_TRUE(endless.Send("POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
+                           std::to_string(length) + "\r\n\r\n"));
+  const auto from = Clock::now();
+  while (endless.Send(slice) && Clock::now() - from < test::Escalado(limits.Body + 10s))
+    std::this_thread::sleep_for(10ms);
+  const auto readFor = Clock::now() - from;
+  EXPECT_GE(readFor, limits.Body - 200ms);
+  EXPECT_LT(readFor, test::Escalado(limits.Body + HttpServerBridge::kDrainPause + 2s));
+  EXPECT_TRUE(Status(endless.Receive(), 413));
 }
 
 // Beast reserves a declared body at once. With the address space nearly used up, that
