@@ -42,9 +42,10 @@ class TClienteIntpos {
     for (const char* sufixo : {".parar", ".fins", ".inicios", ".pedidos", ".tempos", ".argumentos", ".portao", ".numeros"})
       fs::remove(FPrograma + sufixo);
     // A link to the committed script, not a copy of it: a copy is open for writing while it is
-    // made, and a process another thread forks in that moment (the explorer forks a service
-    // per life) keeps it open so, and the kernel refuses to start a program open for writing
-    // (ETXTBSY) for as long as that process lives. The script is never written.
+    // made (and the library's copy does not mark that descriptor close-on-exec), so a program
+    // another thread starts in that moment (the explorer's runs each start their own client)
+    // inherits it and keeps it for its whole life, and the kernel refuses to start a program
+    // open for writing (ETXTBSY). The script is never written.
     fs::remove(FPrograma);
     fs::create_symlink(fs::absolute(pFonte), FPrograma);
     Roteiro(pRoteiro);
