@@ -7,8 +7,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,17 +60,8 @@ std::string Element(const std::string& xml, const std::string& name) {
 }  // namespace
 
 TEST(ServiceProcess, FirstStartCreatesIniAndListensOnDefaultPortThenFallsBackOnBadPort) {
-  // The default port is the machine's, not the run's: another run of the suite on this machine
-  // (two clean clones side by side) waits here for its turn, on the claim the kit's free ports
-  // take, rather than find the other run's service on it.
-  ::mkdir("/tmp/vexoll-test-portas", 01777);
-  const int porta = ::open("/tmp/vexoll-test-portas/8081", O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-  ASSERT_GE(porta, 0);
-  ASSERT_EQ(::flock(porta, LOCK_EX), 0);
-  struct Solta {
-    int fd;
-    ~Solta() { ::close(fd); }
-  } solta{porta};
+  // The default port is the machine's, not the run's.
+  const vx::test::PortaFixaReservada padrao(8081);
   for (const std::string& ini : {std::string(), std::string("[WebService]\nporta=abc\n")}) {
     ProgramFolder f(ini);
     auto svc = f.Start();

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -178,6 +179,29 @@ bool Bindable(int port) {
 
 }  // namespace
 
+namespace {
+
+// The claims on ports: a file of each port's number, locked by the process that holds it.
+const std::string& PastaDasPortas() {
+  static const std::string pasta = [] {
+    const std::string p = "/tmp/vexoll-test-portas";
+    ::mkdir(p.c_str(), 01777);
+    ::chmod(p.c_str(), 01777);
+    return p;
+  }();
+  return pasta;
+}
+
+}  // namespace
+
+PortaFixaReservada::PortaFixaReservada(int pPorta)
+    : fd_(::open((PastaDasPortas() + "/" + std::to_string(pPorta)).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666)) {
+  if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0)
+    throw std::runtime_error("no claim on port " + std::to_string(pPorta) + ": " + std::strerror(errno));
+}
+
+PortaFixaReservada::~PortaFixaReservada() { ::close(fd_); }
+
 int FreePort() {
   // A port the kernel hands out for port 0 or an outgoing connection may be taken by any suite
   // running beside this one before the test's listener binds it. Ports are taken below that
@@ -187,12 +211,7 @@ int FreePort() {
   static std::mutex mutex;
   static std::deque<int> claimed;
   static unsigned next = static_cast<unsigned>(::getpid()) * 7919u + static_cast<unsigned>(std::time(nullptr));
-  static const std::string pasta = [] {
-    const std::string p = "/tmp/vexoll-test-portas";
-    ::mkdir(p.c_str(), 01777);
-    ::chmod(p.c_str(), 01777);
-    return p;
-  }();
+  const std::string& pasta = PastaDasPortas();
   std::lock_guard<std::mutex> lock(mutex);
   const int alto = std::min(EphemeralLow(), 65536) - 1;
   const int baixo = std::max(10000, alto - 12000);

@@ -128,6 +128,19 @@ bool WaitUntil(F&& condition, std::chrono::milliseconds hangGuard) {
 // No other test process gets it while this one runs, nor does the kernel for a port 0 or an
 // outgoing connection.
 int FreePort();
+// The claim on a fixed port (the service's default) that every test process of the machine
+// shares with FreePort's, held until this goes: another run of the suite on this machine (two
+// clean clones side by side) waits for its turn here rather than find this one's listener.
+class PortaFixaReservada {
+ public:
+  explicit PortaFixaReservada(int pPorta);
+  ~PortaFixaReservada();
+  PortaFixaReservada(const PortaFixaReservada&) = delete;
+  PortaFixaReservada& operator=(const PortaFixaReservada&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 // A port on 127.0.0.1 that refuses every connection for as long as this lives: bound and never
 // listening, so no other test running beside this one can start listening there.
 class PortaRecusada {
