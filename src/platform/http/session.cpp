@@ -343,8 +343,7 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
   // During a stop the drain keeps the bound it had: a stop waits for no peer.
   void StillSending() {
     if (sessions_.stopping) return;
-    const Clock::time_point until = std::min(Clock::now() + kDrainPause, drainUntil_);
-    deadline_.store(until.time_since_epoch().count(), std::memory_order_relaxed);
+    DeadlineAt(std::min(Clock::now() + kDrainPause, drainUntil_));
   }
 
   void Serve() {
@@ -494,8 +493,9 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
 
   template <class Duration>
   void Deadline(Duration d) {
-    deadline_.store((Clock::now() + d).time_since_epoch().count(), std::memory_order_relaxed);
+    DeadlineAt(Clock::now() + d);
   }
+  void DeadlineAt(Clock::time_point t) { deadline_.store(t.time_since_epoch().count(), std::memory_order_relaxed); }
 
   Sessions& sessions_;
   std::atomic<int64_t> deadline_{kNever};
