@@ -8,9 +8,7 @@
 #include "core/zip_files.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/servico_carga_pos.h"
-
-// Present only when the program is linked with AddressSanitizer's run-time.
-extern "C" void __asan_init() __attribute__((weak));
+#include "support/test_support.h"
 
 namespace vx::dataload {
 namespace {
@@ -94,7 +92,7 @@ TEST_F(RespostaGrandeCargaTest, AWholeTableInOneFileComesInPagesWithinTheMemoryB
   const TLeitura grande = le(200000);
   // Under AddressSanitizer its quarantine keeps every freed block resident, so the figure
   // measures the sanitizer: there the pieces' size above is what holds memory down.
-  if (&__asan_init == nullptr) {
+  if (!vx::test::Sanitizado()) {
     EXPECT_LT(grande.PicoMB - pequena.PicoMB, grande.ArquivoMB - pequena.ArquivoMB)
         << "MB the peak grew with the file's extra rows";
   }

@@ -2,6 +2,8 @@
 // takes: the server is verified against the trusted authorities before the PFX is taken.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "invoice/model/dfe_exception.h"
 #include "invoice/xml/signing/dfe_ssl.h"
 #include "support/servidor_http.h"

@@ -49,7 +49,6 @@
 // names the gateways (comma-separated), VX_TEF_EXPLORAR_MOSTRA prints every run's trace and
 // VX_TEF_EXPLORAR_LISTA only lists the sequences.
 #include <gmock/gmock.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -1212,14 +1211,8 @@ class Execucao {
 
 // --- the generator -----------------------------------------------------------------------
 
-// Whether the program carries the sanitizers' run-time (the sanitizer build: the test code is
-// compiled alike in both builds, the modules and the link differ).
-bool Sanitizado() { return ::dlsym(RTLD_DEFAULT, "__asan_init") != nullptr; }
-
-int Ambiente(const char* pNome, int pPadrao) {
-  const char* v = std::getenv(pNome);
-  return v && *v ? std::atoi(v) : pPadrao;
-}
+using test::Sanitizado;
+int Ambiente(const char* pNome, int pPadrao) { return test::AmbienteInt(pNome, pPadrao); }
 
 // Every short day at the level of sales: two one-card sales, the first left in each way the
 // POS or the service can leave it and the second ended or cancelled on the document (reused

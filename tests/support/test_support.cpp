@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -101,6 +102,13 @@ bool OutrasThreadsDormem() {
 }
 
 }  // namespace
+
+bool Sanitizado() { return ::dlsym(RTLD_DEFAULT, "__asan_init") != nullptr; }
+
+int AmbienteInt(const char* pNome, int pPadrao) {
+  const char* v = std::getenv(pNome);
+  return v && *v ? std::atoi(v) : pPadrao;
+}
 
 pid_t ForkTranquilo() {
   const auto limite = std::chrono::steady_clock::now() + Escalado(std::chrono::seconds(5));

@@ -70,6 +70,14 @@ double ProcessCpuSeconds();
 // allocation.
 pid_t ForkTranquilo();
 
+// Whether the program carries the sanitizers' run-time (the sanitizer build: the test code is
+// compiled alike in both builds, the modules and the link differ).
+bool Sanitizado();
+
+// An environment variable's number, pPadrao where it is unset or empty (a generated test's
+// lengths, samples and seed).
+int AmbienteInt(const char* pNome, int pPadrao);
+
 // Sets (or, with nullptr, removes) an environment variable and puts the old state back.
 class ScopedEnv {
  public:

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/openssl_memory.h"
 #include "platform/soap/call_memory.h"
 #include "platform/soap/caller_message.h"
 #include "platform/soap/registry.h"
@@ -762,6 +763,8 @@ void PrepareCallThread() {
 HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std::string& contentType,
                     const std::string& soapAction, std::string body) {
   InitLibxml();
+  // A failed OpenSSL allocation is this call's to tell, not one a call before it met and got over.
+  ForgetOpenSSLAllocationFailure();
   // Until the envelope says otherwise, the content type tells the version a fault must use.
   SoapVersion version = contentType.find("application/soap+xml") != std::string::npos ? SoapVersion::V12 : SoapVersion::V11;
   try {

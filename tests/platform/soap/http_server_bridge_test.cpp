@@ -29,8 +29,6 @@
 #include "support/test_support.h"
 
 namespace vx::platform::soap::soaptest {
-// Present only when the program is linked with AddressSanitizer's run-time.
-extern "C" void __asan_init() __attribute__((weak));
 
 namespace {
 
@@ -573,7 +571,7 @@ TEST_F(HttpServerBridgeTest, ChunkedBodyOverTheLimitIsRefusedBeforeItIsBuffered)
   EXPECT_LT(sent, HttpServerBridge::kMaxBody + (32u << 20)) << "the body was read far past the limit";
   // Under AddressSanitizer (linked in, though this file is not instrumented) the quarantine
   // keeps freed blocks resident.
-  if (&__asan_init == nullptr) {
+  if (!vx::test::Sanitizado()) {
     EXPECT_LT(peak - before, 200 * 1024) << "KiB held while the body was refused";
   }
   auto ok = Client().Post("/soap/ISoapTeste", Envelope(Soap::V11, "Soma", "<a>2</a><b>3</b>"), "text/xml");

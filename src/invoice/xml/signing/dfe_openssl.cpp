@@ -7,11 +7,14 @@
 #include <openssl/pkcs12.h>
 #include <openssl/hmac.h>
 #include <openssl/provider.h>
-#include <openssl/rand.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <sys/random.h>
+
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -23,6 +26,7 @@
 #include "core/functions.h"
 #include "invoice/model/dfe_exception.h"
 #include "platform/file_stamp.h"
+#include "platform/openssl_memory.h"
 #include "platform/text.h"
 
 namespace vx::invoice {
@@ -41,14 +45,31 @@ using GeneralNamesPtr = std::unique_ptr<GENERAL_NAMES, Liberar<GENERAL_NAMES, GE
 void LiberarPilhaX509(STACK_OF(X509)* p) { sk_X509_pop_free(p, X509_free); }
 
 // PFX files written by older tools (and by openssl -legacy) use RC2 and 3DES, which
-// OpenSSL 3 keeps in its legacy provider; the default provider must then be named too.
+// OpenSSL 3 keeps in its legacy provider; the default provider must then be named too. A
+// provider that could not be loaded for want of memory is tried again by the next call:
+// OpenSSL then serves only the providers loaded (the legacy one alone knows no digest nor
+// random numbers), so one lost for good would fail every later certificate and signature.
+// One that is not there (a system without the legacy module) is not looked for again.
 void CarregarProvedores() {
-  static std::once_flag uma;
-  std::call_once(uma, [] {
-    OSSL_PROVIDER_load(nullptr, "legacy");
-    OSSL_PROVIDER_load(nullptr, "default");
-    ERR_clear_error();
-  });
+  static std::atomic<bool> prontos{false};
+  if (prontos.load(std::memory_order_acquire)) return;
+  static std::mutex trava;
+  static OSSL_PROVIDER* legado = nullptr;
+  static OSSL_PROVIDER* padrao = nullptr;
+  static bool semLegado = false;
+  std::lock_guard lock(trava);
+  if (prontos.load(std::memory_order_relaxed)) return;
+  if (!legado && !semLegado) legado = OSSL_PROVIDER_load(nullptr, "legacy");
+  const bool semMemoriaNoLegado = platform::OpenSSLAllocationFailed();
+  if (!padrao) padrao = OSSL_PROVIDER_load(nullptr, "default");
+  const bool semMemoria = platform::OpenSSLAllocationFailed();
+  if (!legado && !semMemoriaNoLegado) semLegado = true;
+  ERR_clear_error();
+  if ((legado || semLegado) && padrao) {
+    prontos.store(true, std::memory_order_release);
+    return;
+  }
+  if (semMemoria) throw std::bad_alloc();
 }
 
 std::string LerBio(BIO* bio) {
@@ -142,9 +163,24 @@ bool ErroDeAlgoritmo(unsigned long e) {
          (ERR_GET_LIB(e) == ERR_LIB_EVP && r == EVP_R_UNKNOWN_CIPHER);
 }
 
-// The errors OpenSSL queued on this thread, oldest first, the queue emptied. An allocation of
-// its own that failed is no verdict on the data it read (a certificate, a key): the call is
-// told that memory ran short (std::bad_alloc, which the service answers as such).
+// Where a piece of OpenSSL work starts: what is read of the queue afterwards is the work's own.
+// A failed allocation met before it on the thread is not forgotten: a step that got over one
+// (a digest left out, a cache not filled) can leave the later steps of the call failing for
+// it, and the call is told then (the service forgets it as each call starts).
+void ComecaTrabalho() { ERR_clear_error(); }
+
+// An allocation of OpenSSL's that failed during the work, queued or not, is no verdict on the
+// data it read (a certificate, a key): the call is told that memory ran short (std::bad_alloc,
+// which the service answers as such).
+void FalhaPorMemoria() {
+  if (!platform::OpenSSLAllocationFailed()) return;
+  platform::ForgetOpenSSLAllocationFailure();
+  ERR_clear_error();
+  throw std::bad_alloc();
+}
+
+// The errors OpenSSL queued on this thread, oldest first, the queue emptied; std::bad_alloc
+// where memory ran short (see FalhaPorMemoria).
 std::vector<unsigned long> ErrosOpenSSL() {
   std::vector<unsigned long> erros;
   bool semMemoria = false;
@@ -152,7 +188,11 @@ std::vector<unsigned long> ErrosOpenSSL() {
     semMemoria = semMemoria || ERR_GET_REASON(e) == ERR_R_MALLOC_FAILURE;
     erros.push_back(e);
   }
-  if (semMemoria) throw std::bad_alloc();
+  if (semMemoria) {
+    platform::ForgetOpenSSLAllocationFailure();
+    throw std::bad_alloc();
+  }
+  FalhaPorMemoria();
   return erros;
 }
 
@@ -262,9 +302,15 @@ class TCachePFX {
     uint64_t Uso = 0;
   };
 
+  // The secret comes from the kernel rather than from OpenSSL's generator: the generator's
+  // first use sets it up, and one set up while memory ran short failed every call after.
   TCachePFX() {
-    if (RAND_bytes(FSegredo, sizeof FSegredo) != 1)
-      throw EZUZiDFeException("Erro ao gerar chave aleatória: " + GetLastOpenSSLError());
+    for (size_t lidos = 0; lidos < sizeof FSegredo;) {
+      const ssize_t n = ::getrandom(FSegredo + lidos, sizeof FSegredo - lidos, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw EZUZiDFeException("Erro ao gerar chave aleatória: " + std::string(std::strerror(errno)));
+      lidos += static_cast<size_t>(n);
+    }
   }
 
   struct TArquivo {
@@ -346,7 +392,7 @@ std::string TDFeOpenSSL::LerPFXInfo(const std::string& APFXData) {
   FPrivKey = nullptr;
   X509_free(FCert);
   FCert = nullptr;
-  ERR_clear_error();
+  ComecaTrabalho();
 
   std::string senha = FpDFeSSL.GetSenha();
   TCachePFX& cache = TCachePFX::Instancia();
@@ -369,6 +415,9 @@ std::string TDFeOpenSSL::LerPFXInfo(const std::string& APFXData) {
   LiberarPilhaX509(ca);
   if (ok > 0 && FCert) {
     GetCertInfo(FCert);
+    // A key lost, or a name or digest of the certificate left out, for want of memory is no
+    // certificate to keep nor to sign with.
+    FalhaPorMemoria();
     // Only a certificate with its key is kept: one without would fail every later signature.
     if (FPrivKey) cache.Guardar(chave, FPrivKey, FCert, FpDadosCertificado);
     ERR_clear_error();
@@ -427,18 +476,21 @@ bool TDFeOpenSSL::CarregarCertificadoPublico(const std::string& DadosX509Base64)
   } catch (const std::exception&) {
     return false;
   }
+  ComecaTrabalho();
   const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
   FCert = d2i_X509(nullptr, &p, static_cast<long>(der.size()));
+  if (FCert) GetCertInfo(FCert);
+  FalhaPorMemoria();
   ERR_clear_error();
-  if (!FCert) return false;
-  GetCertInfo(FCert);
-  return true;
+  return FCert != nullptr;
 }
 
 std::string TDFeOpenSSL::CalcHash(const std::string& AData, TSSLDgst Digest, bool Assina) {
   if (Assina && !FPrivKey) FpDFeSSL.CarregarCertificado();
+  ComecaTrabalho();
   const EVP_MD* md = CarregarDigest(Digest);
   MdCtxPtr ctx(EVP_MD_CTX_new());
+  if (!ctx) throw std::bad_alloc();
   std::string out;
   if (Assina) {
     if (!FPrivKey) throw EZUZiDFeException("Chave privada do Certificado não carregada");
@@ -461,16 +513,90 @@ std::string TDFeOpenSSL::CalcHash(const std::string& AData, TSSLDgst Digest, boo
   return std::string(reinterpret_cast<const char*>(buf), len);
 }
 
+namespace {
+
+using PkeyPtr = std::unique_ptr<EVP_PKEY, Liberar<EVP_PKEY, EVP_PKEY_free>>;
+using X509Ptr = std::unique_ptr<X509, Liberar<X509, X509_free>>;
+
+// A PFX of a throwaway key and certificate: modern (AES-256 and PBKDF2 keyed, a SHA-256 MAC) or
+// legacy (RC2 and 3DES, a SHA-1 MAC), one iteration each; empty where OpenSSL could not make it.
+std::string PfxDePreparo(EVP_PKEY* AChave, X509* ACert, bool ALegado) {
+  const int nidCert = ALegado ? NID_pbe_WithSHA1And40BitRC2_CBC : NID_aes_256_cbc;
+  const int nidChave = ALegado ? NID_pbe_WithSHA1And3_Key_TripleDES_CBC : NID_aes_256_cbc;
+  Pkcs12Ptr p12(PKCS12_create("preparo", nullptr, AChave, ACert, nullptr, nidChave, nidCert, 1, -1, 0));
+  if (!p12 || PKCS12_set_mac(p12.get(), "preparo", -1, nullptr, 0, 1, ALegado ? EVP_sha1() : EVP_sha256()) != 1)
+    return "";
+  unsigned char* der = nullptr;
+  const int n = i2d_PKCS12(p12.get(), &der);
+  if (n <= 0) return "";
+  std::string pfx(reinterpret_cast<const char*>(der), static_cast<size_t>(n));
+  OPENSSL_free(der);
+  return pfx;
+}
+
+}  // namespace
+
+bool PreparaOpenSSL() {
+  static std::atomic<bool> preparado{false};
+  static std::mutex trava;
+  if (preparado.load(std::memory_order_acquire)) return true;
+  std::lock_guard lock(trava);
+  if (preparado.load(std::memory_order_relaxed)) return true;
+  try {
+    CarregarProvedores();
+    PkeyPtr chave(EVP_RSA_gen(1024));
+    X509Ptr cert(X509_new());
+    if (!chave || !cert) throw std::bad_alloc();
+    X509_NAME* nome = X509_get_subject_name(cert.get());
+    if (X509_set_version(cert.get(), 2) != 1 || ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1) != 1 ||
+        !X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0) ||
+        !X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600) || X509_set_pubkey(cert.get(), chave.get()) != 1 ||
+        X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("preparo"), -1,
+                                   -1, 0) != 1 ||
+        X509_set_issuer_name(cert.get(), nome) != 1 || X509_sign(cert.get(), chave.get(), EVP_sha256()) <= 0)
+      throw std::bad_alloc();
+    for (const bool legado : {false, true}) {
+      const std::string pfx = PfxDePreparo(chave.get(), cert.get(), legado);
+      if (pfx.empty()) throw std::bad_alloc();
+      TDFeSSL ssl;
+      ssl.SetSSLCryptLib(cryOpenSSL);
+      ssl.SetSSLXmlSignLib(xsLibXml2);
+      ssl.SetDadosPFX(pfx);
+      ssl.SetSenha("preparo");
+      ssl.CarregarCertificado();
+      for (const TSSLDgst d : {dgstMD5, dgstSHA1, dgstSHA256, dgstSHA512}) {
+        const std::string assinatura = ssl.CalcHash("preparo", d, outBinary, true);
+        if (!ssl.ValidarHash("preparo", d, assinatura, true)) throw std::bad_alloc();
+      }
+      ssl.Assinar("<a xmlns=\"urn:preparo\"><b Id=\"p\">preparo</b></a>", "a", "b");
+    }
+  } catch (const std::bad_alloc&) {
+    ERR_clear_error();
+    platform::ForgetOpenSSLAllocationFailure();
+    return false;  // the next call tries again
+  } catch (const std::exception&) {
+    // Not for want of memory: what a road meets later is told to its call then.
+  }
+  ERR_clear_error();
+  platform::ForgetOpenSSLAllocationFailure();
+  preparado.store(true, std::memory_order_release);
+  return true;
+}
+
 bool TDFeOpenSSL::ValidarHash(const std::string& AData, TSSLDgst Digest, const std::string& Hash, bool Assinado) {
   if (Assinado && !FCert) FpDFeSSL.CarregarCertificado();
   const EVP_MD* md = CarregarDigest(Digest);
   if (!Assinado) return CalcHash(AData, Digest, false) == Hash;
   if (!FCert) return false;
+  ComecaTrabalho();
   MdCtxPtr ctx(EVP_MD_CTX_new());
+  if (!ctx) throw std::bad_alloc();
   EVP_PKEY* chave = X509_get0_pubkey(FCert);
   const bool ok = chave && EVP_DigestVerifyInit(ctx.get(), nullptr, md, nullptr, chave) == 1 &&
                   EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(Hash.data()), Hash.size(),
                                    reinterpret_cast<const unsigned char*>(AData.data()), AData.size()) == 1;
+  // A signature that could not be checked for want of memory is not a false one.
+  if (!ok) FalhaPorMemoria();
   ERR_clear_error();
   return ok;
 }

@@ -45,6 +45,15 @@ class TDFeOpenSSL : public TDFeSSLCryptClass {
 // one read again.
 uint64_t PFXDecifrados();
 
+// OpenSSL sets up much of a certificate's road once per process, at its first use (the
+// decoders of keys and certificates, the tables of its algorithms' names), and a setup that
+// failed for want of memory is not tried again: each later certificate was then unreadable, or
+// each signature refused, for the life of the service. So the service runs the whole road once
+// as it starts, while it has memory: a throwaway key and certificate, packed as a modern PFX
+// and as a legacy one, read back and signed with in each digest. Once it has gone through,
+// later calls do nothing; whether it has (not, where memory ran short even then).
+bool PreparaOpenSSL();
+
 // "Error: <code> - <text>" of the oldest error in this thread's OpenSSL queue, which is
 // emptied.
 std::string GetLastOpenSSLError();

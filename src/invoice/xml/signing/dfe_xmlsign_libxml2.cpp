@@ -161,6 +161,30 @@ void ColetarErro(void* dados, xmlError* erro) {
   msgs->append(" --> " + std::to_string(erro->code) + " - " + m);
 }
 
+// The schema's files are read by parsers libxml2 makes for itself, whose errors reach no
+// context of ours but the thread's handler: one that could not read a file for want of memory
+// ("Not enough space") left the schema called invalid. While it lives, what they report of
+// memory is seen here; the handler before it is put back as it ends.
+class TVigiaLeituraSchema {
+ public:
+  TVigiaLeituraSchema() : FAntes(xmlStructuredError), FContextoAntes(xmlStructuredErrorContext) {
+    xmlSetStructuredErrorFunc(this, &TVigiaLeituraSchema::Ve);
+  }
+  ~TVigiaLeituraSchema() { xmlSetStructuredErrorFunc(FContextoAntes, FAntes); }
+  TVigiaLeituraSchema(const TVigiaLeituraSchema&) = delete;
+  TVigiaLeituraSchema& operator=(const TVigiaLeituraSchema&) = delete;
+  bool SemMemoria() const { return FSemMemoria; }
+
+ private:
+  static void Ve(void* pVigia, xmlError* pErro) {
+    if (pErro && (pErro->code == XML_IO_ENOMEM || pErro->code == XML_ERR_NO_MEMORY))
+      static_cast<TVigiaLeituraSchema*>(pVigia)->FSemMemoria = true;
+  }
+  xmlStructuredErrorFunc FAntes;
+  void* FContextoAntes;
+  bool FSemMemoria = false;
+};
+
 // The schema file and every file it includes, imports or redefines, at any depth, each
 // stamped before it is read: the compiled schema stays good while none of them changes.
 std::vector<std::pair<std::string, platform::FileStamp>> ArquivosDoSchema(const std::string& arquivo) {
@@ -217,6 +241,7 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
     std::string detalhes;
     std::shared_ptr<xmlSchema> schema;
     bool semMemoria = false;
+    TVigiaLeituraSchema vigia;
     try {
       arquivos = ArquivosDoSchema(arquivo);
       ctx.reset(xmlSchemaNewParserCtxt(arquivo.c_str()));
@@ -230,7 +255,7 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
     }
     // What was read or compiled while an allocation failed (a part left out of the files
     // watched, a schema missing a part) is made again, not kept.
-    if (semMemoria || platform::XmlSemMemoria()) {
+    if (semMemoria || vigia.SemMemoria() || platform::XmlSemMemoria()) {
       schema.reset();
       ctx.reset();
       if (!platform::EsperaPorMemoriaXml(ate)) throw std::bad_alloc();
