@@ -15,8 +15,7 @@ thread_local size_t tRecusar = 0;
 
 bool Recusa() {
   ++tFeitas;
-  if (tRecusar == 0 || --tRecusar != 0) return false;
-  return true;
+  return tRecusar != 0 && --tRecusar == 0;
 }
 
 void* Aloca(size_t pBytes, const char*, int) {

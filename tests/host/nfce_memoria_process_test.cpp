@@ -64,13 +64,7 @@ std::vector<Resposta> Simultaneas(const RunningService& svc, const std::string& 
   return respostas;
 }
 
-
 }  // namespace
-
-// Whether the process runs under AddressSanitizer (the sanitizer build's service).
-bool Sanitizado(pid_t pPid) {
-  return vx::test::ReadFile("/proc/" + std::to_string(pPid) + "/maps").find("libasan") != std::string::npos;
-}
 
 TEST(NFCeMemoriaProcess, TheCeilingHoldsForNestedTransactionDocuments) {
   // Under the sanitizer, freed memory is not kept aside for checks: what is measured is then
@@ -269,7 +263,7 @@ TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIs
   // The sanitizer's own bookkeeping takes address space beside each allocation and dies when
   // it finds none, whatever the service does: under it (the sanitizer build's service, as
   // this program is) the largest cap is tried, with the sanitizer's share on top.
-  const bool sanitizado = Sanitizado(::getpid());
+  const bool sanitizado = vx::test::Sanitizado();
   const long parteSanitizador = sanitizado ? 4 : 1;
   const std::vector<long> folgas = sanitizado ? std::vector<long>{128L} : std::vector<long>{16L, 64L, 128L};
   const char* asan = std::getenv("ASAN_OPTIONS");
@@ -343,7 +337,7 @@ TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIs
 // stations in turn. Each row prints its share of notes signed; the whole table (more caps and
 // stations) with VX_TEST_TABELA_MEMORIA=1.
 TEST(NFCeMemoriaProcess, TenItemNotesAreSignedUnderSmallCapsWhateverTheStations) {
-  const bool sanitizado = Sanitizado(::getpid());
+  const bool sanitizado = vx::test::Sanitizado();
   const long parteSanitizador = sanitizado ? 4 : 1;
   struct Linha {
     long folgaMiB;

@@ -585,7 +585,7 @@ std::string SchemaDoStatus(const test::TempDir& dir) {
 // AddressSanitizer the heap is the sanitizer's, which ends the process on a cap rather than
 // fail an allocation: there the child only validates, uncapped.
 TEST(ValidacaoSchema, ASchemaCompiledWhileMemoryRunsShortWaitsForItAndIsNeverCalledInvalid) {
-  const bool teto = test::ReadFile("/proc/self/maps").find("libasan") == std::string::npos;
+  const bool teto = !test::Sanitizado();
   test::TempDir dir;
   const std::string schema = SchemaDoStatus(dir);
   const std::string valido = "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"

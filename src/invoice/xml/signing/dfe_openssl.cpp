@@ -188,11 +188,8 @@ std::vector<unsigned long> ErrosOpenSSL() {
     semMemoria = semMemoria || ERR_GET_REASON(e) == ERR_R_MALLOC_FAILURE;
     erros.push_back(e);
   }
-  if (semMemoria) {
-    platform::ForgetOpenSSLAllocationFailure();
-    throw std::bad_alloc();
-  }
   FalhaPorMemoria();
+  if (semMemoria) throw std::bad_alloc();
   return erros;
 }
 
