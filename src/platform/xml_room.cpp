@@ -167,12 +167,18 @@ class IdleRooms {
   size_t kept_ = 0;  // bytes mapped by the rooms kept
 };
 
-// Never destroyed: a room may be given back by a thread that ends after the process's
-// static objects.
-IdleRooms& Idle() {
-  static auto* idle = new IdleRooms;
-  return *idle;
-}
+// Made before any code runs and never destroyed: a room may be given back by a thread that
+// ends after the process's static objects, and the handler of a failed allocation gives the
+// rooms kept back, so their first use must not allocate (under a cap with the heap full it
+// called that handler back into its own making, and the call hung).
+union IdleHolder {
+  constexpr IdleHolder() : rooms() {}
+  ~IdleHolder() {}
+  IdleRooms rooms;
+};
+constinit IdleHolder gIdle;
+
+IdleRooms& Idle() { return gIdle.rooms; }
 
 // Every room alive, of any thread, and those kept for good: a pointer of one is never handed
 // to the C library's free; it goes back to its room when the room's thread lets it go.

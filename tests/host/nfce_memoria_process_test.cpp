@@ -243,6 +243,14 @@ std::string Essencia(const std::string& pResposta) {
   return e;
 }
 
+// How the service ended, what it wrote and its log's last lines: a death under a cap leaves
+// only these to tell its cause.
+std::string Morte(RunningService& pSvc) {
+  const std::string log = pSvc.TodaysLog("vexoll-wslocal.log");
+  return pSvc.child->Ended() + "\nstderr: " + pSvc.child->Err() + "\nlog's end:\n" +
+         log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+}
+
 // A call is answered normally or refused for memory (503, or a text naming it); anything
 // else (a verdict on its XML, a closed connection) is a fault.
 Fim ClassificaChamada(const Chamada& pChamada, const std::string& pResposta) {
@@ -300,7 +308,7 @@ TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIs
         }
       });
     for (auto& t : estacoes) t.join();
-    ASSERT_TRUE(svc.child->Running()) << svc.child->Err();
+    ASSERT_TRUE(svc.child->Running()) << Morte(svc);
     EXPECT_EQ(outras, 0) << estranhas[0] << "\n" << estranhas[1] << "\n" << estranhas[2] << "\n" << estranhas[3] << "\n"
                          << estranhas[4] << "\n" << estranhas[5] << "\n" << estranhas[6] << "\n" << estranhas[7];
 
@@ -323,7 +331,7 @@ TEST(NFCeMemoriaProcess, AtAnyCapTheServiceLivesAndAnswersAgainOnceThePressureIs
           vx::test::Escalado(15s));
       EXPECT_TRUE(voltou) << c.nome << " still refused after the pressure: " << Essencia(ultima);
     }
-    ASSERT_TRUE(svc.child->Running()) << svc.child->Err();
+    ASSERT_TRUE(svc.child->Running()) << Morte(svc);
     svc.child->Signal(SIGTERM);
     EXPECT_EQ(svc.child->Wait(vx::test::kEsperaProcesso), 0) << svc.child->Err();
     std::cerr << folgaMiB << " MiB: " << servidas << " served, " << recusadas << " refused\n";
@@ -395,7 +403,7 @@ TEST(NFCeMemoriaProcess, TenItemNotesAreSignedUnderSmallCapsWhateverTheStations)
     std::cerr << "+" << l.folgaMiB << " MiB x " << l.estacoes << " stations: " << assinadas << " of " << total
               << " signed (" << (100 * assinadas / total) << " %), " << recusadas << " refused, " << outras
               << " other\n";
-    ASSERT_TRUE(svc.child->Running()) << svc.child->Err();
+    ASSERT_TRUE(svc.child->Running()) << Morte(svc);
     EXPECT_EQ(outras, 0) << estranha;
     EXPECT_EQ(assinadas, total) << "a refusal: " << recusa;
     svc.child->Signal(SIGTERM);

@@ -2,14 +2,23 @@
 // texts (hashes checked with sha1sum, signatures with openssl) and the contingency key.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <new>
+#include <vector>
 
 #include "core/functions.h"
 #include "invoice/component/zuzi_nfe.h"
 #include "invoice/vocab/eventos.h"
 #include "nfe_writer_fixture.h"
 #include "platform/text.h"
+#include "support/address_space.h"
 #include "support/crypto_tools.h"
 #include "support/test_certificates.h"
 #include "support/test_support.h"
@@ -165,6 +174,67 @@ TEST(ArquivosSchema, AFileAddedRemovedOrRenamedCountsFromTheNextLookUp) {
   std::filesystem::remove(dir / "nfe_v3.10.xsd");
   EXPECT_EQ(test::ErrorOf<EZUZiDFeException>([&] { acha(nfe); }),
             "Nenhum arquivo de Schema encontrado na pasta: \r\n" + dir / "");
+}
+
+// A folder never looked at before, listed with the heap full but for `pBuracos` small blocks
+// here and there: the schema is found, or the look-up is refused for memory. Exit 0 for
+// either; 4 when memory that ran short was told as a folder without schemas.
+int ListaComOHeapCheio(const std::string& pPasta, size_t pBuracos) {
+  TZUZiNFe nfe;
+  nfe.Configuracoes().Arquivos().SetPathSchemas(pPasta);
+  double versao = 4.0;
+  std::string arquivo;
+  std::vector<void*> blocos;
+  // Several times what the cap leaves: the heap is full well before (the sanitizer's heap,
+  // which the cap does not bound the same way, stops there).
+  blocos.reserve(size_t{1} << 15);
+  rlimit teto{static_cast<rlim_t>(test::AddressSpaceKiB()) * 1024 + (1u << 20), RLIM_INFINITY};
+  if (::setrlimit(RLIMIT_AS, &teto) != 0) return 2;
+  while (blocos.size() < blocos.capacity())
+    if (void* p = std::malloc(256)) blocos.push_back(p);
+    else break;
+  // Every other block of the last ones: holes that do not merge into one larger block.
+  for (size_t i = 0; i < pBuracos && 2 * i < blocos.size(); ++i) std::free(blocos[blocos.size() - 1 - 2 * i]);
+  try {
+    nfe.AchaArquivoSchema("Nfe", versao, arquivo);
+    return arquivo == pPasta + "nfe_v4.00.xsd" ? 0 : 3;
+  } catch (const std::bad_alloc&) {
+    return 0;
+  } catch (const EZUZiDFeException& e) {
+    std::fputs(e.what(), stderr);
+    return 4;
+  }
+}
+
+// Memory that runs short while the schema folder is listed is memory, never a folder
+// without schemas: the note's answer would send the store to look for files that are
+// there. Every amount of small room left, from none to more than a listing takes.
+TEST(ArquivosSchema, AListingThatRanOutOfMemoryIsNotAFolderWithoutSchemas) {
+  const char* const kFilho = "VX_TESTE_LISTAGEM_SEM_MEMORIA";
+  if (const char* pasta = std::getenv(kFilho)) {
+    std::string falhas;
+    for (size_t buracos = 0; buracos <= 400; ++buracos) {
+      const pid_t neto = ::fork();
+      if (neto == 0) ::_exit(ListaComOHeapCheio(std::string(pasta) + "/" + std::to_string(buracos) + "/", buracos));
+      int status = 0;
+      ::waitpid(neto, &status, 0);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        falhas += " " + std::to_string(buracos) + ":" + std::to_string(status);
+    }
+    if (!falhas.empty()) std::fprintf(stderr, "\nholes:status of the failures:%s\n", falhas.c_str());
+    ::_exit(falhas.empty() ? 0 : 1);
+  }
+  test::TempDir dir;
+  for (size_t buracos = 0; buracos <= 400; ++buracos) {
+    std::filesystem::create_directories(dir / std::to_string(buracos));
+    test::WriteFile(dir / (std::to_string(buracos) + "/nfe_v4.00.xsd"), "");
+  }
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  test::Child filho({"/proc/self/exe", "--gtest_filter=ArquivosSchema.AListingThatRanOutOfMemory*"},
+                    {{kFilho, dir.Path()},
+                     {"ASAN_OPTIONS", std::string(asan ? asan : "") +
+                                          ":allocator_may_return_null=1:quarantine_size_mb=0:thread_local_quarantine_size_kb=0"}});
+  EXPECT_EQ(filho.Wait(std::chrono::seconds(120)), 0) << filho.Ended() << "\n" << filho.Err();
 }
 
 TEST(Gravar, DeclarationMarkersAndFailures) {

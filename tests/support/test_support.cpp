@@ -450,6 +450,14 @@ int Child::Wait(std::chrono::milliseconds timeout) {
 std::string Child::Out() const { return ReadFile(outPath_); }
 std::string Child::Err() const { return ReadFile(errPath_); }
 
+std::string Child::Ended() {
+  if (Running()) return "running";
+  if (WIFEXITED(status_)) return "exited with " + std::to_string(WEXITSTATUS(status_));
+  if (WIFSIGNALED(status_))
+    return "killed by signal " + std::to_string(WTERMSIG(status_)) + " (" + ::strsignal(WTERMSIG(status_)) + ")";
+  return "ended with status " + std::to_string(status_);
+}
+
 std::vector<std::string> LogEntries(const std::string& path) {
   std::vector<std::string> out;
   const std::string all = ReadFile(path);

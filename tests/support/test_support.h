@@ -211,6 +211,8 @@ class Child {
   int Wait(std::chrono::milliseconds timeout);
   std::string Out() const;
   std::string Err() const;
+  // How it ended, for a failure's reader: "running", "exited with N" or "killed by signal N (name)".
+  std::string Ended();
 
  private:
   TempDir dir_;  // first: the output paths below live in it

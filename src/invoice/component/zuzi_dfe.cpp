@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <new>
 #include <set>
 
 #include "invoice/component/dfe_util.h"
@@ -41,10 +42,14 @@ std::shared_ptr<const std::vector<std::string>> ListaDeSchemas(const std::string
   auto carimbo = platform::FileStamp::Of(pasta);
   auto nomes = std::make_shared<std::vector<std::string>>();
   std::error_code ec;
-  for (const auto& entrada : std::filesystem::directory_iterator(pasta, ec)) {
-    const std::string nome = entrada.path().filename().string();
+  std::filesystem::directory_iterator entrada(pasta, ec);
+  for (; !ec && entrada != std::filesystem::directory_iterator(); entrada.increment(ec)) {
+    const std::string nome = entrada->path().filename().string();
     if (nome.size() > 4 && SameText(nome.substr(nome.size() - 4), ".xsd")) nomes->push_back(nome);
   }
+  // A folder the system had no memory to open is not a folder without schemas: the call is
+  // refused for memory. A folder missing or closed to us stays one without them.
+  if (ec == std::errc::not_enough_memory) throw std::bad_alloc();
   std::sort(nomes->begin(), nomes->end());
   std::lock_guard lock(trava);
   if (nomes->empty())

@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <new>
 #include <string>
 
 #include "support/address_space.h"
+#include "support/test_support.h"
 
 #include "platform/memoria_livre.h"
 #include "platform/xml_room.h"
@@ -73,6 +76,39 @@ TEST(HttpMemoryReserve, TakenAgainOnlyWithTwiceItsSizeBesideIt) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "room " << c.room / kKiB << " KiB, " << (c.whatFits ? "what fits" : "whole")
                                       << ": expected " << Expected(c.room, c.whatFits) / kKiB << " KiB held";
   }
+}
+
+// In a process of its own, where nothing has yet looked at the XML rooms kept: the reserve
+// installed, the address space capped and the heap filled, then an allocation that fails. The
+// failure handler is then the first to look at the rooms kept, with nothing to allocate from.
+// Exit 0 once the handler returns or refuses.
+int FirstFailureOfAProcess() {
+  MemoryReserve::Install();
+  rlimit cap{static_cast<rlim_t>(test::AddressSpaceKiB()) * kKiB + 2 * kKiB * kKiB, RLIM_INFINITY};
+  if (::setrlimit(RLIMIT_AS, &cap) != 0) return 2;
+  // Several times what the cap leaves: the heap is full well before (the sanitizer's heap,
+  // which the cap does not bound the same way, stops there).
+  for (size_t i = 0; i < (size_t{16} << 20) / 256 && std::malloc(256) != nullptr; ++i) {
+  }
+  // What the runtime does on a failed allocation (the sanitizer's runtime ends the process
+  // instead, so the handler is called as the C++ runtime calls it).
+  try {
+    std::get_new_handler()();
+  } catch (const std::bad_alloc&) {
+  }
+  return 0;
+}
+
+// The handler a failed allocation calls must not need memory to make what it looks at: a
+// first failure that found the heap full called the handler back into that making, and the
+// service's call hung for good with every other call behind it.
+TEST(HttpMemoryReserve, TheFirstFailedAllocationOfAProcessIsAnsweredWithTheHeapFull) {
+  const char* const kFilho = "VX_TESTE_PRIMEIRA_FALHA";
+  if (std::getenv(kFilho)) ::_exit(FirstFailureOfAProcess());
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  test::Child filho({"/proc/self/exe", "--gtest_filter=HttpMemoryReserve.TheFirstFailedAllocationOfAProcess*"},
+                    {{kFilho, "1"}, {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":allocator_may_return_null=1"}});
+  EXPECT_EQ(filho.Wait(std::chrono::seconds(20)), 0) << filho.Ended() << "\n" << filho.Err();
 }
 
 }  // namespace

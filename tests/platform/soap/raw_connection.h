@@ -35,6 +35,8 @@ class RawConnection {
     // bodies slowly.
     timeval tv{static_cast<time_t>(test::Escalado(30000) / 1000), 0};
     setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    // A service that neither reads a body nor closes its connection fails the send, not the run.
+    setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&storage), length) == 0;
   }
   ~RawConnection() { close(fd_); }
