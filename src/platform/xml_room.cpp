@@ -51,6 +51,7 @@ struct XmlRoom::Arena {
   size_t peak = 0;
   size_t live = 0;  // blocks held now
   size_t overflows = 0;
+  bool kept = false;  // ended with blocks still held: stays for good, and holds nothing up
   std::array<void*, kClasses> freed{};
 
   bool Owns(const void* p) const {
@@ -96,6 +97,15 @@ thread_local XmlRoom::Arena* tArena = nullptr;
 // after many of them and reports what followed (a buffer it could not grow reads as a
 // document that ends early), so its own errors cannot tell that memory ran short.
 thread_local bool tFalhou = false;
+
+thread_local size_t tDoHeap = 0;
+thread_local size_t tRecusar = 0;
+
+// The test seam's countdown, on what goes to the heap.
+bool Recusada() {
+  ++tDoHeap;
+  return tRecusar != 0 && --tRecusar == 0;
+}
 
 template <class T>
 T* Noted(T* p) {
@@ -227,7 +237,9 @@ bool TemSalaNaThread() {
   const size_t n = gSlotsUsed.load(std::memory_order_acquire);
   for (size_t i = 0; i < n; ++i) {
     XmlRoom::Arena* a = gSlots[i].arena.load(std::memory_order_acquire);
-    if (a && gSlots[i].base.load(std::memory_order_acquire) && Mine(a)) return true;
+    // A room kept for good (what it made outlived its work, as a compiled schema) is given back
+    // to no one: its thread waits for others' rooms as one without it.
+    if (a && gSlots[i].base.load(std::memory_order_acquire) && Mine(a) && !a->kept) return true;
   }
   return false;
 }
@@ -255,6 +267,7 @@ void* Malloc(size_t n) {
     if (void* p = a->Allocate(n)) return p;
     ++a->overflows;
   }
+  if (Recusada()) return Noted<void>(nullptr);
   void* p = std::malloc(n);
   if (!p && Idle().Release()) p = std::malloc(n);
   return Noted(p);
@@ -282,7 +295,7 @@ void* Realloc(void* p, size_t n) {
     a->Free(p);
     return q;
   }
-  void* q = std::realloc(p, n);
+  void* q = Recusada() ? nullptr : std::realloc(p, n);
   // The failure stands (noted); what follows finds the rooms kept given back.
   if (!q && n) Idle().Release();
   return Noted(q);
@@ -309,6 +322,11 @@ bool EsperaPorMemoriaXml(std::chrono::steady_clock::time_point pAte) {
     gEspera.wait_for(lock, kOlhaDeNovo);
   }
   return true;
+}
+
+size_t RefuseXmlAllocationForTesting(size_t pNth) {
+  tRecusar = pNth;
+  return std::exchange(tDoHeap, 0);
 }
 
 bool XmlAllocationFailed() { return tFalhou; }
@@ -376,7 +394,10 @@ XmlRoom::XmlRoom(size_t pBytes) : FArena(nullptr) {
 }
 
 XmlRoom::~XmlRoom() {
-  if (FArena->live != 0) return;  // something made here outlived the work: the room stays (and so does its slot)
+  if (FArena->live != 0) {  // something made here outlived the work: the room stays (and so does its slot)
+    FArena->kept = true;
+    return;
+  }
   {
     std::lock_guard lock(gSlotsMutex);
     for (auto& s : gSlots)

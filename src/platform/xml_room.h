@@ -77,4 +77,9 @@ bool EsperaPorMemoriaXml(std::chrono::steady_clock::time_point pAte);
 bool XmlAllocationFailed();
 void ForgetXmlAllocationFailure();
 
+// Test seam: the pNth allocation of libxml2 on this thread from now that goes to the heap (a
+// room's own blocks are never refused) fails, as under a cap; 0 refuses none. Returns how
+// many went to the heap since the last call.
+size_t RefuseXmlAllocationForTesting(size_t pNth);
+
 }  // namespace vx::platform

@@ -15,8 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "invoice/model/dfe_exception.h"
@@ -26,6 +28,7 @@
 #include "invoice/xml/signing/dfe_xmlsign_libxml2.h"
 #include "platform/datetime.h"
 #include "platform/text.h"
+#include "platform/xml_room.h"
 #include "support/crypto_tools.h"
 #include "support/servidor_http.h"
 #include "support/test_support.h"
@@ -636,6 +639,62 @@ TEST(ValidacaoSchema, ASchemaCompiledWhileMemoryRunsShortWaitsForItAndIsNeverCal
   ASSERT_EQ(::waitpid(filho, &status, 0), filho);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0) << test::ReadFile(relato);
+}
+
+// The status request's schema compiled in a child with the pNth allocation of libxml2 that goes
+// to the heap refused (0: none), as a cap refuses one; how many went to the heap is written to
+// pContagem. Exit 0 when the request was judged valid or the call refused for memory, 3 when
+// it was judged invalid; a signal when the compiling ended the process.
+int CompilaComUmaRecusa(const std::string& pSchema, size_t pNth, const std::string& pContagem) {
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    const std::string valido = "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                               "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
+    TDFeSSL ssl;
+    ssl.SetSSLXmlSignLib(xsLibXml2);
+    std::string msg;
+    int fim = 0;
+    platform::RefuseXmlAllocationForTesting(pNth);
+    try {
+      if (!ssl.Validar(valido, pSchema, msg)) fim = 3;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {  // the service's own refusal for memory
+    }
+    const size_t feitas = platform::RefuseXmlAllocationForTesting(0);
+    if (!pContagem.empty()) test::WriteFile(pContagem, std::to_string(feitas));
+    ::_exit(fim);
+  }
+  int status = 0;
+  ::waitpid(filho, &status, 0);
+  return status;
+}
+
+// Any one allocation of a schema's compiling refused: the process lives (libxml2's compiling
+// crashed, or broke the heap, where one failed inside it), and the request is judged valid or
+// the call refused for memory, never judged invalid. Every allocation the compiling makes with
+// VX_XSD_FALHAS_TODAS=1, else a sample of VX_XSD_AMOSTRAS (800) drawn with VX_XSD_SEMENTE (7).
+TEST(ValidacaoSchema, AnAllocationRefusedWhileASchemaIsCompiledNeverEndsTheProcess) {
+  test::TempDir dir;
+  const std::string schema = SchemaDoStatus(dir);
+  ASSERT_EQ(CompilaComUmaRecusa(schema, 0, dir / "contagem"), 0);
+  const size_t total = std::stoul(test::ReadFile(dir / "contagem"));
+  std::vector<size_t> casos;
+  for (size_t n = 1; n <= total; ++n) casos.push_back(n);
+  const unsigned semente = static_cast<unsigned>(test::AmbienteInt("VX_XSD_SEMENTE", 7));
+  const size_t amostras = static_cast<size_t>(test::AmbienteInt("VX_XSD_AMOSTRAS", 800));
+  if (!test::AmbienteInt("VX_XSD_FALHAS_TODAS", 0) && casos.size() > amostras) {
+    std::mt19937 gerador(semente);
+    std::shuffle(casos.begin(), casos.end(), gerador);
+    casos.resize(amostras);
+    std::sort(casos.begin(), casos.end());
+  }
+  std::string falhas;
+  for (const size_t n : casos)
+    if (const int status = CompilaComUmaRecusa(schema, n, ""); status != 0)
+      falhas += " " + std::to_string(n) + (WIFSIGNALED(status) ? ":signal " + std::to_string(WTERMSIG(status))
+                                                                : ":exit " + std::to_string(WEXITSTATUS(status)));
+  EXPECT_TRUE(falhas.empty()) << "of " << total << " allocations to the heap, " << casos.size()
+                              << " tried (seed " << semente << "); refused at:" << falhas;
 }
 
 // The NF-e status request, small enough to write here, validated by the signer and by xmllint.

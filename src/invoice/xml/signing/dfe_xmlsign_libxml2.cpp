@@ -15,6 +15,7 @@
 #include <chrono>
 #include <limits>
 #include <filesystem>
+#include <optional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -185,6 +186,23 @@ class TVigiaLeituraSchema {
   bool FSemMemoria = false;
 };
 
+// The room a schema's reading or compiling takes, for its files' pBytes: the NF-e's (360 KB of
+// files) took 3.7 MiB at its most, about 10 bytes a byte of its files; this is 14 and a floor.
+// What the room lacks the heap gives; a room larger than the work takes keeps others waiting
+// for nothing under a cap.
+size_t SalaDoSchema(size_t pBytes) { return (512u << 10) + 16 * pBytes; }
+
+// The bytes of the schema's files.
+size_t BytesDoSchema(const std::vector<std::pair<std::string, platform::FileStamp>>& pArquivos) {
+  size_t bytes = 0;
+  for (const auto& a : pArquivos) {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(a.first, ec);
+    if (!ec) bytes += static_cast<size_t>(n);
+  }
+  return bytes;
+}
+
 // The schema file and every file it includes, imports or redefines, at any depth, each
 // stamped before it is read: the compiled schema stays good while none of them changes.
 std::vector<std::pair<std::string, platform::FileStamp>> ArquivosDoSchema(const std::string& arquivo) {
@@ -193,6 +211,17 @@ std::vector<std::pair<std::string, platform::FileStamp>> ArquivosDoSchema(const 
   std::vector<std::pair<std::string, platform::FileStamp>> todos{{arquivo, {}}};
   for (size_t i = 0; i < todos.size(); ++i) {
     todos[i].second = platform::FileStamp::Of(todos[i].first);
+    // Read in room of its own, as the compiling is (libxml2's reading does not survive an
+    // allocation failing midway either); the document goes before the room.
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(todos[i].first, ec);
+    std::optional<platform::XmlRoom> sala;
+    try {
+      sala.emplace(SalaDoSchema(ec ? 0 : static_cast<size_t>(bytes)));
+    } catch (const platform::soap::ECallMemory&) {
+      throw std::bad_alloc();  // waited for by the compiling, as any memory that ran short
+    }
+    const platform::XmlRoom::Inside naSala(*sala);
     DocPtr doc(
         xmlReadFile(todos[i].first.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
@@ -215,6 +244,7 @@ std::vector<std::pair<std::string, platform::FileStamp>> ArquivosDoSchema(const 
 
 std::atomic<uint64_t> g_compilacoes{0};
 
+
 std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::string& erro) {
   struct TCompilado {
     std::vector<std::pair<std::string, platform::FileStamp>> Arquivos;
@@ -230,25 +260,43 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
     return it->second.Schema;
   // A schema replaced since it was compiled is compiled again; validations still running on
   // the old one keep it until they end.
-  // The compiled schema outlives the call, so it is made in no room of its own: an allocation
-  // that fails midway is no fault of the schema. The compiling waits for memory then, as a
-  // room does, and is made again; the call is refused for memory once the wait is over.
+  // libxml2's compiling does not survive an allocation failing midway either (it ends in a
+  // crash, or a heap it broke): it runs in room of its own, taken whole before it starts, which
+  // the compiled schema then keeps for as long as the process lives. An allocation that fails
+  // all the same (a schema larger than its room was sized for) is no fault of the schema: the
+  // compiling waits for memory then, as a room does, and is made again; the call is refused
+  // for memory once the wait is over.
   const auto ate = std::chrono::steady_clock::now() + platform::kEsperaPorMemoriaXml;
   for (;;) {
     platform::ClearXmlError();
     std::vector<std::pair<std::string, platform::FileStamp>> arquivos;
-    std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> ctx(nullptr, xmlSchemaFreeParserCtxt);
-    std::string detalhes;
+    std::string detalhes, erroDoContexto;
     std::shared_ptr<xmlSchema> schema;
-    bool semMemoria = false;
+    bool semMemoria = false, semContexto = false;
     TVigiaLeituraSchema vigia;
     try {
       arquivos = ArquivosDoSchema(arquivo);
-      ctx.reset(xmlSchemaNewParserCtxt(arquivo.c_str()));
+      // Files read short for memory are waited for now, while the pressure that cut them lasts,
+      // not after the room was waited for.
+      if (vigia.SemMemoria() || platform::XmlSemMemoria()) throw std::bad_alloc();
+      std::optional<platform::XmlRoom> sala;
+      try {
+        sala.emplace(SalaDoSchema(BytesDoSchema(arquivos)));
+      } catch (const platform::soap::ECallMemory&) {
+        throw std::bad_alloc();  // waited for below, as any memory that ran short
+      }
+      const platform::XmlRoom::Inside naSala(*sala);
+      // The parser's context goes before the room is left; only the schema stays in it.
+      std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> ctx(
+          xmlSchemaNewParserCtxt(arquivo.c_str()), xmlSchemaFreeParserCtxt);
       if (ctx) {
         xmlSchemaSetParserStructuredErrors(ctx.get(), ColetarErro, &detalhes);
         schema.reset(xmlSchemaParse(ctx.get()), SchemaFree());
         ++g_compilacoes;
+      } else {
+        semContexto = true;
+        erroDoContexto =
+            TentaPegarMensagemErroDetalhada("Error: não foi possivel criar um contexto de validação para o Schema");
       }
     } catch (const std::bad_alloc&) {
       semMemoria = true;
@@ -257,12 +305,11 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
     // watched, a schema missing a part) is made again, not kept.
     if (semMemoria || vigia.SemMemoria() || platform::XmlSemMemoria()) {
       schema.reset();
-      ctx.reset();
       if (!platform::EsperaPorMemoriaXml(ate)) throw std::bad_alloc();
       continue;
     }
-    if (!ctx) {
-      erro = TentaPegarMensagemErroDetalhada("Error: não foi possivel criar um contexto de validação para o Schema");
+    if (semContexto) {
+      erro = erroDoContexto;
       return nullptr;
     }
     if (!schema) {
