@@ -117,7 +117,7 @@ const std::string kParticipanteVinculadoParticipanteChaveVinculo = "Participante
 // TJSONUtil::Add under a name of static storage (a literal's or one of the above).
 void AcrescentaParticipante(core::TJSONValue& pLinha, std::string_view pNome, core::TJSONValue&& pValor) {
   if (pNome.empty()) return;
-  rapidjson::CrtAllocator alocador;
+  core::TAlocadorJSON alocador;
   pLinha.AddMember(rapidjson::StringRef(pNome.data(), static_cast<rapidjson::SizeType>(pNome.size())), pValor,
                    alocador);
 }
@@ -130,7 +130,7 @@ void AcrescentaParticipante(core::TJSONValue& pLinha, std::string_view pNome, co
 void AcrescentaTextoParticipante(core::TJSONValue& pLinha, std::string_view pNome, const std::string& pTexto) {
   if (pNome.empty()) return;
   if (!TextoMantidoJSONCarga(pTexto)) return AcrescentaParticipante(pLinha, pNome, TJSONUtil::SetStr(pTexto));
-  rapidjson::CrtAllocator alocador;
+  core::TAlocadorJSON alocador;
   AcrescentaParticipante(pLinha, pNome,
                          core::TJSONValue(pTexto.data(), static_cast<rapidjson::SizeType>(pTexto.size()), alocador));
 }

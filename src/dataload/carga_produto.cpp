@@ -88,7 +88,7 @@ std::string TServicoCargaProduto::ComplementoProduto(bool pComDepartamento, cons
 }
 
 void TServicoCargaProduto::AparaTextosProduto(core::TJSONValue& pLinha) {
-  rapidjson::CrtAllocator alocador;
+  core::TAlocadorJSON alocador;
   const auto apara = [&](core::TJSONValue& v) {
     const std::string_view t(v.GetString(), v.GetStringLength());
     if (t.empty() || (t.front() != ' ' && t.back() != ' ')) return;

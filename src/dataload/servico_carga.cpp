@@ -608,7 +608,7 @@ class TNomesLinhasLidasCarga {
 
 void ReservaMembrosCarga(core::TJSONValue& pLinhas) {
   // This RapidJSON has no reserve for objects: members added and taken off leave their room.
-  rapidjson::CrtAllocator alocador;
+  core::TAlocadorJSON alocador;
   // The kept names of the row before, by place: rows mostly repeat them in the same order.
   std::vector<std::string_view> anteriores;
   for (auto& linha : pLinhas.GetArray()) {

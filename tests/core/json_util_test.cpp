@@ -1,6 +1,9 @@
 #include "core/json/json_util.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -9,6 +12,7 @@
 #include "core/json_test_util.h"
 #include "core/settings/paths.h"
 #include "platform/exception.h"
+#include "support/address_space.h"
 #include "support/test_support.h"
 
 namespace vx::core {
@@ -326,6 +330,69 @@ TEST(JSONUtilTest, SecretMemberNames) {
   TJSONValuePtr json = Json(R"({"CSC":"123456","IdCSC":1,"Pin":"0000","L":[{"ChavePrivadaPem":"k"}],"CSRT":null})");
   TJSONUtil::MascaraSegredos(json.get());
   EXPECT_EQ(Texto(json), R"({"CSC":"***","IdCSC":1,"Pin":"***","L":[{"ChavePrivadaPem":"***"}],"CSRT":null})");
+}
+
+// A tree of 200 pairs made, written and read back with the heap full but for pBuracos small
+// blocks here and there, under a cap. Exit 0 when it came back whole or memory was refused
+// (std::bad_alloc); 3 when it came back wrong.
+int ArvoreComOHeapCheio(size_t pBuracos) {
+  // Short texts, kept inside their strings and values: what the heap is asked for is the
+  // tree's own arrays and blocks.
+  const std::string valor(10, 'x');
+  std::string texto;
+  texto.reserve(size_t{1} << 16);
+  {  // the first use's own making (the table of valid characters), before the cap
+    TJSONValuePtr uma = TJSONUtil::NewJSONObjet();
+    TJSONUtil::Add(uma.get(), "chave", TJSONUtil::SetStr(valor));
+    TJSONUtil::ParseJSONText(TJSONUtil::ToJSON(uma.get()));
+  }
+  std::vector<void*> blocos;
+  // Several times what the cap leaves: the heap is full well before (the sanitizer's heap,
+  // which the cap does not bound the same way, stops there).
+  blocos.reserve(size_t{1} << 15);
+  rlimit teto{static_cast<rlim_t>(test::AddressSpaceKiB()) * 1024 + (1u << 20), RLIM_INFINITY};
+  if (::setrlimit(RLIMIT_AS, &teto) != 0) return 2;
+  while (blocos.size() < blocos.capacity())
+    if (void* p = std::malloc(64)) blocos.push_back(p);
+    else break;
+  // Every other block of the last ones: holes that do not merge into one larger block.
+  for (size_t i = 0; i < pBuracos && 2 * i < blocos.size(); ++i) std::free(blocos[blocos.size() - 1 - 2 * i]);
+  try {
+    TJSONValuePtr arvore = TJSONUtil::NewJSONObjet();
+    for (int i = 0; i < 200; ++i) TJSONUtil::Add(arvore.get(), "chave" + std::to_string(i), TJSONUtil::SetStr(valor));
+    texto = TJSONUtil::ToJSON(arvore.get());
+    TJSONValuePtr lida = TJSONUtil::ParseJSONText(texto);
+    return lida && TJSONUtil::GetStr(lida.get(), "chave199") == valor ? 0 : 3;
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+}
+
+// A JSON tree that runs out of memory while it is made, written or read is refused for memory,
+// never a crash: the JSON library writes through the block it is given, so a null one ended
+// the service under memory pressure. Every amount of small room left, from none to more than
+// a tree of pairs takes.
+TEST(JSONUtilTest, ATreeThatRunsOutOfMemoryIsRefusedNeverACrash) {
+  const char* const kFilho = "VX_TESTE_JSON_SEM_MEMORIA";
+  if (std::getenv(kFilho)) {
+    std::string falhas;
+    for (size_t buracos = 0; buracos <= 600; buracos += 3) {
+      const pid_t neto = ::fork();
+      if (neto == 0) ::_exit(ArvoreComOHeapCheio(buracos));
+      int status = 0;
+      ::waitpid(neto, &status, 0);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        falhas += " " + std::to_string(buracos) + ":" + std::to_string(status);
+    }
+    if (!falhas.empty()) std::fprintf(stderr, "\nholes:status of the failures:%s\n", falhas.c_str());
+    ::_exit(falhas.empty() ? 0 : 1);
+  }
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  test::Child filho({"/proc/self/exe", "--gtest_filter=JSONUtilTest.ATreeThatRunsOutOfMemory*"},
+                    {{kFilho, "1"},
+                     {"ASAN_OPTIONS", std::string(asan ? asan : "") +
+                                          ":allocator_may_return_null=1:quarantine_size_mb=0:thread_local_quarantine_size_kb=0"}});
+  EXPECT_EQ(filho.Wait(std::chrono::seconds(120)), 0) << filho.Ended() << "\n" << filho.Err();
 }
 
 // Strings are written and read as the JSON library itself writes and reads them: every byte

@@ -22,15 +22,15 @@
 namespace vx::core {
 namespace {
 
-using Document = rapidjson::GenericDocument<rapidjson::UTF8<char>, rapidjson::CrtAllocator, rapidjson::CrtAllocator>;
+using Document = rapidjson::GenericDocument<rapidjson::UTF8<char>, TAlocadorJSON, TAlocadorJSON>;
 
 // Deeper texts are refused before parsing: the tree is freed, copied and written
 // recursively, and a request must never exhaust a connection thread's stack.
 constexpr int kProfundidadeMaxima = 512;
 
 // The C allocator keeps no state, so values made with any instance may move between trees.
-rapidjson::CrtAllocator& Alloc() {
-  static rapidjson::CrtAllocator allocator;
+TAlocadorJSON& Alloc() {
+  static TAlocadorJSON allocator;
   return allocator;
 }
 

@@ -5,13 +5,15 @@
 // and take a value only when its JSON type fits; setters make new values that the caller
 // hands to an object or array with Add.
 //
-// Values are RapidJSON DOM values with the C allocator, so any value may move between
+// Values are RapidJSON DOM values with the C allocator (one that throws), so any value may move between
 // trees. This header only forward-declares them; code that wants the DOM itself includes
 // <rapidjson/document.h>.
 #include <rapidjson/fwd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +25,30 @@
 
 namespace vx::core {
 
-using TJSONValue = rapidjson::GenericValue<rapidjson::UTF8<char>, rapidjson::CrtAllocator>;
+// RapidJSON's C allocator, but one that never hands RapidJSON a null block: RapidJSON writes
+// through what it is given, so a failed allocation under memory pressure ended the service.
+// Here it is std::bad_alloc, which a call answers as memory that ran short. It keeps no state,
+// as the C allocator: values made with any instance may move between trees.
+class TAlocadorJSON {
+ public:
+  static const bool kNeedFree = true;
+  void* Malloc(size_t pBytes) {
+    if (pBytes == 0) return nullptr;
+    if (void* p = std::malloc(pBytes)) return p;
+    throw std::bad_alloc();
+  }
+  void* Realloc(void* pBloco, size_t, size_t pBytes) {
+    if (pBytes == 0) {
+      std::free(pBloco);
+      return nullptr;
+    }
+    if (void* p = std::realloc(pBloco, pBytes)) return p;
+    throw std::bad_alloc();  // the block stays as it was, still the tree's
+  }
+  static void Free(void* pBloco) { std::free(pBloco); }
+};
+
+using TJSONValue = rapidjson::GenericValue<rapidjson::UTF8<char>, TAlocadorJSON>;
 
 struct TJSONValueDeleter {
   void operator()(TJSONValue* value) const noexcept;
