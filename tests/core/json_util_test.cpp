@@ -332,20 +332,29 @@ TEST(JSONUtilTest, SecretMemberNames) {
   EXPECT_EQ(Texto(json), R"({"CSC":"***","IdCSC":1,"Pin":"***","L":[{"ChavePrivadaPem":"***"}],"CSRT":null})");
 }
 
-// A tree of 200 pairs made, written and read back with the heap full but for pBuracos small
-// blocks here and there, under a cap. Exit 0 when it came back whole or memory was refused
-// (std::bad_alloc); 3 when it came back wrong.
-int ArvoreComOHeapCheio(size_t pBuracos) {
+// What is done with a tree under the cap: made, written (made before), or read (its text made
+// before).
+enum class FaseJSON { Feita, Escrita, Lida };
+
+// A tree of 200 pairs, with the heap full but for pBuracos small blocks here and there, under a
+// cap. Exit 0 when the step came out whole or memory was refused (std::bad_alloc); 3 when it
+// came out wrong.
+int ArvoreComOHeapCheio(size_t pBuracos, FaseJSON pFase) {
   // Short texts, kept inside their strings and values: what the heap is asked for is the
-  // tree's own arrays and blocks.
+  // tree's own arrays and blocks, and the writer's and reader's stacks.
   const std::string valor(10, 'x');
-  std::string texto;
-  texto.reserve(size_t{1} << 16);
-  {  // the first use's own making (the table of valid characters), before the cap
-    TJSONValuePtr uma = TJSONUtil::NewJSONObjet();
-    TJSONUtil::Add(uma.get(), "chave", TJSONUtil::SetStr(valor));
-    TJSONUtil::ParseJSONText(TJSONUtil::ToJSON(uma.get()));
-  }
+  const auto faz = [&] {
+    TJSONValuePtr arvore = TJSONUtil::NewJSONObjet();
+    for (int i = 0; i < 200; ++i) TJSONUtil::Add(arvore.get(), "chave" + std::to_string(i), TJSONUtil::SetStr(valor));
+    return arvore;
+  };
+  // The first use's own making (the table of valid characters), and what the step starts from,
+  // before the cap.
+  TJSONValuePtr feita = faz();
+  std::string texto = TJSONUtil::ToJSON(feita.get());
+  TJSONUtil::ParseJSONText(texto);
+  std::string escrito;
+  escrito.reserve(texto.size() + 1);
   std::vector<void*> blocos;
   // Several times what the cap leaves: the heap is full well before (the sanitizer's heap,
   // which the cap does not bound the same way, stops there).
@@ -358,33 +367,42 @@ int ArvoreComOHeapCheio(size_t pBuracos) {
   // Every other block of the last ones: holes that do not merge into one larger block.
   for (size_t i = 0; i < pBuracos && 2 * i < blocos.size(); ++i) std::free(blocos[blocos.size() - 1 - 2 * i]);
   try {
-    TJSONValuePtr arvore = TJSONUtil::NewJSONObjet();
-    for (int i = 0; i < 200; ++i) TJSONUtil::Add(arvore.get(), "chave" + std::to_string(i), TJSONUtil::SetStr(valor));
-    texto = TJSONUtil::ToJSON(arvore.get());
-    TJSONValuePtr lida = TJSONUtil::ParseJSONText(texto);
-    return lida && TJSONUtil::GetStr(lida.get(), "chave199") == valor ? 0 : 3;
+    switch (pFase) {
+      case FaseJSON::Feita:
+        return TJSONUtil::GetStr(faz().get(), "chave199") == valor ? 0 : 3;
+      case FaseJSON::Escrita:
+        escrito = TJSONUtil::ToJSON(feita.get());
+        return escrito == texto ? 0 : 3;
+      case FaseJSON::Lida: {
+        TJSONValuePtr lida = TJSONUtil::ParseJSONText(texto);
+        return lida && TJSONUtil::GetStr(lida.get(), "chave199") == valor ? 0 : 3;
+      }
+    }
   } catch (const std::bad_alloc&) {
     return 0;
   }
+  return 4;
 }
 
 // A JSON tree that runs out of memory while it is made, written or read is refused for memory,
 // never a crash: the JSON library writes through the block it is given, so a null one ended
-// the service under memory pressure. Every amount of small room left, from none to more than
-// a tree of pairs takes.
+// the service under memory pressure. Each step, at every amount of small room left from none to
+// more than a tree of pairs takes.
 TEST(JSONUtilTest, ATreeThatRunsOutOfMemoryIsRefusedNeverACrash) {
   const char* const kFilho = "VX_TESTE_JSON_SEM_MEMORIA";
   if (std::getenv(kFilho)) {
     std::string falhas;
-    for (size_t buracos = 0; buracos <= 600; buracos += 3) {
-      const pid_t neto = ::fork();
-      if (neto == 0) ::_exit(ArvoreComOHeapCheio(buracos));
-      int status = 0;
-      ::waitpid(neto, &status, 0);
-      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        falhas += " " + std::to_string(buracos) + ":" + std::to_string(status);
-    }
-    if (!falhas.empty()) std::fprintf(stderr, "\nholes:status of the failures:%s\n", falhas.c_str());
+    for (const FaseJSON fase : {FaseJSON::Feita, FaseJSON::Escrita, FaseJSON::Lida})
+      for (size_t buracos = 0; buracos <= 600; buracos += 3) {
+        const pid_t neto = ::fork();
+        if (neto == 0) ::_exit(ArvoreComOHeapCheio(buracos, fase));
+        int status = 0;
+        ::waitpid(neto, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+          falhas += " " + std::string(fase == FaseJSON::Feita ? "made" : fase == FaseJSON::Escrita ? "written" : "read") +
+                    "/" + std::to_string(buracos) + ":" + std::to_string(status);
+      }
+    if (!falhas.empty()) std::fprintf(stderr, "\nstep/holes:status of the failures:%s\n", falhas.c_str());
     ::_exit(falhas.empty() ? 0 : 1);
   }
   const char* asan = std::getenv("ASAN_OPTIONS");

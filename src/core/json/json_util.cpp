@@ -78,9 +78,11 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 // Whole doubles print as integers ("8", not "8.0"): the POS and the back office compare the
 // texts.
+// Its stack of open objects and arrays is the trees' allocator too: one that throws, never a
+// null block written through.
 template <class TargetEncoding, class Output = rapidjson::StringBuffer>
-class Writer : public rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEncoding> {
-  using Base = rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEncoding>;
+class Writer : public rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEncoding, TAlocadorJSON> {
+  using Base = rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEncoding, TAlocadorJSON>;
 
  public:
   using Base::Base;
