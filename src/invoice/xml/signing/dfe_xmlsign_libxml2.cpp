@@ -187,9 +187,9 @@ class TVigiaLeituraSchema {
 };
 
 // The room a schema's reading or compiling takes, for its files' pBytes: the NF-e's (360 KB of
-// files) took 3.7 MiB at its most, about 10 bytes a byte of its files; this is 14 and a floor.
-// What the room lacks the heap gives; a room larger than the work takes keeps others waiting
-// for nothing under a cap.
+// files) took 3.7 MiB at its most, about 10 bytes a byte of its files, and the status request's
+// (30 KB) 565 KiB; this is 16 and a floor of 512 KiB. What the room lacks the heap gives; a
+// room larger than the work takes keeps others waiting for nothing under a cap.
 size_t SalaDoSchema(size_t pBytes) { return (512u << 10) + 16 * pBytes; }
 
 // The bytes of the schema's files.
@@ -244,7 +244,6 @@ std::vector<std::pair<std::string, platform::FileStamp>> ArquivosDoSchema(const 
 
 std::atomic<uint64_t> g_compilacoes{0};
 
-
 std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::string& erro) {
   struct TCompilado {
     std::vector<std::pair<std::string, platform::FileStamp>> Arquivos;
@@ -293,6 +292,12 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
         xmlSchemaSetParserStructuredErrors(ctx.get(), ColetarErro, &detalhes);
         schema.reset(xmlSchemaParse(ctx.get()), SchemaFree());
         ++g_compilacoes;
+        // A schema compiled short of memory goes while its room is still in use, so that the
+        // room is given back rather than kept for good.
+        if (vigia.SemMemoria() || platform::XmlSemMemoria()) {
+          schema.reset();
+          semMemoria = true;
+        }
       } else {
         semContexto = true;
         erroDoContexto =
