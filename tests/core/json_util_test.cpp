@@ -355,17 +355,7 @@ int ArvoreComOHeapCheio(size_t pBuracos, FaseJSON pFase) {
   TJSONUtil::ParseJSONText(texto);
   std::string escrito;
   escrito.reserve(texto.size() + 1);
-  std::vector<void*> blocos;
-  // Several times what the cap leaves: the heap is full well before (the sanitizer's heap,
-  // which the cap does not bound the same way, stops there).
-  blocos.reserve(size_t{1} << 15);
-  rlimit teto{static_cast<rlim_t>(test::AddressSpaceKiB()) * 1024 + (1u << 20), RLIM_INFINITY};
-  if (::setrlimit(RLIMIT_AS, &teto) != 0) return 2;
-  while (blocos.size() < blocos.capacity())
-    if (void* p = std::malloc(64)) blocos.push_back(p);
-    else break;
-  // Every other block of the last ones: holes that do not merge into one larger block.
-  for (size_t i = 0; i < pBuracos && 2 * i < blocos.size(); ++i) std::free(blocos[blocos.size() - 1 - 2 * i]);
+  if (!test::FillHeapUnderCap(1u << 20, pBuracos, 64)) return 2;
   try {
     switch (pFase) {
       case FaseJSON::Feita:

@@ -184,17 +184,7 @@ int ListaComOHeapCheio(const std::string& pPasta, size_t pBuracos) {
   nfe.Configuracoes().Arquivos().SetPathSchemas(pPasta);
   double versao = 4.0;
   std::string arquivo;
-  std::vector<void*> blocos;
-  // Several times what the cap leaves: the heap is full well before (the sanitizer's heap,
-  // which the cap does not bound the same way, stops there).
-  blocos.reserve(size_t{1} << 15);
-  rlimit teto{static_cast<rlim_t>(test::AddressSpaceKiB()) * 1024 + (1u << 20), RLIM_INFINITY};
-  if (::setrlimit(RLIMIT_AS, &teto) != 0) return 2;
-  while (blocos.size() < blocos.capacity())
-    if (void* p = std::malloc(256)) blocos.push_back(p);
-    else break;
-  // Every other block of the last ones: holes that do not merge into one larger block.
-  for (size_t i = 0; i < pBuracos && 2 * i < blocos.size(); ++i) std::free(blocos[blocos.size() - 1 - 2 * i]);
+  if (!test::FillHeapUnderCap(1u << 20, pBuracos, 256)) return 2;
   try {
     nfe.AchaArquivoSchema("Nfe", versao, arquivo);
     return arquivo == pPasta + "nfe_v4.00.xsd" ? 0 : 3;

@@ -84,12 +84,7 @@ TEST(HttpMemoryReserve, TakenAgainOnlyWithTwiceItsSizeBesideIt) {
 // Exit 0 once the handler returns or refuses.
 int FirstFailureOfAProcess() {
   MemoryReserve::Install();
-  rlimit cap{static_cast<rlim_t>(test::AddressSpaceKiB()) * kKiB + 2 * kKiB * kKiB, RLIM_INFINITY};
-  if (::setrlimit(RLIMIT_AS, &cap) != 0) return 2;
-  // Several times what the cap leaves: the heap is full well before (the sanitizer's heap,
-  // which the cap does not bound the same way, stops there).
-  for (size_t i = 0; i < (size_t{16} << 20) / 256 && std::malloc(256) != nullptr; ++i) {
-  }
+  if (!test::FillHeapUnderCap(2 * kKiB * kKiB, 0, 256, (size_t{16} << 20) / 256)) return 2;
   // What the runtime does on a failed allocation (the sanitizer's runtime ends the process
   // instead, so the handler is called as the C++ runtime calls it).
   try {
