@@ -28,7 +28,7 @@ using Document = rapidjson::GenericDocument<rapidjson::UTF8<char>, TAlocadorJSON
 // recursively, and a request must never exhaust a connection thread's stack.
 constexpr int kProfundidadeMaxima = 512;
 
-// The C allocator keeps no state, so values made with any instance may move between trees.
+// The trees' allocator keeps no state, so values made with any instance may move between trees.
 TAlocadorJSON& Alloc() {
   static TAlocadorJSON allocator;
   return allocator;
@@ -77,9 +77,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 // Whole doubles print as integers ("8", not "8.0"): the POS and the back office compare the
-// texts.
-// Its stack of open objects and arrays is the trees' allocator too: one that throws, never a
-// null block written through.
+// texts. The writer's stack of open objects and arrays uses the trees' allocator, which throws
+// rather than hand back a null block to be written through.
 template <class TargetEncoding, class Output = rapidjson::StringBuffer>
 class Writer : public rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEncoding, TAlocadorJSON> {
   using Base = rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEncoding, TAlocadorJSON>;
