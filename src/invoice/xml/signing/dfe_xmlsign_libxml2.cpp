@@ -192,6 +192,16 @@ class TVigiaLeituraSchema {
 // room larger than the work takes keeps others waiting for nothing under a cap.
 size_t SalaDoSchema(size_t pBytes) { return (512u << 10) + 16 * pBytes; }
 
+// Takes the room for pBytes of schema files; a room not to be had is std::bad_alloc, which the
+// compiling waits for as any memory that ran short.
+void TomaSalaDoSchema(std::optional<platform::XmlRoom>& pSala, size_t pBytes) {
+  try {
+    pSala.emplace(SalaDoSchema(pBytes));
+  } catch (const platform::soap::ECallMemory&) {
+    throw std::bad_alloc();
+  }
+}
+
 // The bytes of the schema's files.
 size_t BytesDoSchema(const std::vector<std::pair<std::string, platform::FileStamp>>& pArquivos) {
   size_t bytes = 0;
@@ -216,11 +226,7 @@ std::vector<std::pair<std::string, platform::FileStamp>> ArquivosDoSchema(const 
     std::error_code ec;
     const auto bytes = std::filesystem::file_size(todos[i].first, ec);
     std::optional<platform::XmlRoom> sala;
-    try {
-      sala.emplace(SalaDoSchema(ec ? 0 : static_cast<size_t>(bytes)));
-    } catch (const platform::soap::ECallMemory&) {
-      throw std::bad_alloc();  // waited for by the compiling, as any memory that ran short
-    }
+    TomaSalaDoSchema(sala, ec ? 0 : static_cast<size_t>(bytes));
     const platform::XmlRoom::Inside naSala(*sala);
     DocPtr doc(
         xmlReadFile(todos[i].first.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
@@ -279,11 +285,7 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
       // not after the room was waited for.
       if (vigia.SemMemoria() || platform::XmlSemMemoria()) throw std::bad_alloc();
       std::optional<platform::XmlRoom> sala;
-      try {
-        sala.emplace(SalaDoSchema(BytesDoSchema(arquivos)));
-      } catch (const platform::soap::ECallMemory&) {
-        throw std::bad_alloc();  // waited for below, as any memory that ran short
-      }
+      TomaSalaDoSchema(sala, BytesDoSchema(arquivos));
       const platform::XmlRoom::Inside naSala(*sala);
       // The parser's context goes before the room is left; only the schema stays in it.
       std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> ctx(
