@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -234,6 +237,19 @@ TEST(MascaraLog, CardNumbersNextToAMaskedValueALetterOrInsideNestedJSON) {
       {R"({"Observacao":"Cartao=credito:4917 6100 0000 0000"})",
        R"({"Observacao":"Cartao=********4917 61** **** 0000"})"},
       {"Senha=abc 4917 6100 0000 0000", "Senha=*** 4917 61** **** 0000"},
+      // A number in groups right after a secret's name is its value whole, however the field
+      // ends: a card field keeps the masked number, any other secret hides it.
+      {"CARTAO=4111 1111 1111 1111", "CARTAO=4111 11** **** 1111"},
+      {"senha=4111 1111 1111 1111 ok", "senha=*** ok"},
+      {"card=55437 8601646 09566", "card=55437 8****** *9566"},
+      {"CARTAO: 5437 860164 609561\r\nfim", "CARTAO: 5437 86**** **9561\r\nfim"},
+      {R"({"Obs":"senha=x4111\n1111\n1111\n1111"})", R"({"Obs":"senha=***\n11**\n****\n1111"})"},
+      // Whatever the service or a POS puts between the groups: a note's own line join, slashes.
+      {"<infCpl>Volte sempre 4111;1111;1111;1111;</infCpl>", "<infCpl>Volte sempre 4111;11**;****;1111;</infCpl>"},
+      {"4111/1111/1111/1111 e 4111; 1111; 1111; 1111", "4111/11**/****/1111 e 4111; 11**; ****; 1111"},
+      {R"({"Obs":"4111\/1111\/1111\/1111"})", R"({"Obs":"4111\/11**\/****\/1111"})"},
+      // Groups as 19-digit cards are printed: 6-13.
+      {"pago 499988 8877776666551", "pago 499988 *********6551"},
       // JSON inside a JSON string inside another: its line breaks are written "\\n".
       {R"({"Dados":"{\"Obs\":\"4917\\n6100\\n0000\\n0000\"}"})", R"({"Dados":"{\"Obs\":\"4917\\n61**\\n****\\n0000\"}"})"},
       {R"({"D":"{\"E\":\"{\\\"Obs\\\":\\\"4917\\\\n6100\\\\n0000\\\\n0000\\\"}\"}"})",
@@ -307,48 +323,163 @@ TEST(MascaraLog, AnEntryIsOneLineWhateverLineBreaksOrBlanksItCarries) {
 }
 
 using test::ComDigitoLuhn;
-using test::SemSeparadores;
+using test::DigitosDoCartaoEmClaro;
 
-TEST(MascaraLog, NoRandomCardNumberInAnyPlaceOrGroupingIsLeftInClear) {
-  std::mt19937 gerador(169);
-  const std::string lugares[] = {
-      "%s",
-      "'sim %s' não é um valor booleano válido",
-      "Erro de validação [%s]",
-      "pChaveParticipante:\r\n%s",
-      "COOInicial: %s",
-      "ref%sX",
-      R"({"Observacao":"Cartao=credito:%s"})",
-      R"({"Observacao":"Senha=x %s fim"})",
-      R"({"Dados":"{\"Obs\":\"%s\"}"})",
-      R"({"Dados":"{\"E\":\"{\\\"Obs\\\":\\\"%s\\\"}\"}"})",
-      "<Obs>pago com %s</Obs>",
-      "<Cartao>%s</Cartao>",
-      "Cartao=%s;",
+// A card number as a POS or a person may write it into any text the service logs.
+struct TCasoDeCartao {
+  std::string Numero;     // its digits
+  std::string Escrito;    // as typed, in groups
+  std::string Forma;      // the shape, as the failure report names it
+};
+
+// The groupings: whole, in fours as cards are printed (the last group shorter), 5-7-rest and
+// 4-6-rest as 15- and 17-digit numbers are, or groups of 3 to 8 digits at random.
+enum class TAgrupamento { Inteiro, Quatros, CincoSete, QuatroSeis, Aleatorio };
+constexpr TAgrupamento kAgrupamentos[] = {TAgrupamento::Inteiro, TAgrupamento::Quatros, TAgrupamento::CincoSete,
+                                          TAgrupamento::QuatroSeis};
+// Every separator the service itself inserts or a POS may type between groups.
+const std::string kSeparadores[] = {" ", "\n", "\r\n", ";", "|", ".", "-", "/", " - ", "; "};
+
+std::string NomeDoSeparador(const std::string& s) {
+  std::string n;
+  for (char c : s) n += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+  return "'" + n + "'";
+}
+
+TCasoDeCartao GeraCartao(std::mt19937& g, int pTamanho, TAgrupamento pAgrupamento, const std::string& pSeparador) {
+  std::string base(1, static_cast<char>('1' + g() % 9));
+  while (static_cast<int>(base.size()) + 1 < pTamanho) base += static_cast<char>('0' + g() % 10);
+  TCasoDeCartao c{ComDigitoLuhn(base), "", ""};
+  std::vector<size_t> grupos;
+  const size_t n = c.Numero.size();
+  switch (pAgrupamento) {
+    case TAgrupamento::Inteiro: grupos = {n}; break;
+    case TAgrupamento::Quatros:
+      for (size_t p = 0; p < n; p += 4) grupos.push_back(std::min<size_t>(4, n - p));
+      break;
+    case TAgrupamento::CincoSete: grupos = {5, 7, n - 12}; break;
+    case TAgrupamento::QuatroSeis: grupos = {4, 6, n - 10}; break;
+    case TAgrupamento::Aleatorio:
+      for (size_t p = 0; p < n;) {
+        grupos.push_back(std::min<size_t>(n - p, 3 + g() % 6));
+        p += grupos.back();
+      }
+      break;
+  }
+  size_t p = 0;
+  for (size_t t : grupos) {
+    c.Escrito += (p ? pSeparador : "") + c.Numero.substr(p, t);
+    c.Forma += (p ? "-" : "") + std::to_string(t);
+    p += t;
+  }
+  c.Forma = std::to_string(n) + " digits " + c.Forma + " by " + NomeDoSeparador(pSeparador);
+  return c;
+}
+
+std::string EscapaJSON(const std::string& t) {
+  std::string s;
+  for (char c : t) s += c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '"' ? "\\\"" : c == '\\' ? "\\\\" : std::string(1, c);
+  return s;
+}
+std::string EscapaXML(const std::string& t) {
+  std::string s;
+  for (char c : t) s += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '\r' ? "&#13;" : std::string(1, c);
+  return s;
+}
+
+// The texts the service logs, each as its log writes it: a trace line, a SOAP body, an NF-e dump
+// (the note's text and a unit field), a middleware exchange (JSON, and JSON inside a JSON string).
+struct TLugar {
+  const char* Nome;
+  std::string (*Loga)(const std::string& pTexto);
+};
+std::string Entrada(const std::string& t) {
+  std::string log;
+  AnexaEntradaDeLog(log, t);
+  return log;
+}
+const TLugar kLugares[] = {
+    {"trace line", [](const std::string& t) { return Entrada("TestaComunicacao pParametros.ToJSON=" + t); }},
+    {"SOAP body",
+     [](const std::string& t) {
+       return CorpoSeguroParaLog("<e:Envelope><e:Body><ns:Executa><pAPI>TConexaoLocalAPI</pAPI><pParamIn>" +
+                                 EscapaXML(t) + "</pParamIn></ns:Executa></e:Body></e:Envelope>");
+     }},
+    {"NF-e dump infCpl", [](const std::string& t) { return Entrada("<infAdic><infCpl>Volte sempre " + EscapaXML(t) + "</infCpl></infAdic>"); }},
+    {"NF-e dump uTrib", [](const std::string& t) { return Entrada("<prod><uTrib>" + EscapaXML(t) + "</uTrib><qTrib>1</qTrib></prod>"); }},
+    {"middleware JSON",
+     [](const std::string& t) { return CorpoSeguroParaLog(R"({"Chave":"1","Observacao":")" + EscapaJSON(t) + "\"}"); }},
+    {"JSON in a JSON string",
+     [](const std::string& t) { return Entrada(R"({"Dados":")" + EscapaJSON(R"({"Obs":")" + EscapaJSON(t) + "\"}") + "\"}"); }},
+};
+
+// What may stand before the number: every secret word the masker knows, in every letter case, as
+// "name=value", "name: value", "name:value" or just before it; and plain words.
+std::vector<std::string> Prefixos() {
+  std::vector<std::string> prefixos = {"", "pago com ", "Volte sempre ", "ref", "Obs: ", "valor=10,00 "};
+  for (std::string_view w : PalavrasDeSegredo()) {
+    std::string minusc(w), maiusc(w), titulo(w);
+    for (char& c : maiusc) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    titulo[0] = maiusc[0];
+    for (const std::string& p : {minusc, maiusc, titulo})
+      for (const char* forma : {"=", ": ", ":", " "}) prefixos.push_back(p + forma);
+  }
+  return prefixos;
+}
+
+// The property: whatever word precedes a card number, however it is split, in whatever text the
+// service logs, no log line keeps more than 10 of its digits in a row read across separators.
+// Every prefix, separator and text is tried (the number's length and grouping go round), every
+// length, grouping, separator and text after "CARTAO=", then a seeded random sample of all of it
+// with random groupings (VX_TEST_CASOS_MASCARA cases, VX_TEST_SEMENTE its seed).
+TEST(MascaraLog, NoCardNumberKeepsMoreThanTenDigitsWhateverPrecedesOrSplitsIt) {
+  const char* semente = std::getenv("VX_TEST_SEMENTE");
+  const unsigned seed = semente ? static_cast<unsigned>(std::stoul(semente)) : 199u;
+  const char* casosEnv = std::getenv("VX_TEST_CASOS_MASCARA");
+  const int aleatorios = casosEnv ? std::stoi(casosEnv) : 20000;
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (VX_TEST_SEMENTE)");
+  std::mt19937 g(seed);
+  const std::vector<std::string> prefixos = Prefixos();
+  std::map<std::string, int> formasQueFalham;
+  int falhas = 0, casos = 0;
+  auto Confere = [&](const std::string& pPrefixo, const TCasoDeCartao& c, const TLugar& l, const std::string& pSufixo) {
+    ++casos;
+    const std::string texto = pPrefixo + c.Escrito + pSufixo;
+    const std::string log = l.Loga(texto);
+    const size_t claro = DigitosDoCartaoEmClaro(log, c.Numero);
+    if (claro <= 10) return;
+    std::string palavra = pPrefixo.empty() ? "(none)" : pPrefixo;
+    ++formasQueFalham[std::string(l.Nome) + " | after \"" + palavra + "\" | " + c.Forma];
+    if (++falhas <= 10) ADD_FAILURE() << claro << " digits in clear in a " << l.Nome << ": " << texto << "\n" << log;
   };
-  const std::string separadores[] = {"", " ", "  ", "-", " - ", ".", "\t", "\r\n", "\\n", "\\\\n", "\\\\r\\\\n", "&#10;"};
-  for (int volta = 0; volta < 3000; ++volta) {
-    const int tamanho = 13 + static_cast<int>(gerador() % 7);
-    std::string base;
-    for (int i = 0; i + 1 < tamanho; ++i) base += static_cast<char>('0' + gerador() % 10);
-    const std::string cartao = ComDigitoLuhn(base);
-    // In groups of four as cards are printed, of 4-6-5 as 15-digit ones are, or whole.
-    const std::string& sep = separadores[gerador() % std::size(separadores)];
-    std::vector<size_t> grupos;
-    if (tamanho == 15 && gerador() % 2) grupos = {4, 6, 5};
-    else
-      for (size_t p = 0; p < cartao.size(); p += 4) grupos.push_back(std::min<size_t>(4, cartao.size() - p));
-    std::string escrito;
-    size_t p = 0;
-    for (size_t g : grupos) {
-      escrito += (p ? sep : "") + cartao.substr(p, g);
-      p += g;
-    }
-    std::string texto = lugares[gerador() % std::size(lugares)];
-    texto.replace(texto.find("%s"), 2, escrito);
-    std::string log;
-    AnexaEntradaDeLog(log, texto);
-    ASSERT_EQ(SemSeparadores(log).find(cartao), std::string::npos) << texto << "\n" << log;
+  const std::string sufixos[] = {"", " ok", ";", "\nfim"};
+  size_t volta = 0;
+  for (const std::string& prefixo : prefixos)
+    for (const std::string& sep : kSeparadores)
+      for (const TLugar& l : kLugares) {
+        const int tamanho = 13 + static_cast<int>(volta % 7);
+        const TAgrupamento a = kAgrupamentos[(volta / 7) % std::size(kAgrupamentos)];
+        Confere(prefixo, GeraCartao(g, tamanho, a, sep), l, sufixos[volta % std::size(sufixos)]);
+        ++volta;
+      }
+  for (int tamanho = 13; tamanho <= 19; ++tamanho)
+    for (TAgrupamento a : kAgrupamentos)
+      for (const std::string& sep : kSeparadores)
+        for (const TLugar& l : kLugares)
+          for (const std::string& sufixo : sufixos) Confere("CARTAO=", GeraCartao(g, tamanho, a, sep), l, sufixo);
+  for (int i = 0; i < aleatorios; ++i) {
+    const int tamanho = 13 + static_cast<int>(g() % 7);
+    const auto a = g() % 2 ? TAgrupamento::Aleatorio : kAgrupamentos[g() % std::size(kAgrupamentos)];
+    // Separators mixed within one number too.
+    std::string sep = kSeparadores[g() % std::size(kSeparadores)];
+    if (g() % 4 == 0) sep += kSeparadores[g() % std::size(kSeparadores)];
+    Confere(prefixos[g() % prefixos.size()], GeraCartao(g, tamanho, a, sep), kLugares[g() % std::size(kLugares)],
+            sufixos[g() % std::size(sufixos)]);
+  }
+  if (falhas) {
+    std::string resumo;
+    for (const auto& [forma, n] : formasQueFalham) resumo += "  " + std::to_string(n) + "x " + forma + "\n";
+    ADD_FAILURE() << falhas << " of " << casos << " cases keep more than 10 digits; the shapes:\n" << resumo;
   }
 }
 

@@ -124,11 +124,11 @@ std::string_view NomeMinusculo(std::string_view nome, std::array<char, kNomeMaxi
 }
 
 // The characters that may stand between the groups of a card number as people and programs
-// write it: blanks, tabs, dots, hyphens and line breaks (vertical tab and form feed too), and the
-// bar a dump that joins lines writes for each line break.
+// write it: blanks, tabs, dots, hyphens, slashes and line breaks (vertical tab and form feed too),
+// and what a dump or a note that joins lines writes for each line break (a bar, a semicolon).
 bool SeparadorDeGrupo(char c) {
-  return c == ' ' || c == '\t' || c == '.' || c == '-' || c == '|' || c == '\r' || c == '\n' || c == '\v' ||
-         c == '\f';
+  return c == ' ' || c == '\t' || c == '.' || c == '-' || c == '|' || c == ';' || c == '/' || c == '\r' ||
+         c == '\n' || c == '\v' || c == '\f';
 }
 
 // The length of the multi-byte blank or line break (UTF-8) that starts at p: the no-break space
@@ -222,12 +222,14 @@ bool SeparadorUnicode(std::string_view hex) {
   for (size_t i = 0; i < 4; ++i) h[i] = Minuscula(hex[i]);
   const std::string_view v(h.data(), 4);
   return v == "000a" || v == "000d" || v == "0009" || v == "0020" || v == "000b" || v == "000c" || v == "007c" ||
-         v == "00a0" || v == "0085" || v == "2028" || v == "2029";
+         v == "003b" || v == "002f" || v == "002e" || v == "002d" || v == "00a0" || v == "0085" || v == "2028" ||
+         v == "2029";
 }
 
 // A separator written as an XML character reference (what stands between "&#" and ';').
 bool ReferenciaSeparadora(std::string_view ref) {
-  static constexpr std::string_view kRefs[] = {"10", "13", "9", "32", "11", "12", "124", "160", "133", "8232", "8233"};
+  static constexpr std::string_view kRefs[] = {"10", "13", "9",   "32",  "11",  "12",   "124",
+                                               "59", "47", "46",  "45",  "160", "133", "8232", "8233"};
   for (std::string_view r : kRefs)
     if (ref == r) return true;
   if (ref.size() < 2 || (ref[0] != 'x' && ref[0] != 'X')) return false;
@@ -239,7 +241,8 @@ bool ReferenciaSeparadora(std::string_view ref) {
   size_t i = 0;
   while (i + 1 < hex.size() && hex[i] == '0') ++i;
   for (; i < hex.size(); ++i) h[n++] = Minuscula(hex[i]);
-  static constexpr std::string_view kHex[] = {"a", "d", "9", "20", "b", "c", "7c", "a0", "85", "2028", "2029"};
+  static constexpr std::string_view kHex[] = {"a",  "d",  "9",  "20", "b",  "c",    "7c",  "3b",
+                                              "2f", "2e", "2d", "a0", "85", "2028", "2029"};
   const std::string_view v(h.data(), n);
   for (std::string_view x : kHex)
     if (v == x) return true;
@@ -261,15 +264,25 @@ class TMascarador {
 
   // Whether anything was masked; the masked text is then in Resultado().
   bool Aplica() {
-    Percorre();
-    if (out_.empty()) return false;
-    Copia(t_.size());
-    // A masked value ends where its field ends, which may cut a grouped card number in two
-    // ("Cartao=credito:4917 6100 0000 0000"): the text as masked is looked at again for numbers.
+    // Card numbers first, in the text as received, whatever word precedes them: a secret's
+    // value ends where its field ends, which may fall inside a grouped number
+    // ("CARTAO=4111 1111 1111 1111", "Cartao=credito:4917 6100 0000 0000"), and once that value
+    // is hidden the digits after it are too few to tell a card number by themselves.
     if (!soNumeros_) {
-      TMascarador numeros(out_, true);
-      if (numeros.Aplica()) out_ = std::move(numeros.out_);
+      TMascarador numeros(t_, true);
+      if (numeros.Aplica()) {
+        numeros_ = std::move(numeros.out_);
+        t_ = numeros_;
+        numerosMascarados_ = true;
+      }
     }
+    Percorre();
+    if (out_.empty()) {
+      if (!numerosMascarados_) return false;
+      out_ = std::move(numeros_);
+      return true;
+    }
+    Copia(t_.size());
     return true;
   }
   std::string& Resultado() { return out_; }
@@ -330,10 +343,12 @@ class TMascarador {
       } else if (const size_t largo = SeparadorLargo(t_, k)) {
         k += largo;
       } else if (t_[k] == '\\') {
-        // "\n", and "\\n" of a JSON string carried inside another one; "\u2028" and the like.
+        // "\n", and "\\n" of a JSON string carried inside another one; "\u2028" and the like;
+        // "\/", JSON's slash.
         size_t b = k;
         while (b < t_.size() && t_[b] == '\\') ++b;
-        if (b < t_.size() && (t_[b] == 'n' || t_[b] == 'r' || t_[b] == 't' || t_[b] == 'v' || t_[b] == 'f')) {
+        if (b < t_.size() &&
+            (t_[b] == 'n' || t_[b] == 'r' || t_[b] == 't' || t_[b] == 'v' || t_[b] == 'f' || t_[b] == '/')) {
           k = b + 1;
         } else if (b + 5 <= t_.size() && t_[b] == 'u' && SeparadorUnicode(t_.substr(b + 1, 4))) {
           k = b + 5;
@@ -399,14 +414,15 @@ class TMascarador {
     bool cartaoNoFim = false;
     if (digitos >= 13) {
       // From each group on, the longest card number of whole groups: one group alone, or
-      // groups of 3 to 8 digits as cards are printed, the last one perhaps shorter (so two
-      // grouped numbers side by side are two cards, and a date before a number is no part of it).
+      // groups as cards are printed, starting with one of 3 to 8 digits (4-4-4-4, 5-7-5, 4-6-5,
+      // 6-13), the last one perhaps shorter (so two grouped numbers side by side are two cards,
+      // and a date or a CNPJ's first digits before a number are no part of it).
       for (size_t k = 0; k < n;) {
         size_t achado = n;
         if (Tamanho(k) >= 13 && Tamanho(k) <= 19 && Cartao(k, Tamanho(k))) achado = k;
         if (Tamanho(k) >= 3 && Tamanho(k) <= 8) {
           size_t total = Tamanho(k);
-          for (size_t m = k + 1; m < n && Tamanho(m) <= 8; ++m) {
+          for (size_t m = k + 1; m < n; ++m) {
             total += Tamanho(m);
             if (total > 19) break;
             if (total >= 13 && Cartao(m, total)) achado = m;
@@ -625,6 +641,19 @@ class TMascarador {
       return (separador == '=' || q != std::string_view::npos) && (ch == ' ' || ch == '\t' || ch == ';' || ch == '>');
     };
     while (k < t_.size() && !fimDeValor(t_[k])) ++k;
+    // A number typed in groups ("CARTAO=4111 1111 1111 1111", "senha=1234 5678") is one value,
+    // hidden whole, though a blank ends a form's value: its groups are read on across the
+    // separators between them.
+    auto Grupo = [&](size_t p) {
+      while (p < t_.size() && (Digito(t_[p]) || t_[p] == '*')) ++p;
+      return p;
+    };
+    if (k > v && Grupo(v) == k)
+      for (int grupos = 1; grupos < 8; ++grupos) {
+        const size_t s = FimDeSeparacao(k);
+        if (s == k || Grupo(s) == s) break;
+        k = Grupo(s);
+      }
     const std::string_view valor = t_.substr(v, k - v);
     if (valor.empty() || (q != std::string_view::npos && valor == "null")) return;
     Copia(v);
@@ -708,6 +737,8 @@ class TMascarador {
 
   std::string_view t_;
   const bool soNumeros_;
+  std::string numeros_;  // the text received with its card numbers masked, when it had any (t_ then)
+  bool numerosMascarados_ = false;
   size_t i_ = 0;
   std::string out_;
   size_t copiado_ = 0;  // t_ up to here is in out_
@@ -758,6 +789,12 @@ bool NomeDeSegredo(std::string_view pNome) {
   std::array<char, kNomeMaximo> buf;
   const std::string_view nome = NomeMinusculo(pNome, buf);
   return !nome.empty() && Classifica(nome) != TSegredo::Nenhum;
+}
+
+std::vector<std::string_view> PalavrasDeSegredo() {
+  std::vector<std::string_view> palavras(std::begin(kPartes), std::end(kPartes));
+  palavras.insert(palavras.end(), std::begin(kInteiros), std::end(kInteiros));
+  return palavras;
 }
 
 std::string MascaraDadosSensiveis(std::string_view pTexto) { return TMascarador(pTexto).Executa(); }

@@ -23,11 +23,15 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx::core {
 
 // Whether a field (element, attribute or member) of this name holds a secret.
 bool NomeDeSegredo(std::string_view pNome);
+// The words (lower case) that make a name a secret's: those found anywhere in a name and those
+// that are secrets only as the whole name.
+std::vector<std::string_view> PalavrasDeSegredo();
 // pTexto with its card numbers and named secrets masked (nothing escaped, nothing cut).
 std::string MascaraDadosSensiveis(std::string_view pTexto);
 // Appends pTexto as a log entry carries it, the one step every entry of every log goes
