@@ -98,6 +98,27 @@ void TConexaoImpressao::FalhaServidor(const std::string& pMotivo) {
   FServidorFalhou = true;
 }
 
+bool TConexaoImpressao::Pausa(std::chrono::milliseconds pTempo) {
+  Fecha();
+  const auto inicio = Relogio::now();
+  pollfd p{platform::DescritorDaParada(), POLLIN, 0};
+  int n = 0;
+  for (;;) {
+    const auto resto = pTempo - (Relogio::now() - inicio);
+    if (resto <= Relogio::duration::zero()) break;
+    n = ::poll(&p, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(resto).count()));
+    if (n >= 0 || errno != EINTR) break;
+  }
+  const auto pausado = Relogio::now() - inicio;
+  FPrazo += pausado;
+  FInicio += pausado;
+  if (platform::ParadaPedida() || (n > 0 && p.revents != 0)) {
+    FalhaServidor(kInterrompida);
+    return false;
+  }
+  return true;
+}
+
 bool TConexaoImpressao::Conecta() {
   Fecha();
   // The service's stop: no exchange begins.

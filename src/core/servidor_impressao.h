@@ -54,6 +54,10 @@ class TConexaoImpressao {
   // its status; nullptr when the exchange failed (ServidorFalhou, Falha says why). An answer
   // with an error status leaves its message in Falha.
   TIpp Troca(ipp_t* pPedido, const std::string& pRecurso, const std::string& pDocumento = {});
+  // Waits pTempo with the connection closed, as between two questions about a job, without
+  // spending the exchange's time on it; false at once, with the failure set, when the service
+  // stops meanwhile.
+  bool Pausa(std::chrono::milliseconds pTempo);
   // The server's printers, its default one marked; false when the server could not be asked.
   bool Impressoras(std::vector<TImpressoraServidor>& pLista);
 

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <thread>
@@ -867,6 +868,33 @@ std::string PalavrasDoPdf(const std::string& pdf, int pagina = 0) {
   return texto;
 }
 
+// The lines of a job's PDF as laid out (pdftotext -layout), each with its runs of blanks made
+// one blank, so that a label and the amount beside it read "Valor a pagar R$ 10,00".
+std::vector<std::string> LinhasDoPdf(const std::string& pdf) {
+  const auto lido = test::Run({"pdftotext", "-layout", pdf, "-"});
+  EXPECT_EQ(lido.ExitCode, 0) << lido.Err;
+  std::vector<std::string> linhas;
+  std::string linha;
+  for (const char ch : lido.Out + "\n") {
+    if (ch == '\n' || ch == '\f') {
+      while (!linha.empty() && linha.back() == ' ') linha.pop_back();
+      if (!linha.empty()) linhas.push_back(linha);
+      linha.clear();
+    } else if (static_cast<unsigned char>(ch) <= ' ') {
+      if (!linha.empty() && linha.back() != ' ') linha += ' ';
+    } else {
+      linha += ch;
+    }
+  }
+  return linhas;
+}
+
+std::string JuntaLinhas(const std::vector<std::string>& linhas) {
+  std::string r;
+  for (const auto& l : linhas) r += l + "\n";
+  return r;
+}
+
 // An NFC-e as the authority answered it: in its nfeProc with the protocol's status.
 std::string NFCeProcessada(const std::string& cStat) {
   const std::string nota = NFCeComQRCode();
@@ -1003,13 +1031,16 @@ TEST(ImpressoraNaoFiscalServidor, APrintServerThatDropsTheDocumentIsNamedNeverOk
   EXPECT_EQ(r.cups.Trabalhos().size(), impressos + 1);
 }
 
+// The settings file's bound on a job the print server keeps unfinished, made short for the tests.
+const std::string kEsperaCurta = "[Impressao]\nEsperaConclusaoTrabalho=1\n";
+
 // A print server that takes the document and answers successful-ok, but says it aborted or
 // canceled the job (or did so at its creation): nothing came out, so the A4 print answers the
 // server's state and reason, logs them, and the job is not printed. A job the server keeps
-// pending, processing or stopped is the server's to print: "OK".
+// pending, processing or stopped past the wait is answered as such and withdrawn.
 TEST(ImpressoraNaoFiscalServidor, AJobThePrintServerAbortsOrCancelsIsNamedNeverOk) {
   using Cups = test::CupsFalso;
-  ServicoComRelatorios r;
+  ServicoComRelatorios r(true, kEsperaCurta);
   ServicoImpressora& s = r.s;
   const std::pair<std::string, std::string> notas[] = {{"imprimeDANFENFCe", NFCeComQRCode()},
                                                        {"imprimeDANFENM", NotaManual()}};
@@ -1053,13 +1084,86 @@ TEST(ImpressoraNaoFiscalServidor, AJobThePrintServerAbortsOrCancelsIsNamedNeverO
                    .empty())
       << semEstado;
   const size_t antes = r.cups.Trabalhos().size();
-  for (const int estado : {3, 5, 6, 9}) {
+  for (const auto& [estado, nome] : {std::pair{3, "pending"}, {5, "processing"}, {6, "processing-stopped"}}) {
     r.cups.EstadoDoTrabalho(estado, "none");
-    EXPECT_EQ(s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode())), "OK") << estado;
+    EXPECT_FALSE(test::RegexBusca(s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode())),
+                                  "Erro ao imprimir em \"TM-T20\": o trabalho [0-9]+ no servidor de impressão "
+                                  "127\\.0\\.0\\.1:[0-9]+ não foi concluído em 1 s: job-state " +
+                                      std::to_string(estado) + " \\(" + nome + "\\), job-state-reasons none$")
+                     .empty())
+        << estado;
   }
+  r.cups.EstadoDoTrabalho(9, "job-completed-successfully");
+  EXPECT_EQ(s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode())), "OK");
   r.cups.EstadoDoTrabalho(0);
   EXPECT_EQ(s.Ret("imprimeDANFENM", ParametrosA4("imprimeDANFENM", NotaManual())), "OK");
-  EXPECT_EQ(r.cups.Trabalhos().size(), antes + 5);
+  EXPECT_EQ(r.cups.Trabalhos().size(), antes + 2);
+}
+
+// The job the print server took is followed (Get-Job-Attributes) until the server ends it:
+// "OK" only once it says completed; aborted or canceled afterwards is answered with that
+// state and nothing printed; a job still pending, held or stopped when the wait runs out is
+// answered as such and withdrawn (Cancel-Job), so that it does not come out after the answer.
+TEST(ImpressoraNaoFiscalServidor, TheServiceFollowsTheJobUntilThePrintServerEndsIt) {
+  using Cups = test::CupsFalso;
+  using Estados = std::vector<Cups::Estado>;
+  ServicoComRelatorios r(true, kEsperaCurta);
+  ServicoImpressora& s = r.s;
+  struct Caso {
+    Estados progresso;
+    std::string causa;  // a pattern after the job's name; empty: printed, "OK"
+    bool retirado;
+  };
+  const Cups::Estado pendente{3, "none"}, processando{5, "job-printing"};
+  const Caso casos[] = {
+      {{pendente, processando, {9, "job-completed-successfully"}}, "", false},
+      {{pendente, {9, "job-completed-successfully"}}, "", false},
+      {{pendente, processando, {8, "job-aborted-by-system"}},
+       "não foi impresso: job-state 8 \\(aborted\\), job-state-reasons job-aborted-by-system", false},
+      {{pendente, {7, "job-canceled-by-operator"}},
+       "não foi impresso: job-state 7 \\(canceled\\), job-state-reasons job-canceled-by-operator", false},
+      {{pendente}, "não foi concluído em 1 s: job-state 3 \\(pending\\), job-state-reasons none", true},
+      {{{4, "job-hold-until-specified"}},
+       "não foi concluído em 1 s: job-state 4 \\(pending-held\\), job-state-reasons job-hold-until-specified", true},
+      {{processando, {6, "media-empty"}},
+       "não foi concluído em 1 s: job-state 6 \\(processing-stopped\\), job-state-reasons media-empty", true},
+  };
+  const std::pair<std::string, std::string> notas[] = {{"imprimeDANFENFCe", NFCeComQRCode()},
+                                                       {"imprimeDANFENM", NotaManual()}};
+  test::TempDir pdfs;
+  for (const Caso& c : casos) {
+    r.cups.Progresso(c.progresso);
+    for (const auto& [operacao, xml] : notas) {
+      SCOPED_TRACE(operacao + " " + std::to_string(&c - casos));
+      const size_t impressos = r.cups.Trabalhos().size(), pedidos = r.cups.Operacoes().size();
+      const std::string resposta = s.Ret(operacao, ParametrosA4(operacao, xml));
+      const auto ops = r.cups.Operacoes();
+      const std::vector<int> novas(ops.begin() + static_cast<std::ptrdiff_t>(pedidos), ops.end());
+      const auto conta = [&](int op) { return std::count(novas.begin(), novas.end(), op); };
+      // Each state after the first was asked for.
+      EXPECT_GE(conta(Cups::kGetJobAttributes), static_cast<std::ptrdiff_t>(c.progresso.size()) - 1);
+      EXPECT_EQ(conta(Cups::kCancelJob), c.retirado ? 1 : 0);
+      if (c.causa.empty()) {
+        EXPECT_EQ(resposta, "OK");
+        const auto trabalhos = r.cups.Trabalhos();
+        ASSERT_EQ(trabalhos.size(), impressos + 1);
+        const std::string pdf = pdfs / "impresso.pdf";
+        test::WriteFile(pdf, trabalhos.back().Documento);
+        const auto linhas = LinhasDoPdf(pdf);
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), "Valor a pagar R$ 10,00"), linhas.end()) << JuntaLinhas(linhas);
+        continue;
+      }
+      const std::string prefixo = PrefixoA4(operacao) + "Erro ao imprimir em \"TM-T20\": ";
+      ASSERT_EQ(resposta.rfind(prefixo, 0), 0u) << resposta;
+      EXPECT_FALSE(test::RegexBusca(resposta.substr(prefixo.size()),
+                                    "^o trabalho [0-9]+ no servidor de impressão 127\\.0\\.0\\.1:" +
+                                        std::to_string(r.cups.Porta()) + " " + c.causa + "$")
+                       .empty())
+          << resposta;
+      EXPECT_NE(s.Logs().find(resposta.substr(PrefixoA4(operacao).size())), std::string::npos) << resposta;
+      EXPECT_EQ(r.cups.Trabalhos().size(), impressos);
+    }
+  }
 }
 
 // A print server that answers one byte a second: the whole A4 print is bounded, not each read

@@ -188,6 +188,11 @@ std::vector<int> CupsFalso::Operacoes() const {
   return operacoes_;
 }
 
+void CupsFalso::Progresso(std::vector<Estado> pEstados) {
+  std::lock_guard guarda(lock_);
+  progresso_ = std::move(pEstados);
+}
+
 void CupsFalso::Falha(Modo pModo, int pOperacao, std::size_t pBytes) {
   std::lock_guard guarda(lock_);
   modo_ = pModo;
@@ -329,8 +334,9 @@ void CupsFalso::Atende(int fd) {
     if (impresso) {
       std::lock_guard guarda(lock_);
       if (aguardada) --respondendo_;
-      // The job's document arrived and its answer went out: it prints.
+      // The answer that tells the job completed went out: it prints.
       if (enviada) trabalhos_.push_back(abertos_[*impresso]);
+      else andamentos_[*impresso].Impresso = false;
       sinal_.notify_all();
     }
     if (!enviada) return;
@@ -353,25 +359,45 @@ std::string CupsFalso::Responde(const std::string& b, std::optional<size_t>& pIm
   std::string grupo;
   bool ok = false;
   std::lock_guard guarda(lock_);
-  // A job whose document is in prints once the connection has written the answer.
-  auto guarda_documento = [&](size_t i) {
-    abertos_[i].Documento = documento;
-    pImpresso = i;
-  };
   const bool comDocumento = op == kPrintJob || op == kSendDocument;
   const bool estadoDado =
       estadoTrabalho_ != 0 && (operacaoEstado_ == op || (operacaoEstado_ == kComDocumento && comDocumento));
-  // The job's state as this answer tells it; false when the job is over without printing.
-  auto grupoDoTrabalho = [&](int id, int estado, const char* motivo) {
-    const std::string motivoDito = estadoDado ? motivoEstado_ : motivo;
-    if (estadoDado) estado = estadoTrabalho_;
+  // The job's attributes group: the state given for this operation, else the job's own, which
+  // the job keeps from then on. An answer that tells it completed with its document in
+  // prints it (as one that tells nothing does, the job going on as its own state says).
+  auto grupoDoTrabalho = [&](size_t i, const Estado& proprio) {
+    const int id = static_cast<int>(i + 1);
+    Andamento& a = andamentos_[i];
+    const Estado dito = estadoDado ? Estado{estadoTrabalho_, motivoEstado_} : proprio;
     grupo += '\x02';
     AtributoIpp(grupo, 0x21, "job-id", InteiroIpp(id));
     AtributoIpp(grupo, 0x45, "job-uri", "ipp://localhost/jobs/" + std::to_string(id));
-    if (estado < 0) return true;  // a server that does not tell
-    AtributoIpp(grupo, 0x23, "job-state", InteiroIpp(estado));
-    AtributoIpp(grupo, 0x44, "job-state-reasons", motivoDito);
-    return estado != 7 && estado != 8;
+    if (dito.Codigo < 0) {  // a server that does not tell
+      a.Atual = proprio;
+    } else {
+      AtributoIpp(grupo, 0x23, "job-state", InteiroIpp(dito.Codigo));
+      AtributoIpp(grupo, 0x44, "job-state-reasons", dito.Motivo);
+      a.Atual = dito;
+    }
+    if (a.Atual.Codigo == 7 || a.Atual.Codigo == 8) abertos_[i].Documento.clear();
+    if (a.ComDocumento && a.Atual.Codigo == 9 && !a.Impresso) {
+      a.Impresso = true;
+      pImpresso = i;
+    }
+  };
+  // The document arrived: the job starts its progress.
+  auto chegouDocumento = [&](size_t i) {
+    abertos_[i].Documento = documento;
+    Andamento& a = andamentos_[i];
+    a.ComDocumento = true;
+    a.Progresso = progresso_;
+    a.Passo = 0;
+    return a.Progresso.empty() ? Estado{9, "job-completed-successfully"} : a.Progresso.front();
+  };
+  auto trabalhoPedido = [&]() -> std::optional<size_t> {
+    const int id = InteiroDoValor(atributo("job-id"));
+    if (id < 1 || id > static_cast<int>(abertos_.size())) return std::nullopt;
+    return static_cast<size_t>(id - 1);
   };
   if (!mensagem) {
     ok = false;
@@ -383,20 +409,26 @@ std::string CupsFalso::Responde(const std::string& b, std::optional<size_t>& pIm
     ImpressoraIpp(grupo, conhecida->first, conhecida->second);
   } else if ((op == kCreateJob || op == kPrintJob) && conhecida) {
     abertos_.push_back({impressora, atributo("job-name"), ""});
-    const int id = static_cast<int>(abertos_.size());
+    andamentos_.emplace_back();
+    const size_t i = abertos_.size() - 1;
     ok = true;
-    const bool segue = op == kPrintJob ? grupoDoTrabalho(id, 9, "job-completed-successfully")
-                                       : grupoDoTrabalho(id, 3, "none");
-    if (op == kPrintJob && segue) guarda_documento(abertos_.size() - 1);
-  } else if (op == kSendDocument || op == kCancelJob) {
-    const int id = InteiroDoValor(atributo("job-id"));
-    if (id >= 1 && id <= static_cast<int>(abertos_.size())) {
+    grupoDoTrabalho(i, op == kPrintJob ? chegouDocumento(i) : Estado{3, "none"});
+  } else if (op == kSendDocument || op == kCancelJob || op == kGetJobAttributes) {
+    if (const auto i = trabalhoPedido()) {
       ok = true;
-      const size_t i = static_cast<size_t>(id - 1);
-      const bool segue = op == kSendDocument ? grupoDoTrabalho(id, 9, "job-completed-successfully")
-                                             : grupoDoTrabalho(id, 7, "job-canceled-by-user");
-      if (op == kSendDocument && segue) guarda_documento(i);
-      else abertos_[i].Documento.clear();
+      Andamento& a = andamentos_[*i];
+      if (op == kSendDocument) {
+        grupoDoTrabalho(*i, chegouDocumento(*i));
+      } else if (op == kCancelJob) {
+        grupoDoTrabalho(*i, Estado{7, "job-canceled-by-user"});
+      } else {
+        if (a.ComDocumento && !a.Progresso.empty() && a.Atual.Codigo != 7 && a.Atual.Codigo != 8 &&
+            a.Atual.Codigo != 9 && a.Passo + 1 < a.Progresso.size())
+          ++a.Passo;
+        const bool segue = a.ComDocumento && !a.Progresso.empty() && a.Atual.Codigo != 7 && a.Atual.Codigo != 8 &&
+                           a.Atual.Codigo != 9;
+        grupoDoTrabalho(*i, segue ? a.Progresso[a.Passo] : a.Atual);
+      }
     }
   }
   std::string r = {2, 0};

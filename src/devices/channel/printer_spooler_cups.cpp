@@ -1,9 +1,12 @@
 #include <cups/cups.h>
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 
 #include "core/servidor_impressao.h"
 #include "devices/channel/printer_spooler.h"
+#include "devices/factory/zuzi_helper.h"
 
 namespace vx::devices {
 
@@ -22,23 +25,51 @@ core::TIpp PedidoDaImpressora(ipp_op_t pOperacao, const std::string& pImpressora
   return pedido;
 }
 
-// Why a job the server answered did not print: the server aborted it (job-state 8) or it was
-// canceled (7), whatever the answer's status; empty while it goes on (pending, held,
-// processing, stopped or completed). The answer that ends a job must state it: a job whose
-// state the server does not tell is not taken for printed.
-std::string TrabalhoNaoImpresso(ipp_t* pResposta, const core::TConexaoImpressao& pConexao, int pJobId,
-                                bool pEstadoExigido) {
-  const std::string trabalho = "o trabalho " + std::to_string(pJobId) + " no servidor de impressão " + pConexao.Servidor();
-  ipp_attribute_t* estado = ippFindAttribute(pResposta, "job-state", IPP_TAG_ENUM);
-  if (!estado) return pEstadoExigido ? trabalho + " ficou sem estado informado (job-state)" : std::string();
-  const int e = ippGetInteger(estado, 0);
-  if (e != IPP_JSTATE_CANCELED && e != IPP_JSTATE_ABORTED) return {};
-  std::string motivos;
+// Between two questions about a job that goes on.
+constexpr std::chrono::milliseconds kIntervaloEstadoTrabalho{250};
+
+// The job's state as an answer tells it (0 when it does not), and its reasons.
+struct TEstadoTrabalho {
+  int Estado = 0;
+  std::string Motivos;
+  bool Terminou() const {
+    return Estado == IPP_JSTATE_CANCELED || Estado == IPP_JSTATE_ABORTED || Estado == IPP_JSTATE_COMPLETED;
+  }
+  std::string Texto() const {
+    return "job-state " + std::to_string(Estado) + " (" + ippEnumString("job-state", Estado) + "), job-state-reasons " +
+           (Motivos.empty() ? "none" : Motivos);
+  }
+};
+
+TEstadoTrabalho EstadoNaResposta(ipp_t* pResposta) {
+  TEstadoTrabalho e;
+  if (ipp_attribute_t* estado = ippFindAttribute(pResposta, "job-state", IPP_TAG_ENUM)) e.Estado = ippGetInteger(estado, 0);
   if (ipp_attribute_t* r = ippFindAttribute(pResposta, "job-state-reasons", IPP_TAG_KEYWORD))
     for (int i = 0; i < ippGetCount(r); ++i)
-      if (const char* m = ippGetString(r, i, nullptr)) motivos += (motivos.empty() ? "" : ",") + std::string(m);
-  return trabalho + " não foi impresso: job-state " + std::to_string(e) + " (" + ippEnumString("job-state", e) +
-         "), job-state-reasons " + (motivos.empty() ? "none" : motivos);
+      if (const char* m = ippGetString(r, i, nullptr)) e.Motivos += (e.Motivos.empty() ? "" : ",") + std::string(m);
+  return e;
+}
+
+std::string NomeDoTrabalho(const core::TConexaoImpressao& pConexao, int pJobId) {
+  return "o trabalho " + std::to_string(pJobId) + " no servidor de impressão " + pConexao.Servidor();
+}
+
+// Why a job the server answered did not print: the server aborted it (job-state 8) or it was
+// canceled (7), whatever the answer's status; empty while it goes on (pending, held,
+// processing, stopped) or once completed. An answer that must state the job's state and does
+// not is no print either.
+std::string TrabalhoNaoImpresso(const TEstadoTrabalho& pEstado, const core::TConexaoImpressao& pConexao, int pJobId,
+                                bool pEstadoExigido) {
+  if (pEstado.Estado == 0)
+    return pEstadoExigido ? NomeDoTrabalho(pConexao, pJobId) + " ficou sem estado informado (job-state)" : std::string();
+  if (pEstado.Estado != IPP_JSTATE_CANCELED && pEstado.Estado != IPP_JSTATE_ABORTED) return {};
+  return NomeDoTrabalho(pConexao, pJobId) + " não foi impresso: " + pEstado.Texto();
+}
+
+// How long a job the server took may stay unfinished before the print answers so: the
+// settings file's value, within a minute.
+std::chrono::seconds EsperaConclusaoTrabalho() {
+  return std::chrono::seconds(std::clamp(TVexollZUZiHelper::GetEsperaConclusaoTrabalho(), 1, 59));
 }
 
 // A job on the connection that found its printer, so that the printer's look-up and the job
@@ -69,7 +100,8 @@ class TCupsJob : public TPrinterSpooler::TJob {
       error = "o servidor de impressão não informou o número do trabalho";
       return false;
     }
-    if (std::string motivo = TrabalhoNaoImpresso(resposta.get(), *fConexao, fJobId, false); !motivo.empty()) {
+    if (std::string motivo = TrabalhoNaoImpresso(EstadoNaResposta(resposta.get()), *fConexao, fJobId, false);
+        !motivo.empty()) {
       fFinished = true;  // the server ended it: nothing to withdraw
       error = std::move(motivo);
       return false;
@@ -87,13 +119,32 @@ class TCupsJob : public TPrinterSpooler::TJob {
     ippAddString(pedido.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, fFormat.c_str());
     ippAddBoolean(pedido.get(), IPP_TAG_OPERATION, "last-document", 1);
     core::TIpp resposta = fConexao->Troca(pedido.get(), Recurso(), fDocument);
-    // Printed only when the server said it took the whole document and the job goes on.
     if (!resposta || !fConexao->Falha().empty()) return Fail(error);
-    std::string motivo = TrabalhoNaoImpresso(resposta.get(), *fConexao, fJobId, true);
-    // A job the server ended is not withdrawn; one whose state is untold is.
-    fFinished = motivo.empty() || ippFindAttribute(resposta.get(), "job-state", IPP_TAG_ENUM);
-    if (motivo.empty()) return true;
-    error = std::move(motivo);
+    // Printed only once the server tells the job completed: a job it keeps pending or
+    // processing is asked after until it ends or the wait runs out.
+    TEstadoTrabalho estado = EstadoNaResposta(resposta.get());
+    const auto espera = EsperaConclusaoTrabalho();
+    const auto inicio = std::chrono::steady_clock::now();
+    while (estado.Estado != 0 && !estado.Terminou()) {
+      const auto passou = std::chrono::steady_clock::now() - inicio;
+      if (passou >= espera) break;
+      const auto pausa = std::min<std::chrono::steady_clock::duration>(kIntervaloEstadoTrabalho, espera - passou);
+      if (!fConexao->Pausa(std::chrono::ceil<std::chrono::milliseconds>(pausa))) return Fail(error);
+      core::TIpp consulta = Pedido(IPP_OP_GET_JOB_ATTRIBUTES);
+      static const char* const kAtributos[] = {"job-state", "job-state-reasons"};
+      ippAddStrings(consulta.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kAtributos);
+      resposta = fConexao->Troca(consulta.get(), Recurso());
+      if (!resposta || !fConexao->Falha().empty()) return Fail(error);
+      estado = EstadoNaResposta(resposta.get());
+    }
+    // A job the server ended is not withdrawn; one whose state is untold or that never ended
+    // is, so that nothing the answer calls unprinted comes out later.
+    fFinished = estado.Terminou();
+    if (estado.Estado == IPP_JSTATE_COMPLETED) return true;
+    error = TrabalhoNaoImpresso(estado, *fConexao, fJobId, true);
+    if (error.empty())
+      error = NomeDoTrabalho(*fConexao, fJobId) + " não foi concluído em " + std::to_string(espera.count()) +
+              " s: " + estado.Texto();
     return false;
   }
 

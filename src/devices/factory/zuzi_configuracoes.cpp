@@ -17,5 +17,6 @@ int32_t TVexollZUZiHelper::GetTimeZoneModoDeteccao() { return LeInteiro("Sefaz",
 std::string TVexollZUZiHelper::GetVersaoQRCodeIni() { return LeTexto("Sefaz", "versao_qrcode", ""); }
 bool TVexollZUZiHelper::GetCamposFatObrigatorios() { return LeBooleano("Sefaz", "campos_fat_obrigatorios", true); }
 platform::TDateTime TVexollZUZiHelper::GetDataNT2018_005_vICMSSubstituto() { return LeData("Sefaz", "nt_2018_005_vicmssubstituto", 0); }
+int32_t TVexollZUZiHelper::GetEsperaConclusaoTrabalho() { return LeInteiro("Impressao", "EsperaConclusaoTrabalho", 30); }
 
 }  // namespace vx::devices
