@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/http/answers.h"
 #include "platform/http/handler_memory.h"
@@ -181,6 +182,7 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
     if (!ec && headBytes > kMaxHeader) ec = http::error::header_limit;
     if (ec) return Refuse(ec);
     auto& req = parser_->get();
+    if (const auto status = TransferCodingRefusal(req)) return Refuse(*status);
     if (beast::iequals(req[http::field::expect], "100-continue")) {
       http::response<http::empty_body> cont{http::status::continue_, req.version()};
       beast::error_code wec;
@@ -256,6 +258,28 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
              ec != http::error::partial_message)
       status = http::status::bad_request;
     else return Close();
+    Refuse(status);
+  }
+
+  // The transfer codings of a request, which the parser reads as chunked only when chunked is
+  // the last: a body whose codings do not end with chunked has no length to read it by (the
+  // bytes that follow would be taken for the next request), so it is refused 400 before any of
+  // it is read, and the connection closed; chunked after another coding, which the service does
+  // not undo, is refused 501.
+  static std::optional<http::status> TransferCodingRefusal(const Request::header_type& req) {
+    std::vector<std::string> codings;
+    const auto fields = req.equal_range(http::field::transfer_encoding);
+    for (auto field = fields.first; field != fields.second; ++field)
+      for (const auto coding : http::token_list{field->value()}) codings.emplace_back(coding);
+    if (codings.empty() && req.count(http::field::transfer_encoding) == 0) return std::nullopt;
+    if (codings.empty() || !beast::iequals(codings.back(), "chunked")) return http::status::bad_request;
+    for (size_t i = 0; i + 1 < codings.size(); ++i)
+      if (beast::iequals(codings[i], "chunked")) return http::status::bad_request;
+    if (codings.size() > 1) return http::status::not_implemented;
+    return std::nullopt;
+  }
+
+  void Refuse(http::status status) {
     parser_.reset();
     Release();
     buffer_.consume(buffer_.size());

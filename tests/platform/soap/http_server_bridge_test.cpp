@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <fstream>
 #include <thread>
 
@@ -308,6 +309,48 @@ TEST_F(HttpServerBridgeTest, BadRequestsAreAnsweredAndTheServerGoesOn) {
   auto ok = Client().Post("/soap/ISoapTeste", Envelope(Soap::V11, "Soma", "<a>2</a><b>3</b>"), "text/xml");
   ASSERT_TRUE(ok);
   EXPECT_EQ(XmlProbe(ok->body).Text("//return"), "5");
+}
+
+// A body is read by its transfer codings only when chunked is the last of them: otherwise its
+// length is unknown, and the request is refused 400 at once, before any of it is read, and the
+// connection closed (what was sent after the head is never taken for a request). Chunked after a
+// coding the service does not undo is refused 501. The codings are read case-blind, across
+// header lines.
+TEST_F(HttpServerBridgeTest, ABodyWhoseCodingsDoNotEndWithChunkedIsRefusedAtOnce) {
+  const std::string corpo = Envelope(Soap::V11, "Soma", "<a>2</a><b>3</b>");
+  std::ostringstream tamanho;
+  tamanho << std::hex << corpo.size();
+  const std::string emPedacos = tamanho.str() + "\r\n" + corpo + "\r\n0\r\n\r\n";
+  const struct {
+    std::string Campos;
+    const char* Status;
+  } casos[] = {
+      {"Transfer-Encoding: chunked, identity\r\n", "400"},
+      {"Transfer-Encoding: identity\r\n", "400"},
+      {"Transfer-Encoding: gzip\r\n", "400"},
+      {"Transfer-Encoding: chunked, chunked\r\n", "400"},
+      {"Transfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\n", "400"},
+      {"Transfer-Encoding: \r\n", "400"},
+      {"Transfer-Encoding: gzip, chunked\r\n", "501"},
+      {"Transfer-Encoding: identity\r\nTransfer-Encoding: chunked\r\n", "501"},
+      {"Transfer-Encoding: chunked\r\n", "200"},
+      {"Transfer-Encoding: CHUNKED\r\n", "200"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Campos);
+    RawConnection conexao(Port());
+    ASSERT_TRUE(conexao.Connected());
+    ASSERT_TRUE(conexao.Send("POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\n" + c.Campos +
+                             "\r\n" + emPedacos));
+    const std::string resposta = conexao.Receive();
+    EXPECT_EQ(resposta.substr(0, 12), std::string("HTTP/1.1 ") + c.Status) << resposta;
+    if (std::string(c.Status) == "200") {
+      EXPECT_EQ(XmlProbe(resposta.substr(resposta.find("\r\n\r\n") + 4)).Text("//return"), "5");
+    } else {
+      // Nothing more: the bytes after the head were no request of their own.
+      EXPECT_EQ(conexao.Receive(), "");
+    }
+  }
 }
 
 TEST_F(HttpServerBridgeTest, PortInUseFailsWithTheListenersErrorAndLeavesNothingRunning) {
