@@ -38,14 +38,17 @@ struct Modelo {
   std::vector<QuadroBalanca> Estados;
 };
 
-// Saturno: the weight in kilograms, two integer digits, a decimal comma and three decimals,
-// ended by CR (an LF may follow). The scale may send its digits with bit 7 set (B0h to B9h).
-// A state takes the weight's six places, filled with its letter: I unstable, N negative,
-// S overload. The manual gives neither the field's width nor the states' form; this is the
-// reading chosen (the width of the frames the stores' scales were seen sending: "01,234" CR).
+// Saturno: the weight in kilograms, one to five integer digits, a decimal comma and three
+// decimals (nine characters at most, the width its reader takes), ended by CR (an LF may
+// follow). The scale may send its digits with bit 7 set (B0h to B9h). A state takes six
+// places, filled with its letter: I unstable, N negative, S overload. The manual gives
+// neither the integer digits' count nor the states' form; this is the reading chosen: the
+// stores' scales were seen sending "01,234" CR (the default form), and the reader's nine
+// characters hold five integer digits.
 QuadroBalanca Saturno(int64_t gramas, uint32_t variante) {
-  std::string campo = Digitos(gramas, 2, ',');
-  for (size_t i = 0; i < campo.size(); ++i)
+  static const int kInteiros[] = {2, 1, 3, 4, 5};
+  std::string campo = Digitos(gramas, kInteiros[(variante >> 8) % 5], ',');
+  for (size_t i = 0; i < campo.size() && i < 6; ++i)
     if (variante & (1u << i) && campo[i] != ',') campo[i] = static_cast<char>(campo[i] - '0' + 0xB0);
   return {campo + CR + (variante & 0x40 ? LF : ""), "\x05", static_cast<double>(gramas) / 1000};
 }
@@ -53,11 +56,14 @@ QuadroBalanca Saturno(int64_t gramas, uint32_t variante) {
 // Micheletti: a frame of ten characters, the weight in the last seven (kilograms with three
 // decimals and a decimal comma, right-aligned: zeros or blanks before it). The first three are
 // the scale's header, which the manual does not detail: the fake sends an STX and two status
-// characters, none of them read. No line end follows.
+// characters, none of them read. No line end follows. A scale may also leave out the weight's
+// leading zeros, sending a shorter frame (its reader takes "the first ten" characters, as
+// many as came).
 QuadroBalanca Micheletti(int64_t gramas, uint32_t variante) {
   static const char* const kCabecalhos[] = {"AB", "  ", "00", "P0"};
   std::string campo = Digitos(gramas, 3, ',');
   if (variante & 4) campo = ZerosEmBranco(campo);
+  if (variante & 8) campo = SemZeros(Digitos(gramas, 3, ','));
   return {STX + kCabecalhos[variante & 3] + campo, "\x05", static_cast<double>(gramas) / 1000};
 }
 
@@ -121,12 +127,19 @@ QuadroBalanca AFTS(int64_t g, uint32_t) {
 // Alfa: ten characters, four header characters (not detailed by the manual; the fake's are
 // letters), then the weight in units of 10 g in six digits; nothing before or after.
 QuadroBalanca Alfa(int64_t n, uint32_t) { return {"ABCD" + Digitos(n, 3, 0), ENQ, static_cast<double>(n) / 100}; }
-// Weightech WT1000: LF, then 25 characters: the state (0 stable), 17 blanks, the weight.
-QuadroBalanca WT1000(int64_t g, uint32_t) { return Kg(LF + "0" + std::string(17, ' ') + Digitos(g, 3, ','), ENQ, g); }
+// Weightech WT1000: LF, then 25 characters: the state (0 stable), 17 blanks, the weight. Its
+// reader takes the record after the LF, or the whole answer when there is none: a scale that
+// sends no LF is a form too.
+QuadroBalanca WT1000(int64_t g, uint32_t v) {
+  return Kg((v & 1 ? "" : LF) + "0" + std::string(17, ' ') + Digitos(g, 3, ','), ENQ, g);
+}
 // Marel CG62XL: STX, 13 characters, the weight in nine.
 QuadroBalanca Marel(int64_t g, uint32_t) { return Kg(STX + std::string(13, 'x') + Digitos(g, 5, ','), ENQ, g); }
-// Weightech WT3000_ABS: LF, then 16 characters: the state, six blanks, the weight, two blanks.
-QuadroBalanca WT3000ABS(int64_t g, uint32_t) { return Kg(LF + "0      " + Digitos(g, 3, ',') + "  ", ENQ, g); }
+// Weightech WT3000_ABS: LF, then 16 characters: the state, six blanks, the weight, two blanks
+// (the LF may be left out, as for the WT1000).
+QuadroBalanca WT3000ABS(int64_t g, uint32_t v) {
+  return Kg((v & 1 ? "" : LF) + "0      " + Digitos(g, 3, ',') + "  ", ENQ, g);
+}
 // Toledo 2090N: STX, a digit, the status (a: none), a digit, the weight in grams (six
 // digits), the tare (six), ETX.
 QuadroBalanca Toledo2090N(int64_t g, uint32_t) { return Kg(STX + "0a0" + Digitos(g, 3, 0) + "000000" + ETX, ENQ, g); }
@@ -158,7 +171,7 @@ QuadroBalanca Trentin(int64_t g, uint32_t) { return Kg(STX + "A" + Digitos(g, 4,
 const std::map<std::string, Modelo>& Modelos() {
   static const std::map<std::string, Modelo> modelos = {
       {"balSaturno",
-       {99999, Saturno, {{"IIIIII" + CR, "\x05", -1}, {"NNNNNN" + CR, "\x05", -2}, {"SSSSSS" + CR, "\x05", -10}}}},
+       {99999999, Saturno, {{"IIIIII" + CR, "\x05", -1}, {"NNNNNN" + CR, "\x05", -2}, {"SSSSSS" + CR, "\x05", -10}}}},
       {"balMicheletti", {999999, Micheletti, {}}},
       {"balWeighTRUTest", {9999999, WeighTRUTest, {{"[U]", "{RW}", -1}}}},
       {"balFilizola", {99999, Filizola, {}}},

@@ -24,11 +24,14 @@ std::string NomeModeloBAL(TZUZiBALModelo pModelo);
 bool ModeloBALComTara(TZUZiBALModelo pModelo);
 // How the model's frame is found in an answer: from its start byte (Inicio, 0 for none), or
 // by its shape (Forma, a PCRE2 pattern over the bytes, null for none), the answer in which the
-// shape fits nowhere, or that holds two different frames, reading SemQuadro.
+// shape fits nowhere, or that holds two different frames, reading SemQuadro. A frame is whole
+// once the answer fits Completo (null: once the shape fits); until then, the reading of an
+// answer goes on reading what the line brings, up to the end of its wait.
 struct TQuadroModeloBAL {
   char Inicio;
   const char* Forma;
   double SemQuadro;
+  const char* Completo;
 };
 const TQuadroModeloBAL& QuadroModeloBAL(TZUZiBALModelo pModelo);
 // A new driver of the model for the component (the base driver outside the table), with the

@@ -60,6 +60,14 @@ class TFormaQuadroBAL {
     }
     return quadros;
   }
+  // The shape fits somewhere in the answer.
+  bool Cabe(const std::string& pResposta) const {
+    std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> dados(
+        pcre2_match_data_create_from_pattern(fCodigo, nullptr), &pcre2_match_data_free);
+    if (!dados) throw std::bad_alloc();
+    return pcre2_match(fCodigo, reinterpret_cast<PCRE2_SPTR>(pResposta.data()), pResposta.size(), 0, 0, dados.get(),
+                       nullptr) >= 0;
+  }
 
  private:
   pcre2_code* fCodigo = nullptr;
@@ -133,11 +141,37 @@ void TZUZiBALClass::GravarLogLeitura() {
             RotuloRespostaLog() + fpUltimaResposta + ComplementoLogLeitura());
 }
 
+bool TZUZiBALClass::QuadroInteiro(const std::string& pResposta) const {
+  if (!fpFormaQuadro) return true;
+  return fpQuadroCompleto ? fpQuadroCompleto->Cabe(pResposta) : fpFormaQuadro->Cabe(pResposta);
+}
+
+std::string TZUZiBALClass::LeRespostaInteira(int32_t pTimeOut) {
+  using Relogio = std::chrono::steady_clock;
+  const auto prazo = Relogio::now() + std::chrono::milliseconds(std::max(pTimeOut, 0));
+  std::string resposta = fpDevice->LeString(pTimeOut, 0, "");
+  while (!QuadroInteiro(resposta)) {
+    const auto restante = std::chrono::duration_cast<std::chrono::milliseconds>(prazo - Relogio::now()).count();
+    if (restante <= 0) break;
+    std::string mais;
+    try {
+      mais = fpDevice->LeString(static_cast<int32_t>(restante), 0, "");
+    } catch (const std::exception&) {
+      // The wait ended (or the line failed) on a frame not yet whole: what came is read as
+      // it is, and a frame cut short reads as no frame.
+      break;
+    }
+    if (mais.empty()) break;
+    resposta += mais;
+  }
+  return resposta;
+}
+
 void TZUZiBALClass::LeSerial(int32_t pTimeOut) {
   fpUltimoPesoLido = 0;
   fpUltimaResposta.clear();
   try {
-    fpUltimaResposta = fpDevice->LeString(pTimeOut, 0, "");
+    fpUltimaResposta = LeRespostaInteira(pTimeOut);
     GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
     fpUltimoPesoLido = InterpretaResposta(fpUltimaResposta);
   } catch (const std::exception&) {
@@ -233,6 +267,7 @@ double TZUZiBALClass::InterpretarRepostaPeso(const std::string& pResposta) {
 void TZUZiBALClass::SetQuadro(const TQuadroModeloBAL& pQuadro) {
   fpInicioQuadro = pQuadro.Inicio;
   fpFormaQuadro = pQuadro.Forma ? std::make_shared<const TFormaQuadroBAL>(pQuadro.Forma) : nullptr;
+  fpQuadroCompleto = pQuadro.Completo ? std::make_shared<const TFormaQuadroBAL>(pQuadro.Completo) : nullptr;
   fpSemQuadro = pQuadro.SemQuadro;
 }
 

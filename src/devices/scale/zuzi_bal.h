@@ -109,6 +109,13 @@ class TZUZiBALClass {
   // What comes between the weight and the answer in that line.
   virtual std::string RotuloRespostaLog() const { return " - Resposta: "; }
   void GravarLogLeitura();
+  // The answer holds a whole frame of the model (any answer does for a model without a shape).
+  bool QuadroInteiro(const std::string& pResposta) const;
+  // One answer: what the line brings first, and what it brings after while the answer holds
+  // no whole frame, until the wait of pTimeOut ends. A scale's frame may come in pieces; a
+  // piece read alone would be another weight (the first digits of the weight, or a field
+  // without its last digits).
+  std::string LeRespostaInteira(int32_t pTimeOut);
   // Reads pQuantas answers ended by CR, each logged and interpreted, and keeps the last one
   // read: the weight is the last value when the last three agree, else -1 (unstable).
   // Channel errors propagate.
@@ -128,6 +135,9 @@ class TZUZiBALClass {
   // The shape of this model's frames when they have no start mark (none otherwise), and the
   // reading of an answer where it finds no frame.
   std::shared_ptr<const TFormaQuadroBAL> fpFormaQuadro;
+  // What an answer must fit for its frame to be whole, when the shape also admits shorter
+  // answers (none: once the shape fits).
+  std::shared_ptr<const TFormaQuadroBAL> fpQuadroCompleto;
   double fpSemQuadro = 0;
 };
 

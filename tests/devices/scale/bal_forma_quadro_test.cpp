@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <regex>
 
 #include "core/settings/paths.h"
 #include "devices/cliente_zeep.h"
@@ -65,8 +66,10 @@ TEST_F(ZUZiBALFormaZeep, BytesAroundAFrameNeverMakeAnotherWeight) {
     double Peso;  // the frame's weight; a reading may also refuse the answer (0 or a code)
   };
   const CasoForma casos[] = {
-      {"balSaturno", saturno.Pedido, "7" + saturno.Bytes, 1.234},
-      {"balSaturno", saturno.Pedido, "77" + saturno.Bytes, 1.234},
+      // Digits before Saturno's field are its own: the scale's nine characters are one number.
+      {"balSaturno", saturno.Pedido, "7" + saturno.Bytes, 701.234},
+      {"balSaturno", saturno.Pedido, "77" + saturno.Bytes, 7701.234},
+      {"balSaturno", saturno.Pedido, "\x02" + saturno.Bytes, 1.234},
       {"balSaturno", saturno.Pedido, saturno.Bytes + "7", 1.234},
       {"balWeighTRUTest", tru.Pedido, "7" + tru.Bytes, 12.345},
       {"balWeighTRUTest", tru.Pedido, tru.Bytes + "7", 12.345},
@@ -121,6 +124,33 @@ class LeitorModeloForma {
   std::unique_ptr<TZUZiBAL> bal_;
 };
 
+// The bytes before and after a frame that are no noise but part of the frame as the Part reads
+// it: digits before a Saturno field (its nine characters are one number); anything
+// before a Weightech record sent without its LF (the record is then the whole answer, and an
+// LF before it would start another one); anything after a Micheletti frame shorter than ten
+// characters (its first ten are the frame).
+bool RuidoFazParteDoQuadro(const std::string& modelo, const std::string& antes, const std::string& quadro,
+                           const std::string& depois) {
+  if (modelo == "balSaturno") {
+    // Noise that holds a frame of its own (digits, a separator, digits, a line end) is a
+    // weighing the line brought.
+    static const std::regex kQuadroNoRuido("[0-9\\xB0-\\xB9][.,][0-9\\xB0-\\xB9][^\\r\\n]*[\\r\\n]");
+    if (std::regex_search(antes, kQuadroNoRuido) || std::regex_search(depois, kQuadroNoRuido)) return true;
+    // After the noise's last line end, a digit starts a frame of its own that the frame's
+    // line end closes ("7E" before it is the weight 7 and its status).
+    const size_t fim = antes.find_last_of("\r\n]");
+    for (size_t i = fim == std::string::npos ? 0 : fim + 1; i < antes.size(); ++i) {
+      const auto c = static_cast<unsigned char>(antes[i]);
+      if ((c >= '0' && c <= '9') || (c >= 0xB0 && c <= 0xB9)) return true;
+    }
+    return false;
+  }
+  if ((modelo == "balWeightechWT1000" || modelo == "balWeightechWT3000_ABS") && quadro[0] != '\n')
+    return !antes.empty();
+  if (modelo == "balMicheletti" && quadro.size() < 10) return !depois.empty();
+  return false;
+}
+
 // The invariant: the frame's weight (or code), or 0, or a code; never another number.
 ::testing::AssertionResult PesoOuRecusaForma(double lido, double verdadeiro) {
   if (lido == verdadeiro || lido == 0 || test::CodigoBalanca(lido)) return ::testing::AssertionSuccess();
@@ -151,6 +181,7 @@ TEST(ZUZiBALFormaQuadro, NoiseAroundAFrameIsTheFramesWeightOrARefusal) {
     // A model stops at its third failure: each is printed with its case and seed.
     size_t falhas = 0;
     auto confere = [&](const std::string& antes, const test::QuadroBalanca& q, const std::string& depois) {
+      if (RuidoFazParteDoQuadro(modelo, antes, q.Bytes, depois)) return true;
       const double lido = leitor.Le(antes + q.Bytes + depois);
       const auto r = antes.empty() && depois.empty()
                          ? (lido == q.Peso ? ::testing::AssertionSuccess()
@@ -192,7 +223,8 @@ TEST(ZUZiBALFormaQuadro, BytesThatHoldNoFrameAreNoWeight) {
     std::string Alfabeto;  // what the noise is drawn from: the model's frame cannot end in it
   };
   // Saturno ends its frames with CR or LF (or the texts "[CR]", "[LF]", whose "]" is left out); Weigh
-  // TRU-Test with "]". Micheletti's frame is its ten characters: noise of another length.
+  // TRU-Test with "]". Micheletti's frame is its first ten characters, or the whole answer
+  // when shorter: noise of more than ten.
   const SemQuadro modelos[] = {
       {"balSaturno", "0123456789,.\x02\x03[EIOUNS- \xB0\xB5\xFE"},
       {"balWeighTRUTest", "0123456789,.\r\n\x02\x03[EIOU- \xB5\xFE"},
@@ -210,7 +242,7 @@ TEST(ZUZiBALFormaQuadro, BytesThatHoldNoFrameAreNoWeight) {
     }
     for (uint64_t i = 0; i < casos; ++i) {
       std::string r = test::RuidoAleatorio(gerador, m.Alfabeto, ruido + 12);
-      if (m.Modelo == "balMicheletti" && r.size() == 10) r += "0";
+      if (m.Modelo == "balMicheletti" && r.size() <= 10) r.append(11 - r.size(), '0');
       const double lido = leitor.Le(r);
       ASSERT_TRUE(lido == 0 || test::CodigoBalanca(lido))
           << m.Modelo << " read " << lido << " from [" << platform::BytesToHex(r) << "], seed " << semente;
@@ -242,6 +274,7 @@ TEST_F(ZUZiBALFormaZeep, SeededNoiseAroundEveryModelsFrameThroughTheCompleteRead
       if (q.Pedido.empty()) break;
       const std::string antes = test::RuidoAleatorio(gerador, test::AlfabetoRuidoBalanca(), ruido);
       const std::string depois = test::RuidoAleatorio(gerador, test::AlfabetoRuidoBalanca(), ruido);
+      if (RuidoFazParteDoQuadro(modelo, antes, q.Bytes, depois)) continue;
       leituras.push_back({modelo, antes + q.Bytes + depois, q, antes, depois});
     }
   }

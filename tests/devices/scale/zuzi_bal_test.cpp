@@ -48,8 +48,11 @@ TEST(ZUZiBALDrivers, EachModelTurnsItsAnswerIntoAWeightOrACode) {
       {balToledo2090, "HEADER\r\n" + frame2090 + CR, 12.345},
       {balToledo2090, "HEADER\r" + frame2090 + "f" + CR, 123.45},
       // A negative weight answers the negative-weight code, never a code it could equal.
-      {balToledo2090, "HEADER\n" + STX + "?r?0001000abcde", -2},
-      {balToledo2090, "HEADER\n" + STX + "?S?0001000abcde", -10},
+      // The second line ends with its line end: without it, the first 16 characters of a
+      // 17-character frame would read another weight.
+      {balToledo2090, "HEADER\n" + STX + "?r?0001000abcde" + CR, -2},
+      {balToledo2090, "HEADER\n" + STX + "?S?0001000abcde" + LF, -10},
+      {balToledo2090, "HEADER\n" + STX + "?r?0001000abcde", -9},
       {balToledo2090, "HEADER\n" + STX + "?x?0001000abc", -9},
       {balToledo2090N, STX + "Ax?123456000000" + ETX, -1},
       {balToledo2090N, STX + "As?001234000100" + ETX, 0},

@@ -13,6 +13,10 @@ modelos.tsv   ordinal  modelo  driver  nome  tara  quadro  sem_quadro
     start mark and is found by its shape: every place of the answer where the PCRE2 pattern
     fits (bytes, no UTF) is a frame. "sem_quadro" is the reading of an answer where the
     shape fits nowhere, or that holds two different frames (a number; "-" without a shape).
+    "completo": "-" when a frame is whole once its shape fits; else the PCRE2 pattern an
+    answer must fit for its frame to be whole (a shape that also admits shorter answers,
+    read as they came once the read's wait ends). A frame's reading goes on reading while
+    the answer holds no whole frame, until the wait ends.
 """
 import os
 import sys
@@ -27,7 +31,8 @@ BASE = "TZUZiBALClass"
 
 
 def load_modelos():
-    rows = tsv_records(HERE, "modelos.tsv", ["ordinal", "modelo", "driver", "nome", "tara", "quadro", "sem_quadro"])
+    rows = tsv_records(HERE, "modelos.tsv", ["ordinal", "modelo", "driver", "nome", "tara", "quadro", "sem_quadro",
+                                             "completo"])
     seen = set()
     for i, row in enumerate(rows):
         if row["ordinal"] != str(i):
@@ -53,6 +58,8 @@ def load_modelos():
                 float(row["sem_quadro"])
             except ValueError:
                 raise DataError(f"{row['where']}: sem_quadro must be a number")
+        if row["completo"] != "-" and not row["forma"]:
+            raise DataError(f"{row['where']}: completo needs a frame shape")
         seen.add(row["modelo"])
     if not rows or rows[0]["driver"] != BASE:
         raise DataError("modelos.tsv: the first model must build the base driver")
@@ -87,11 +94,14 @@ std::string NomeModeloBAL(TZUZiBALModelo pModelo);
 bool ModeloBALComTara(TZUZiBALModelo pModelo);
 // How the model's frame is found in an answer: from its start byte (Inicio, 0 for none), or
 // by its shape (Forma, a PCRE2 pattern over the bytes, null for none), the answer in which the
-// shape fits nowhere, or that holds two different frames, reading SemQuadro.
+// shape fits nowhere, or that holds two different frames, reading SemQuadro. A frame is whole
+// once the answer fits Completo (null: once the shape fits); until then, the reading of an
+// answer goes on reading what the line brings, up to the end of its wait.
 struct TQuadroModeloBAL {{
   char Inicio;
   const char* Forma;
   double SemQuadro;
+  const char* Completo;
 }};
 const TQuadroModeloBAL& QuadroModeloBAL(TZUZiBALModelo pModelo);
 // A new driver of the model for the component (the base driver outside the table), with the
@@ -125,7 +135,8 @@ VX_SOAP_ENUM(TZUZiBALModelo, "ZUZiBAL", {items})
              for r in modelos if r["driver"] != BASE]
     quadros = "\n".join(
         f"    {{{'static_cast<char>(0x%02X)' % r['inicio'] if r['inicio'] else '0'}, "
-        f"{cpp_string(r['forma']) if r['forma'] else 'nullptr'}, {r['sem_quadro'] if r['forma'] else '0'}}},"
+        f"{cpp_string(r['forma']) if r['forma'] else 'nullptr'}, {r['sem_quadro'] if r['forma'] else '0'}, "
+        f"{cpp_string(r['completo']) if r['completo'] != '-' else 'nullptr'}}},"
         for r in modelos)
     c = f"""{MARKER}
 #include "devices/scale/bal_modelos.h"

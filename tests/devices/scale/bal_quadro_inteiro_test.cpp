@@ -1,0 +1,272 @@
+// A scale's weight is its whole frame. Each model's frame admits every weight its field can
+// carry (Saturno's nine characters, the Weightech records without their LF, a Micheletti
+// frame shorter than ten characters); a frame the line brings in pieces is read once it is
+// whole, within the read's wait; a frame the wait ends on before it is whole is never a
+// weight.
+//
+// The property runs over every model of the kit's fake scale read through the driver's own
+// reading of one answer: the frames of weights at each field's edge and of the states, split
+// at every byte into two reads, and split at seeded random places into up to five reads; each
+// must read the frame's weight. Every first piece of a frame that the wait ends on must read
+// 0 or a code (or the frame's own weight, when the piece holds the whole frame). The reference is the frame the fake writes from the scale's protocol, its weight a
+// decimal (grams over 1000 for the kilogram fields). The POS's complete reading of the
+// issue's frames runs over SOAP on pseudo-terminals, the scale sending its frame in two
+// writes.
+//
+// VX_TEST_BALANCA_CASOS sets the random splits per model (default 200), VX_TEST_BALANCA_SEMENTE
+// the seed (default a fixed one).
+#include <cstdlib>
+#include <deque>
+#include <random>
+#include <thread>
+
+#include "devices/channel/device.h"
+#include "devices/cliente_zeep.h"
+#include "devices/scale/bal_modelos.h"
+#include "devices/scale/balanca_porta.h"
+#include "devices/scale/bytes_balanca.h"
+#include "devices/scale/servico_bal_zeep.h"
+#include "devices/scale/zuzi_bal.h"
+#include "platform/decimal.h"
+#include "platform/exception.h"
+#include "platform/text.h"
+#include "support/escala_tempo.h"
+#include "support/fake_balanca.h"
+#include "support/pty_peer.h"
+#include "support/test_support.h"
+
+namespace vx::devices {
+namespace {
+
+TZUZiBALModelo ModeloInteiro(const std::string& nome) {
+  for (int32_t i = 0; i < kNumModelosBAL; ++i)
+    if (ModeloBALToStr(static_cast<TZUZiBALModelo>(i)) == nome) return static_cast<TZUZiBALModelo>(i);
+  throw std::invalid_argument("no scale model " + nome);
+}
+
+uint64_t AmbienteInteiro(const char* nome, uint64_t padrao) {
+  const char* v = std::getenv(nome);
+  return v && *v ? std::strtoull(v, nullptr, 10) : padrao;
+}
+
+double Kg(const char* texto) { return platform::Decimal::Parse(texto).ToDouble(); }
+
+// A scale on a hook channel whose reads give the pieces in turn; once they are all given, a
+// read fails as a read the wait ended on does.
+class BalancaEmPedacos {
+ public:
+  explicit BalancaEmPedacos(TZUZiBALModelo modelo) : bal_(testing::Balanca(modelo, "DLL1")) {
+    bal_->Device().SetHookEnviaString([](const std::string&) {});
+    bal_->Device().SetHookLeString([this](int32_t, int32_t, std::string& parte) {
+      if (pedacos_.empty()) throw platform::Exception("Tempo de leitura esgotado");
+      parte = pedacos_.front();
+      pedacos_.pop_front();
+    });
+    bal_->Ativar();
+  }
+  // One answer read as the driver reads it (its LeSerial), with the wait given.
+  double Le(const std::vector<std::string>& pedacos, int32_t espera = 1000) {
+    pedacos_.assign(pedacos.begin(), pedacos.end());
+    bal_->BAL().LeSerial(espera);
+    return bal_->UltimoPesoLido();
+  }
+
+ private:
+  std::unique_ptr<TZUZiBAL> bal_;
+  std::deque<std::string> pedacos_;
+};
+
+std::string DescrevePedacos(const std::vector<std::string>& pedacos) {
+  std::string d;
+  for (const std::string& p : pedacos) d += (d.empty() ? "[" : " | [") + platform::BytesToHex(p) + "]";
+  return d;
+}
+
+// The models read through the driver's reading of one answer. LucasTec, Toledo 2180 and Ti420
+// read several answers ended by CR; Weigh TRU-Test takes what is waiting; Trentin reads its
+// port's packet.
+bool LeUmaResposta(const std::string& modelo) {
+  for (const char* fora : {"balLucasTec", "balToledo2180", "balToledoTi420", "balWeighTRUTest", "balTrentin"})
+    if (modelo == fora) return false;
+  return true;
+}
+
+// The frames of a model: weights at its field's edge and inside it, in every form the scale
+// sends, and its states.
+std::vector<test::QuadroBalanca> QuadrosDoModelo(const std::string& modelo) {
+  const int64_t maior = test::MaiorPesoBalancaFalsa(modelo);
+  std::vector<test::QuadroBalanca> quadros;
+  for (const int64_t g : {int64_t{0}, int64_t{1}, int64_t{500}, int64_t{1234}, maior / 10, maior / 7, maior - 1, maior})
+    for (const uint32_t v : {0u, 1u, 4u, 8u, 0x15u, 0x40u, 0x100u, 0x200u, 0x300u, 0x400u})
+      quadros.push_back(test::QuadroPesoBalanca(modelo, g, v));
+  for (const auto& e : test::QuadrosEstadoBalanca(modelo)) quadros.push_back(e);
+  return quadros;
+}
+
+// A frame's piece that is a whole answer of its own: a Micheletti frame shorter than ten
+// characters is read as it came, so the ten-character frame's first pieces of four characters
+// or more are the answers of other weights.
+bool PedacoEhRespostaInteira(const std::string& modelo, const std::string& pedaco) {
+  return modelo == "balMicheletti" && pedaco.size() >= 4;
+}
+
+TEST(ZUZiBALQuadroInteiro, AFrameSplitAtEveryByteIsReadWhole) {
+  for (const std::string& modelo : test::ModelosBalancaFalsa()) {
+    if (!LeUmaResposta(modelo)) continue;
+    SCOPED_TRACE(modelo);
+    BalancaEmPedacos bal(ModeloInteiro(modelo));
+    size_t falhas = 0;
+    for (const auto& q : QuadrosDoModelo(modelo)) {
+      for (size_t k = 1; k < q.Bytes.size() && falhas < 3; ++k) {
+        const std::vector<std::string> pedacos{q.Bytes.substr(0, k), q.Bytes.substr(k)};
+        const double lido = bal.Le(pedacos);
+        if (lido != q.Peso) {
+          ++falhas;
+          ADD_FAILURE() << modelo << " read " << lido << " for " << q.Peso << " from " << DescrevePedacos(pedacos);
+        }
+      }
+      if (falhas >= 3) break;
+    }
+  }
+}
+
+TEST(ZUZiBALQuadroInteiro, AFrameInSeededRandomPiecesIsReadWhole) {
+  const uint64_t semente = AmbienteInteiro("VX_TEST_BALANCA_SEMENTE", 0x5CA1E5);
+  const uint64_t casos = AmbienteInteiro("VX_TEST_BALANCA_CASOS", 200);
+  for (const std::string& modelo : test::ModelosBalancaFalsa()) {
+    if (!LeUmaResposta(modelo)) continue;
+    BalancaEmPedacos bal(ModeloInteiro(modelo));
+    std::mt19937_64 gerador(semente);
+    const int64_t maior = test::MaiorPesoBalancaFalsa(modelo);
+    for (uint64_t i = 0; i < casos; ++i) {
+      const int64_t g = std::uniform_int_distribution<int64_t>(0, maior)(gerador);
+      const auto q = test::QuadroPesoBalanca(modelo, g, static_cast<uint32_t>(gerador()));
+      std::vector<std::string> pedacos;
+      for (size_t inicio = 0; inicio < q.Bytes.size();) {
+        const size_t n = pedacos.size() == 4 ? q.Bytes.size() - inicio
+                                             : std::uniform_int_distribution<size_t>(1, q.Bytes.size() - inicio)(gerador);
+        pedacos.push_back(q.Bytes.substr(inicio, n));
+        inicio += n;
+      }
+      const double lido = bal.Le(pedacos);
+      ASSERT_EQ(lido, q.Peso) << modelo << " from " << DescrevePedacos(pedacos) << ", seed " << semente;
+    }
+  }
+}
+
+TEST(ZUZiBALQuadroInteiro, AFrameTheWaitEndsOnBeforeItIsWholeIsNoWeight) {
+  for (const std::string& modelo : test::ModelosBalancaFalsa()) {
+    if (!LeUmaResposta(modelo)) continue;
+    SCOPED_TRACE(modelo);
+    BalancaEmPedacos bal(ModeloInteiro(modelo));
+    size_t falhas = 0;
+    for (const auto& q : QuadrosDoModelo(modelo)) {
+      for (size_t k = 1; k < q.Bytes.size() && falhas < 3; ++k) {
+        const std::string pedaco = q.Bytes.substr(0, k);
+        if (PedacoEhRespostaInteira(modelo, pedaco)) continue;
+        // A piece that already holds the whole frame (all but a line end after it) reads its
+        // weight.
+        const double lido = bal.Le({pedaco});
+        if (!(lido == 0 || test::CodigoBalanca(lido) || lido == q.Peso)) {
+          ++falhas;
+          ADD_FAILURE() << modelo << " read " << lido << " from the piece [" << platform::BytesToHex(pedaco)
+                        << "] of a frame of " << q.Peso;
+        }
+      }
+      if (falhas >= 3) break;
+    }
+  }
+}
+
+// The issue's frames, each read in one piece and in the pieces the line brought them in.
+struct CasoInteiro {
+  TZUZiBALModelo Modelo;
+  std::vector<std::string> Pedacos;
+  const char* Peso;  // the Part's reading of the whole frame, as a decimal
+};
+
+const CasoInteiro kCasosInteiros[] = {
+    // Saturno reads its first nine characters: one to five integer digits.
+    {balSaturno, {"150,000\r"}, "150"},
+    {balSaturno, {"123,456\r"}, "123.456"},
+    {balSaturno, {"1234,567\r"}, "1234.567"},
+    {balSaturno, {"0,500\r"}, "0.5"},
+    {balSaturno, {"12,5\r"}, "12.5"},
+    {balSaturno, {"99999,999\r\n"}, "99999.999"},
+    // Split frames are assembled.
+    {balLibratekWT3000IR, {"ST,GS,+29", "81.326 kg\r\n"}, "2981.326"},
+    {balRinnert, {"+316", ".627"}, "316.627"},
+    {balToledoBCS21, {STX + "S+64", ".869\r"}, "64.869"},
+    {balMuller, {"+84.400", ETX}, "84.4"},
+    // The Weightech records without an LF, and a Micheletti frame of nine characters.
+    {balWeightechWT1000, {"0" + std::string(17, ' ') + "001,234"}, "1.234"},
+    {balWeightechWT3000_ABS, {"0      001,234  "}, "1.234"},
+    {balMicheletti, {"ABC01,234"}, "1.234"},
+};
+
+TEST(ZUZiBALQuadroInteiro, TheIssuesFramesReadTheirWholeWeight) {
+  for (const CasoInteiro& c : kCasosInteiros) {
+    BalancaEmPedacos bal(c.Modelo);
+    EXPECT_EQ(bal.Le(c.Pedacos), Kg(c.Peso)) << ModeloBALToStr(c.Modelo) << " " << DescrevePedacos(c.Pedacos);
+  }
+}
+
+// The POS's complete reading of the same frames: each scale on its own pseudo-terminal sends
+// its pieces in separate writes, a pause between them.
+class ZUZiBALQuadroInteiroZeep : public testing::ServicoBALZeep {};
+
+class BalancaPtyEmPedacos {
+ public:
+  explicit BalancaPtyEmPedacos(std::vector<std::string> pedacos)
+      : pedacos_(std::move(pedacos)), thread_([this] { Serve(); }) {}
+  ~BalancaPtyEmPedacos() {
+    stop_ = true;
+    thread_.join();
+  }
+  const std::string& slave() const { return peer_.slave(); }
+
+ private:
+  void Serve() {
+    // Each request is answered with the frame in its pieces.
+    while (!stop_) {
+      if (peer_.ReadSome(10).empty()) continue;
+      for (size_t i = 0; i < pedacos_.size() && !stop_; ++i) {
+        if (i) std::this_thread::sleep_for(test::Escalado(std::chrono::milliseconds(150)));
+        peer_.Write(pedacos_[i]);
+      }
+    }
+  }
+
+  test::PtyPeer peer_;
+  std::vector<std::string> pedacos_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingReadsTheWholeFrame) {
+  std::vector<std::unique_ptr<BalancaPtyEmPedacos>> balancas;
+  std::vector<std::string> argumentos{Wsdl()};
+  for (const CasoInteiro& c : kCasosInteiros) {
+    balancas.push_back(std::make_unique<BalancaPtyEmPedacos>(c.Pedacos));
+    argumentos.push_back(ModeloBALToStr(c.Modelo) + "=" + balancas.back()->slave());
+  }
+  auto r = testing::RodaClienteZeep(dir_, testing::kLeiturasCompletasZeep, argumentos);
+  ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  std::vector<std::string> linhas{""};
+  for (const char ch : r.Out)
+    if (ch == '\n')
+      linhas.emplace_back();
+    else
+      linhas.back().push_back(ch);
+  ASSERT_GE(linhas.size(), std::size(kCasosInteiros)) << r.Out;
+  for (size_t i = 0; i < std::size(kCasosInteiros); ++i) {
+    const CasoInteiro& c = kCasosInteiros[i];
+    const std::string esperado = ModeloBALToStr(c.Modelo) + " 1 ";
+    ASSERT_EQ(linhas[i].rfind(esperado, 0), 0u) << linhas[i];
+    EXPECT_EQ(std::strtod(linhas[i].c_str() + esperado.size(), nullptr), Kg(c.Peso))
+        << linhas[i] << " from " << DescrevePedacos(c.Pedacos);
+  }
+}
+
+}  // namespace
+}  // namespace vx::devices
