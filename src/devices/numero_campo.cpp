@@ -50,6 +50,7 @@ TNumeroEscrito EscreveNumero(const Decimal& valor, const TCampoNumerico& campo) 
     case Decimal::Tipo::NaN: return Recusa("NaN não é um valor");
     case Decimal::Tipo::MaisInfinito:
     case Decimal::Tipo::MenosInfinito: return Recusa("infinito não é um valor");
+    case Decimal::Tipo::Ilegivel: return Recusa("'" + valor.ToString() + "' não é um valor numérico válido");
     case Decimal::Tipo::Finito: break;
   }
   if (valor.Abs() > LimiteMonetario()) return Recusa("além do limite monetário");

@@ -126,10 +126,35 @@ std::optional<Decimal> Decimal::Le(std::string_view texto) {
   return d;
 }
 
+namespace {
+
+[[noreturn]] void RecusaTexto(std::string_view texto) {
+  throw EConvertError("'" + std::string(texto) + "' não é um valor numérico válido");
+}
+
+}  // namespace
+
 Decimal Decimal::Parse(std::string_view texto) {
   auto d = Le(texto);
-  if (!d) throw EConvertError("'" + std::string(texto) + "' não é um valor numérico válido");
+  if (!d) RecusaTexto(texto);
   return *d;
+}
+
+Decimal Decimal::LeOuIlegivel(std::string_view texto) {
+  if (auto d = Le(texto)) return *d;
+  Decimal d;
+  d.tipo_ = Tipo::Ilegivel;
+  d.digitos_ = std::string(texto);
+  return d;
+}
+
+void Decimal::ExigeLegivel() const {
+  if (tipo_ == Tipo::Ilegivel) RecusaTexto(digitos_);
+}
+
+const std::string& Decimal::Vazios() {
+  static const std::string vazio;
+  return vazio;
 }
 
 Decimal Decimal::DeDouble(double valor) {
@@ -207,7 +232,7 @@ Decimal Decimal::operator*(const Decimal& o) const {
 }
 
 bool Decimal::Ordenavel(const Decimal& o) const {
-  auto ok = [](const Decimal& d) { return d.tipo_ != Tipo::NaN && d.tipo_ != Tipo::Vazio; };
+  auto ok = [](const Decimal& d) { return d.tipo_ != Tipo::NaN && d.tipo_ != Tipo::Vazio && d.tipo_ != Tipo::Ilegivel; };
   return ok(*this) && ok(o);
 }
 
@@ -280,6 +305,7 @@ std::string Decimal::ToString() const {
     case Tipo::NaN: return "NaN";
     case Tipo::MaisInfinito: return "INF";
     case Tipo::MenosInfinito: return "-INF";
+    case Tipo::Ilegivel: return digitos_;
     case Tipo::Finito: break;
   }
   if (Zero()) return "0";
@@ -302,6 +328,7 @@ std::string Decimal::ToString() const {
 double Decimal::ToDouble() const {
   switch (tipo_) {
     case Tipo::Vazio:
+    case Tipo::Ilegivel:
     case Tipo::NaN: return std::numeric_limits<double>::quiet_NaN();
     case Tipo::MaisInfinito: return std::numeric_limits<double>::infinity();
     case Tipo::MenosInfinito: return -std::numeric_limits<double>::infinity();

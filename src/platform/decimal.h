@@ -12,7 +12,9 @@ namespace vx::platform {
 
 class Decimal {
  public:
-  enum class Tipo : unsigned char { Vazio, NaN, MaisInfinito, MenosInfinito, Finito };
+  // Ilegivel: a text that is no number at all, kept as it came so that whoever refuses it can
+  // name it; it is never a value (it compares unordered, sums to NaN and reads as NaN).
+  enum class Tipo : unsigned char { Vazio, NaN, MaisInfinito, MenosInfinito, Finito, Ilegivel };
   // How digits past the kept decimals go.
   enum class Regra : unsigned char {
     Corta,              // toward zero
@@ -30,6 +32,9 @@ class Decimal {
   static std::optional<Decimal> Le(std::string_view texto);
   // Le, raising EConvertError "'<texto>' não é um valor numérico válido" on anything else.
   static Decimal Parse(std::string_view texto);
+  // Le, keeping a text that is no number as Ilegivel rather than refusing it here: for a peer
+  // whose every operation answers its own refusal (a device service) instead of failing the call.
+  static Decimal LeOuIlegivel(std::string_view texto);
   // The shortest decimal that reads back as this double (every decimal of up to 15 significant
   // digits comes back as written).
   static Decimal DeDouble(double valor);
@@ -42,8 +47,11 @@ class Decimal {
   bool Zero() const { return tipo_ == Tipo::Finito && digitos_.empty(); }
   // Digits without leading or trailing zeros ("" for zero) and the power of ten they are
   // scaled by: value = digitos × 10^expoente.
-  const std::string& Digitos() const { return digitos_; }
+  const std::string& Digitos() const { return tipo_ == Tipo::Ilegivel ? Vazios() : digitos_; }
   int32_t Expoente() const { return expoente_; }
+
+  // Raises the EConvertError Parse raises when this came from a text that is no number.
+  void ExigeLegivel() const;
 
   Decimal Abs() const;
   Decimal operator-() const;
@@ -63,7 +71,7 @@ class Decimal {
   // The value times 10^casas as an integer's decimal digits (no sign, no leading zeros, "0" for
   // zero) after the rule; nullopt when not finite.
   std::optional<std::string> DigitosEscalados(int32_t casas, Regra regra) const;
-  // "-82606.26", "1000", "0.001"; "NaN", "INF", "-INF"; "" for Vazio.
+  // "-82606.26", "1000", "0.001"; "NaN", "INF", "-INF"; "" for Vazio; an Ilegivel's text.
   std::string ToString() const;
   // The nearest double (NaN for Vazio).
   double ToDouble() const;
@@ -78,13 +86,14 @@ class Decimal {
     return d;
   }
   void Normaliza();
+  static const std::string& Vazios();
   // Order of finite and infinite values; 0 for anything unordered.
   int Compara(const Decimal& o) const;
   bool Ordenavel(const Decimal& o) const;
 
   Tipo tipo_ = Tipo::Vazio;
   bool negativo_ = false;
-  std::string digitos_;
+  std::string digitos_;  // Ilegivel: the text as it came
   int32_t expoente_ = 0;
 };
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/decimal.h"
+#include "platform/exception.h"
 
 namespace vx::devices {
 namespace {
@@ -96,6 +98,25 @@ TEST(NumeroCampo, DecimalLeOTextoExatoEODoubleQueOCarrega) {
   EXPECT_EQ((Decimal::Parse("2.5") - Decimal::Parse("3")).ToString(), "-0.5");
   EXPECT_TRUE(Decimal::Parse("-1") < Decimal::Parse("0.5"));
   EXPECT_FALSE(Decimal::NaN() == Decimal::NaN());
+  // A text that is no number is kept as it came, for its refusal to name it; it is no value.
+  for (const char* t : {"--1", "1,50", "12a"}) {
+    const Decimal d = Decimal::LeOuIlegivel(t);
+    EXPECT_EQ(d.GetTipo(), Decimal::Tipo::Ilegivel) << t;
+    EXPECT_EQ(d.ToString(), t);
+    EXPECT_FALSE(d == d);
+    EXPECT_TRUE(std::isnan(d.ToDouble()));
+    EXPECT_FALSE((d + Decimal::Parse("1")).Finito());
+    const TNumeroEscrito r = EscreveNumero(d, CampoNumerico(TCampoId::NCR));
+    EXPECT_FALSE(r.Aceito);
+    EXPECT_EQ(r.Motivo, std::string("'") + t + "' não é um valor numérico válido");
+    try {
+      d.ExigeLegivel();
+      ADD_FAILURE() << t;
+    } catch (const platform::EConvertError& e) {
+      EXPECT_EQ(e.Message(), std::string("'") + t + "' não é um valor numérico válido");
+    }
+  }
+  EXPECT_EQ(Decimal::LeOuIlegivel(" 2.5 ").ToString(), "2.5");
 }
 
 TEST(NumeroCampo, CadaFamiliaAchaSeuCampoNaTabela) {

@@ -88,6 +88,7 @@ int32_t TVexollCHQWS::CHQ_ImprimeCheque(TZUZiCHQModelo Modelo, const TCfgRemoto&
       perto->SetPreenchimentoCheque(tpcPreenchimentoSimplesComAno4Digitos);
     chq.SetBanco(Banco);
     // The double carries the POS's decimal exactly, or the amount is no amount for the printer.
+    Valor.ExigeLegivel();
     const auto valor = Valor.DoubleExato();
     if (!valor) throw platform::Exception("Valor do cheque fora da faixa da impressora: " + Valor.ToString());
     chq.SetValor(*valor);

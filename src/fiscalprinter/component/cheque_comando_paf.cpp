@@ -19,10 +19,10 @@ void DUVIvUZE::ImprimeCheque(const std::string& Banco, double Valor, const std::
                              const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) {
   const std::string obs = UmaLinha(Observacao);
   ExigeValorFinito(Valor, "Valor");
+  Valor = ArredondaPar(Valor, 2);
   // A cheque's amount has no sign on any printer: a negative one is refused before the driver,
   // which would print its magnitude.
   EscreveCampoECF(Valor, devices::CampoNumerico(devices::TCampoId::ChequeComum));
-  Valor = ArredondaPar(Valor, 2);
   ComandoLOG("ImprimeCheque( " + Banco + " , " + core::FloatToStr(Valor) + " , " + Favorecido + " , " + Cidade +
              " , " + core::DateToStr(Data) + " , " + obs + " )");
   fsECF->ImprimeCheque(Banco, Valor, Favorecido, Cidade, Data, obs);

@@ -26,24 +26,31 @@ namespace {
   throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + core::FloatToStr(valor));
 }
 
+// The refusal names the value as it came (the POS's own digits, not a rounded double) and why.
+[[noreturn]] void RecusaValor(const platform::Decimal& valor, const std::string& motivo) {
+  throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + valor.ToString() + " (" + motivo + ")");
+}
+
 devices::TNumeroEscrito EscritoOuRecusa(const platform::Decimal& valor, const devices::TCampoNumerico& campo) {
+  valor.ExigeLegivel();
   devices::TNumeroEscrito r = devices::EscreveNumero(valor, campo);
-  if (!r.Aceito) {
-    const std::string texto = valor.Finito() ? core::FloatToStr(valor.ToDouble()) : valor.ToString();
-    throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + texto);
-  }
+  if (!r.Aceito) RecusaValor(valor, r.Motivo);
   return r;
 }
 
 }  // namespace
 
 double ValorExato(const platform::Decimal& valor, const char* nome) {
+  valor.ExigeLegivel();
   // NaN and the infinities travel as such: each operation refuses them with its own message.
   if (valor.GetTipo() == platform::Decimal::Tipo::Vazio)
     throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": vazio");
   if (!valor.Finito()) return valor.ToDouble();
   const auto d = valor.DoubleExato();
-  if (!d) throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + core::FloatToStr(valor.ToDouble()));
+  if (!d) {
+    if (valor.Abs() > devices::LimiteMonetario()) RecusaValor(valor, "além do limite monetário");
+    RecusaValor(valor, valor.Expoente() < 0 ? "mais casas decimais do que o campo tem" : "mais dígitos do que o campo tem");
+  }
   return *d;
 }
 
@@ -56,9 +63,12 @@ int64_t UnidadesCampoECF(const platform::Decimal& valor, const devices::TCampoNu
 }
 
 double ArredondaPar(double valor, int32_t casas) {
-  const long double pot = std::pow(10.0L, casas);
-  // The default rounding mode of nearbyint sends ties to the even neighbour.
-  return static_cast<double>(std::nearbyint(static_cast<long double>(valor) * pot) / pot);
+  // On the decimal the double carries (the POS's own digits): 2.675 is a tie, which goes to
+  // 2.68, where the binary 2.67499… would have gone down.
+  if (!std::isfinite(valor)) return valor;
+  const platform::Decimal d = platform::Decimal::DeDouble(valor).Arredonda(casas, platform::Decimal::Regra::MetadePar);
+  const auto exato = d.DoubleExato();
+  return exato ? *exato : d.ToDouble();
 }
 
 double ArredondaLongeDoZero(double valor, int32_t casas) {

@@ -30,7 +30,8 @@ inline std::string EscreveCampoECF(double valor, const devices::TCampoNumerico& 
 // The same, answering the value times 10^Casas (signed) rather than its characters.
 int64_t UnidadesCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo);
 
-// Rounding to `casas` decimals in extended precision, ties to the even neighbour.
+// Rounding to `casas` decimals of the decimal the double carries (its shortest form), ties to the
+// even neighbour.
 double ArredondaPar(double valor, int32_t casas);
 // Rounding to `casas` decimals, ties away from zero.
 double ArredondaLongeDoZero(double valor, int32_t casas);

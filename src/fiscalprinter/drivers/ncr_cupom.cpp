@@ -63,12 +63,15 @@ void DUVIvUZENCR::VendeItem(const std::string& Codigo, const std::string& Descri
   // The discount's field is written before the item goes, so that a discount the printer cannot
   // take refuses the whole sale rather than leave the item sold without it.
   std::string desconto;
+  // An amount goes as the POS gave it, in its shortest form; a percentage becomes its share of
+  // the item's total in cents.
   if (ValorDescontoAcrescimo > 0)
-    desconto = EscreveCampoECF(TipoDescontoAcrescimo == "%"
-                                   ? (total * Decimal::DeDouble(ValorDescontoAcrescimo) * Decimal::DeInteiro(1, 2))
-                                         .Arredonda(2, Decimal::Regra::MetadeLongeDoZero)
-                                   : Decimal::DeDouble(ValorDescontoAcrescimo),
-                               campo);
+    desconto = TipoDescontoAcrescimo == "%"
+                   ? EscreveCampoECF((total * Decimal::DeDouble(ValorDescontoAcrescimo) * Decimal::DeInteiro(1, 2))
+                                         .Arredonda(2, Decimal::Regra::MetadeLongeDoZero),
+                                     campo)
+                   : EscreveCampoECF(Decimal::DeDouble(ValorDescontoAcrescimo),
+                                     devices::CampoNumerico(devices::TCampoId::NCRDesconto));
   std::string tipo = "2";
   std::string taxa;
   const std::string codigo = platform::UpperAscii(platform::Trim(AliquotaECF));

@@ -149,11 +149,15 @@ void DUVIvUZESchalter::CancelaItemVendido(int32_t NumItem) {
 }
 
 void DUVIvUZESchalter::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  Imprime("\xD1 ");
+  // The discount's field is written before the subtotal goes: a value it cannot hold leaves the
+  // coupon as it was.
+  std::string ajuste;
   if (DescontoAcrescimo < 0)
-    Imprime(std::string("\xD9\x00\x00", 3) + SchTexto("Desconto:", 25) + SchCentavos(-DescontoAcrescimo, 10));
+    ajuste = std::string("\xD9\x00\x00", 3) + SchTexto("Desconto:", 25) + SchCentavos(-DescontoAcrescimo, 10);
   else if (DescontoAcrescimo > 0)
-    Imprime(std::string("\xD9\x01\x00", 3) + SchTexto("Acrescimo:", 25) + SchCentavos(DescontoAcrescimo, 10));
+    ajuste = std::string("\xD9\x01\x00", 3) + SchTexto("Acrescimo:", 25) + SchCentavos(DescontoAcrescimo, 10);
+  Imprime("\xD1 ");
+  if (!ajuste.empty()) Imprime(ajuste);
   fsTotalPago = 0;
   fsDadosLeituraX.clear();
   fsEmPagamento = true;

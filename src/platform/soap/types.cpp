@@ -241,7 +241,9 @@ const TypeInfo& Traits<Decimal>::Type() {
 }
 Decimal Traits<Decimal>::Read(const Value& value) {
   if (value.IsNil()) return Decimal();
-  return Decimal::Parse(ScalarText(value, "um valor numérico válido"));
+  // A text that is no number reaches the operation, which refuses it with its answer code rather
+  // than the call failing before the service could tell the caller why.
+  return Decimal::LeOuIlegivel(ScalarText(value, "um valor numérico válido"));
 }
 Value Traits<Decimal>::Write(const Decimal& value) { return Value::Scalar(value.ToString()); }
 

@@ -6,8 +6,8 @@
 //
 // The reference model, from the models' description: A9,2 (Bematech, Chronos, Sotomaq) is the
 // cents, rounded half to even, as 11 digits split by a comma after the ninth; C14 (Schalter,
-// Urano, Elgin) the cents as 14 digits; Menno the amount as "#####0.00" (halves away from zero,
-// the program's decimal comma). No model's amount has a sign.
+// Urano, Elgin) the cents as 14 digits; Menno the amount as "#####0.00" (halves to even, as
+// every model's cents, with the program's decimal comma). No model's amount has a sign.
 //
 // VX_TESTE_VALORES_LONGO=n runs n times more values; VX_TESTE_VALORES_SEMENTE fixes the seed.
 // A failure prints the model, the amount and the seed.
@@ -37,7 +37,7 @@ TEST(ValoresChequeZeep, EveryModelPrintsTheAmountAskedOrNothing) {
   const char* longo = std::getenv("VX_TESTE_VALORES_LONGO");
   const char* semente = std::getenv("VX_TESTE_VALORES_SEMENTE");
   const std::string corpo = R"PY(import os, random
-from decimal import Decimal, ROUND_HALF_EVEN, ROUND_HALF_UP
+from decimal import Decimal, ROUND_HALF_EVEN
 s = client.bind("IVexollCHQWSservice", "IVexollCHQWSPort")
 arquivo, longo, semente = sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 cfg = cfg_device("FILE:" + arquivo)
@@ -54,11 +54,11 @@ MODELOS = [
     ("chqSchalter", ROUND_HALF_EVEN, c14, ESC + b"V", b""),
     ("chqUrano", ROUND_HALF_EVEN, c14, ESC + b"v", b"$"),
     ("chqElgin", ROUND_HALF_EVEN, c14, ESC + b"V", b""),
-    ("chqMenno", ROUND_HALF_UP, lambda c: "%d,%02d" % (c // 100, c % 100), ESC + b"\xa3", b"\r"),
+    ("chqMenno", ROUND_HALF_EVEN, lambda c: "%d,%02d" % (c // 100, c % 100), ESC + b"\xa3", b"\r"),
 ]
 def valores(g, maximo):
     # In CI the edges and a few amounts; every cent of the ranges and more random ones when long.
-    v = ["82606.26", "0.015", "999999999.99", "999999999.995", "999999999999.99", "1000000000000", "-0.01", "NaN", ""]
+    v = ["82606.26", "0.015", "0.025", "655.345", "167770.165", "999999999.99", "999999999.995", "999999999999.99", "1000000000000", "-0.01", "NaN", ""]
     v += ["%d.%02d" % divmod(g.randint(0, maximo), 100) for _ in range(longo)]
     if longo > 1:
         v += ["0.01", "0.005", "1000000000", "INF"]

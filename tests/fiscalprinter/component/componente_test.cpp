@@ -275,7 +275,7 @@ TEST_F(Componente, ArredondamentosDaVenda) {
                         Caso{0.5, 1.99, true, false, "0.503|1.99"}, Caso{0.5, 1.99, true, true, "0.5|1.99"},
                         Caso{0.5, 1.99, false, false, "0.5|1.99"}, Caso{1, 0.0625, false, false, "1|0.062"},
                         // Beyond the 32-bit cents of a 32-bit adjustment.
-                        Caso{30000000.5, 1.99, true, false, "30000000.5|1.99"}}) {
+                        Caso{30000000.5, 1.99, true, false, "30000000.503|1.99"}}) {
     ecf->SetArredondaPorQtd(c.porQtd);
     espiao->arredonda = c.impressoraArredonda;
     ecf->VendeItem("1", "X", "18", c.qtd, c.valor, 0, "", "", "", 0);

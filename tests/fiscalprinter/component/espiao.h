@@ -4,6 +4,7 @@
 // installed as the driver of one model for the life of a fixture.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -41,10 +42,12 @@ class DriverEspiao : public DUVIvUZEClass {
   using DUVIvUZEClass::fpMFD;
   using DUVIvUZEClass::fpNumMaxLinhasRodape;
 
+  // The shortest decimal that reads back as the double, in positional form: the amount as the
+  // driver got it, to the last digit.
   static std::string N(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.10g", v);
-    return buf;
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
   }
 
   void Ativar() override {

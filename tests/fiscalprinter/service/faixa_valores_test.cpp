@@ -1,7 +1,9 @@
 // Numbers a printer's field cannot hold, in every driver family, driven as the POS drives the
 // service (IVexollECFWS over loopback HTTP) against each family's fake printer: a price or a
-// payment wider than its field is refused with -1 and the one text, and no command carrying it
-// reaches the printer; the sale goes on afterwards with normal values.
+// payment wider than its field, or of more digits than any field keeps, is refused with -1 and
+// the one text naming the POS's own digits and why; a text that is no number is refused with -1
+// and the parser's message, never a SOAP fault. No command carrying either reaches the printer;
+// the sale goes on afterwards with normal values.
 #include <gtest/gtest.h>
 
 #include "fiscalprinter/service/familias_fake.h"
@@ -12,13 +14,6 @@ namespace faixa_valores {
 
 using familias_fake::Familia;
 using familias_fake::Familias;
-
-// The value as the program writes it: "," for the decimal point.
-std::string Texto(std::string v) {
-  for (char& ch : v)
-    if (ch == '.') ch = ',';
-  return v;
-}
 
 class FaixaValoresECF : public ServicoImpressorasFake {
  protected:
@@ -32,19 +27,26 @@ class FaixaValoresECF : public ServicoImpressorasFake {
     return "<CodFormaPagto>" + forma + "</CodFormaPagto><Valor>" + valor +
            "</Valor><Observacao/><ImprimeVinculado>false</ImprimeVinculado>";
   }
-  // The operation answers -1 with the refusal naming `texto`, and the printer got nothing that
+  // The operation answers -1 with `erro` as the last error, and the printer got nothing that
   // carries the value: no command at all, or only the reads the driver makes before it writes.
-  void Recusa(const std::string& operacao, const std::string& params, const std::string& texto) {
+  void RecusaCom(const std::string& operacao, const std::string& params, const std::string& erro,
+                 const std::string& marca) {
     const std::vector<std::string> antes = impressora->Codigos();
     EXPECT_EQ(Retorno(operacao, params), "-1") << operacao << " " << params;
-    EXPECT_EQ(VendaSoap::UltimoErro(), "Valor fora da faixa da impressora: " + texto) << operacao << " " << params;
-    // The value's leading digits, when it has them, are nowhere on the wire.
-    if (texto.find('E') != std::string::npos) return;
-    const std::string marca = texto.substr(0, 7);
+    EXPECT_EQ(VendaSoap::UltimoErro(), erro) << operacao << " " << params;
     const std::vector<test::ComandoFake> depois = impressora->Comandos();
     for (size_t i = antes.size(); i < depois.size(); ++i)
       for (const std::string& campo : depois[i].Campos)
         EXPECT_EQ(campo.find(marca), std::string::npos) << "sent: " << depois[i].Codigo << " " << campo;
+  }
+  // A value out of the field's reach: the refusal names the POS's own text and why.
+  void Recusa(const std::string& operacao, const std::string& params, const std::string& texto,
+              const std::string& motivo) {
+    RecusaCom(operacao, params, "Valor fora da faixa da impressora: " + texto + " (" + motivo + ")", texto.substr(0, 7));
+  }
+  // A text that is no number: the parser's refusal, with -1, as any other failure.
+  void Ilegivel(const std::string& operacao, const std::string& params, const std::string& texto) {
+    RecusaCom(operacao, params, "'" + texto + "' não é um valor numérico válido", texto);
   }
 };
 
@@ -56,13 +58,28 @@ TEST_F(FaixaValoresECF, EveryFamilyRefusesAPriceOrPaymentWiderThanItsField) {
     ASSERT_EQ(VendaSoap::Ativa(f.modelo, impressora->Porta(), 0, "", 5), "1") << VendaSoap::UltimoErro();
     Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
     ASSERT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
-    if (!f.preco.empty()) Recusa("ECF_VendeItem", Item(f.aliquota, "1", f.preco), Texto(f.preco));
-    Recusa("ECF_VendeItem", Item(f.aliquota, "1", "1e20"), "1E20");
-    Recusa("ECF_VendeItem", Item(f.aliquota, "1", "999999999999999999.99"), "1E18");
+    const std::string cabe = "mais dígitos do que o campo tem", limite = "além do limite monetário",
+                      casas = "mais casas decimais do que o campo tem";
+    // Epson's price and payment are binary integers of the printer.
+    const std::string largo = f.nome == "Epson" ? "além do limite do campo" : cabe;
+    if (!f.preco.empty()) Recusa("ECF_VendeItem", Item(f.aliquota, "1", f.preco), f.preco, largo);
+    Recusa("ECF_VendeItem", Item(f.aliquota, "1", "1e20"), "100000000000000000000", limite);
+    Recusa("ECF_VendeItem", Item(f.aliquota, "1", "999999999999999999.99"), "999999999999999999.99", limite);
+    // More digits than any field keeps: the POS's own text, not the double it came nearest to.
+    Recusa("ECF_VendeItem", Item(f.aliquota, "1", "12345678.123456789"), "12345678.123456789", casas);
+    Recusa("ECF_VendeItem", Item(f.aliquota, "1.0000000000000001", "2"), "1.0000000000000001", casas);
+    for (const std::string t : {"--1", "1,50", "12a"}) {
+      Ilegivel("ECF_VendeItem", Item(f.aliquota, "1", t), t);
+      Ilegivel("ECF_VendeItem", Item(f.aliquota, t, "2"), t);
+    }
     EXPECT_EQ(VendaSoap::VendeItem("7891", "ARROZ", f.aliquota, 1, 2), "1") << VendaSoap::UltimoErro();
+    for (const std::string t : {"--1", "1,50", "12a"})
+      Ilegivel("ECF_SubtotalizaCupom", "<DescontoAcrescimo>" + t + "</DescontoAcrescimo><MensagemRodape/>", t);
     EXPECT_EQ(VendaSoap::Subtotaliza(0), "1") << VendaSoap::UltimoErro();
-    Recusa("ECF_EfetuaPagamento", Pagamento(f.forma, "1e20"), "1E20");
-    if (!f.pagamento.empty()) Recusa("ECF_EfetuaPagamento", Pagamento(f.forma, f.pagamento), Texto(f.pagamento));
+    Recusa("ECF_EfetuaPagamento", Pagamento(f.forma, "1e20"), "100000000000000000000", limite);
+    if (!f.pagamento.empty()) Recusa("ECF_EfetuaPagamento", Pagamento(f.forma, f.pagamento), f.pagamento, largo);
+    Recusa("ECF_EfetuaPagamento", Pagamento(f.forma, "12345678.123456789"), "12345678.123456789", casas);
+    for (const std::string t : {"--1", "1,50", "12a"}) Ilegivel("ECF_EfetuaPagamento", Pagamento(f.forma, t), t);
     EXPECT_EQ(Retorno("ECF_Desativar"), "1");
     if (HasFailure()) std::cerr << "wire (" << f.nome << "):\n" << impressora->FioHex();
     impressora.reset();

@@ -71,6 +71,28 @@ TEST_F(ServicoNCR, ASaleUnderAMachineLocaleWithADecimalPoint) {
                                       "207:11144477735|FULANO|RUA A, 1|", "233:PRIMEIRA LINHA|SEGUNDA LINHA", "22:"}));
 }
 
+// An item discount by value goes as the POS wrote it, in its shortest form: the printer's
+// parameters carry a number's own digits, not four decimals of it.
+TEST_F(ServicoNCR, AnItemDiscountByValueIsTheValueItself) {
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
+  ASSERT_EQ(VendaSoap::AbreCupom(), "1") << UltimoErro();
+  for (const auto& [valor, enviado] : std::vector<std::pair<std::string, std::string>>{
+           {"1.23456", "1,23456"}, {"0.010382", "0,010382"}, {"2.5", "2,5"}, {"0.00001", "0,00001"}}) {
+    const size_t desde = impressora.Comandos().size();
+    EXPECT_EQ(Retorno("ECF_VendeItem", "<Codigo>7892</Codigo><Descricao>FEIJAO</Descricao><AliquotaICMS>F"
+                                       "</AliquotaICMS><Qtd>1</Qtd><ValorUnitario>12.34</ValorUnitario><DescontoPorc>" +
+                                           valor +
+                                           "</DescontoPorc><Unidade>KG</Unidade><TipoDescontoAcrescimo>$"
+                                           "</TipoDescontoAcrescimo><DescontoAcrescimo>D</DescontoAcrescimo>"
+                                           "<CodDepartamento>0</CodDepartamento>"),
+              "1")
+        << UltimoErro();
+    EXPECT_EQ(Comandos(desde),
+              (std::vector<std::string>{"30:7892|FEIJAO|1|KG|12,34|12,34|3|0,00", "31:0|" + enviado}))
+        << valor;
+  }
+}
+
 TEST_F(ServicoNCR, PrinterErrorsActivationAndTables) {
   impressora.RespondeUmaVez("63", CamposNCR({"1"}));
   EXPECT_EQ(Ativa(), "-1");

@@ -69,6 +69,29 @@ TEST_F(ServicoSchalter, AWholeSaleOnFirmware310) {
   EXPECT_EQ(cmds[4].substr(0, 7), "06 2020");
 }
 
+// A subtotal whose discount the printer's field cannot hold is refused before the subtotal
+// goes: the coupon stays open for items, and a discount that fits then closes it.
+TEST_F(ServicoSchalter, ASubtotalWhoseDiscountCannotGoSendsNothing) {
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::VendeItem("7891", "ARROZ", "18", 1, 2), "1") << VendaSoap::UltimoErro();
+  for (const char* valor : {"-100000000", "100000000", "-12345678901"}) {
+    const size_t antes = impressora.Comandos().size();
+    EXPECT_EQ(Retorno("ECF_SubtotalizaCupom",
+                      std::string("<DescontoAcrescimo>") + valor + "</DescontoAcrescimo><MensagemRodape/>"),
+              "-1")
+        << valor;
+    EXPECT_EQ(VendaSoap::UltimoErro().rfind("Valor fora da faixa da impressora: ", 0), 0u) << VendaSoap::UltimoErro();
+    EXPECT_EQ(Comandos(antes), std::vector<std::string>{}) << valor;
+  }
+  const size_t antes = impressora.Comandos().size();
+  EXPECT_EQ(VendaSoap::Subtotaliza(-0.5), "1") << VendaSoap::UltimoErro();
+  const auto cmds = Comandos(antes);
+  ASSERT_EQ(cmds.size(), 2u);
+  EXPECT_EQ(cmds[0], "D1 20");
+  EXPECT_EQ(cmds[1].substr(0, 2), "D9");
+}
+
 TEST_F(ServicoSchalter, TablesReadingsCountersAndRepairOverSoap) {
   // The card form has a receipt kind for its linked receipts.
   impressora.Responde("E300", test::RespostaFake{{test::DadosSchalter(

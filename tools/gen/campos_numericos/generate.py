@@ -9,7 +9,7 @@ campos.tsv  id  familia  digitos  casas  regra  sinal  forma  separador  inteiro
     familia    the family or model the field belongs to ("bematech", "cheque.a92"…)
     digitos    digits the field holds, decimals included; 0 for no digit bound (the money
                limit alone); a "Zeros" field needs them
-    casas      decimals kept (0-4)
+    casas      decimals kept (0-9; past 4 the value must stay below 10^(18-casas))
                "*" in both: the family's row for fields of any size, sized by the family's own
                field tables where it writes them
     regra      corta | metade-longe | metade-par | nove-corta ("round to 9 decimals, then cut")
@@ -53,8 +53,8 @@ def produce():
             raise DataError(f"{w}: '{r['id']}' is not a new identifier")
         ids.add(r["id"])
         qualquer = r["digitos"] == "*" and r["casas"] == "*"
-        if not qualquer and (not re.fullmatch(r"[0-9]{1,2}", r["digitos"]) or not re.fullmatch(r"[0-4]", r["casas"])):
-            raise DataError(f"{w}: digitos is 0-99 and casas 0-4, or both '*'")
+        if not qualquer and (not re.fullmatch(r"[0-9]{1,2}", r["digitos"]) or not re.fullmatch(r"[0-9]", r["casas"])):
+            raise DataError(f"{w}: digitos is 0-99 and casas 0-9, or both '*'")
         digitos, casas = (-1, -1) if qualquer else (int(r["digitos"]), int(r["casas"]))
         if digitos > 0 and digitos < casas:
             raise DataError(f"{w}: fewer digits than decimals")
