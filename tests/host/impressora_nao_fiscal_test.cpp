@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <random>
 #include <fstream>
 #include <thread>
 #include <sstream>
@@ -1449,6 +1451,439 @@ TEST(ImpressoraNaoFiscalParada, AStopEndsAPrintWaitingOnAPrinterThatNeverReads) 
     EXPECT_EQ(s.child->Wait(60s), 0);  // hang guard; a stop held past its bound ends with 1
     chamada.join();
     EXPECT_NE(resposta.find("Operação interrompida"), std::string::npos) << resposta;
+  }
+}
+
+
+// --- printed amounts against the note -----------------------------------------------------
+
+// Amounts in hundredths, quantities in ten-thousandths: the note's own decimal digits.
+std::string DecimalXml(int64_t v, int casas) {
+  const int64_t escala = casas == 4 ? 10000 : 100;
+  std::string f = std::to_string(v % escala);
+  return std::to_string(v / escala) + "." + std::string(static_cast<size_t>(casas) - f.size(), '0') + f;
+}
+
+// As the pages write a number: "," for decimals, "." between thousands (unless pAgrupa is off).
+std::string DecimalBr(int64_t v, int casasGuardadas, int casas, bool pAgrupa = true) {
+  int64_t escala = 1;
+  for (int i = 0; i < casasGuardadas - casas; ++i) escala *= 10;
+  v /= escala;  // the digits dropped are zero by construction
+  int64_t div = 1;
+  for (int i = 0; i < casas; ++i) div *= 10;
+  std::string inteiro = std::to_string(v / div);
+  if (pAgrupa)
+    for (int p = static_cast<int>(inteiro.size()) - 3; p > 0; p -= 3) inteiro.insert(static_cast<size_t>(p), ".");
+  if (casas == 0) return inteiro;
+  std::string f = std::to_string(v % div);
+  return inteiro + "," + std::string(static_cast<size_t>(casas) - f.size(), '0') + f;
+}
+std::string Reais(int64_t centavos) { return DecimalBr(centavos, 2, 2); }
+
+// The decimals a quantity carries (of four), at least pMinimo.
+int CasasDaQuantidade(int64_t q, int pMinimo) {
+  int casas = 4;
+  while (casas > pMinimo && q % 10 == 0) q /= 10, --casas;
+  return casas;
+}
+
+struct ItemGerado {
+  std::string cProd, xProd, uCom;
+  int64_t qCom = 0;  // ten-thousandths
+  int64_t vUnCom = 0, vProd = 0, vDesc = 0, vFrete = 0, vSeg = 0, vOutro = 0, vIPI = 0, vST = 0;  // hundredths
+};
+
+struct NotaGerada {
+  bool nfce = true;
+  std::vector<ItemGerado> itens;
+  int64_t Soma(int64_t ItemGerado::*campo) const {
+    int64_t s = 0;
+    for (const auto& i : itens) s += i.*campo;
+    return s;
+  }
+  int64_t vNF() const {
+    return Soma(&ItemGerado::vProd) - Soma(&ItemGerado::vDesc) + Soma(&ItemGerado::vFrete) + Soma(&ItemGerado::vSeg) +
+           Soma(&ItemGerado::vOutro) + Soma(&ItemGerado::vIPI) + Soma(&ItemGerado::vST);
+  }
+  // The note as the schema has it (model 65, or 55 for a note the POS prints as manual).
+  std::string Xml() const {
+    std::string nota = nfce ? NFCeComQRCode() : FixtureNota("nfce_assinada.xml");
+    if (nfce) nota.replace(nota.find("|ABCDEF</qrCode>"), 7, "|0123456789ABCDEF0123456789ABCDEF01234567");
+    else nota.replace(nota.find("<mod>65</mod>"), 13, "<mod>55</mod>");
+    std::string dets;
+    int n = 0;
+    for (const auto& i : itens) {
+      dets += "<det nItem=\"" + std::to_string(++n) + "\"><prod><cProd>" + i.cProd + "</cProd><cEAN>SEM GTIN</cEAN><xProd>" +
+              i.xProd + "</xProd><NCM>22021000</NCM><CFOP>5102</CFOP><uCom>" + i.uCom + "</uCom><qCom>" +
+              DecimalXml(i.qCom, 4) + "</qCom><vUnCom>" + DecimalXml(i.vUnCom, 2) + "</vUnCom><vProd>" +
+              DecimalXml(i.vProd, 2) + "</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>" + i.uCom + "</uTrib><qTrib>" +
+              DecimalXml(i.qCom, 4) + "</qTrib><vUnTrib>" + DecimalXml(i.vUnCom, 2) + "</vUnTrib>";
+      const std::pair<const char*, int64_t> ajustes[] = {{"vFrete", i.vFrete}, {"vSeg", i.vSeg}, {"vDesc", i.vDesc},
+                                                          {"vOutro", i.vOutro}};
+      for (const auto& [nome, v] : ajustes)
+        if (v > 0) dets += std::string("<") + nome + ">" + DecimalXml(v, 2) + "</" + nome + ">";
+      dets += "<indTot>1</indTot></prod><imposto><ICMS>";
+      if (i.vST > 0)
+        dets += "<ICMSSN202><orig>0</orig><CSOSN>202</CSOSN><modBCST>4</modBCST><vBCST>" + DecimalXml(i.vProd, 2) +
+                "</vBCST><pICMSST>4.0000</pICMSST><vICMSST>" + DecimalXml(i.vST, 2) + "</vICMSST></ICMSSN202>";
+      else
+        dets += "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>";
+      dets += "</ICMS>";
+      if (i.vIPI > 0)
+        dets += "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + DecimalXml(i.vProd, 2) +
+                "</vBC><pIPI>5.0000</pIPI><vIPI>" + DecimalXml(i.vIPI, 2) + "</vIPI></IPITrib></IPI>";
+      dets += "<PIS><PISNT><CST>07</CST></PISNT></PIS><COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS></imposto></det>";
+    }
+    const size_t ini = nota.find("<det nItem=\"1\">"), fim = nota.find("</det>", ini) + 6;
+    nota.replace(ini, fim - ini, dets);
+    int64_t vBCST = 0;
+    for (const auto& i : itens) vBCST += i.vST > 0 ? i.vProd : 0;
+    const std::string total =
+        "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP><vBCST>" +
+        DecimalXml(vBCST, 2) + "</vBCST><vST>" + DecimalXml(Soma(&ItemGerado::vST), 2) +
+        "</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>" + DecimalXml(Soma(&ItemGerado::vProd), 2) +
+        "</vProd><vFrete>" + DecimalXml(Soma(&ItemGerado::vFrete), 2) + "</vFrete><vSeg>" +
+        DecimalXml(Soma(&ItemGerado::vSeg), 2) + "</vSeg><vDesc>" + DecimalXml(Soma(&ItemGerado::vDesc), 2) +
+        "</vDesc><vII>0.00</vII><vIPI>" + DecimalXml(Soma(&ItemGerado::vIPI), 2) +
+        "</vIPI><vIPIDevol>0.00</vIPIDevol><vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS><vOutro>" +
+        DecimalXml(Soma(&ItemGerado::vOutro), 2) + "</vOutro><vNF>" + DecimalXml(vNF(), 2) + "</vNF></ICMSTot></total>";
+    const size_t ti = nota.find("<total>"), tf = nota.find("</total>") + 8;
+    nota.replace(ti, tf - ti, total);
+    const size_t pi = nota.find("<vPag>"), pf = nota.find("</vPag>") + 7;
+    return nota.replace(pi, pf - pi, "<vPag>" + DecimalXml(vNF(), 2) + "</vPag>");
+  }
+  // As the POS sends it: a manual note carries model 00.
+  std::string Enviada() const {
+    std::string xml = Xml();
+    if (!nfce) xml.replace(xml.find("<mod>55</mod>"), 13, "<mod>00</mod>");
+    return xml;
+  }
+};
+
+// The note validates against the published schema.
+void ConfereEsquema(const std::string& xml) {
+  test::TempDir d;
+  test::WriteFile(d / "nota.xml", xml);
+  const auto r = test::Run({"xmllint", "--noout", "--schema", VX_SOURCE_DIR + "/schemas/nfe/nfe_v4.00.xsd", d / "nota.xml"});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err << "\n" << xml;
+}
+
+// The amount of the first line that ends in "<rotulo> <amount>".
+std::string ValorDaLinha(const std::vector<std::string>& linhas, const std::string& rotulo) {
+  for (const auto& l : linhas) {
+    const size_t p = l.rfind(rotulo + " ");
+    if (p == std::string::npos || (p > 0 && l[p - 1] != ' ')) continue;
+    const std::string resto = l.substr(p + rotulo.size() + 1);
+    if (!test::RegexBusca(resto, "^-?[0-9.]+,[0-9]{2}$").empty()) return resto;
+  }
+  return "<no line \"" + rotulo + " …\">";
+}
+
+int64_t CentavosBr(const std::string& texto) {
+  std::string d;
+  for (char c : texto)
+    if (std::isdigit(static_cast<unsigned char>(c))) d += c;
+  return d.empty() ? -1 : std::stoll(d) * (texto.rfind('-', 0) == 0 ? -1 : 1);
+}
+
+// Every amount of the A4 page is the note's, each quantity has the decimals the note carries,
+// and the page adds up: the items to the total less the discounts, the total and each charge to
+// what is to pay.
+void ConfereA4(const NotaGerada& n, const std::vector<std::string>& linhas) {
+  const std::string todas = JuntaLinhas(linhas);
+  int64_t somaItens = 0;
+  for (const auto& i : n.itens) {
+    // Code, description, quantity, unit, unit value and the item's net amount (the service prints
+    // net item amounts).
+    const std::string esperada = i.cProd + " " + i.xProd + " " + DecimalBr(i.qCom, 4, CasasDaQuantidade(i.qCom, 2)) +
+                                 " " + i.uCom + " " + Reais(i.vUnCom) + " " + Reais(i.vProd - i.vDesc);
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), esperada), linhas.end()) << esperada << "\n" << todas;
+    somaItens += i.vProd - i.vDesc;
+  }
+  const std::pair<std::string, int64_t> totais[] = {
+      {"Valor total R$", n.Soma(&ItemGerado::vProd)}, {"Descontos R$", n.Soma(&ItemGerado::vDesc)},
+      {"Frete R$", n.Soma(&ItemGerado::vFrete)},      {"Seguro R$", n.Soma(&ItemGerado::vSeg)},
+      {"Outras despesas R$", n.Soma(&ItemGerado::vOutro)}, {"IPI R$", n.Soma(&ItemGerado::vIPI)},
+      {"ICMS ST R$", n.Soma(&ItemGerado::vST)},       {"Valor a pagar R$", n.vNF()}};
+  std::map<std::string, int64_t> impresso;
+  for (const auto& [rotulo, valor] : totais) {
+    const std::string texto = ValorDaLinha(linhas, rotulo);
+    EXPECT_EQ(texto, Reais(valor)) << rotulo << "\n" << todas;
+    impresso[rotulo] = CentavosBr(texto);
+  }
+  EXPECT_EQ(somaItens, impresso["Valor total R$"] - impresso["Descontos R$"]) << todas;
+  EXPECT_EQ(impresso["Valor total R$"] - impresso["Descontos R$"] + impresso["Frete R$"] + impresso["Seguro R$"] +
+                impresso["Outras despesas R$"] + impresso["IPI R$"] + impresso["ICMS ST R$"],
+            impresso["Valor a pagar R$"])
+      << todas;
+  EXPECT_EQ(ValorDaLinha(linhas, "Dinheiro"), Reais(n.vNF())) << todas;
+}
+
+// Prints the note on A4 through the print server and gives the page's lines.
+std::vector<std::string> LinhasA4(ServicoComRelatorios& r, const NotaGerada& n) {
+  const std::string operacao = n.nfce ? "imprimeDANFENFCe" : "imprimeDANFENM";
+  const size_t antes = r.cups.Trabalhos().size();
+  EXPECT_EQ(r.s.Ret(operacao, ParametrosA4(operacao, n.Enviada())), "OK");
+  const auto trabalhos = r.cups.Trabalhos();
+  if (trabalhos.size() != antes + 1) {
+    ADD_FAILURE() << "no job printed";
+    return {};
+  }
+  test::TempDir d;
+  test::WriteFile(d / "a4.pdf", trabalhos.back().Documento);
+  return LinhasDoPdf(d / "a4.pdf");
+}
+
+// The A4 NFC-e with other charges, the A4 manual note with IPI, freight, insurance and other
+// charges, and quantities of a thousandth and of 999.999: every printed amount is the note's.
+TEST(ImpressoraNaoFiscalPaginas, TheA4PagesPrintEveryAmountOfTheNoteAndAddUp) {
+  ServicoComRelatorios r;
+  NotaGerada outras;  // the surcharge of a ticket: 61,18 + 0,20 = 61,38
+  outras.itens = {{"1", "CAFE", "UN", 20000, 2559, 5118, 0, 0, 0, 20, 0, 0},
+                  {"2", "PAO", "KG", 12500, 8000, 1000, 0, 0, 0, 0, 0, 0}};
+  NotaGerada manual;
+  manual.nfce = false;
+  manual.itens = {{"10", "MOTOR", "UN", 10000, 10573600, 10573600, 0, 15000, 4900, 3000, 528680, 0},
+                  {"11", "PARAFUSO", "KG", 10, 99900, 100, 0, 0, 0, 0, 0, 0},
+                  {"12", "CABO", "M", 9999990, 50, 50000, 2000, 0, 0, 0, 0, 3100}};
+  for (const NotaGerada* n : {&outras, &manual}) {
+    SCOPED_TRACE(n->nfce ? "NFC-e" : "manual");
+    ConfereEsquema(n->Xml());
+    ConfereA4(*n, LinhasA4(r, *n));
+  }
+}
+
+// The receipt printer's bytes as lines of text: its ESC and GS commands left out (by their
+// ESC/POS lengths), other control bytes and the printer's accented letters become blanks and
+// "?", runs of blanks one blank.
+std::vector<std::string> LinhasDaBobina(const std::string& bytes) {
+  std::string texto;
+  for (size_t k = 0; k < bytes.size(); ++k) {
+    const auto c = static_cast<unsigned char>(bytes[k]);
+    if ((c != 0x1b && c != 0x1d) || k + 1 >= bytes.size()) {
+      texto += bytes[k];
+      continue;
+    }
+    const char comando = bytes[k + 1];
+    if (c == 0x1b && (comando == '@' || comando == '2')) {
+      k += 1;
+    } else if (c == 0x1d && comando == '(' && k + 4 < bytes.size()) {  // GS ( fn pL pH and pL + 256 pH bytes
+      const size_t n = static_cast<unsigned char>(bytes[k + 3]) | static_cast<unsigned char>(bytes[k + 4]) << 8;
+      k += 4 + n;
+    } else if (c == 0x1d && comando == 'V' && k + 2 < bytes.size() && static_cast<unsigned char>(bytes[k + 2]) >= 65) {
+      k += 3;
+    } else {
+      k += 2;
+    }
+    texto += ' ';
+  }
+  std::vector<std::string> linhas;
+  std::string linha;
+  for (const char ch : texto + "\n") {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '\n') {
+      while (!linha.empty() && linha.back() == ' ') linha.pop_back();
+      if (!linha.empty()) linhas.push_back(linha);
+      linha.clear();
+    } else if (c <= ' ') {
+      if (!linha.empty() && linha.back() != ' ') linha += ' ';
+    } else {
+      linha += c >= 0x80 ? '?' : ch;
+    }
+  }
+  return linhas;
+}
+
+// The signed amount of the first line that ends in "<rotulo> <amount>", or none.
+std::optional<int64_t> ValorAssinado(const std::vector<std::string>& linhas, const std::string& rotulo) {
+  for (const auto& l : linhas) {
+    const size_t p = l.rfind(rotulo + " ");
+    if (p == std::string::npos || (p > 0 && l[p - 1] != ' ')) continue;
+    const std::string resto = l.substr(p + rotulo.size() + 1);
+    if (!test::RegexBusca(resto, "^[-+]?[0-9.]+,[0-9]{2}$").empty()) return CentavosBr(resto);
+  }
+  return std::nullopt;
+}
+
+// Whether some line ends in the given text after a blank (or is it).
+bool TerminaEm(const std::vector<std::string>& linhas, const std::string& fim) {
+  for (const auto& l : linhas)
+    if (l.size() >= fim.size() && l.compare(l.size() - fim.size(), fim.size(), fim) == 0 &&
+        (l.size() == fim.size() || l[l.size() - fim.size() - 1] == ' '))
+      return true;
+  return false;
+}
+
+// The quantity as the receipts write it: a whole one bare, a fraction with two to four decimals.
+std::string QuantidadeBobina(int64_t q, bool pAgrupa) {
+  return q % 10000 == 0 ? std::to_string(q / 10000) : DecimalBr(q, 4, CasasDaQuantidade(q, 2), pAgrupa);
+}
+
+// The 80 mm DANFE: each item's quantity, unit value and amount, each adjustment and total the
+// note's, and the totals add up to what is to pay.
+void Confere80mm(const NotaGerada& n, const std::vector<std::string>& linhas) {
+  const std::string todas = JuntaLinhas(linhas);
+  for (const auto& i : n.itens)
+    EXPECT_TRUE(TerminaEm(linhas, QuantidadeBobina(i.qCom, true) + " " + i.uCom + " X " + Reais(i.vUnCom) + " " +
+                                      Reais(i.vProd)))
+        << i.cProd << "\n" << todas;
+  const int64_t desconto = n.Soma(&ItemGerado::vDesc), acrescimo = n.Soma(&ItemGerado::vSeg) + n.Soma(&ItemGerado::vOutro),
+                frete = n.Soma(&ItemGerado::vFrete), ipi = n.Soma(&ItemGerado::vIPI), st = n.Soma(&ItemGerado::vST);
+  const std::pair<std::string, int64_t> linhasTotais[] = {{"Desconto total", -desconto}, {"Acr?scimo total", acrescimo},
+                                                          {"Frete total", frete},        {"IPI total", ipi},
+                                                          {"ICMS ST total", st}};
+  int64_t soma = n.Soma(&ItemGerado::vProd);
+  EXPECT_EQ(ValorAssinado(linhas, "Valor total R$"), soma) << todas;
+  for (const auto& [rotulo, valor] : linhasTotais) {
+    const auto impresso = ValorAssinado(linhas, rotulo);
+    // A total line is printed when it has something to add.
+    if (valor == 0) {
+      EXPECT_FALSE(impresso) << rotulo << "\n" << todas;
+      continue;
+    }
+    EXPECT_EQ(impresso, valor) << rotulo << "\n" << todas;
+    soma += impresso.value_or(0);
+  }
+  if (desconto + acrescimo + frete + ipi + st > 0) {
+    EXPECT_EQ(ValorAssinado(linhas, "Valor a Pagar R$"), soma) << todas;
+  }
+  EXPECT_EQ(soma, n.vNF()) << todas;
+}
+
+// The sale of the same items as a CF-e: item discounts and surcharges, and one on the subtotal.
+struct CFeGerado {
+  const NotaGerada& nota;
+  int64_t descontoSubtotal = 0, acrescimoSubtotal = 0;
+  int64_t vCFe() const {
+    return nota.Soma(&ItemGerado::vProd) - nota.Soma(&ItemGerado::vDesc) + nota.Soma(&ItemGerado::vOutro) -
+           descontoSubtotal + acrescimoSubtotal;
+  }
+  std::string Xml() const {
+    printing::teste::CFeXml cfe;
+    cfe.itens.clear();
+    int n = 0;
+    for (const auto& i : nota.itens) {
+      std::string prod = "<cProd>" + i.cProd + "</cProd><xProd>" + i.xProd + "</xProd><CFOP>5102</CFOP><uCom>" + i.uCom +
+                         "</uCom><qCom>" + DecimalXml(i.qCom, 4) + "</qCom><vUnCom>" + DecimalXml(i.vUnCom, 2) +
+                         "</vUnCom><vProd>" + DecimalXml(i.vProd, 2) + "</vProd><indRegra>A</indRegra>";
+      if (i.vDesc > 0) prod += "<vDesc>" + DecimalXml(i.vDesc, 2) + "</vDesc>";
+      if (i.vOutro > 0) prod += "<vOutro>" + DecimalXml(i.vOutro, 2) + "</vOutro>";
+      prod += "<vItem>" + DecimalXml(i.vProd - i.vDesc + i.vOutro, 2) + "</vItem>";
+      cfe.itens += printing::teste::DetCFe(std::to_string(++n), prod);
+    }
+    cfe.total = "<ICMSTot><vICMS>0.00</vICMS><vProd>" + DecimalXml(nota.Soma(&ItemGerado::vProd), 2) + "</vProd><vDesc>" +
+                DecimalXml(nota.Soma(&ItemGerado::vDesc), 2) + "</vDesc><vOutro>" +
+                DecimalXml(nota.Soma(&ItemGerado::vOutro), 2) + "</vOutro></ICMSTot><vCFe>" + DecimalXml(vCFe(), 2) +
+                "</vCFe>";
+    if (descontoSubtotal > 0)
+      cfe.total += "<DescAcrEntr><vDescSubtot>" + DecimalXml(descontoSubtotal, 2) + "</vDescSubtot></DescAcrEntr>";
+    if (acrescimoSubtotal > 0)
+      cfe.total += "<DescAcrEntr><vAcresSubtot>" + DecimalXml(acrescimoSubtotal, 2) + "</vAcresSubtot></DescAcrEntr>";
+    cfe.pgto = "<MP><cMP>01</cMP><vMP>" + DecimalXml(vCFe(), 2) + "</vMP></MP>";
+    return cfe.Texto();
+  }
+};
+
+void ConfereExtrato(const CFeGerado& c, const std::vector<std::string>& linhas) {
+  const std::string todas = JuntaLinhas(linhas);
+  const NotaGerada& n = c.nota;
+  for (const auto& i : n.itens) {
+    // The extract writes quantities and unit values without thousands points.
+    EXPECT_TRUE(TerminaEm(linhas, QuantidadeBobina(i.qCom, false) + " " + i.uCom + " X " +
+                                      DecimalBr(i.vUnCom, 2, 2, false) + " " + Reais(i.vProd)))
+        << i.cProd << "\n" << todas;
+    if (i.vDesc > 0) {
+      EXPECT_TRUE(TerminaEm(linhas, "desconto sobre item -" + Reais(i.vDesc))) << todas;
+    }
+    if (i.vOutro > 0) {
+      EXPECT_TRUE(TerminaEm(linhas, "acr?scimo sobre item +" + Reais(i.vOutro))) << todas;
+    }
+  }
+  const int64_t ajusteItens = n.Soma(&ItemGerado::vOutro) - n.Soma(&ItemGerado::vDesc);
+  int64_t soma = n.Soma(&ItemGerado::vProd);
+  const bool bruto = ajusteItens != 0 || c.descontoSubtotal > 0 || c.acrescimoSubtotal > 0;
+  EXPECT_EQ(ValorAssinado(linhas, "Total Bruto de Itens"), bruto ? std::optional<int64_t>(soma) : std::nullopt) << todas;
+  const std::pair<std::string, int64_t> ajustes[] = {{"Total de descontos/acr?scimos sobre item", ajusteItens},
+                                                     {"Desconto sobre subtotal", -c.descontoSubtotal},
+                                                     {"Acr?scimo sobre subtotal", c.acrescimoSubtotal}};
+  for (const auto& [rotulo, valor] : ajustes) {
+    const auto impresso = ValorAssinado(linhas, rotulo);
+    EXPECT_EQ(impresso, valor == 0 ? std::nullopt : std::optional<int64_t>(valor)) << rotulo << "\n" << todas;
+    soma += impresso.value_or(0);
+  }
+  EXPECT_EQ(ValorAssinado(linhas, "TOTAL R$"), soma) << todas;
+  EXPECT_EQ(soma, c.vCFe()) << todas;
+  EXPECT_EQ(ValorAssinado(linhas, "Dinheiro"), c.vCFe()) << todas;
+}
+
+// A note of a few items drawn from the generator: weighed quantities (down to a thousandth and up
+// to 999.999), discounts, freight, insurance, other charges, IPI and ST, each alone or together.
+NotaGerada GeraNota(std::mt19937_64& g, bool pNFCe) {
+  auto sorteia = [&g](int64_t de, int64_t ate) { return std::uniform_int_distribution<int64_t>(de, ate)(g); };
+  auto talvez = [&](int porCento) { return sorteia(1, 100) <= porCento; };
+  NotaGerada n;
+  n.nfce = pNFCe;
+  const int itens = static_cast<int>(sorteia(1, 6));
+  for (int k = 1; k <= itens; ++k) {
+    ItemGerado i;
+    i.cProd = std::to_string(100 + k);
+    i.xProd = "ITEM" + std::to_string(k);
+    if (talvez(50)) {
+      i.uCom = "KG";
+      const int64_t extremos[] = {10, 9999990, 1250, 5};
+      i.qCom = talvez(30) ? extremos[sorteia(0, 3)] : sorteia(1, 99999) * 10;
+    } else {
+      i.uCom = "UN";
+      i.qCom = sorteia(1, 24) * 10000;
+    }
+    i.vUnCom = sorteia(1, 250000);
+    i.vProd = std::max<int64_t>(1, (i.qCom * i.vUnCom + 5000) / 10000);
+    if (talvez(40)) i.vDesc = sorteia(1, std::max<int64_t>(1, i.vProd / 3));
+    if (talvez(30)) i.vFrete = sorteia(1, 5000);
+    if (talvez(25)) i.vSeg = sorteia(1, 3000);
+    if (talvez(30)) i.vOutro = sorteia(1, 2000);
+    if (talvez(30)) i.vIPI = (i.vProd * 5 + 50) / 100;
+    if (talvez(30)) i.vST = (i.vProd * 4 + 50) / 100;
+    n.itens.push_back(i);
+  }
+  return n;
+}
+
+// Generated notes (seeded; VX_NOTAS_GERADAS sets how many, VX_SEMENTE_NOTAS the seed) printed as
+// the POS prints them: the A4 DANFE of the NFC-e and of the manual note, the 80 mm DANFE of the
+// NFC-e and the SAT extract of the same sale, with its cancellation. Every printed amount is the
+// note's and the printed totals add up.
+TEST(ImpressoraNaoFiscalSomas, GeneratedNotesPrintTheirOwnAmountsOnEveryDocument) {
+  const char* quantas = std::getenv("VX_NOTAS_GERADAS");
+  const char* semente = std::getenv("VX_SEMENTE_NOTAS");
+  const int total = quantas ? std::max(1, std::atoi(quantas)) : 4;
+  const uint64_t base = semente ? std::strtoull(semente, nullptr, 10) : std::random_device{}();
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  for (int k = 0; k < total; ++k) {
+    std::mt19937_64 g(base + static_cast<uint64_t>(k));
+    SCOPED_TRACE("VX_SEMENTE_NOTAS=" + std::to_string(base) + " note " + std::to_string(k));
+    const NotaGerada n = GeraNota(g, k % 2 == 0);
+    ConfereEsquema(n.Xml());
+    ConfereA4(n, LinhasA4(r, n));
+    if (n.nfce) {
+      r.sink.Clear();
+      ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", n.Enviada()}, {"pTroco", "-1"}}), "OK");
+      Confere80mm(n, LinhasDaBobina(r.sink.WaitQuiet()));
+    }
+    CFeGerado cfe{n};
+    if (g() % 3 == 0) cfe.descontoSubtotal = std::min<int64_t>(n.Soma(&ItemGerado::vProd) / 4, 123);
+    else if (g() % 2 == 0) cfe.acrescimoSubtotal = 45;
+    const std::string venda = cfe.Xml();
+    r.sink.Clear();
+    ASSERT_EQ(s.Ret("ImprimirExtratoCFeSAT", {{"pXMLVen", venda}, {"pImpressora", ""}}), "OK");
+    ConfereExtrato(cfe, LinhasDaBobina(r.sink.WaitQuiet()));
+    // The cancellation's extract states the sale's total.
+    std::string cancelamento = printing::teste::CFeCancXml();
+    cancelamento.replace(cancelamento.find("<vCFe>12.34</vCFe>"), 18, "<vCFe>" + DecimalXml(cfe.vCFe(), 2) + "</vCFe>");
+    r.sink.Clear();
+    ASSERT_EQ(s.Ret("ImprimirExtratoCancelamento", {{"pXMLCanc", cancelamento}, {"pXMLVen", venda}}), "OK");
+    EXPECT_EQ(ValorAssinado(LinhasDaBobina(r.sink.WaitQuiet()), "TOTAL R$"), cfe.vCFe());
   }
 }
 

@@ -28,12 +28,37 @@ std::vector<CasoNumero> CasosDeNumeros() {
       {"whole, forced", [](TZUZiDFeReport& r) { return r.FormatarQuantidade(5, true); }, "5,00"},
       {"whole is never grouped", [](TZUZiDFeReport& r) { return r.FormatarQuantidade(1500, false); }, "1500"},
       {"fraction, grouped", [](TZUZiDFeReport& r) { return r.FormatarQuantidade(1234.5, false); }, "1.234,50"},
-      {"qCom 0 rounds without grouping",
+      {"qCom 0 without grouping",
+       [](TZUZiDFeReport& r) {
+         r.CasasDecimais().SetqCom(0);
+         return r.FormatarQuantidade(1234, true);
+       },
+       "1234"},
+      // A quantity prints with the decimals the note carries (four at most), never rounded to
+      // another quantity: the settings give the least decimals, not the most.
+      {"qCom 0 keeps the fraction",
        [](TZUZiDFeReport& r) {
          r.CasasDecimais().SetqCom(0);
          return r.FormatarQuantidade(1234.5, false);
        },
-       "1235"},
+       "1.234,5"},
+      {"a thousandth", [](TZUZiDFeReport& r) { return r.FormatarQuantidade(0.001, true); }, "0,001"},
+      {"weighed", [](TZUZiDFeReport& r) { return r.FormatarQuantidade(999.999, true); }, "999,999"},
+      {"four decimals", [](TZUZiDFeReport& r) { return r.FormatarQuantidade(1.2345, false); }, "1,2345"},
+      {"short mask",
+       [](TZUZiDFeReport& r) {
+         r.CasasDecimais().Formato = TDetFormato::tdetMascara;
+         r.CasasDecimais().MaskqCom = ",0.00";
+         return r.FormatarQuantidade(12.0005, true);
+       },
+       "12,0005"},
+      {"mask without decimals",
+       [](TZUZiDFeReport& r) {
+         r.CasasDecimais().Formato = TDetFormato::tdetMascara;
+         r.CasasDecimais().MaskqCom = "0";
+         return r.FormatarQuantidade(2.25, true);
+       },
+       "2,25"},
       {"vUnCom 3",
        [](TZUZiDFeReport& r) {
          r.CasasDecimais().SetvUnCom(3);

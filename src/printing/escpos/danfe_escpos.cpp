@@ -227,9 +227,12 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
     const std::string sufixo = D.ImprimeDescAcrescItem ? " total" : "";
     const auto& tot = N().Total.ICMSTot;
     const double outros = tot.vOutro.ToDouble() + tot.vSeg.ToDouble();
+    // The taxes added to the price (IPI, ICMS ST) are charges of the note as well: the lines
+    // printed add up to what is to pay.
+    const double impostos = tot.vIPI.ToDouble() + tot.vST.ToDouble();
     const bool ajustes = tot.vDesc.ToDouble() > 0 ||
                          (tot.vICMSDeson.ToDouble() > 0 && D.ExibeICMSDesoneradoComoDesconto) ||
-                         outros + tot.vFrete.ToDouble() > 0;
+                         outros + tot.vFrete.ToDouble() + impostos > 0;
     Add(C + PadSpace("Qtde. total de itens|" + IntToStrZero(N().Det.Count(), 3), W));
     const std::string valorTotal = "Valor total R$|" + MoedaBobina(tot.vProd + N().Total.ISSQNtot.vServ);
     if (ajustes)
@@ -240,6 +243,8 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
       Add(C + PadSpace("Desconto" + sufixo + "|" + MoedaBobina(desconto, "-,0.00"), W));
     if (outros > 0) Add(C + PadSpace("Acréscimo" + sufixo + "|" + MoedaBobina(outros, "+,0.00"), W));
     if (tot.vFrete.ToDouble() > 0) Add(C + PadSpace("Frete" + sufixo + "|" + MoedaBobina(tot.vFrete, "+,0.00"), W));
+    if (tot.vIPI.ToDouble() > 0) Add(C + PadSpace("IPI" + sufixo + "|" + MoedaBobina(tot.vIPI, "+,0.00"), W));
+    if (tot.vST.ToDouble() > 0) Add(C + PadSpace("ICMS ST" + sufixo + "|" + MoedaBobina(tot.vST, "+,0.00"), W));
     if (ajustes) Add("</ae>" + C + e1 + PadSpace("Valor a Pagar R$|" + MoedaBobina(tot.vNF), W / fator) + e2);
   }
 

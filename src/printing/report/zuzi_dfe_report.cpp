@@ -94,10 +94,40 @@ void TZUZiDFeReport::SetNomeDocumento(const std::string& AValue) {
 
 std::string TZUZiDFeReport::GetSeparadorPathPDF(const std::string& aInitialPath) { return aInitialPath; }
 
+namespace {
+
+// The decimals a quantity of the note carries (its model keeps four): none of them is
+// rounded away on paper.
+int32_t DecimaisDaQuantidade(double AValor) {
+  long long q = std::llround(std::fabs(AValor) * 10000);
+  int32_t casas = 4;
+  while (casas > 0 && q % 10 == 0) {
+    q /= 10;
+    --casas;
+  }
+  return casas;
+}
+
+// The mask with optional digits added after its decimal ones until it shows ACasas of them.
+std::string MascaraComDecimais(std::string AMascara, int32_t ACasas) {
+  if (AMascara.empty()) AMascara = ",0.00";
+  const std::size_t ponto = AMascara.find('.');
+  std::size_t fim = ponto == std::string::npos ? AMascara.size() : ponto + 1;
+  while (fim < AMascara.size() && (AMascara[fim] == '0' || AMascara[fim] == '#')) ++fim;
+  const auto tem = static_cast<int32_t>(ponto == std::string::npos ? 0 : fim - ponto - 1);
+  if (tem >= ACasas) return AMascara;
+  const std::string extra = (ponto == std::string::npos ? "." : "") + std::string(static_cast<std::size_t>(ACasas - tem), '#');
+  return AMascara.insert(fim, extra);
+}
+
+}  // namespace
+
 std::string TZUZiDFeReport::FormatarQuantidade(double dValor, bool dForcarDecimais) {
   if (dValor - std::trunc(dValor) > 0 || dForcarDecimais) {
-    if (FCasasDecimais.Formato == TDetFormato::tdetMascara) return FormatFloatBr(dValor, FCasasDecimais.MaskqCom);
-    return FormatFloatBr(dValor, MascaraDecimais(FCasasDecimais.qCom()));
+    const int32_t casas = DecimaisDaQuantidade(dValor);
+    if (FCasasDecimais.Formato == TDetFormato::tdetMascara)
+      return FormatFloatBr(dValor, MascaraComDecimais(FCasasDecimais.MaskqCom, casas));
+    return FormatFloatBr(dValor, MascaraDecimais(std::max(FCasasDecimais.qCom(), casas)));
   }
   return core::FloatToStr(dValor, SeparadoresBrasileiros());
 }
