@@ -1849,10 +1849,30 @@ NotaGerada GeraNota(std::mt19937_64& g, bool pNFCe) {
   return n;
 }
 
-// Generated notes (seeded; VX_NOTAS_GERADAS sets how many, VX_SEMENTE_NOTAS the seed) printed as
-// the POS prints them: the A4 DANFE of the NFC-e and of the manual note, the 80 mm DANFE of the
-// NFC-e and the SAT extract of the same sale, with its cancellation. Every printed amount is the
-// note's and the printed totals add up.
+// Every kind of amount alone on a one-item NFC-e (none, a discount, freight, insurance, other
+// charges, IPI, ST), and the weighed quantities at both ends (a thousandth, 999.999).
+std::vector<NotaGerada> NotasPequenas() {
+  std::vector<NotaGerada> notas;
+  int64_t ItemGerado::*const ajustes[] = {nullptr,          &ItemGerado::vDesc, &ItemGerado::vFrete, &ItemGerado::vSeg,
+                                          &ItemGerado::vOutro, &ItemGerado::vIPI, &ItemGerado::vST};
+  for (const auto ajuste : ajustes) {
+    NotaGerada n;
+    n.itens = {{"1", "ITEM1", "UN", 30000, 1999, 5997, 0, 0, 0, 0, 0, 0}};
+    if (ajuste) n.itens[0].*ajuste = 123;
+    notas.push_back(n);
+  }
+  for (const int64_t q : {int64_t{10}, int64_t{9999990}}) {
+    NotaGerada n;
+    n.itens = {{"1", "ITEM1", "KG", q, 1999, (q * 1999 + 5000) / 10000, 0, 0, 0, 0, 0, 0}};
+    notas.push_back(n);
+  }
+  return notas;
+}
+
+// Generated notes printed as the POS prints them: the A4 DANFE of the NFC-e and of the manual
+// note, the 80 mm DANFE of the NFC-e and the SAT extract of the same sale, with its
+// cancellation. Every printed amount is the note's and the printed totals add up. First the
+// small notes, then a seeded sample (VX_NOTAS_GERADAS sets how many, VX_SEMENTE_NOTAS the seed).
 TEST(ImpressoraNaoFiscalSomas, GeneratedNotesPrintTheirOwnAmountsOnEveryDocument) {
   const char* quantas = std::getenv("VX_NOTAS_GERADAS");
   const char* semente = std::getenv("VX_SEMENTE_NOTAS");
@@ -1860,10 +1880,7 @@ TEST(ImpressoraNaoFiscalSomas, GeneratedNotesPrintTheirOwnAmountsOnEveryDocument
   const uint64_t base = semente ? std::strtoull(semente, nullptr, 10) : std::random_device{}();
   ServicoComRelatorios r;
   ServicoImpressora& s = r.s;
-  for (int k = 0; k < total; ++k) {
-    std::mt19937_64 g(base + static_cast<uint64_t>(k));
-    SCOPED_TRACE("VX_SEMENTE_NOTAS=" + std::to_string(base) + " note " + std::to_string(k));
-    const NotaGerada n = GeraNota(g, k % 2 == 0);
+  auto confere = [&](const NotaGerada& n, const CFeGerado& cfe) {
     ConfereEsquema(n.Xml());
     ConfereA4(n, LinhasA4(r, n));
     if (n.nfce) {
@@ -1871,9 +1888,6 @@ TEST(ImpressoraNaoFiscalSomas, GeneratedNotesPrintTheirOwnAmountsOnEveryDocument
       ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", n.Enviada()}, {"pTroco", "-1"}}), "OK");
       Confere80mm(n, LinhasDaBobina(r.sink.WaitQuiet()));
     }
-    CFeGerado cfe{n};
-    if (g() % 3 == 0) cfe.descontoSubtotal = std::min<int64_t>(n.Soma(&ItemGerado::vProd) / 4, 123);
-    else if (g() % 2 == 0) cfe.acrescimoSubtotal = 45;
     const std::string venda = cfe.Xml();
     r.sink.Clear();
     ASSERT_EQ(s.Ret("ImprimirExtratoCFeSAT", {{"pXMLVen", venda}, {"pImpressora", ""}}), "OK");
@@ -1884,6 +1898,24 @@ TEST(ImpressoraNaoFiscalSomas, GeneratedNotesPrintTheirOwnAmountsOnEveryDocument
     r.sink.Clear();
     ASSERT_EQ(s.Ret("ImprimirExtratoCancelamento", {{"pXMLCanc", cancelamento}, {"pXMLVen", venda}}), "OK");
     EXPECT_EQ(ValorAssinado(LinhasDaBobina(r.sink.WaitQuiet()), "TOTAL R$"), cfe.vCFe());
+  };
+  const auto pequenas = NotasPequenas();
+  for (size_t k = 0; k < pequenas.size(); ++k) {
+    SCOPED_TRACE("small note " + std::to_string(k));
+    CFeGerado cfe{pequenas[k]};
+    // The subtotal's discount and surcharge, each on one small sale.
+    if (k == 1) cfe.descontoSubtotal = 37;
+    if (k == 2) cfe.acrescimoSubtotal = 45;
+    confere(pequenas[k], cfe);
+  }
+  for (int k = 0; k < total; ++k) {
+    std::mt19937_64 g(base + static_cast<uint64_t>(k));
+    SCOPED_TRACE("VX_SEMENTE_NOTAS=" + std::to_string(base) + " note " + std::to_string(k));
+    const NotaGerada n = GeraNota(g, k % 2 == 0);
+    CFeGerado cfe{n};
+    if (g() % 3 == 0) cfe.descontoSubtotal = std::min<int64_t>(n.Soma(&ItemGerado::vProd) / 4, 123);
+    else if (g() % 2 == 0) cfe.acrescimoSubtotal = 45;
+    confere(n, cfe);
   }
 }
 
