@@ -364,5 +364,88 @@ TEST(LogCartoesProcess, ANoteThatFailsItsFieldRulesLogsNoCardInClearAndForgesNoE
   EXPECT_EQ(geral.find("\nFORJADA7"), std::string::npos);
 }
 
+// A card number right after a secret's name, in the spellings a POS and a person use (the
+// value's field ends at the blank or the line break inside the number), and a card number typed
+// across the lines of a note's text, which the note joins with ';': sent through Executa
+// (TestaComunicacao, the router's trace), as a note's unit (a field the rules refuse, so the
+// whole note is logged) and as the note's text on the field-rule error path. No log file keeps
+// more than 10 of any number's digits in a row, read across separators.
+TEST(LogCartoesProcess, ACardNumberAfterASecretWordOrAcrossANotesLinesKeepsNoMoreThanTenDigits) {
+  const char* const palavras[] = {"CARTAO=", "senha=", "card=", "CARTAO: ", "Senha: ", "cvv=", "Pan="};
+  const std::vector<size_t> agrupamentos[] = {{4, 4, 4, 4}, {5, 7, 5}, {5, 7, 4}};
+  std::mt19937 gerador(1999);
+  std::vector<std::string> cartoes, escritos;
+  for (const char* palavra : palavras)
+    for (const auto& grupos : agrupamentos) {
+      size_t total = 0;
+      for (size_t g : grupos) total += g;
+      std::string base(1, static_cast<char>('1' + gerador() % 9));
+      while (base.size() + 1 < total) base += static_cast<char>('0' + gerador() % 10);
+      cartoes.push_back(ComDigitoLuhn(base));
+      std::string escrito = palavra;
+      for (size_t p = 0, i = 0; i < grupos.size(); p += grupos[i++])
+        escrito += (i ? " " : "") + cartoes.back().substr(p, grupos[i]);
+      escritos.push_back(escrito);
+    }
+  // Typed across a note's lines.
+  const std::string linhas = ComDigitoLuhn("411111111111111"), linhas2 = ComDigitoLuhn("552222333344445");
+  testing::RunningService svc("[Middleware]\ngerar_trace=1\n[Geral]\ngerar_trace=1\n[Sefaz]\ntpAmb=2\n");
+  ASSERT_TRUE(testing::ComEsquemas(svc));
+  auto Chama = [&](const std::string& pCaminho, const std::string& pCorpo) {
+    const std::string arquivo = svc.folder.dir / "corpo.xml";
+    test::WriteFile(arquivo, pCorpo);
+    const auto r = test::Run({"curl", "-s", "-S", "--max-time", test::SegundosEscalados(60), "-H",
+                              "Content-Type: text/xml; charset=utf-8", "--data-binary", "@" + arquivo, svc.Url(pCaminho)});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    return r.Out;
+  };
+  // Executa: each spelling as a JSON member's text, then all of them as a body that is no JSON.
+  std::string json = "{", livre;
+  for (size_t i = 0; i < escritos.size(); ++i) {
+    json += (i ? ",\"Obs" : "\"Obs") + std::to_string(i) + "\":\"" + escritos[i] + "\"";
+    livre += escritos[i] + "\n";
+  }
+  json += "}";
+  for (const std::string& parametro : {json, livre})
+    Chama("/soap/ISoapAPIIIntf",
+          EnvelopeDe("Executa", "urn:VXUSoapAPIIIntf-ISoapAPIIIntf",
+                     "<pAPI>TConexaoLocalAPI</pAPI><pComando>TestaComunicacao</pComando><pMetodo>POST</pMetodo><pParamIn>" +
+                         platform::Escaped(parametro) + "</pParamIn>"));
+  // geraXMLNFCe: each spelling as an item's unit, too long for the field.
+  std::string nota = testing::TransacaoComItens(static_cast<int>(escritos.size()));
+  for (size_t i = 0, p = 0; i < escritos.size(); ++i) {
+    p = nota.find("<UnidadeTributada>UN</UnidadeTributada>", p);
+    ASSERT_NE(p, std::string::npos);
+    const std::string campo = "<UnidadeTributada>" + platform::Escaped(escritos[i]) + "</UnidadeTributada>";
+    nota.replace(p, std::string("<UnidadeTributada>UN</UnidadeTributada>").size(), campo);
+    p += campo.size();
+  }
+  std::string resposta = Chama("/soap/INFeWS", testing::Envelope(nota));
+  ASSERT_NE(resposta.find("Falha na valida"), std::string::npos) << resposta.substr(0, 2000);
+  // The note's text with numbers typed across its lines, on the field-rule error path (an item's
+  // name too long for its field).
+  nota = testing::TransacaoComItens(2, [](int i) { return "Produto " + std::to_string(i) + " " + std::string(130, 'X'); });
+  const size_t obs = nota.find("Volte sempre</Observacao>");
+  ASSERT_NE(obs, std::string::npos);
+  std::string texto = "Volte sempre";
+  for (const std::string& c : {linhas, linhas2})
+    for (size_t p = 0; p < c.size(); p += 4) texto += "\n" + c.substr(p, 4);
+  nota.replace(obs, std::string("Volte sempre").size(), texto);
+  resposta = Chama("/soap/INFeWS", testing::Envelope(nota));
+  ASSERT_NE(resposta.find("Falha na valida"), std::string::npos) << resposta.substr(0, 2000);
+
+  const std::string logs = test::ReadLogs(svc.folder.dir.Path());
+  ASSERT_NE(logs.find("TestaComunicacao"), std::string::npos);
+  ASSERT_NE(logs.find("infCpl"), std::string::npos) << "the note was not logged";
+  cartoes.push_back(linhas);
+  cartoes.push_back(linhas2);
+  escritos.push_back("across the note's lines: " + linhas);
+  escritos.push_back("across the note's lines: " + linhas2);
+  for (size_t i = 0; i < cartoes.size(); ++i)
+    EXPECT_LE(test::DigitosDoCartaoEmClaro(logs, cartoes[i]), 10u) << escritos[i];
+  for (const char* nome : {"vexoll-wslocal.log", "TCallWebService.log"})
+    EXPECT_FALSE(svc.TodaysLog(nome).empty()) << nome;
+}
+
 }  // namespace
 }  // namespace vx::host
