@@ -31,8 +31,9 @@ int32_t RestanteBAL(RelogioBAL::time_point prazo) {
 double CampoCurtoOuLongoBAL(const std::string& pCampo, TLetrasPesoBAL pLetras) {
   if (pCampo.size() <= 10) return TZUZiBALClass::ConverteNumeroPeso(pCampo, 1000, 0, 0, pLetras);
   double valor = 0;
-  return core::TryStrToFloat(CopiaBAL(pCampo, 1, 6), valor) ? valor / 1000
-                                                            : TZUZiBALClass::LetraPeso(pCampo, 0, pLetras);
+  return TZUZiBALClass::LeDecimalPeso(CopiaBAL(pCampo, 1, 6), valor, 1000)
+             ? valor
+             : TZUZiBALClass::LetraPeso(pCampo, 0, pLetras);
 }
 
 // From two places after the first ":" up to two characters before the first "g", as the
@@ -43,14 +44,10 @@ std::string CampoUranoBAL(const std::string& pTexto, size_t pDoisPontos) {
   return CopiaBAL(pTexto, inicio, g - 2 - inicio + 1);
 }
 
-// A decimal number when the field has the process separator, else an integer in grams.
+// A decimal number when the field has the process separator, else an integer in grams; the
+// field may carry the frame's minus sign.
 double DecimalOuGramasBAL(const std::string& pCampo) {
-  if (TemSeparadorBAL(pCampo)) return core::StrToFloat(pCampo);
-  // The scale's digits are decimal: "$" or "x" make no number.
-  int64_t gramas = 0;
-  if (!core::TryDecimalToInt64(platform::Trim(pCampo), gramas))
-    throw platform::EConvertError("'" + pCampo + "' não é um valor inteiro válido");
-  return static_cast<double>(gramas) / 1000;
+  return TZUZiBALClass::PesoSeparadorDoProcesso(pCampo, 1000, true);
 }
 
 }  // namespace
@@ -268,7 +265,7 @@ double TZUZiBALLider::InterpretarRepostaPeso(const std::string& pResposta) {
   if (status == 'I') return -1;
   if (status != 'E') return 0;
   double valor = 0;
-  return core::TryStrToFloat(texto, valor) ? valor : 0;
+  return LeDecimalPeso(texto, valor) ? valor : 0;
 }
 
 // --- Rinnert, Muller -------------------------------------------------------------------------
@@ -373,7 +370,7 @@ void TZUZiBALLibratek::LeSerial(int32_t pTimeOut) {
     campo = TrocaSeparadorBAL(platform::Trim(CopiaBAL(fpUltimaResposta, fPosIni, fPosFim)));
     const std::string status = fpUltimaResposta.substr(0, 2);
     if (status == "ST")
-      fpUltimoPesoLido = core::StrToFloat(campo);
+      fpUltimoPesoLido = DecimalPeso(campo).ToDouble();
     else if (status == "OL")
       fpUltimoPesoLido = CarBAL(fpUltimaResposta, 7) == '-' ? -2 : -10;
     else if (status == "US")
@@ -405,14 +402,13 @@ double TZUZiBALAlfa::InterpretarRepostaPeso(const std::string& pResposta) {
   campo = TrocaSeparadorBAL(campo);
   double valor = 0;
   if (TemSeparadorBAL(campo)) {
-    if (core::TryStrToFloat(campo, valor)) return valor;
+    if (LeDecimalPeso(campo, valor)) return valor;
   } else if (campo.find_first_not_of("0123456789 ") == std::string::npos) {
     // Two decimals, blanks between the digits dropped. Any other character is no digit of
     // this weight: with the digits picked out of it, a byte before the answer (which moves
     // the field) or a sign would make another weight.
     std::erase(campo, ' ');
-    int64_t inteiro = 0;
-    if (core::TryStrToInt64(campo, inteiro)) return static_cast<double>(inteiro) / 100;
+    if (LeDecimalPeso(campo, valor, 100)) return valor;
   }
   return LetraPeso(pResposta, 0);
 }
@@ -432,8 +428,7 @@ double RegistroWeightechBAL(const std::string& pResposta, long pTamanho, long pC
   if (static_cast<long>(registro.size()) != pTamanho) return 0;
   if (registro[0] == '1') return -1;
   double valor = 0;
-  return core::TryStrToFloat(TrocaSeparadorBAL(CopiaBAL(registro, pCampo, pFimCampo - pCampo + 1)), valor) ? valor
-                                                                                                          : 0;
+  return TZUZiBALClass::LeDecimalPeso(CopiaBAL(registro, pCampo, pFimCampo - pCampo + 1), valor) ? valor : 0;
 }
 
 }  // namespace
@@ -470,7 +465,7 @@ double TZUZibalWeightechWT27R_ETH::InterpretarRepostaPeso(const std::string& pRe
   const double divisor =
       decimal || platform::LowerAscii(platform::Trim(CopiaBAL(texto, 4, 2))) == "kg" ? 1 : 1000;
   double valor = 0;
-  return core::TryStrToFloat(TrocaSeparadorBAL(campo), valor) ? valor / divisor : 0;
+  return LeDecimalPeso(campo, valor, static_cast<int32_t>(divisor)) ? valor : 0;
 }
 
 // --- MarelCG62XL -----------------------------------------------------------------------------
@@ -566,7 +561,7 @@ double TZUZiBALLibratekWT3000IR::InterpretarRepostaPeso(const std::string& pResp
   const std::string campo = platform::Trim(TrocaSeparadorBAL(platform::Trim(CopiaBAL(pResposta, 1, 19))));
   const std::string status = pResposta.substr(0, 2);
   if (status == "ST")
-    fpUltimoPesoLido = core::StrToFloat(CopiaBAL(campo, 8, 8));
+    fpUltimoPesoLido = DecimalPeso(CopiaBAL(campo, 8, 8)).ToDouble();
   else if (status == "OL")
     fpUltimoPesoLido = CarBAL(fpUltimaResposta, 7) == '-' ? -2 : -10;
   else if (status == "US")
@@ -590,7 +585,7 @@ double TZUZiBALCapital::InterpretarRepostaPeso(const std::string& pResposta) {
       platform::Trim(cr ? CopiaBAL(pResposta, p + 1, cr - p - 2) : CopiaFimBAL(pResposta, p + 1));
   if (campo.empty()) return 0;
   double valor = 0;
-  return core::TryStrToFloat(TrocaSeparadorBAL(campo), valor) ? valor : 0;
+  return LeDecimalPeso(campo, valor) ? valor : 0;
 }
 
 // --- Marte -----------------------------------------------------------------------------------
@@ -662,13 +657,14 @@ double TZUZiBALSiciliano::InterpretarRepostaPeso(const std::string& pResposta) {
     fpProtocolo = "Protocolo IP10";
     texto = quadro;
     if (quadro.size() > 1) {
-      // An unreadable tare or gross fails the whole reading.
-      const double tara = core::StrToFloat(CopiaBAL(quadro, 16, 6));
-      const double bruto = core::StrToFloat(CopiaBAL(quadro, 5, 6));
+      // An unreadable tare or gross fails the whole reading; the net is taken on the decimals.
+      const platform::Decimal tara = DecimalPeso(CopiaBAL(quadro, 16, 6));
+      const platform::Decimal bruto = DecimalPeso(CopiaBAL(quadro, 5, 6));
+      const platform::Decimal liquido = bruto - tara;
       if (tara > bruto || CarBAL(quadro, 4) == '-')
         texto = "N";
       else
-        texto = core::FloatToStr(bruto - tara > 0 ? bruto - tara : bruto);
+        texto = (liquido > platform::Decimal::DeInteiro(0) ? liquido : bruto).ToString();
     }
   }
   if (pResposta.empty()) return 0;
@@ -783,7 +779,7 @@ double TFormatoFm1Fm2Fm9Util::InterpretarResposta(const std::string& pResposta) 
   switch (StatusPesagem(registro)) {
     case spEstavel: {
       double valor = 0;
-      return core::TryStrToFloat(platform::Trim(TrocaSeparadorBAL(CopiaBAL(registro, 8, 8))), valor) ? valor : 0;
+      return TZUZiBALClass::LeDecimalPeso(CopiaBAL(registro, 8, 8), valor) ? valor : 0;
     }
     case spInstavel:
       return -1;

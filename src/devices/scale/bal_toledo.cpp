@@ -8,6 +8,8 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
+#include "devices/numero_campo.h"
+#include "devices/numero_lido.h"
 #include "devices/scale/bal_texto.h"
 #include "platform/exception.h"
 #include "platform/text.h"
@@ -89,15 +91,14 @@ double TZUZiBALToledo::InterpretarRepostaPeso(const std::string& pResposta) {
   return ConverteNumeroPeso(campo, fpDecimais, 0, 0, {{'C', -11}, {'E', -12}});
 }
 
-bool TZUZiBALToledo::EnviarPrecoKg(double pPreco, int32_t pTimeOut) {
-  const double centavos = std::round(pPreco * 100);
-  // Six digits hold up to 9 999.99; anything else would reach the scale as another price.
-  if (!(centavos >= 0 && centavos <= 999999))
+bool TZUZiBALToledo::EnviarPrecoKg(const platform::Decimal& pPreco, int32_t pTimeOut) {
+  // Six digits of cents hold up to 9 999.99; anything else would reach the scale as another
+  // price, so it is refused before the first byte.
+  const TNumeroEscrito preco = EscreveNumero(pPreco, TCampoId::BalancaToledoPrecoKg);
+  if (!preco.Aceito)
     throw platform::Exception("Preço por quilo fora do que a balança aceita (de 0,00 a 9999,99): " +
-                              core::FormatFloat("0.00", pPreco));
-  const std::string digitos = std::to_string(static_cast<int64_t>(centavos));
-  const std::string comando =
-      std::string(1, kSTXBAL) + std::string(6 - digitos.size(), '0') + digitos + std::string(1, kETXBAL);
+                              pPreco.ToString() + " (" + preco.Motivo + ")");
+  const std::string comando = std::string(1, kSTXBAL) + preco.Texto + std::string(1, kETXBAL);
   GravarLog(" - " + HoraLogBAL() + " TX -> " + comando);
   fpDevice->Limpar();
   fpDevice->EnviaString(comando);
@@ -177,7 +178,7 @@ double TZUZiBALToledo2180::InterpretarRepostaPeso(const std::string& pResposta) 
   const size_t crase = pResposta.find('`');
   if (crase == std::string::npos) return 0;
   double valor = 0;
-  return core::TryStrToFloat(TrocaSeparadorBAL(pResposta.substr(crase + 1, 6)), valor) ? valor : 0;
+  return LeDecimalPeso(pResposta.substr(crase + 1, 6), valor) ? valor : 0;
 }
 
 TZUZiBALToledoTi420::TZUZiBALToledoTi420(TZUZiBAL* AOwner) : TZUZiBALToledo2180(AOwner) {
@@ -194,8 +195,9 @@ double TZUZiBALToledo9091_8530_8540::InterpretarRepostaPeso(const std::string& p
   if (pResposta.empty() || pResposta.find(kSTXBAL) == std::string::npos) return -9;
   const std::string campo = CarBAL(pResposta, 4) == ' ' ? CopiaBAL(pResposta, 5, 6)
                                                                   : CopiaBAL(pResposta, 4, 6);
-  int64_t valor = 0;
-  return core::TryDecimalToInt64(platform::Trim(campo), valor) ? static_cast<double>(valor) : 0;
+  // Digits only: the weight in the scale's units, unscaled.
+  const TNumeroLido lido = LeNumeroDispositivo(campo, {"", false, true, 15, 0});
+  return lido.Lido ? lido.Valor.ToDouble() : 0;
 }
 
 // --- 2090N -----------------------------------------------------------------------------------
@@ -214,7 +216,11 @@ double TZUZiBALToledo2090N::InterpretarRepostaPeso(const std::string& pResposta)
   if (peso.empty()) return 0;
   const double valor = ConverteNumeroPeso(peso, 1000);
   double valorTara = 0;
-  if (!core::TryStrToFloat(tara, valorTara)) return 0;
+  try {
+    valorTara = PesoSeparadorDoProcesso(tara, 1, false);
+  } catch (const std::exception&) {
+    return 0;
+  }
   // The frame's third character: the answer begins with its frame (InterpretaResposta).
   const char status = MinusculaToledo(CarBAL(pResposta, 3));
   if (valorTara <= 0) {
@@ -243,7 +249,7 @@ double TZUZiBALToledoBCS21::InterpretarRepostaPeso(const std::string& pResposta)
   const std::string par = {MinusculaToledo(CarBAL(quadro, 1)), MinusculaToledo(CarBAL(quadro, 2))};
   if (par == "s+") {
     double valor = 0;
-    return core::TryStrToFloat(CopiaBAL(quadro, 3, 8), valor) ? valor : -9;
+    return LeDecimalPeso(CopiaBAL(quadro, 3, 8), valor) ? valor : -9;
   }
   if (par == "s-") return -2;
   if (par == "d+" || par == "d-") return -1;

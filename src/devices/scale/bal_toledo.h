@@ -33,7 +33,7 @@ class TZUZiBALToledo : public TZUZiBALSelfCheckout {
   // The price in cents, six digits between STX and ETX; true when the scale answers ACK.
   // A price that does not fit six digits (10 000.00 or more) or is negative is refused
   // before anything is sent.
-  bool EnviarPrecoKg(double pPreco, int32_t pTimeOut) override;
+  bool EnviarPrecoKg(const platform::Decimal& pPreco, int32_t pTimeOut) override;
   const std::string& Protocolo() const { return fpProtocolo; }
 
  protected:

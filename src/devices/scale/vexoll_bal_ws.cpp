@@ -18,6 +18,7 @@
 #include "core/settings/uws_local.h"
 #include "devices/channel/device.h"
 #include "devices/factory/zuzi_helper.h"
+#include "devices/numero_campo.h"
 #include "devices/registro.h"
 #include "devices/scale/bal_modelos_soap.h"
 #include "devices/scale/zuzi_bal.h"
@@ -36,7 +37,12 @@ const std::string& MensagemBALInativo() {
   return m;
 }
 
-std::string FormataPesoBAL(double pPeso) { return core::FormatFloat("#########0.000", pPeso); }
+// "#########0.000": three decimals, the program's separator, through the devices' one writer.
+std::string FormataPesoBAL(double pPeso) {
+  const TNumeroEscrito texto = EscreveNumero(platform::Decimal::DeDouble(pPeso), TCampoId::BalancaPeso);
+  // A weight is a scale's reading: finite and far below the money limit.
+  return texto.Aceito ? texto.Texto : core::FloatToStr(pPeso);
+}
 
 // A reading of a call. The service's stop ends its waits (the pauses and the port's read); a
 // reading so ended is the call's error, never a weight.

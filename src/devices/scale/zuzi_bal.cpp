@@ -14,6 +14,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/arquivo_log.h"
 #include "devices/channel/device.h"
+#include "devices/numero_lido.h"
 #include "devices/scale/bal_texto.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
@@ -219,17 +220,32 @@ double TZUZiBALClass::AguardarRespostaPeso(int32_t pTimeOut, bool pReenviar) {
   return resultado;
 }
 
+namespace {
+
+// A weight: fifteen significant digits at most, what a double carries exactly.
+constexpr int32_t kDigitosPesoBAL = 15;
+
+// The value divided by a power of ten on the decimal (any other divisor on the double).
+double DivideBAL(const platform::Decimal& pValor, int32_t pDivisor) {
+  int32_t casas = 0;
+  for (int64_t d = pDivisor; d > 1 && d % 10 == 0; d /= 10) ++casas;
+  int64_t potencia = 1;
+  for (int32_t i = 0; i < casas; ++i) potencia *= 10;
+  if (pDivisor > 0 && potencia == pDivisor) return (pValor * platform::Decimal::DeInteiro(1, casas)).ToDouble();
+  return pValor.ToDouble() / pDivisor;
+}
+
+TNumeroLido LeCampoPesoBAL(const std::string& pCampo, std::string_view pSeparadores, bool pSinal) {
+  return LeNumeroDispositivo(pCampo, {pSeparadores, pSinal, true, kDigitosPesoBAL, -1});
+}
+
+}  // namespace
+
 bool TZUZiBALClass::LeNumeroPeso(const std::string& pCampo, int32_t pDivisor, double& pValor) {
-  const char separador = core::ProcessFormatSettings().DecimalSeparator;
-  std::string campo = pCampo;
-  std::replace_if(campo.begin(), campo.end(), [](char c) { return c == '.' || c == ','; }, separador);
-  if (campo.find(separador) == std::string::npos) {
-    int64_t inteiro = 0;
-    if (!core::TryStrToInt64(campo, inteiro) || campo.find_first_of("$xX") != std::string::npos) return false;
-    pValor = static_cast<double>(inteiro) / pDivisor;
-    return true;
-  }
-  return core::TryStrToFloat(campo, pValor);
+  // With a separator the field is a decimal number; without one, an integer in the scale's
+  // units.
+  const bool decimal = pCampo.find_first_of(".,") != std::string::npos;
+  return LeDecimalPeso(pCampo, pValor, decimal ? 1 : pDivisor);
 }
 
 double TZUZiBALClass::LetraPeso(const std::string& pCampo, double pFallback, TLetrasPesoBAL pLetras) {
@@ -252,7 +268,7 @@ double TZUZiBALClass::ConverteNumeroPeso(const std::string& pCampo, int32_t pDiv
 
 double TZUZiBALClass::DecimalOuLetraPeso(const std::string& pCampo, double pFallback, TLetrasPesoBAL pLetras) {
   double valor = 0;
-  return core::TryStrToFloat(TrocaSeparadorBAL(pCampo), valor) ? valor : LetraPeso(pCampo, pFallback, pLetras);
+  return LeDecimalPeso(pCampo, valor) ? valor : LetraPeso(pCampo, pFallback, pLetras);
 }
 
 double TZUZiBALClass::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -271,20 +287,25 @@ void TZUZiBALClass::SetQuadro(const TQuadroModeloBAL& pQuadro) {
   fpSemQuadro = pQuadro.SemQuadro;
 }
 
-bool TZUZiBALClass::LeDecimalPeso(const std::string& pCampo, double& pValor) {
-  std::string digitos = platform::Trim(pCampo);
-  const size_t separador = digitos.find_first_of(".,");
-  size_t decimais = 0;
-  if (separador != std::string::npos) {
-    decimais = digitos.size() - separador - 1;
-    digitos.erase(separador, 1);
-  }
-  // Digits only: core's reader would also take a sign.
-  if (digitos.empty() || digitos.find_first_not_of("0123456789") != std::string::npos || decimais > 15) return false;
-  int64_t contagem = 0;
-  if (!core::TryDecimalToInt64(digitos, contagem)) return false;
-  pValor = static_cast<double>(contagem) / std::pow(10.0, static_cast<double>(decimais));
+bool TZUZiBALClass::LeDecimalPeso(const std::string& pCampo, double& pValor, int32_t pDivisor) {
+  const TNumeroLido lido = LeCampoPesoBAL(pCampo, ".,", false);
+  if (!lido.Lido) return false;
+  pValor = DivideBAL(lido.Valor, pDivisor);
   return true;
+}
+
+platform::Decimal TZUZiBALClass::DecimalPeso(const std::string& pCampo) {
+  TNumeroLido lido = LeCampoPesoBAL(pCampo, ".,", false);
+  if (!lido.Lido) throw platform::EConvertError(lido.Motivo);
+  return lido.Valor;
+}
+
+double TZUZiBALClass::PesoSeparadorDoProcesso(const std::string& pCampo, int32_t pDivisor, bool pSinal) {
+  const char separador = core::ProcessFormatSettings().DecimalSeparator;
+  const bool decimal = pCampo.find(separador) != std::string::npos;
+  const TNumeroLido lido = LeCampoPesoBAL(pCampo, decimal ? std::string_view(&separador, 1) : "", pSinal);
+  if (!lido.Lido) throw platform::EConvertError(lido.Motivo);
+  return DivideBAL(lido.Valor, decimal ? 1 : pDivisor);
 }
 
 double TZUZiBALClass::InterpretaResposta(std::string pResposta) {
@@ -302,7 +323,7 @@ double TZUZiBALClass::InterpretaResposta(std::string pResposta) {
   return InterpretarRepostaPeso(pResposta);
 }
 
-bool TZUZiBALClass::EnviarPrecoKg(double, int32_t) {
+bool TZUZiBALClass::EnviarPrecoKg(const platform::Decimal&, int32_t) {
   throw platform::Exception("Modelo " + fpModeloStr + " não possui essa funcionalidade");
 }
 
@@ -494,7 +515,7 @@ double TZUZiBAL::LePeso(int32_t pTimeOut) {
   return resultado;
 }
 
-bool TZUZiBAL::EnviarPrecoKg(double pPreco, int32_t pTimeOut) {
+bool TZUZiBAL::EnviarPrecoKg(const platform::Decimal& pPreco, int32_t pTimeOut) {
   const bool ativo = fsAtivo;
   bool resultado = false;
   ExecutaERestauraBAL(

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "devices/scale/bal_modelos.h"
+#include "platform/decimal.h"
 
 namespace vx::core {
 class TThreadTimer;
@@ -50,7 +51,8 @@ class TZUZiBALClass {
   virtual void LeSerial(int32_t pTimeOut);
   virtual double LePeso(int32_t pTimeOut);
   virtual double InterpretarRepostaPeso(const std::string& pResposta);
-  virtual bool EnviarPrecoKg(double pPreco, int32_t pTimeOut);
+  // The price per kilogram as the POS wrote it: rounded on the decimal, never through a double.
+  virtual bool EnviarPrecoKg(const platform::Decimal& pPreco, int32_t pTimeOut);
 
   // Every answer reaches InterpretarRepostaPeso through here. The driver gets its own copy,
   // since some keep their frame as the last answer while they still read the answer's
@@ -94,11 +96,18 @@ class TZUZiBALClass {
   static double LetraPeso(const std::string& pCampo, double pFallback, TLetrasPesoBAL pLetras = {});
   // A decimal number after "." and "," became the process separator, else a status letter.
   static double DecimalOuLetraPeso(const std::string& pCampo, double pFallback, TLetrasPesoBAL pLetras = {});
-  // A weight field of a frame found by its shape: blanks around digits that hold at most one
-  // "." or "," (the decimal separator, whichever the scale writes), read by core's decimal
-  // reader as a count of as many decimals as follow the separator. False for anything else
-  // (a sign, an exponent, a letter, two separators).
-  static bool LeDecimalPeso(const std::string& pCampo, double& pValor);
+  // A weight field: blanks around digits that hold at most one "." or "," (the decimal
+  // separator, whichever the scale writes), read by the devices' number reader and divided by
+  // pDivisor (a power of ten) on the decimal. False for anything else (a sign, an exponent, a
+  // letter, two separators, more digits than a weight has).
+  static bool LeDecimalPeso(const std::string& pCampo, double& pValor, int32_t pDivisor = 1);
+  // The same field as a decimal, raising EConvertError with the reader's reason when it is not
+  // one (for the readings whose Part makes an unreadable field fail the whole reading).
+  static platform::Decimal DecimalPeso(const std::string& pCampo);
+  // The field read with only the process decimal separator as a separator (the Parts' "without
+  // separator replacement"), a sign allowed when pSinal: a decimal number with the separator,
+  // else an integer divided by pDivisor. Raises EConvertError when it is neither.
+  static double PesoSeparadorDoProcesso(const std::string& pCampo, int32_t pDivisor, bool pSinal);
 
  protected:
   // "hh:nn:ss:zzz" of now.
@@ -178,7 +187,7 @@ class TZUZiBAL {
   TZUZiBALClass& BAL() { return *fsBAL; }
 
   double LePeso(int32_t pTimeOut);
-  bool EnviarPrecoKg(double pPreco, int32_t pTimeOut);
+  bool EnviarPrecoKg(const platform::Decimal& pPreco, int32_t pTimeOut);
   void SolicitarPeso();
   virtual double InterpretarRepostaPeso(const std::string& pResposta);
 

@@ -15,6 +15,7 @@
 //
 // VX_TEST_BALANCA_CASOS sets the random splits per model (default 200), VX_TEST_BALANCA_SEMENTE
 // the seed (default a fixed one).
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <random>
@@ -265,6 +266,130 @@ TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingReadsTheWholeFrame) {
     ASSERT_EQ(linhas[i].rfind(esperado, 0), 0u) << linhas[i];
     EXPECT_EQ(std::strtod(linhas[i].c_str() + esperado.size(), nullptr), Kg(c.Peso))
         << linhas[i] << " from " << DescrevePedacos(c.Pedacos);
+  }
+}
+
+// A garbled number in a frame (an exponent, a sign the field lacks) is read by the devices'
+// strict number reader: the model's reading of a field that is no number (its status letter,
+// 0 or a code), never the number a lenient reader would make of it.
+const CasoInteiro kCasosEstritos[] = {
+    {balLibratekWT3000IR, {"ST,GS,+001.5E+2  kg"}, "-9"},
+    {balWeightechWT3000IR_ABS, {"ST,GS,+001.5E+2  kg"}, "0"},
+    {balCapital, {"E 1.5e2X\r"}, "0"},
+    {balFilizola, {STX + "1.5e2" + ETX}, "0"},
+    {balMarelCG62XL, {STX + std::string(13, 'x') + "0001.5e02"}, "-9"},
+    {balToledo9091_8530_8540, {STX + "AB -00123"}, "-9"},
+    {balLider, {SOH + " 1e2E" + STX}, "0"},
+    {balSaturno, {"1,5e2\r"}, "0"},
+};
+
+TEST(ZUZiBALLeituraEstrita, AGarbledNumberIsNeverAWeight) {
+  for (const CasoInteiro& c : kCasosEstritos) {
+    BalancaEmPedacos bal(c.Modelo);
+    EXPECT_EQ(bal.Le(c.Pedacos), Kg(c.Peso)) << ModeloBALToStr(c.Modelo) << " " << DescrevePedacos(c.Pedacos);
+  }
+}
+
+// Lider talks by itself (the pseudo-terminal's scale answers requests): left to the reading above.
+TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingOfAGarbledNumberIsNoWeight) {
+  std::vector<CasoInteiro> casos;
+  for (const CasoInteiro& c : kCasosEstritos)
+    if (c.Modelo != balLider) casos.push_back(c);
+  std::vector<std::unique_ptr<BalancaPtyEmPedacos>> balancas;
+  std::vector<std::string> argumentos{Wsdl()};
+  for (const CasoInteiro& c : casos) {
+    balancas.push_back(std::make_unique<BalancaPtyEmPedacos>(c.Pedacos));
+    argumentos.push_back(ModeloBALToStr(c.Modelo) + "=" + balancas.back()->slave());
+  }
+  auto r = testing::RodaClienteZeep(dir_, testing::kLeiturasCompletasZeep, argumentos);
+  ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  std::vector<std::string> linhas{""};
+  for (const char ch : r.Out)
+    if (ch == '\n')
+      linhas.emplace_back();
+    else
+      linhas.back().push_back(ch);
+  ASSERT_GE(linhas.size(), casos.size()) << r.Out;
+  for (size_t i = 0; i < casos.size(); ++i) {
+    const CasoInteiro& c = casos[i];
+    const std::string esperado = ModeloBALToStr(c.Modelo) + " 1 ";
+    ASSERT_EQ(linhas[i].rfind(esperado, 0), 0u) << linhas[i];
+    EXPECT_EQ(std::strtod(linhas[i].c_str() + esperado.size(), nullptr), Kg(c.Peso))
+        << linhas[i] << " from " << DescrevePedacos(c.Pedacos);
+  }
+}
+
+// The Toledo price per kilogram as the POS wrote it: the price in cents, rounded to a whole
+// number on the decimal (halves to the even cent, as the program rounds), in six digits, or
+// refused with nothing sent. The reference works on the price as a count of 10^-casas units.
+struct PrecoGerado {
+  int64_t Unidades;
+  int32_t Casas;
+};
+
+std::string TextoPreco(const PrecoGerado& p) {
+  std::string d = std::to_string(p.Unidades < 0 ? -p.Unidades : p.Unidades);
+  if (p.Casas > 0) {
+    if (d.size() <= static_cast<size_t>(p.Casas)) d.insert(0, static_cast<size_t>(p.Casas) + 1 - d.size(), '0');
+    d.insert(d.size() - static_cast<size_t>(p.Casas), 1, '.');
+  }
+  return (p.Unidades < 0 ? "-" : "") + d;
+}
+
+// The command the scale must get, or "" for a refusal.
+std::string ComandoPrecoEsperado(const PrecoGerado& p) {
+  if (p.Unidades < 0) return "";
+  int64_t centavos = p.Unidades;
+  for (int32_t c = p.Casas; c < 2; ++c) centavos *= 10;
+  if (p.Casas > 2) {
+    int64_t divisor = 1;
+    for (int32_t c = 2; c < p.Casas; ++c) divisor *= 10;
+    const int64_t resto = p.Unidades % divisor;
+    centavos = p.Unidades / divisor;
+    if (resto * 2 > divisor || (resto * 2 == divisor && centavos % 2 == 1)) ++centavos;
+  }
+  if (centavos > 999999) return "";
+  char texto[24];
+  std::snprintf(texto, sizeof texto, "%06lld", static_cast<long long>(centavos));
+  return STX + texto + ETX;
+}
+
+TEST(ZUZiBALPrecoDecimal, ThePriceIsRoundedOnTheDecimalOrRefusedBeforeItsFirstByte) {
+  const uint64_t semente = AmbienteInteiro("VX_TEST_BALANCA_SEMENTE", 0x5CA1E5);
+  const uint64_t casos = AmbienteInteiro("VX_TEST_BALANCA_CASOS_PRECO", 6);
+  std::vector<PrecoGerado> precos = {
+      // Ties of a cent, each way, and the binary double's own ties (0.015 is 0.01499…).
+      {5, 3}, {15, 3}, {25, 3}, {35, 3}, {2675, 3}, {12345, 3}, {150, 4}, {250, 4}, {1, 4}, {14, 3}, {16, 3},
+      // The field's edge: 9 999.99 is the largest price, 9 999.995 rounds past it.
+      {999999, 2}, {1000000, 2}, {9999994, 3}, {9999995, 3}, {9999, 0}, {10000, 0}, {0, 0},
+      // Many digits: a double holds 9 999.994999999999 as 9 999.995.
+      {9999994999999999, 12}, {-1, 2}};
+  std::mt19937_64 gerador(semente);
+  for (uint64_t i = 0; i < casos; ++i) {
+    const int32_t c = std::uniform_int_distribution<int32_t>(0, 6)(gerador);
+    int64_t maior = 1;
+    for (int32_t k = 0; k < c + 4; ++k) maior *= 10;
+    precos.push_back({std::uniform_int_distribution<int64_t>(0, maior * 2)(gerador), c});
+  }
+  for (const PrecoGerado& p : precos) {
+    const std::string texto = TextoPreco(p), esperado = ComandoPrecoEsperado(p);
+    SCOPED_TRACE(texto + ", seed " + std::to_string(semente));
+    auto bal = testing::Balanca(balToledo, "DLL1");
+    std::string enviado;
+    bal->Device().SetHookEnviaString([&](const std::string& b) { enviado += b; });
+    // The scale acknowledges the command it got (and has nothing to give before it).
+    bal->Device().SetHookLeString([&](int32_t, int32_t, std::string& parte) {
+      if (!enviado.empty()) parte = "\x06";
+    });
+    bool aceito = false;
+    try {
+      aceito = bal->EnviarPrecoKg(platform::Decimal::Parse(texto), 100);
+    } catch (const std::exception& e) {
+      EXPECT_EQ(esperado, "") << e.what();
+      EXPECT_NE(std::string(e.what()).find("Preço por quilo fora do que a balança aceita"), std::string::npos);
+    }
+    EXPECT_EQ(platform::BytesToHex(enviado), platform::BytesToHex(esperado));
+    EXPECT_EQ(aceito, !esperado.empty());
   }
 }
 

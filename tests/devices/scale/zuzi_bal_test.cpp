@@ -200,7 +200,7 @@ TEST(ZUZiBALComponente, AModelWithoutPriceSendingRefusesIt) {
   test::PtyPeer peer;
   for (const TZUZiBALModelo modelo : {balGenerica, balFilizola}) {
     try {
-      Balanca(modelo, peer.slave())->EnviarPrecoKg(1, 100);
+      Balanca(modelo, peer.slave())->EnviarPrecoKg(platform::Decimal::DeInteiro(1), 100);
       FAIL() << "price sent";
     } catch (const std::exception& e) {
       EXPECT_EQ(std::string(e.what()), "Modelo " + NomeModeloBAL(modelo) + " não possui essa funcionalidade");
@@ -288,18 +288,18 @@ TEST(ZUZiBALPreco, ToledoSendsThePriceInCentsAndWantsAnAck) {
     test::ScriptedPtyDevice balanca(r.Roteiro);
     auto bal = Balanca(balToledo, balanca.slave());
     // Two seconds for the scripted answer, which comes at once: room for a busy machine.
-    EXPECT_EQ(bal->EnviarPrecoKg(12.5, 2000), r.Aceito) << balanca.WireHex();
+    EXPECT_EQ(bal->EnviarPrecoKg(platform::Decimal::Parse("12.5"), 2000), r.Aceito) << balanca.WireHex();
     EXPECT_EQ(balanca.WaitFor(comando.size(), 30000), comando);  // hang guard
     EXPECT_FALSE(bal->Ativo());
   }
 }
 
 TEST(ZUZiBALPreco, APriceOutsideSixDigitsIsRefusedAndNothingIsSent) {
-  for (const double preco : {10000.0, 9999.996, -0.01}) {
+  for (const char* preco : {"10000", "9999.996", "9999.995", "-0.01", "NaN", "INF", ""}) {
     test::PtyPeer peer;
     auto bal = Balanca(balToledo, peer.slave());
     try {
-      bal->EnviarPrecoKg(preco, 300);
+      bal->EnviarPrecoKg(platform::Decimal::Le(preco).value(), 300);
       FAIL() << preco;
     } catch (const std::exception& e) {
       EXPECT_NE(std::string(e.what()).find("Preço por quilo fora do que a balança aceita"), std::string::npos);
