@@ -54,6 +54,15 @@ double ValorExato(const platform::Decimal& valor, const char* nome) {
   return *d;
 }
 
+bool CabeEmCasas(double valor, int32_t casas) {
+  const platform::Decimal d = platform::Decimal::DeDouble(valor);
+  return !d.Finito() || d.Zero() || d.Expoente() >= -casas;
+}
+
+void ExigeCasas(double valor, int32_t casas) {
+  if (!CabeEmCasas(valor, casas)) RecusaValor(platform::Decimal::DeDouble(valor), "mais casas decimais do que o campo tem");
+}
+
 std::string EscreveCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo) {
   return EscritoOuRecusa(valor, campo).Texto;
 }

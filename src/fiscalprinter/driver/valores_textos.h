@@ -27,6 +27,13 @@ std::string EscreveCampoECF(const platform::Decimal& valor, const devices::TCamp
 inline std::string EscreveCampoECF(double valor, const devices::TCampoNumerico& campo) {
   return EscreveCampoECF(platform::Decimal::DeDouble(valor), campo);
 }
+// Whether the decimal the double carries has at most `casas` decimals: a field of that many
+// would hold it exactly, with nothing rounded away.
+bool CabeEmCasas(double valor, int32_t casas);
+// The same as a check: a value with more decimals raises EZUZiECFCMDInvalido "Valor fora da
+// faixa da impressora: <value> (mais casas decimais do que o campo tem)", for a field whose
+// rounding would bill another amount than the POS's.
+void ExigeCasas(double valor, int32_t casas);
 // The same, answering the value times 10^Casas (signed) rather than its characters.
 int64_t UnidadesCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo);
 

@@ -33,13 +33,16 @@ void DUVIvUZEMecaf::VendeItem(const std::string& Codigo, const std::string& Desc
   if (ValorDescontoAcrescimo > 0 && DescontoAcrescimo == "A")
     throw EZUZiECFCMDInvalido("ECF " + fpModeloStr + " não permite Acréscimo por Item");
   const bool antiga = IsOldMecaf();
+  ExigeCasas(Qtd, 3);
   const std::string qtd = SchCampo(Qtd, 3, antiga ? 6 : 7);
   std::string forma;
   std::string preco;
   if (antiga) {
+    // The older models take cents alone: a price of mills is refused, not billed rounded.
+    ExigeCasas(ValorUnitario, 2);
     forma = fsDescricaoGrande ? "" : "-";
     preco = SchCentavos(ValorUnitario, 11);
-  } else if (std::abs(std::round(ValorUnitario * 100) / 100 - ValorUnitario) > 1e-9) {
+  } else if (!CabeEmCasas(ValorUnitario, 2)) {
     forma = "H";
     preco = SchCampo(ValorUnitario, 3, 11);
   } else {

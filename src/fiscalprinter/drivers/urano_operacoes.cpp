@@ -71,13 +71,17 @@ void DUVIvUZEUrano::VendeItem(const std::string& Codigo, const std::string& Desc
   std::string qtd;
   std::string preco;
   std::string tipo;
-  if (std::round(Qtd) == Qtd) {
+  // A whole quantity takes a price in cents: a price of mills goes in the fractional form, which
+  // carries them, rather than be billed rounded.
+  if (std::round(Qtd) == Qtd && (CabeEmCasas(ValorUnitario, 2) || Qtd >= 1000)) {
+    ExigeCasas(ValorUnitario, 2);
     qtd = SchCampo(Qtd, 0, 7);
     preco = SchCampo(ValorUnitario, 2, 9);
     tipo = "0";
   } else {
     // Three integer digits: a larger fraction would lose its leading digits.
     if (Qtd >= 1000) throw EZUZiECFCMDInvalido("Quantidade fracionária deve ser inferior a 1000.");
+    ExigeCasas(Qtd, 3);
     const std::string milesimos = SchCampo(Qtd, 3, 7);
     qtd = milesimos.substr(1, 3) + "," + milesimos.substr(4, 3);
     preco = SchCampo(ValorUnitario, 3, 9);

@@ -44,6 +44,40 @@ TEST_F(ServicoMecaf, AWholeSaleOnTheNewerModel) {
   EXPECT_EQ(cmds[4], "08S041VOLTE SEMPRE" + std::string(28, ' ') + "\n");
 }
 
+// The older models take a price in cents alone: a price of mills is refused with nothing sent,
+// never billed rounded; the newer ones take it in their form of mills.
+class ServicoMecaf301 : public ServicoImpressoraFake {
+ protected:
+  ServicoMecaf301() : ServicoImpressoraFake(test::CodecMecaf(), test::PerfilMecaf("V301.00")) {}
+};
+
+TEST_F(ServicoMecaf301, APriceOfMillsIsRefusedWhole) {
+  ASSERT_EQ(AtivaSemPausa("ecfMecaf"), "1") << VendaSoap::UltimoErro();
+  ASSERT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
+  for (const double preco : {0.016, 0.723, 999999.998}) {
+    const size_t antes = impressora.Comandos().size();
+    EXPECT_EQ(VendaSoap::VendeItem("7891", "ARROZ", "18", 1, preco), "-1") << preco;
+    EXPECT_EQ(VendaSoap::UltimoErro().rfind("Valor fora da faixa da impressora: ", 0), 0u) << VendaSoap::UltimoErro();
+    EXPECT_NE(VendaSoap::UltimoErro().find("(mais casas decimais do que o campo tem)"), std::string::npos);
+    const auto cmds = impressora.Comandos();
+    for (size_t i = antes; i < cmds.size(); ++i) EXPECT_NE(cmds[i].Codigo.rfind("11", 0), 0u) << preco;
+  }
+  const size_t antes = impressora.Comandos().size();
+  EXPECT_EQ(VendaSoap::VendeItem("7891", "ARROZ", "18", 1, 0.72), "1") << VendaSoap::UltimoErro();
+  bool vendeu = false;
+  const auto cmds = impressora.Comandos();
+  for (size_t i = antes; i < cmds.size(); ++i) {
+    const auto& c = cmds[i];
+    if (c.Codigo.rfind("11", 0) == 0) {
+      vendeu = true;
+      std::string texto = c.Codigo;
+      for (const std::string& campo : c.Campos) texto += campo;
+      EXPECT_NE(texto.find("00000000072"), std::string::npos) << texto;
+    }
+  }
+  EXPECT_TRUE(vendeu);
+}
+
 TEST_F(ServicoMecaf, ReportsChequesTablesAndCountersOverSoap) {
   ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
   size_t antes = impressora.Comandos().size();

@@ -40,6 +40,35 @@ TEST_F(ServicoUrano, AWholeSale) {
   EXPECT_EQ(cmds[3].size(), 12u);
 }
 
+// A whole quantity at a price of mills: the price goes exact in the fractional form, or the item
+// is refused with nothing sent, never billed at a rounded price.
+TEST_F(ServicoUrano, AWholeQuantityAtAPriceOfMillsIsSoldExactOrNotAtAll) {
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
+  ASSERT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
+  struct Caso {
+    double qtd, preco;
+    std::string campos;  // quantity, price, the printer's rate code and the unit, kind; "" refused
+  };
+  for (const Caso& c : {Caso{2, 0.723, "002,000" "000000723" "00" "UN" "2"},
+                        Caso{1, 999999.998, "001,000" "999999998" "00" "UN" "2"},
+                        Caso{1, 0.016, "001,000" "000000016" "00" "UN" "2"},
+                        Caso{3, 10.5, "0000003" "000001050" "00" "UN" "0"},
+                        Caso{1000, 0.723, ""}}) {
+    const size_t antes = impressora.Comandos().size();
+    const std::string r = VendaSoap::VendeItem("7891", "ARROZ", "18", c.qtd, c.preco);
+    const auto cmds = Comandos(antes);
+    if (c.campos.empty()) {
+      EXPECT_EQ(r, "-1") << c.qtd << " x " << c.preco;
+      EXPECT_EQ(VendaSoap::UltimoErro(), "Valor fora da faixa da impressora: 0.723 (mais casas decimais do que o campo tem)");
+      EXPECT_EQ(cmds, std::vector<std::string>{});
+      continue;
+    }
+    EXPECT_EQ(r, "1") << VendaSoap::UltimoErro();
+    ASSERT_EQ(cmds.size(), 1u) << c.qtd << " x " << c.preco;
+    EXPECT_EQ(cmds[0].substr(3 + 13 + 66), c.campos) << c.qtd << " x " << c.preco;
+  }
+}
+
 TEST_F(ServicoUrano, ReportsTablesReadingsAndCounters) {
   ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
   struct Caso {

@@ -79,6 +79,27 @@ std::vector<Valor> Valores(uint64_t semente, int64_t maximo, bool curto) {
   return v;
 }
 
+// Amounts the component rounds to cents before any printer sees them: halves go to the even
+// cent of the decimal the POS wrote (2.675 is 2.68, 0.025 is 0.02), and a digit past the half
+// decides up or down however many digits follow. Named ties, ties at 2^16 cents and seeded
+// random ones.
+std::vector<Valor> Empates(uint64_t semente, int64_t maximo, bool curto) {
+  std::vector<Valor> v = {{"2.675", 268}, {"0.025", 2}, {"655.345", 65534}, {"655.355", 65536},
+                          {"655.365", 65536}, {"82606.255", 8260626}};
+  auto par = [](int64_t c) { return c % 2 == 0 ? c : c + 1; };
+  for (int64_t c = 65534; c <= 65538; ++c) v.push_back({Centavos(c) + "5", par(c)});
+  std::mt19937_64 g(semente);
+  std::uniform_int_distribution<int64_t> todo(1, maximo - 1);
+  const int n = (curto ? 2 : 6) * Longo();
+  for (int i = 0; i < n; ++i) {
+    const int64_t c = todo(g);
+    v.push_back({Centavos(c) + "5", par(c)});
+    v.push_back({Centavos(c) + "4999999", c});
+    v.push_back({Centavos(c) + "5000001", c + 1});
+  }
+  return v;
+}
+
 bool Demorada(const std::string& familia) {
   static const std::set<std::string> lentas = {"Sweda", "Urano", "Bematech", "DataRegis", "NCR", "Schalter", "Mecaf"};
   return lentas.count(familia) > 0;
@@ -291,6 +312,8 @@ TEST_F(ValoresExatosECF, EveryFamilyWritesTheAmountAskedOrRefusesItWhole) {
     Marca("ECF_EfetuaPagamento", pagamento, pago);
     if (HasFatalFailure()) return;
     for (const Valor& x : Valores(semente + 1, 9999999, Demorada(f.nome)))
+      Prova(f, "payment", pago, x, pagamento, "ECF_EfetuaPagamento", semente, 9999999);
+    for (const Valor& x : Empates(semente + 2, 9999999, Demorada(f.nome)))
       Prova(f, "payment", pago, x, pagamento, "ECF_EfetuaPagamento", semente, 9999999);
 
     // A tax rate no rate field holds (two integer digits and two decimals) is refused, and none of
