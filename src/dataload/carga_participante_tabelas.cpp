@@ -481,7 +481,7 @@ bool TServicoCargaParticipante::AtualizaCredito(const core::TJSONValue* pJSON, b
           "update Credito set CreditoValorConcedido = :CreditoValorConcedido, CreditoValidade = :CreditoValidade, "
           "CreditoCodigo = :CreditoCodigo, CreditoRespostaDataHora = CURRENT_TIMESTAMP "
           "where CreditoDocumento = :CreditoDocumento and CreditoRespostaDataHora <= :Cre_RespostaEm");
-      q->Params().ParamByName("CreditoValorConcedido").SetAsFloat(TJSONUtil::GetDoub(pJSON, "CreditoValorConcedido", 0));
+      q->Params().ParamByName("CreditoValorConcedido").SetAsCurrency(TJSONUtil::GetCurr(pJSON, "CreditoValorConcedido"));
       q->Params().ParamByName("CreditoValidade").SetAsDate(TJSONUtil::GetDateTime(pJSON, "CreditoValidade", 0));
       q->Params().ParamByName("CreditoCodigo").SetAsString(TJSONUtil::GetStr(pJSON, "CreditoCodigo"));
       q->Params().ParamByName("CreditoDocumento").SetAsString(TJSONUtil::GetStr(pJSON, "CreditoDocumento"));
@@ -506,7 +506,7 @@ void TServicoCargaParticipante::AtualizaLimiteCreditoParticipante(const core::TJ
           "ParticipanteValidadeLimiteCredito = :ParticipanteValidadeLimiteCredito "
           "where ParticipanteDocumento = :ParticipanteDocumento");
       q->Params().ParamByName("ParticipanteLimiteCredito")
-          .SetAsFloat(TJSONUtil::GetDoub(pJSON, "CreditoValorConcedido", 0));
+          .SetAsCurrency(TJSONUtil::GetCurr(pJSON, "CreditoValorConcedido"));
       q->Params().ParamByName("ParticipanteValidadeLimiteCredito")
           .SetAsDate(TJSONUtil::GetDateTime(pJSON, "CreditoValidade", 0));
       q->Params().ParamByName("ParticipanteDocumento").SetAsString(TJSONUtil::GetStr(pJSON, "CreditoDocumento"));

@@ -227,7 +227,8 @@ void SeparaTiposBuscaProduto(std::string_view pTexto, std::string& pSaida, TRasc
 
 // SplitPalavras of pTexto at the end of pSaida, each word start written as " " + pMarca +
 // the start: the words, and the parts of those that separators split, sorted; from the
-// last, a word not within the one after it gives its starts of 1 to all but one character.
+// last, a word not within the one after it gives its starts of 1 to all but one character
+// (at most kInicioMaximoBusca).
 void PrefixosBuscaProduto(std::string_view pTexto, std::string_view pMarca, std::string& pSaida,
                           TRascunhoBuscaProduto& r) {
   std::string& t = r.Palavras;
@@ -271,12 +272,13 @@ void PrefixosBuscaProduto(std::string_view pTexto, std::string_view pMarca, std:
   std::string_view anterior = kSeparadoresBuscaProduto;
   for (size_t i = lista.size(); i-- > 0;) {
     const std::string_view palavra = lista[i].first;
-    const bool repetida = anterior.find(palavra) != std::string_view::npos;
+    const bool repetida = PalavraRepetidaBusca(anterior, palavra);
     anterior = palavra;
     if (repetida) continue;
     const std::string_view aparada = AparaBuscaProduto(palavra);
     size_t n = 0;
     for (char c : aparada) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    n = std::min(n, kInicioMaximoBusca + 1);
     size_t fim = 0;
     for (size_t k = 1; k < n; ++k) {
       if (fim < palavra.size()) ++fim;

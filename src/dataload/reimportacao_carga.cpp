@@ -61,8 +61,11 @@ void TServicoCargaPOS::ImportaInconsistencias() {
                           q->Fields(3).AsString()});
       q->Close();
     }
+    // A row that failed again has its record refreshed, and keeps it.
     for (const TFalha& f : falhas)
-      if (ImportaInconsistenciasTabela(f.Tabela, f.Chave)) ExcluiRegistroCargaInconsistencia(f.Id);
+      if (const uint64_t antes = InconsistenciasRegistradas();
+          ImportaInconsistenciasTabela(f.Tabela, f.Chave) && InconsistenciasRegistradas() == antes)
+        ExcluiRegistroCargaInconsistencia(f.Id);
   } catch (const std::exception& e) {
     FalhaOperacao("ImportaInconsistencias", e);
   }

@@ -112,9 +112,14 @@ void DevolveMemoriaCarga();
 
 // A row value as the statements bind it (canonical text, none for NULL), converted by the
 // column's type: numbers read with '.' (a ',' is taken as the decimal too), money and
-// floats rounded to four decimals, dates "dd/mm/yyyy" or ISO. A nullable column takes NULL
-// for an empty text or a zero number; a required date left empty is 0001-01-01.
+// floats rounded on the decimal to four places (halves to the even neighbour), dates
+// "dd/mm/yyyy" or ISO. A nullable column takes NULL for an empty text or a zero number; a
+// required date left empty is 0001-01-01.
 std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const std::string& pValor);
+// The text of a row member a number column reads: a JSON number as the shortest decimal that
+// reads back as the number parsed, which is the decimal the reply wrote (up to 15 significant
+// digits); anything else as TJSONUtil::ValueText gives it.
+std::string TextoNumeroCarga(const core::TJSONValue& pMembro);
 
 // A run that could not start (no connection to the POS database, no thread or memory to be
 // had, an internal error before its tables): unless a run is under way, the status the POS
@@ -346,6 +351,9 @@ class TServicoCargaClass : public core::TVexollObject {
   // Records one row that could not be loaded, or refreshes the record of the same key.
   void TrataInconsistencia(const core::TJSONValue* pJSON, const std::string& pTabela, const std::string& pErro,
                            char pTipo, const std::string& pCampoChave);
+  // How many failed-row records this thread has written or refreshed so far: a retry of a
+  // failed row that refreshed its record did not land the row.
+  static uint64_t InconsistenciasRegistradas();
   void ExcluiRegistroCargaInconsistencia(int64_t pCargaInconsistenciaId);
   // Open queries owned by the caller; none on failure.
   std::shared_ptr<core::TDBQuery> RetornaQueryCargaInconsistencia();

@@ -92,6 +92,14 @@ std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& p
 bool CargaRegistraDetalhes();
 // Upper or lower case of ASCII and of the Latin-1 letters, accents kept.
 std::string CaixaLatinaCarga(std::string pTexto, bool pMaiuscula);
+// The longest word start (in characters) the search texts hold: a word gives its starts of 1
+// to all but one character, up to this many, so that a text's search text grows with its
+// length and not with its square. Words typed at the POS are far shorter; a longer word is
+// still found whole, as the text it came from is in the search text too.
+inline constexpr size_t kInicioMaximoBusca = 64;
+// Whether a word's starts are given already by the word walked before it in the search text's
+// sorted list (the word is found inside it), in time linear in their lengths.
+bool PalavraRepetidaBusca(std::string_view pAnterior, std::string_view pPalavra);
 // The first pN characters (not bytes) of a UTF-8 text.
 std::string InicioCarga(const std::string& pTexto, size_t pN);
 // The member TJSONUtil::GetValue finds (the first of the name as given, else the first of its

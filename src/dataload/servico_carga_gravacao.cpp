@@ -16,6 +16,8 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
 #include "core/vexoll_exception.h"
+#include "platform/decimal.h"
+#include "platform/exception.h"
 #include "platform/text.h"
 #include "dataload/servico_carga.h"
 #include "dataload/servico_carga_comum.h"
@@ -54,18 +56,18 @@ core::TFieldType TipoColunaCarga(const std::string& pTipo) {
   return core::ftUnknown;
 }
 
-// A number as the back office writes it in JSON ('.'), or with the decimal comma.
-bool LeNumeroCarga(const std::string& pTexto, double& pValor) {
-  const std::string t = core::Trim(pTexto);
-  if (t.empty()) return false;
-  const char* b = t.data();
-  const char* e = b + t.size();
-  if (*b == '+') ++b;
-  auto r = std::from_chars(b, e, pValor);
-  if (r.ec == std::errc() && r.ptr == e) return std::isfinite(pValor);
-  core::FormatSettings virgula = core::GetProcessFormatSettings();
-  virgula.DecimalSeparator = ',';
-  return core::TryStrToFloat(t, pValor, virgula) && std::isfinite(pValor);
+// A number as the back office writes it in JSON ('.'), or with the decimal comma, read as the
+// decimal it is: no binary fraction stands between the reply's digits and the rounding.
+std::optional<platform::Decimal> LeNumeroCarga(const std::string& pTexto) {
+  std::string t = core::Trim(pTexto);
+  if (t.empty()) return std::nullopt;
+  auto valor = platform::Decimal::Le(t);
+  if (!valor && std::count(t.begin(), t.end(), ',') == 1 && t.find('.') == std::string::npos) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    valor = platform::Decimal::Le(t);
+  }
+  if (!valor || !valor->Finito()) return std::nullopt;
+  return valor;
 }
 
 // A date-time from "dd/mm/yyyy[ hh:nn:ss]" or, with pXML, an XML date-time; 0 when neither.
@@ -172,10 +174,8 @@ bool ChaveLegivelCarga(const TColunaCarga& pColuna, const std::string& pValor) {
     }
     case core::ftFloat:
     case core::ftCurrency:
-    case core::ftBCD: {
-      double v = 0;
-      return LeNumeroCarga(t, v);
-    }
+    case core::ftBCD:
+      return LeNumeroCarga(t).has_value();
     case core::ftDate:
     case core::ftDateTime:
     case core::ftTimeStamp:
@@ -209,6 +209,21 @@ bool TextoLiteralCarga(core::TFieldType pTipo) {
   }
 }
 
+// A value its column cannot keep: the row is a failed row that names the field, never a value
+// the database would take cut short (a text is handed over up to its first NUL).
+class TValorNaoGuardadoCarga : public core::TVexollException {
+ public:
+  using core::TVexollException::TVexollException;
+};
+
+void ExigeValorGuardadoCarga(const TColunaCarga& pColuna, std::string_view pValor) {
+  const size_t nulo = pValor.find('\0');
+  if (nulo == std::string_view::npos) return;
+  throw TValorNaoGuardadoCarga("O campo " + pColuna.Nome + " tem um caractere nulo (U+0000) na posição " +
+                               std::to_string(nulo + 1) +
+                               ", que a coluna não guarda; o registro não foi gravado para não ficar cortado.");
+}
+
 }  // namespace
 
 const TColunaCarga* TEstruturaTabelaCarga::Coluna(const std::string& pNomeUpper) const {
@@ -218,6 +233,13 @@ const TColunaCarga* TEstruturaTabelaCarga::Coluna(const std::string& pNomeUpper)
 
 // The value by the column's type; pAnula makes an empty text or a zero number NULL.
 std::optional<std::string> ValorCampoCarga(const TColunaCarga& pColuna, std::string pValor, bool anula);
+
+std::string TextoNumeroCarga(const core::TJSONValue& pMembro) {
+  // The JSON writer's form of a double need not be the shortest: 0.24685 would come out as
+  // 0.24685000000000001, and its tie at the fifth place would be lost.
+  if (pMembro.IsDouble()) return platform::Decimal::DeDouble(pMembro.GetDouble()).ToString();
+  return TJSONUtil::ValueText(&pMembro);
+}
 
 std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const std::string& pValor) {
   return ValorCampoCarga(pColuna, pValor, !pColuna.Obrigatoria);
@@ -244,9 +266,11 @@ std::optional<std::string> ValorCampoCarga(const TColunaCarga& pColuna, std::str
     case core::ftFloat:
     case core::ftCurrency:
     case core::ftBCD: {
-      double v = 0;
-      if (!LeNumeroCarga(pValor, v)) v = 0;
-      const platform::Currency dinheiro = platform::Currency::FromDouble(v);
+      // Money with four decimals, rounded on the decimal with halves to the even neighbour.
+      const auto numero = LeNumeroCarga(pValor);
+      const auto lido = numero ? platform::Currency::FromDecimal(*numero) : std::optional(platform::Currency());
+      if (!lido) throw platform::EConvertError("Valor fora da faixa de moeda: " + core::Trim(pValor));
+      const platform::Currency dinheiro = *lido;
       if (dinheiro.Raw() == 0 && anula) return std::nullopt;
       const int64_t bruto = dinheiro.Raw();
       const unsigned long long absoluto =
@@ -434,12 +458,13 @@ bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, T
     std::string_view valor;
     if (membro->IsString()) valor = std::string_view(membro->GetString(), membro->GetStringLength());
     else {
-      texto = TJSONUtil::ValueText(membro);
+      texto = TextoLiteralCarga(coluna.Tipo) ? TJSONUtil::ValueText(membro) : TextoNumeroCarga(*membro);
       valor = texto;
     }
     forma.Colunas.push_back(&coluna);
     if (escritos == valores.size()) valores.emplace_back();
     std::optional<std::string>& destino = valores[escritos++];
+    ExigeValorGuardadoCarga(coluna, valor);
     if ((valor.empty() || valor == "0") && pRegras.AnularColuna[i]) destino.reset();
     else if (TextoLiteralCarga(coluna.Tipo)) {
       if (valor.empty() && !coluna.Obrigatoria) destino.reset();
@@ -457,7 +482,8 @@ bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, T
     const size_t indice = coluna ? static_cast<size_t>(coluna - pEstrutura.Colunas.data()) : 0;
     const core::TJSONValue* membro = coluna ? membros[indice] : nullptr;
     if (!membro) continue;
-    texto = TJSONUtil::ValueText(membro);
+    texto = TextoLiteralCarga(coluna->Tipo) ? TJSONUtil::ValueText(membro) : TextoNumeroCarga(*membro);
+    ExigeValorGuardadoCarga(*coluna, texto);
     if (!ChaveLegivelCarga(*coluna, texto))
       throw core::TVexollException("Valor de chave inválido para a coluna " + coluna->Nome + ": " + texto);
     // The key is searched for as it is, without the empty-is-NULL rule of the written values.
@@ -586,6 +612,7 @@ bool TServicoCargaClass::ImportaJSON(const std::string& pTabela, const std::stri
     return GravaLinha(pTabela, linha, *pJSON, pCampoChave);
   } catch (const std::exception& e) {
     FalhaOperacao("ImportaJSON TABELA[" + pTabela + "]", e, pTabela);
+    if (dynamic_cast<const TValorNaoGuardadoCarga*>(&e)) TrataInconsistencia(pJSON, pTabela, e.what(), 'S', pCampoChave);
     return false;
   }
 }
@@ -952,6 +979,7 @@ size_t TServicoCargaClass::GravaListaCarga(const std::string& pTabela, const std
     } catch (const std::exception& e) {
       fechaBloco(false, true);
       FalhaOperacao("ImportaJSON TABELA[" + pTabela + "]", e, pTabela);
+      if (dynamic_cast<const TValorNaoGuardadoCarga*>(&e)) TrataInconsistencia(json, pTabela, e.what(), 'S', pCampoChave);
       conta(i, false);
       continue;
     }

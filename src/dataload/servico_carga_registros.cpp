@@ -298,6 +298,12 @@ bool TServicoCargaClass::ErroImportacaoEstrutural(const std::exception& pExcepti
   return ErroImportacaoEstrutural(std::string(pException.what()));
 }
 
+namespace {
+thread_local uint64_t tInconsistenciasRegistradas = 0;
+}  // namespace
+
+uint64_t TServicoCargaClass::InconsistenciasRegistradas() { return tInconsistenciasRegistradas; }
+
 void TServicoCargaClass::TrataInconsistencia(const core::TJSONValue* pJSON, const std::string& pTabela,
                                              const std::string& pErro, char pTipo, const std::string& pCampoChave) {
   std::string valorChave;
@@ -323,6 +329,7 @@ void TServicoCargaClass::TrataInconsistencia(const core::TJSONValue* pJSON, cons
       insere->Params().ParamByName("erro").SetAsString(pErro);
       insere->ExecSQL();
     });
+    ++tInconsistenciasRegistradas;
   } catch (const std::exception& e) {
     TrataErro("TrataInconsistencia",
               "TABELA[" + pTabela + "] CAMPO_CHAVE[" + pCampoChave + "] VALOR_CHAVE[" + valorChave + "]\r\n" + e.what(),

@@ -375,6 +375,18 @@ void TServicoCargaClass::SeparaNomes(const std::string& pNomeCompleto, std::stri
 
 // ---- search texts -----------------------------------------------------------------------
 
+// Whether pPalavra's starts are already given by pAnterior, the word walked before it: a word
+// found inside it. A word longer than the starts kept gives no more starts than its first
+// characters do, and those are given when pAnterior begins with them; looking for the whole of
+// two long words inside one another would cost the product of their lengths.
+bool PalavraRepetidaBusca(std::string_view pAnterior, std::string_view pPalavra) {
+  // The bytes of its first characters kept (at most four each).
+  const size_t cabeca =
+      InicioCarga(std::string(pPalavra.substr(0, 4 * (kInicioMaximoBusca + 1))), kInicioMaximoBusca + 1).size();
+  if (cabeca == pPalavra.size()) return pAnterior.find(pPalavra) != std::string_view::npos;
+  return pAnterior.substr(0, cabeca) == pPalavra.substr(0, cabeca);
+}
+
 std::string TServicoCargaClass::SplitPalavras(const std::string& pTexto) {
   std::string texto = TrocaTodosCarga(pTexto, "\r\n", " ");
   std::replace(texto.begin(), texto.end(), '\r', ' ');
@@ -396,10 +408,10 @@ std::string TServicoCargaClass::SplitPalavras(const std::string& pTexto) {
   for (size_t i = palavras.size(); i-- > 0;) {
     const std::string& palavra = palavras[i];
     if (palavra.empty()) break;
-    const bool repetida = anterior.find(palavra) != std::string::npos;
+    const bool repetida = PalavraRepetidaBusca(anterior, palavra);
     anterior = palavra;
     if (repetida) continue;
-    const size_t n = core::Utf8Length(core::Trim(palavra));
+    const size_t n = std::min(core::Utf8Length(core::Trim(palavra)), kInicioMaximoBusca + 1);
     for (size_t k = 1; k < n; ++k) saida += " " + InicioCarga(palavra, k);
   }
   return saida;

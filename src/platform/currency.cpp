@@ -1,9 +1,11 @@
 #include "platform/currency.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "platform/decimal.h"
 #include "platform/exception.h"
 
 namespace vx::platform {
@@ -13,6 +15,18 @@ Currency Currency::FromDouble(double value) {
   if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
     throw EConvertError("Valor fora da faixa de moeda");
   return FromRaw(static_cast<int64_t>(std::llround(scaled)));
+}
+
+std::optional<Currency> Currency::FromDecimal(const Decimal& value) {
+  const std::optional<std::string> digitos = value.DigitosEscalados(4, Decimal::Regra::MetadePar);
+  if (!digitos) return std::nullopt;
+  uint64_t bruto = 0;
+  const auto [fim, erro] = std::from_chars(digitos->data(), digitos->data() + digitos->size(), bruto);
+  if (erro != std::errc() || fim != digitos->data() + digitos->size()) return std::nullopt;
+  const bool negativo = value.Negativo() && bruto != 0;
+  constexpr uint64_t kMaximo = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+  if (bruto > kMaximo + (negativo ? 1 : 0)) return std::nullopt;
+  return FromRaw(negativo ? static_cast<int64_t>(0 - bruto) : static_cast<int64_t>(bruto));
 }
 
 Currency Currency::Parse(std::string_view text) {

@@ -1,10 +1,13 @@
 #pragma once
 // Money: a 64-bit count of ten-thousandths, so sums of amounts stay exact.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace vx::platform {
+
+class Decimal;
 
 class Currency {
  public:
@@ -18,6 +21,9 @@ class Currency {
   // Parses "-1234.5678" with '.' as the decimal separator (at most 4 decimals kept,
   // the fifth rounds half away from zero). Throws EConvertError on anything else.
   static Currency Parse(std::string_view text);
+  // The exact decimal to the nearest ten-thousandth, halves to the even neighbour, as money
+  // read from a peer's text is kept; nullopt when it is no finite number or past the range.
+  static std::optional<Currency> FromDecimal(const Decimal& value);
 
   constexpr int64_t Raw() const { return raw_; }
   double ToDouble() const { return static_cast<double>(raw_) / kScale; }

@@ -16,6 +16,7 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/mascara_log.h"
 #include "core/functions.h"
+#include "platform/decimal.h"
 #include "platform/exception.h"
 #include "platform/text_encoding.h"
 
@@ -349,10 +350,12 @@ platform::Currency TJSONUtil::GetCurr(const TJSONValue* pJSONObject, const std::
   return Guarded(pParametro, [&] {
     if (const TJSONValue* obj = Objeto(pJSONObject))
       if (const TJSONValue* v = Lookup(*obj, pParametro, FitsNumber)) {
-        double raw = std::nearbyint(v->GetDouble() * platform::Currency::kScale);  // ties to even
-        if (!std::isfinite(raw) || std::fabs(raw) >= 9223372036854775808.0)
-          throw platform::EConvertError("valor monetário fora do intervalo");
-        return platform::Currency::FromRaw(static_cast<int64_t>(raw));
+        // Rounded on the decimal the reply wrote (ties to even), which is the shortest one that
+        // reads back as the number parsed: through the double, 2.77315 would be 2.77314999...
+        const platform::Decimal exato = v->IsInt64() ? platform::Decimal::DeInteiro(v->GetInt64())
+                                                     : platform::Decimal::DeDouble(v->GetDouble());
+        if (const auto dinheiro = platform::Currency::FromDecimal(exato)) return *dinheiro;
+        throw platform::EConvertError("valor monetário fora do intervalo");
       }
     return pDefault;
   });

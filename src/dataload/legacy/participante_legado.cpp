@@ -768,7 +768,7 @@ bool TServicoCarga::AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespon
           "update credito set  \n          Cre_ValorConcedido = :Cre_ValorConcedido, \n          Cre_Validade = "
           ":Cre_Validade, \n          Cre_Codigo = :Cre_Codigo, \n          Cre_RespostaEm = CURRENT_TIMESTAMP \n "
           "where Cre_Documento = :Cre_Documento \n   and Cre_RespostaEm <= :Cre_RespostaEm ");
-      q->Params().ParamByName("Cre_ValorConcedido").SetAsFloat(TJSONUtil::GetDoub(pJSON, "Cre_ValorConcedido", 0));
+      q->Params().ParamByName("Cre_ValorConcedido").SetAsCurrency(TJSONUtil::GetCurr(pJSON, "Cre_ValorConcedido"));
       q->Params().ParamByName("Cre_Validade").SetAsDate(TJSONUtil::GetDateTime(pJSON, "Cre_Validade", 0));
       q->Params().ParamByName("Cre_Codigo").SetAsString(TJSONUtil::GetStr(pJSON, "Cre_Codigo"));
       q->Params().ParamByName("Cre_Documento").SetAsString(TJSONUtil::GetStr(pJSON, "Cre_Documento"));
@@ -790,7 +790,7 @@ void TServicoCarga::AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJ
       q->SQL().SetText(
           "update participante set  Par_LimiteCredito = :Par_LimiteCredito, Par_ValidadeLimiteCredito = "
           ":Par_ValidadeLimiteCredito where Par_Documento = :Par_Documento ");
-      q->Params().ParamByName("Par_LimiteCredito").SetAsFloat(TJSONUtil::GetDoub(pJSON, "Cre_ValorConcedido", 0));
+      q->Params().ParamByName("Par_LimiteCredito").SetAsCurrency(TJSONUtil::GetCurr(pJSON, "Cre_ValorConcedido"));
       q->Params().ParamByName("Par_ValidadeLimiteCredito").SetAsDate(TJSONUtil::GetDateTime(pJSON, "Cre_Validade", 0));
       q->Params().ParamByName("Par_Documento").SetAsString(TJSONUtil::GetStr(pJSON, "Cre_Documento"));
       q->ExecSQL();

@@ -7,6 +7,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/vexoll_exception.h"
+#include "platform/decimal.h"
 #include "dataload/legacy/financeiro_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_comum.h"
@@ -58,9 +59,11 @@ platform::Currency DecimalPlanoLegado(const core::TJSONValue& pLinha, const std:
   const core::TJSONValue* v = TJSONUtil::GetValue(&pLinha, pMembro);
   if (!v || !v->IsString()) return TJSONUtil::GetCurr(&pLinha, pMembro);
   const std::string texto = core::Trim(v->GetString());
-  for (const std::string& forma : {texto, TrocaTextoCarga(texto, ".", ","), TrocaTextoCarga(texto, ",", ".")}) {
-    double valor = 0;
-    if (core::TryStrToFloat(forma, valor)) return platform::Currency::FromDouble(valor);
+  // Read as the decimal written, and rounded on it as every money value of the load.
+  for (const std::string& forma : {texto, TrocaTextoCarga(texto, ",", ".")}) {
+    const auto valor = platform::Decimal::Le(forma);
+    if (!valor || !valor->Finito()) continue;
+    if (const auto dinheiro = platform::Currency::FromDecimal(*valor)) return *dinheiro;
   }
   return platform::Currency();
 }
