@@ -18,7 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "devices/channel/device.h"
@@ -33,6 +36,7 @@
 #include "platform/text.h"
 #include "support/escala_tempo.h"
 #include "support/fake_balanca.h"
+#include "support/paths.h"
 #include "support/pty_peer.h"
 #include "support/test_support.h"
 
@@ -391,6 +395,33 @@ TEST(ZUZiBALPrecoDecimal, ThePriceIsRoundedOnTheDecimalOrRefusedBeforeItsFirstBy
     EXPECT_EQ(platform::BytesToHex(enviado), platform::BytesToHex(esperado));
     EXPECT_EQ(aceito, !esperado.empty());
   }
+}
+
+// The scale drivers write no number of their own and read none by another reader: every
+// number for a device goes through the one writer (devices/numero_campo.h), every number of an
+// answer through the one reader (devices/numero_lido.h). A new formatting or reading in a
+// driver fails here, naming its file and line. (The drivers' log lines write their reading in
+// the general float format, FloatToStr, which reaches no device.)
+TEST(ZUZiBALFonte, TheDriversFormatAndReadNumbersOnlyThroughTheOneWriterAndReader) {
+  const std::regex proibido(
+      R"((FormatFloat|FormatCurr|std::round|llround|lround|snprintf|sprintf|std::to_string|StrToFloat|StrToInt(?:64)?|StrToCurr|TryDecimalToInt(?:64)?|strto[dlf]|std::sto[dilf])\s*\()");
+  size_t arquivos = 0;
+  for (const auto& entrada : std::filesystem::directory_iterator(VX_SOURCE_DIR + "/src/devices/scale")) {
+    const std::string nome = entrada.path().filename().string();
+    if (entrada.path().extension() != ".cpp" || nome == "vexoll_bal_ws.cpp") continue;
+    ++arquivos;
+    std::ifstream fonte(entrada.path());
+    std::string linha;
+    for (int n = 1; std::getline(fonte, linha); ++n)
+      EXPECT_FALSE(std::regex_search(linha, proibido)) << nome << ":" << n << ": " << linha;
+  }
+  EXPECT_GE(arquivos, 4u);
+  // The service writes its weights through the writer too (its log of the port's settings
+  // aside).
+  std::ifstream servico(VX_SOURCE_DIR + "/src/devices/scale/vexoll_bal_ws.cpp");
+  std::string linha;
+  for (int n = 1; std::getline(servico, linha); ++n)
+    EXPECT_EQ(linha.find("FormatFloat("), std::string::npos) << "vexoll_bal_ws.cpp:" << n << ": " << linha;
 }
 
 }  // namespace
