@@ -1589,7 +1589,8 @@ int64_t CentavosBr(const std::string& texto) {
 // Every amount of the A4 page is the note's, each quantity has the decimals the note carries,
 // and the page adds up: the items to the total less the discounts, the total and each charge to
 // what is to pay.
-void ConfereA4(const NotaGerada& n, const std::vector<std::string>& linhas) {
+void ConfereA4(const NotaGerada& n, const std::vector<std::string>& linhas,
+               const std::string& pOutras = "Outras despesas R$") {
   const std::string todas = JuntaLinhas(linhas);
   int64_t somaItens = 0;
   for (const auto& i : n.itens) {
@@ -1603,7 +1604,7 @@ void ConfereA4(const NotaGerada& n, const std::vector<std::string>& linhas) {
   const std::pair<std::string, int64_t> totais[] = {
       {"Valor total R$", n.Soma(&ItemGerado::vProd)}, {"Descontos R$", n.Soma(&ItemGerado::vDesc)},
       {"Frete R$", n.Soma(&ItemGerado::vFrete)},      {"Seguro R$", n.Soma(&ItemGerado::vSeg)},
-      {"Outras despesas R$", n.Soma(&ItemGerado::vOutro)}, {"IPI R$", n.Soma(&ItemGerado::vIPI)},
+      {pOutras, n.Soma(&ItemGerado::vOutro)},         {"IPI R$", n.Soma(&ItemGerado::vIPI)},
       {"ICMS ST R$", n.Soma(&ItemGerado::vST)},       {"Valor a pagar R$", n.vNF()}};
   std::map<std::string, int64_t> impresso;
   for (const auto& [rotulo, valor] : totais) {
@@ -1613,7 +1614,7 @@ void ConfereA4(const NotaGerada& n, const std::vector<std::string>& linhas) {
   }
   EXPECT_EQ(somaItens, impresso["Valor total R$"] - impresso["Descontos R$"]) << todas;
   EXPECT_EQ(impresso["Valor total R$"] - impresso["Descontos R$"] + impresso["Frete R$"] + impresso["Seguro R$"] +
-                impresso["Outras despesas R$"] + impresso["IPI R$"] + impresso["ICMS ST R$"],
+                impresso[pOutras] + impresso["IPI R$"] + impresso["ICMS ST R$"],
             impresso["Valor a pagar R$"])
       << todas;
   EXPECT_EQ(ValorDaLinha(linhas, "Dinheiro"), Reais(n.vNF())) << todas;
@@ -1635,7 +1636,8 @@ std::vector<std::string> LinhasA4(ServicoComRelatorios& r, const NotaGerada& n) 
 }
 
 // The A4 NFC-e with other charges, the A4 manual note with IPI, freight, insurance and other
-// charges, and quantities of a thousandth and of 999.999: every printed amount is the note's.
+// charges, and quantities of a thousandth and of 999.999: every printed amount is the note's,
+// on the A4 templates and on the 80 mm ones.
 TEST(ImpressoraNaoFiscalPaginas, TheA4PagesPrintEveryAmountOfTheNoteAndAddUp) {
   ServicoComRelatorios r;
   NotaGerada outras;  // the surcharge of a ticket: 61,18 + 0,20 = 61,38
@@ -1650,6 +1652,12 @@ TEST(ImpressoraNaoFiscalPaginas, TheA4PagesPrintEveryAmountOfTheNoteAndAddUp) {
     SCOPED_TRACE(n->nfce ? "NFC-e" : "manual");
     ConfereEsquema(n->Xml());
     ConfereA4(*n, LinhasA4(r, *n));
+  }
+  // The 80 mm templates, chosen in the settings file, print the same amounts.
+  ServicoComRelatorios estreito(true, "[Sefaz]\nFileNameReportNFCe=DANFeNFCe_Vexoli.fr3\nFileNameReportNM=DANFeNM_Vexoli.fr3\n");
+  for (const NotaGerada* n : {&outras, &manual}) {
+    SCOPED_TRACE(n->nfce ? "80 mm NFC-e" : "80 mm manual");
+    ConfereA4(*n, LinhasA4(estreito, *n), "Outras desp. R$");
   }
 }
 
