@@ -51,6 +51,8 @@ bool TdmVexollWSLocal::iniciaServidor() {
     throw platform::Exception("Não foi possível usar a pasta " + pasta + ": " + std::strerror(errno));
   const std::string caminhoIni = pasta + "/VexollWSLocal.ini";
   core::RegistraLog("Abrindo ini: " + caminhoIni);
+  // A save ended by a kill leaves its copy beside the ini, with the whole text in it.
+  core::TIniFile::RemoveCopiasDeGravacao(caminhoIni);
 
   core::TIniFile ini(caminhoIni);  // an ini that cannot be read stops the start here, untouched
   bool alterado = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -319,6 +320,81 @@ TEST_F(IniFileTest, AReadOnlyFolderHasItsIniRewrittenInPlace) {
               ini.UpdateFile();
               return 0;
             }));
+}
+
+// What a save killed before its rename leaves: "<file>.XXXXXX" beside the file (beside the target
+// of a link). Those are taken away; anything else of a like name stays.
+TEST_F(IniFileTest, TheCopiesOfSavesThatDidNotEndAreRemovedAndNothingElse) {
+  namespace fs = std::filesystem;
+  test::WriteFile(path, "[A]\nsenha=cifrada\n");
+  const std::vector<std::string> copias = {"teste.ini.AbC123", "teste.ini.000000", "teste.ini.zzzzzz"};
+  const std::vector<std::string> outros = {"teste.ini.AbC12", "teste.ini.AbC1234", "teste.ini.bak", "teste.ini.Ab-123",
+                                           "outro.ini.AbC123", ".teste.ini.AbC123", "teste.ini"};
+  for (const auto& n : copias) test::WriteFile(dir / n, "[A]\nsenha=cifrada\n");
+  for (const auto& n : outros) test::WriteFile(dir / n, "x");
+  ASSERT_TRUE(fs::create_directory(dir / "teste.ini.Pasta1"));
+  ASSERT_EQ(::symlink((dir / "outro.ini.AbC123").c_str(), (dir / "teste.ini.Link01").c_str()), 0);
+  TIniFile::RemoveCopiasDeGravacao(path);
+  for (const auto& n : copias) EXPECT_FALSE(fs::exists(dir / n)) << n;
+  for (const auto& n : outros) EXPECT_TRUE(fs::exists(dir / n)) << n;
+  EXPECT_TRUE(fs::is_directory(dir / "teste.ini.Pasta1"));
+  EXPECT_TRUE(fs::is_symlink(dir / "teste.ini.Link01"));
+
+  // Behind a link the copies are beside the target, and those go.
+  ASSERT_TRUE(fs::create_directory(dir / "alvo"));
+  test::WriteFile(dir / "alvo/loja.ini", "[A]\n");
+  test::WriteFile(dir / "alvo/loja.ini.Q1w2E3", "[A]\n");
+  ASSERT_EQ(::symlink((dir / "alvo/loja.ini").c_str(), (dir / "link.ini").c_str()), 0);
+  TIniFile::RemoveCopiasDeGravacao(dir / "link.ini");
+  EXPECT_FALSE(fs::exists(dir / "alvo/loja.ini.Q1w2E3"));
+  EXPECT_TRUE(fs::exists(dir / "alvo/loja.ini"));
+  // No file yet, or no folder: nothing to do, and no failure.
+  TIniFile::RemoveCopiasDeGravacao(dir / "novo.ini");
+  TIniFile::RemoveCopiasDeGravacao(dir / "sem/pasta.ini");
+}
+
+// A save killed at any moment leaves the file whole, old or new; its copy, while there, has the
+// file's mode, and the cleanup at the next start leaves only the file.
+TEST_F(IniFileTest, ASaveKilledAtAnyMomentLeavesNoCopyAfterTheNextStart) {
+  test::WriteFile(path, "[A]\nb=1\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  int vistas = 0;
+  for (int rodada = 0; rodada < 25; ++rodada) {
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+      for (int i = 0;; ++i) {
+        TIniFile ini(path);
+        ini.WriteString("A", "b", std::to_string(i));
+        ini.UpdateFile();
+      }
+    }
+    ASSERT_GT(filho, 0);
+    // Killed once a copy is seen (its mode read first), or after a bounded number of looks.
+    for (int olhadas = 0; olhadas < 20000; ++olhadas) {
+      bool vista = false;
+      for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+        const std::string nome = e.path().filename();
+        struct stat st {};
+        if (nome.rfind("teste.ini.", 0) != 0 || ::stat(e.path().c_str(), &st) != 0) continue;
+        // A copy caught between its creation and its mode is for its owner alone.
+        const mode_t modo = st.st_mode & 07777;
+        EXPECT_TRUE(modo == 0640 || modo == 0600) << nome << " " << std::oct << modo;
+        vista = true;
+      }
+      if (vista) {
+        ++vistas;
+        break;
+      }
+    }
+    ::kill(filho, SIGKILL);
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    TIniFile::RemoveCopiasDeGravacao(path);
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.Path()), {}));
+    const TIniFile ini(path);
+    EXPECT_NE("", ini.ReadString("A", "b", "")) << test::ReadFile(path);
+  }
+  EXPECT_GT(vistas, 0);
 }
 
 }  // namespace

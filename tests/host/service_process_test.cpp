@@ -516,5 +516,26 @@ TEST(ServiceProcess, ASaveKilledHalfWayLeavesTheOldSettingsOrTheNewWhole) {
         }
     }
     if (svc.Running()) svc.Signal(SIGKILL);
+    // The copy a save killed before its rename leaves beside the target holds the whole text,
+    // the enciphered password too: it has the target's mode while it is there, and the next
+    // start takes it away.
+    std::vector<std::string> copias;
+    for (const auto& e : std::filesystem::directory_iterator(c.pasta))
+      if (e.path().filename() != "loja.ini") copias.push_back(e.path());
+    EXPECT_EQ(copias.size(), p.novo ? 0u : 1u);
+    struct stat alvo {};
+    ASSERT_EQ(::stat(c.alvo.c_str(), &alvo), 0);
+    for (const auto& copia : copias) {
+      struct stat st {};
+      ASSERT_EQ(::stat(copia.c_str(), &st), 0) << copia;
+      EXPECT_EQ(st.st_mode & 07777, alvo.st_mode & 07777) << copia;
+      EXPECT_EQ(copia.rfind(c.alvo + ".", 0), 0u) << copia;
+    }
+    Child denovo({c.f.exe}, c.f.Env(), "/");
+    ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso)) << c.f.TodaysLog();
+    for (const auto& copia : copias) EXPECT_FALSE(std::filesystem::exists(copia)) << copia;
+    c.ConfereLink();
+    denovo.Signal(SIGTERM);
+    EXPECT_EQ(denovo.Wait(vx::test::kEsperaProcesso), 0);
   }
 }

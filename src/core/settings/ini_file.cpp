@@ -1,5 +1,6 @@
 #include "core/settings/ini_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -312,6 +313,31 @@ bool ReescreveNoLugar(const std::string& fileName, const std::string& content, b
 
 }  // namespace
 
+void TIniFile::RemoveCopiasDeGravacao(const std::string& fileName) {
+  std::string destino;
+  if (int erro = 0; !SegueLinks(fileName, destino, erro)) return;
+  const std::string pasta = PastaDe(destino);
+  const auto barra = destino.rfind('/');
+  const std::string prefixo = (barra == std::string::npos ? destino : destino.substr(barra + 1)) + ".";
+  DIR* d = ::opendir(pasta.c_str());
+  if (!d) return;
+  // mkstemp's six characters are letters and digits.
+  const auto copia = [&prefixo](std::string_view nome) {
+    if (nome.size() != prefixo.size() + 6 || nome.substr(0, prefixo.size()) != prefixo) return false;
+    for (char c : nome.substr(prefixo.size()))
+      if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+  };
+  std::vector<std::string> restos;
+  while (const dirent* e = ::readdir(d))
+    if (copia(e->d_name)) restos.push_back(pasta + "/" + e->d_name);
+  ::closedir(d);
+  for (const auto& resto : restos) {
+    struct stat st {};
+    if (::lstat(resto.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) ::unlink(resto.c_str());
+  }
+}
+
 void TIniFile::UpdateFile() const {
   std::string content;
   for (const auto& line : lines_) content += line.text + eol_;
@@ -338,8 +364,12 @@ void TIniFile::UpdateFile() const {
   struct stat st {};
   // A new file holds the database password: only its owner reads it. An existing file keeps its
   // mode, unless a secret was written into it: then it is closed to the group and to others too.
-  mode_t mode = ::stat(destino.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
+  const bool existe = ::stat(destino.c_str(), &st) == 0;
+  mode_t mode = existe ? (st.st_mode & 07777) : 0600;
   if (secretWritten_) mode &= 07700;
+  // The copy is the file's own from its first byte: its owner (where the process may give it)
+  // and its mode, before the text goes in.
+  if (existe && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) (void)::fchown(fd, st.st_uid, st.st_gid);
   bool ok = ::fchmod(fd, mode) == 0;
   ok = ok && EscreveTudo(fd, content);
   ok = ok && ::fsync(fd) == 0;

@@ -61,6 +61,10 @@ class TIniFile {
   // When a secret (a key NomeDeSegredo names, with a value) was written, the file is left
   // readable by its owner alone, whatever its mode was. Raises EIniFileException "Unable to write to <file>" when that fails.
   void UpdateFile() const;
+  // Removes the temporary copies ("<file>.XXXXXX", beside the file a link leads to) that a
+  // save ended before its rename left behind: they hold the whole text, secrets included. Only
+  // this process's own regular files are taken; called at the start, before anything saves.
+  static void RemoveCopiasDeGravacao(const std::string& fileName);
   // Counts the files this process has written through UpdateFile: kept copies of settings
   // files look at their file again when it moves.
   static std::uint64_t Escritas();
