@@ -236,6 +236,7 @@ void TServicoCargaClass::ImportaNossoNumero() {
   }
   EncerraItemImportacao(*item, kTabelaNossoNumero, estrutural.empty());
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  situacao->AtualizaConclusaoTabela(kTabelaNossoNumero);
 }
 
 void TServicoCargaClass::EsvaziaEstoqueNossoNumero(const std::string& pContexto, const std::string& pTabela,

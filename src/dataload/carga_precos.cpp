@@ -129,6 +129,12 @@ std::shared_ptr<core::TDBQuery> TServicoCargaProduto::RetornaQueryTabelaPreco() 
 bool TServicoCargaProduto::ImportaPrecoTabelaPreco() {
   try {
     if (GetTabelaImportou(Importador("Preco").Codigo)) return false;
+    // The copies onto the products go beside the rows, on connections of their own: a run
+    // stopped between them leaves prices written and products not, which a run comparing
+    // the rows with what is written would never see. Due until this run ends clean.
+    FRefazCopiasPreco = IniciaEtapaDerivadaCarga(
+        Importador("Preco").Codigo, GetDataParaInicioDaCarga(),
+        "Cópia dos preços da tabela do terminal para os produtos não concluída.");
     const auto q = RetornaQueryTabelaPreco();
     if (!q) return false;
     std::vector<std::pair<std::string, std::string>> tabelas;
@@ -911,8 +917,9 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0], "Preco");
     membrosLinha.Localiza(pLinha);
     std::string produto = membrosLinha.Texto(mProduto);
-    // With no current price read for the file, as in a first load, every row is a change.
-    if (!atuais.empty()) {
+    // With no current price read for the file, as in a first load, every row is a change; so
+    // is every row of a copy a run before left unfinished.
+    if (!atuais.empty() && !FRefazCopiasPreco) {
       if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, membrosLinha.Texto(mTabela)), linha,
                                    copias.Feita(pIds[1])))
         return true;

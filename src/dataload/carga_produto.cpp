@@ -690,8 +690,7 @@ bool TServicoCargaProduto::ImportaArquivoGrupoImagem(const TArquivo* pArquivo) {
 }
 
 bool TServicoCargaProduto::ImportaUniaoDeGrades() {
-  return ImportaPassoProduto("UniaoDeGrades", [this](const TArquivo* a) { return ImportaArquivoUniaoDeGrades(a); },
-                             nullptr, false);
+  return ImportaPassoProduto("UniaoDeGrades", [this](const TArquivo* a) { return ImportaArquivoUniaoDeGrades(a); });
 }
 
 bool TServicoCargaProduto::ImportaArquivoUniaoDeGrades(const TArquivo* pArquivo) {

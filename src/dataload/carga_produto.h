@@ -264,6 +264,9 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   std::unordered_map<std::string, TDadosPreco> RetornaDadosPrecos(const std::vector<core::TJSONValue*>& pLinhas);
   // Copies the prices onto their products, search texts rebuilt, in one statement.
   bool AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias);
+  // This run redoes the copies a run before left unfinished: every price row of the
+  // terminal's table is copied, none compared with what the product holds.
+  bool FRefazCopiasPreco = false;
 };
 
 void RegistraEtapasCargaProduto();

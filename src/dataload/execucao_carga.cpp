@@ -155,6 +155,7 @@ void TServicoCargaClass::ExecutaCarga(const char* pServico, const std::function<
   situacao->SetFinalizouImportacao(true);
   situacao->SetHoraFimCarga(HoraMaquinaCarga());
   if (sucesso) pReimporta();
+  DescartaPendenciasCarga();
   DevolveMemoriaCarga();
   if (!interrompida.empty()) throw core::TVexollException(interrompida);
 }

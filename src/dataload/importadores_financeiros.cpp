@@ -26,12 +26,12 @@ bool TServicoCargaConfiguracao::ImportaArquivoCartao(const TArquivo* pArquivo) {
   const TImportadorCarga& importador = Importador("Cartao");
   return ImportaArquivoTabela(importador, pArquivo, [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
     // Without a holder the card is written with 0; the holder that stands for none is a
-    // back-office mistake, kept with the holder key for the retry.
+    // back-office mistake, kept under the card's own key, which the retry asks the card by.
     if (pIds[0] == 1) {
       TrataInconsistencia(&pLinha, std::string(importador.Tabela),
                           MensagemDeNotificacao(1) + " Chave do Portador não localizada para cartão (" +
                               MembroTextoCarga(&pLinha, "CartaoNome") + ")",
-                          'R', "CartaoPortadorChave");
+                          'R', std::string(importador.ChaveFalha));
       return false;
     }
     // The card's acquirer code the POS falls back to.

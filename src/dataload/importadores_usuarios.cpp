@@ -61,8 +61,10 @@ bool TServicoCargaConfiguracao::ImportaArquivoUsuario(const TArquivo* pArquivo) 
     }
     const bool vender = Permite("Vender", permissoes, nivel);
     if (pIds[kReferenciaUsuarioParticipante] == 0) {
+      // Kept under the user's own key: the retry asks the user again, not a user keyed as
+      // the participant that was missing.
       TrataInconsistencia(&pLinha, std::string(importador.Tabela), "Participante não encontrado [" + participante + "]",
-                          'R', "UsuarioParticipanteChave");
+                          'R', std::string(importador.ChaveFalha));
       return false;
     }
     TDadosParticipante dados;

@@ -312,7 +312,9 @@ bool TServicoCargaClass::ExcluiRegistros() {
                                            MontaParametros("", "", "", "", "", "", GetDataHoraAtual(),
                                                            GetDataParaInicioDaCarga()),
                                            1);
-    return arquivo && ExcluiArquivoRegistros(arquivo.get());
+    const bool resultado = arquivo && ExcluiArquivoRegistros(arquivo.get());
+    TSituacaoImportacao::ObterInstancia()->AtualizaConclusaoTabela("exclusao");
+    return resultado;
   } catch (const std::exception& e) {
     FalhaOperacao("ExcluiRegistros", e, "exclusao");
     return false;

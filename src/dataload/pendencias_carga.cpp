@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/db/conexao_banco_dao.h"
+#include "core/db/inicializador_ws_local.h"
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
 #include "dataload/sequencia_carga_dados.h"
@@ -60,6 +61,45 @@ platform::TDateTime MenorInicioCarga(platform::TDateTime a, platform::TDateTime 
   return std::min(a, b);
 }
 
+// The start held for a table asked whole (no window): it is due all the same, and a start
+// before any back office's row asks a windowed query of it for every row.
+platform::TDateTime InicioTabelaInteiraCarga() { return platform::EncodeDate(1900, 1, 1); }
+
+// The tables linked to pTabela by a dependency: those that look its rows up (pDependentes) or
+// those whose rows it looks up. Only the direct ones: a table whose references found no row
+// is loaded again, but the rows it holds are all there, so what looks them up is sound.
+std::set<int32_t> LigadasCarga(int32_t pTabela, bool pDependentes) {
+  // A table that looks the rows up is held only when a run of this terminal asks it as a
+  // step of its own: one asked with another's step (a participant's accounts) comes with it,
+  // and one never asked (the stock of a terminal that does not replicate it) would stay due
+  // for good.
+  const auto pedida = [](int32_t pCodigo) {
+    return std::any_of(kSequenciaCarga.begin(), kSequenciaCarga.end(), [&](const TEtapaCarga& e) {
+      return e.Codigo == pCodigo &&
+             (e.Porta != ptReplicaEstoque || core::TInicializadorWSLocal::GetDadosAmbiente()->ReplicaEstoque());
+    });
+  };
+  std::set<int32_t> ligadas;
+  for (const auto& d : kDependenciasCarga)
+    if ((pDependentes ? d.Precisa : d.Codigo) == pTabela && (!pDependentes || pedida(d.Codigo)))
+      ligadas.insert(pDependentes ? d.Codigo : d.Precisa);
+  return ligadas;
+}
+
+// The tables this run's failures leave due besides themselves, each with the failed table
+// whose rows it needs (the first one found).
+std::map<int32_t, int32_t> DependentesFalhasCarga(const std::vector<TFalhaTabelaCarga>& pFalhas) {
+  std::map<int32_t, int32_t> dependentes;
+  for (const auto& f : pFalhas)
+    for (const int32_t d : LigadasCarga(f.Tabela, true)) dependentes.try_emplace(d, f.Tabela);
+  for (const auto& f : pFalhas) dependentes.erase(f.Tabela);
+  return dependentes;
+}
+
+std::string MotivoDependenteCarga(int32_t pPrecisa) {
+  return "Depende da tabela " + GetNomeTabela(pPrecisa) + ", que não foi concluída.";
+}
+
 }  // namespace
 
 void TServicoCargaClass::IniciaPendenciasCarga() {
@@ -99,17 +139,95 @@ std::string TServicoCargaClass::JanelaPendenteCarga(int32_t pTabela, core::TJSON
 void TServicoCargaClass::RegistraPendenciaCarga(int32_t pTabela, const std::string& pInicio,
                                                 const std::string& pMotivo) {
   if (pTabela == 0 || pTabela == kTabelaInicioCarga) return;
-  auto& run = PendenciasRunCarga();
-  std::lock_guard trava(run.Trava);
-  run.Falhas.push_back({pTabela, pInicio, pMotivo});
+  {
+    auto& run = PendenciasRunCarga();
+    std::lock_guard trava(run.Trava);
+    run.Falhas.push_back({pTabela, pInicio, pMotivo});
+  }
+  // The run's end writes them again with the windows of this run; until then a stop leaves
+  // these.
+  const platform::TDateTime data = DataJanelaCarga(pInicio);
+  const platform::TDateTime inicio = data > 0 ? data : InicioTabelaInteiraCarga();
+  try {
+    GravaPendenciaCarga(FDBErro ? FDBErro : FDB, pTabela, inicio, pMotivo);
+    for (const int32_t d : LigadasCarga(pTabela, true))
+      GravaPendenciaCarga(FDBErro ? FDBErro : FDB, d, inicio, MotivoDependenteCarga(pTabela));
+  } catch (const std::exception& e) {
+    // The database gone too: the table is asked again all the same, the run not having
+    // closed its window.
+    TrataErro("RegistraPendenciaCarga", e.what(), GetNomeTabela(pTabela));
+  }
+}
+
+void TServicoCargaClass::GravaPendenciaCarga(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                                             int32_t pTabela, platform::TDateTime pInicio, const std::string& pMotivo) {
+  platform::TDateTime inicio = pInicio;
+  {
+    auto& run = PendenciasRunCarga();
+    std::lock_guard trava(run.Trava);
+    if (const auto g = run.Guardadas.find(pTabela); g != run.Guardadas.end())
+      inicio = MenorInicioCarga(inicio, g->second);
+    // Held from now on in this run too: a step that comes later is asked whatever its gate.
+    run.Guardadas[pTabela] = inicio;
+  }
+  ExecutaNaTransacao(pDB, [&] {
+    auto apaga = pDB->NewQuery();
+    apaga->SQL().SetText(std::string(FConvencoes.ApagaPendencia));
+    apaga->Params().ParamByName("tabela").SetAsInteger(pTabela);
+    apaga->ExecSQL();
+    auto insere = pDB->NewQuery();
+    insere->SQL().SetText(std::string(FConvencoes.InserePendencia));
+    insere->Params().ParamByName("tabela").SetAsInteger(pTabela);
+    insere->Params().ParamByName("inicio").SetAsDateTime(inicio);
+    insere->Params().ParamByName("motivo").SetAsString(pMotivo);
+    insere->ExecSQL();
+  });
 }
 
 bool TServicoCargaClass::TabelaPendenteCarga(const std::string& pTabela) {
   const int32_t codigo = GetCodigoTabela(pTabela);
+  if (codigo == 0) return false;
   auto& run = PendenciasRunCarga();
   std::lock_guard trava(run.Trava);
-  return std::any_of(run.Falhas.begin(), run.Falhas.end(),
-                     [&](const TFalhaTabelaCarga& f) { return f.Tabela == codigo; });
+  return std::any_of(run.Falhas.begin(), run.Falhas.end(), [&](const TFalhaTabelaCarga& f) {
+    return f.Tabela == codigo || LigadasCarga(f.Tabela, true).count(codigo) > 0;
+  });
+}
+
+bool TServicoCargaClass::IniciaEtapaDerivadaCarga(int32_t pTabela, platform::TDateTime pInicio,
+                                                  const std::string& pMotivo) {
+  bool refaz = false;
+  {
+    auto& run = PendenciasRunCarga();
+    std::lock_guard trava(run.Trava);
+    refaz = run.Guardadas.count(pTabela) > 0;
+    // Asked in this run: its clean end lets the mark go.
+    auto [c, nova] = run.Consultadas.try_emplace(pTabela, pInicio);
+    if (!nova) c->second = MenorInicioCarga(c->second, pInicio);
+  }
+  try {
+    GravaPendenciaCarga(FDB, pTabela, pInicio > 0 ? pInicio : InicioTabelaInteiraCarga(), pMotivo);
+  } catch (const std::exception& e) {
+    // A step that cannot be marked due must not begin: an interruption would leave it half
+    // done with nothing to tell the next run.
+    throw core::TVexollException(std::string("Erro ao gravar as tabelas pendentes da carga: ") + e.what() +
+                                 " [IniciaEtapaDerivadaCarga]");
+  }
+  return refaz;
+}
+
+bool TServicoCargaClass::TabelaGuardadaCarga(int32_t pTabela) {
+  auto& run = PendenciasRunCarga();
+  std::lock_guard trava(run.Trava);
+  return run.Guardadas.count(pTabela) > 0;
+}
+
+bool TServicoCargaClass::NecessariaRefeitaCarga(int32_t pTabela) {
+  const auto necessarias = LigadasCarga(pTabela, false);
+  auto& run = PendenciasRunCarga();
+  std::lock_guard trava(run.Trava);
+  return std::any_of(necessarias.begin(), necessarias.end(),
+                     [&](int32_t t) { return run.Consultadas.count(t) > 0; });
 }
 
 void TServicoCargaClass::GravaPendenciasCarga() {
@@ -129,19 +247,24 @@ void TServicoCargaClass::GravaPendenciasCarga() {
       n.first = MenorInicioCarga(n.first, MenorInicioCarga(guardada(pTabela), pInicio));
       if (n.second.empty()) n.second = pMotivo;
     };
-    for (const auto& f : run.Falhas) {
-      const platform::TDateTime inicio = DataJanelaCarga(f.Inicio);
-      segura(f.Tabela, inicio, f.Motivo);
-      // A table that needs the rows that did not come waits with it, from its own start of
-      // this run when it was asked, else from the held one's.
-      for (const auto& d : kDependenciasCarga) {
-        if (d.Precisa != f.Tabela) continue;
-        const auto c = run.Consultadas.find(d.Codigo);
-        const platform::TDateTime propria = c == run.Consultadas.end() ? platform::TDateTime(0) : c->second;
-        if (c != run.Consultadas.end() && propria <= 0) continue;  // asked whole, no window
-        segura(d.Codigo, MenorInicioCarga(propria, inicio),
-               "Depende da tabela " + GetNomeTabela(f.Tabela) + ", que não foi concluída.");
-      }
+    // A table asked whole is due as much as a windowed one: nothing else asks it again when
+    // its gate stays shut (the configuration unchanged).
+    const auto inicioFalha = [](const std::string& pInicio) {
+      const platform::TDateTime data = DataJanelaCarga(pInicio);
+      return data > 0 ? data : InicioTabelaInteiraCarga();
+    };
+    for (const auto& f : run.Falhas) segura(f.Tabela, inicioFalha(f.Inicio), f.Motivo);
+    // A table that looks up the rows that did not come waits with them: from its own start of
+    // this run when it was asked (whole when it was asked whole), else from the failed
+    // table's.
+    for (const auto& [dependente, precisa] : DependentesFalhasCarga(run.Falhas)) {
+      platform::TDateTime inicio = 0;
+      for (const auto& f : run.Falhas)
+        if (LigadasCarga(f.Tabela, true).count(dependente))
+          inicio = MenorInicioCarga(inicio, inicioFalha(f.Inicio));
+      if (const auto c = run.Consultadas.find(dependente); c != run.Consultadas.end())
+        inicio = c->second > 0 ? MenorInicioCarga(c->second, inicio) : InicioTabelaInteiraCarga();
+      segura(dependente, inicio, MotivoDependenteCarga(precisa));
     }
   }
   if (novas.empty()) return;
@@ -168,6 +291,14 @@ void TServicoCargaClass::GravaPendenciasCarga() {
   }
 }
 
+void TServicoCargaClass::DescartaPendenciasCarga() {
+  auto& run = PendenciasRunCarga();
+  std::lock_guard trava(run.Trava);
+  run.Guardadas.clear();
+  run.Consultadas.clear();
+  run.Falhas.clear();
+}
+
 std::string TServicoCargaClass::SemDataHoraServidorCarga() {
   const std::string anterior = TSituacaoImportacao::ObterInstancia()->UltimoErro();
   return "Carga não realizada: não foi possível obter a data e hora do servidor da retaguarda (consulta de "
@@ -190,15 +321,27 @@ std::string TServicoCargaClass::EncerraPendenciasCarga() {
   for (const auto& f : falhas) {
     const std::string nome = GetNomeTabela(f.Tabela);
     texto += "\r\nTabela " + GetDescricaoTabela(f.Tabela) + " [" + nome + "]: " + f.Motivo;
-    const std::string chave = core::UpperCase(nome);
     for (const auto& item : situacao->SituacaoImportacaoItens())
-      if (core::UpperCase(item->Tabela()) == chave) {
+      if (GetCodigoTabela(item->Tabela()) == f.Tabela) {
         item->SetStatusConclusao(false);
         // A table asked twice (two price tables) keeps each reason.
         const std::string antes = vistas.count(f.Tabela) ? item->MensagemErro() + "\r\n" : "";
         item->SetMensagemErro(antes + f.Motivo);
       }
     vistas.insert(f.Tabela);
+  }
+  // The tables that look up the rows that did not come are due with them, and the POS reads
+  // so.
+  for (const auto& [dependente, precisa] : DependentesFalhasCarga(falhas)) {
+    const std::string nome = GetNomeTabela(dependente);
+    const std::string motivo = MotivoDependenteCarga(precisa);
+    texto += "\r\nTabela " + GetDescricaoTabela(dependente) + " [" + nome + "]: " + motivo;
+    for (const auto& item : situacao->SituacaoImportacaoItens())
+      if (GetCodigoTabela(item->Tabela()) == dependente) {
+        item->SetStatusConclusao(false);
+        if (item->MensagemErro().find(motivo) == std::string::npos)
+          item->SetMensagemErro(item->MensagemErro().empty() ? motivo : item->MensagemErro() + "\r\n" + motivo);
+      }
   }
   return texto;
 }

@@ -21,8 +21,9 @@ class TArquivo : public core::TVexollObject {
   std::string Base64;
   // When set, the Base64 text was left in this reply's file (and Base64 is empty).
   std::shared_ptr<TRespostaArquivoCarga> Resposta;
-  // The rows the answer that brought the file announced ("QtdeRegistros"); 0: none announced.
-  int64_t QtdeRegistros = 0;
+  // The rows the answer that brought the file announced ("QtdeRegistros"); -1: the file came
+  // with no answer's count (handed over whole by its caller), so nothing is checked against it.
+  int64_t QtdeRegistros = -1;
   // Why that count cannot prove the file whole (absent, not a number, negative); empty when
   // it can.
   std::string QtdeRegistrosFalha;

@@ -690,6 +690,10 @@ std::string MotivoRespostaIncompleta(const std::string& pFalhaQuantidade, int64_
     return motivo + "a quantidade de registros anunciada (QtdeRegistros) está " + pFalhaQuantidade +
            ", o que não permite confirmar que todos os registros vieram; " + std::to_string(pDistintas) +
            " registros recebidos.";
+  if (pDistintas > pAnunciadas)
+    return motivo + "a quantidade de registros anunciada (QtdeRegistros) é " + std::to_string(pAnunciadas) +
+           ", menor que os " + std::to_string(pDistintas) +
+           " registros recebidos, o que não permite confirmar que todos os registros vieram.";
   motivo += std::to_string(pDistintas) + " de " + std::to_string(pAnunciadas) + " registros anunciados recebidos";
   if (pRecebidas > pDistintas) motivo += " (" + std::to_string(pRecebidas - pDistintas) + " repetidos)";
   return motivo + ".";
@@ -965,7 +969,10 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
         std::sort(assinaturas.begin(), assinaturas.end());
         const auto distintas =
             static_cast<int64_t>(std::unique(assinaturas.begin(), assinaturas.end()) - assinaturas.begin());
-        if (!pArquivo->QtdeRegistrosFalha.empty() || pArquivo->QtdeRegistros > distintas) {
+        // A count lower than the distinct rows that came (0 among them) lies about the answer
+        // as much as a higher one: it cannot vouch for the rows a page left out.
+        if (!pArquivo->QtdeRegistrosFalha.empty() ||
+            (pArquivo->QtdeRegistros >= 0 && pArquivo->QtdeRegistros != distintas)) {
           const std::string motivo = MotivoRespostaIncompleta(pArquivo->QtdeRegistrosFalha, pArquivo->QtdeRegistros,
                                                               recebidas, distintas);
           RegistraPendenciaCarga(pArquivo->Tabela, pArquivo->InicioJanela, motivo);

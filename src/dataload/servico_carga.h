@@ -345,8 +345,19 @@ class TServicoCargaClass : public core::TVexollObject {
   static std::string MensagemErro(const std::string& pOperacao, const std::exception& pErro);
   static bool ErroImportacaoEstrutural(const std::exception& pException);
   // Whether table pTabela (a status item's name) could not finish in this run (its answer did
-  // not prove itself whole): such a table is never concluded.
+  // not prove itself whole), or needs the rows of one that could not: such a table is never
+  // concluded.
   static bool TabelaPendenteCarga(const std::string& pTabela);
+  // Whether the runs before left table pTabela due: its step runs whatever its gate says
+  // (the configuration unchanged, no product changed), until the table lands.
+  static bool TabelaGuardadaCarga(int32_t pTabela);
+  // Whether a table whose rows pTabela looks up was asked in this run: a run
+  // that resumes an interrupted one loads pTabela again then, as its rows were written
+  // against the rows that did not land.
+  static bool NecessariaRefeitaCarga(int32_t pTabela);
+  // After the run: nothing of it is held in memory any more, so that what is asked outside
+  // a run (a table imported, one due) reads the database alone.
+  static void DescartaPendenciasCarga();
   static bool ErroImportacaoEstrutural(const std::string& pMensagem);
   // Records one row that could not be loaded, or refreshes the record of the same key.
   void TrataInconsistencia(const core::TJSONValue* pJSON, const std::string& pTabela, const std::string& pErro,
@@ -486,8 +497,20 @@ class TServicoCargaClass : public core::TVexollObject {
   // back to the start the table held back, when that is earlier; the start asked is given
   // (empty: the query asks no window).
   std::string JanelaPendenteCarga(int32_t pTabela, core::TJSONValue* pParametros);
-  // Table pTabela could not finish the window from pInicio, for pMotivo.
-  static void RegistraPendenciaCarga(int32_t pTabela, const std::string& pInicio, const std::string& pMotivo);
+  // Table pTabela could not finish the window from pInicio, for pMotivo. It is held at once
+  // (with the tables that look its rows up), on the error connection: a run stopped before its
+  // end (the middleware or the database gone) leaves it due for the run that resumes.
+  void RegistraPendenciaCarga(int32_t pTabela, const std::string& pInicio, const std::string& pMotivo);
+  // Writes table pTabela's held start (the earlier of pInicio and the one the runs before
+  // held) through pDB, in a transaction of its own.
+  void GravaPendenciaCarga(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB, int32_t pTabela,
+                           platform::TDateTime pInicio, const std::string& pMotivo);
+  // A step that rewrites rows from table pTabela's rows (the prices copied onto the
+  // products) begins: it is recorded as due, from pInicio (0: whole), before its first write,
+  // and only the run's clean end lets it go. True when a run before left it due (it was
+  // interrupted, or the table did not land): the step is then redone whole, every row of it
+  // rewritten whatever it finds written already.
+  bool IniciaEtapaDerivadaCarga(int32_t pTabela, platform::TDateTime pInicio, const std::string& pMotivo);
   // The run's window closes: the tables that could not finish, and those that need their
   // rows, keep their window's start; the others asked in this run let theirs go.
   void GravaPendenciasCarga();
@@ -497,6 +520,7 @@ class TServicoCargaClass : public core::TVexollObject {
   // The run's end: each table that could not finish is not concluded and says why, and the
   // run's critical error names them all. Empty when every table finished.
   static std::string EncerraPendenciasCarga();
+
 
   // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
   void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,

@@ -202,6 +202,9 @@ void RegistraFaltasCarga(const std::function<void(const std::string&)>& pLog) {
 }
 
 bool EtapaLiberadaCarga(const TEtapaCarga& pEtapa, int64_t pConfiguracoes, int64_t pProdutos, bool pPrimeiraCarga) {
+  // A table the runs before left due is asked until it lands, whatever changed since; only a
+  // stock the terminal does not replicate stays unasked.
+  if (pEtapa.Porta != ptReplicaEstoque && TServicoCargaClass::TabelaGuardadaCarga(pEtapa.Codigo)) return true;
   switch (pEtapa.Porta) {
     case ptNenhuma: return true;
     case ptConfiguracao: return pConfiguracoes > 0;

@@ -420,7 +420,8 @@ std::shared_ptr<core::TDBQuery> TServicoCargaClass::GetTabelasImportadas() {
 bool TServicoCargaClass::GetTabelaImportou(int32_t pTabela) {
   const auto q = GetTabelasImportadas();
   for (; q && !q->Eof(); q->Next())
-    if (q->FieldByName("CargaStatusTabela").AsInteger() == pTabela) return true;
+    if (q->FieldByName("CargaStatusTabela").AsInteger() == pTabela)
+      return !NecessariaRefeitaCarga(pTabela) && !TabelaGuardadaCarga(pTabela);
   return false;
 }
 

@@ -14,6 +14,28 @@ std::mutex& TravaSituacaoImportacao() {
   return trava;
 }
 
+namespace {
+
+// Whether an item's name stands for the table pTabela names: the catalogue knows a table under
+// more than one name (its status name, "cartaotaxas", and its POS table's, "CartaoTaxa"), and
+// the query and the import of one table name it each their way. A name the catalogue does not
+// know matches itself alone.
+class TMesmaTabelaSituacao {
+ public:
+  explicit TMesmaTabelaSituacao(const std::string& pTabela)
+      : nome_(core::UpperCase(pTabela)), codigo_(GetCodigoTabela(pTabela)) {}
+  bool operator()(const std::string& pItem) const {
+    if (core::UpperCase(pItem) == nome_) return true;
+    return codigo_ != 0 && GetCodigoTabela(pItem) == codigo_;
+  }
+
+ private:
+  std::string nome_;
+  int32_t codigo_;
+};
+
+}  // namespace
+
 void TSituacaoImportacaoItem::AtualizaNumeroRegistrosImportados() {
   std::lock_guard lock(TravaSituacaoImportacao());
   ++FNumeroRegistrosImportados;
@@ -49,17 +71,17 @@ TSituacaoImportacao::TSituacaoImportacao(TInstancia) {}
 std::shared_ptr<TSituacaoImportacaoItem> TSituacaoImportacao::AtualizaSitucacaoTabela(
     const std::string& pTabela, int64_t pTotalRegistrosImportados, const std::string& pDescricaoComplementarTabela,
     const std::string& pMensagemErro, int64_t pTotalInconsistencias) {
-  const std::string tabela = core::UpperCase(pTabela);
   const std::string complemento = core::UpperCase(pDescricaoComplementarTabela);
   // Built before taking the lock, so the lock covers only the list.
   auto novo = std::make_shared<TSituacaoImportacaoItem>();
   novo->FTabela = pTabela;
   novo->FDescricaoTabela = GetDescricaoTabela(GetCodigoTabela(pTabela)) + pDescricaoComplementarTabela;
   novo->FDescricaoComplementarTabela = pDescricaoComplementarTabela;
+  const TMesmaTabelaSituacao mesma(pTabela);
 
   std::lock_guard lock(TravaSituacaoImportacao());
   for (const auto& item : FSituacaoImportacaoItens) {
-    if (core::UpperCase(item->FTabela) == tabela && core::UpperCase(item->FDescricaoComplementarTabela) == complemento) {
+    if (mesma(item->FTabela) && core::UpperCase(item->FDescricaoComplementarTabela) == complemento) {
       item->FTotalRegistrosImportados = pTotalRegistrosImportados;
       item->FTotalInconsistencias = pTotalInconsistencias;
       item->FMensagemErro = pMensagemErro;
@@ -74,14 +96,12 @@ std::shared_ptr<TSituacaoImportacaoItem> TSituacaoImportacao::AtualizaSitucacaoT
 void TSituacaoImportacao::AtualizaConclusaoTabela(const std::string& pTabela) {
   // A table whose answer did not prove itself whole is never concluded, whichever step ends it.
   if (TServicoCargaClass::TabelaPendenteCarga(pTabela)) return;
-  const std::string tabela = core::UpperCase(pTabela);
+  // A step ends its table whole: every item of it this run made (one per price table, or the
+  // query's and the import's under two names of one table) is concluded, not the first alone.
+  const TMesmaTabelaSituacao mesma(pTabela);
   std::lock_guard lock(TravaSituacaoImportacao());
-  for (const auto& item : FSituacaoImportacaoItens) {
-    if (!item->FStatusConclusao && core::UpperCase(item->FTabela) == tabela) {
-      item->FStatusConclusao = true;
-      return;
-    }
-  }
+  for (const auto& item : FSituacaoImportacaoItens)
+    if (!item->FStatusConclusao && mesma(item->FTabela)) item->FStatusConclusao = true;
 }
 
 void TSituacaoImportacao::AtualizaRegistroAtual() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <rapidjson/document.h>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,30 @@ inline std::string RespostaComArquivo(int quantidade, const std::string& nome, c
          std::to_string(quantidade) + R"(,"Arquivo":{"Nome":")" + nome + R"(","Base64":")" + base64 + R"("}}}}})";
 }
 
+// The rows of the JSON arrays in a zip's files (its Base64), as an honest middleware counts
+// them in "QtdeRegistros".
+inline int LinhasDoZip(const std::string& pBase64) {
+  test::TempDir pasta;
+  const std::string zip = pasta.Path() + "/r.zip";
+  test::WriteFile(zip, core::DecodeBase64(pBase64));
+  const auto lista = test::Run({"unzip", "-Z1", zip});
+  EXPECT_EQ(0, lista.ExitCode) << lista.Err;
+  int linhas = 0;
+  std::istringstream nomes(lista.Out);
+  for (std::string nome; std::getline(nomes, nome);) {
+    if (nome.empty()) continue;
+    const auto texto = test::Run({"unzip", "-p", zip, nome});
+    const auto json = test::Json(texto.Out);
+    if (json && json->IsArray()) linhas += static_cast<int>(json->Size());
+  }
+  return linhas;
+}
+
+// An answer with a file, its count the rows the file holds.
+inline std::string RespostaContada(const std::string& nome, const std::string& base64) {
+  return RespostaComArquivo(LinhasDoZip(base64), nome, base64);
+}
+
 inline std::string RespostaDeErro(const std::string& cod, const std::string& msg) {
   return R"({"result":{"controle":{"err":true,"cod":")" + cod + R"(","msg":")" + msg + R"("}}})";
 }
@@ -59,8 +84,10 @@ class CargaBaseTest : public test::DbTest {
     ambiente->SetTimeOutCarga(0);
     ambiente->SetUltimaCarga(0);
     TSituacaoImportacao::ObterInstancia()->SetImportandoInconsistencia(false);
-    // The status is one for the process: an earlier test's last error is not this test's.
+    // The status is one for the process: an earlier test's last error is not this test's,
+    // nor are the tables an earlier test's queries left due.
     TSituacaoImportacao::ObterInstancia()->SetUltimoErro("");
+    TServicoCargaClass::DescartaPendenciasCarga();
     mw.Sessoes({7});
     servico = std::make_unique<TServico>(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
   }

@@ -74,7 +74,7 @@ class CargaLegadoRunTest : public CargaBaseTest<TServicoCarga, false> {
       }
       const auto m = test::RegexBusca(corpo, R"re("Tipo":(\d+))re");
       if (!m.empty() && arquivos.count(std::stoi(m[1])))
-        return RespostaFalsa{RespostaComArquivo(1, "t.zip", arquivos.at(std::stoi(m[1])))};
+        return RespostaFalsa{RespostaContada("t.zip", arquivos.at(std::stoi(m[1])))};
       return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
     });
     hora = Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00","Cfg_AtualizadoEm":"15-12-2026 09.00.00"}])"}});
@@ -321,7 +321,8 @@ TEST_F(CargaLegadoRunTest, PricesAskEachActiveTableInKeyOrderAndTheUsersNickname
   int conclusoes = 0;
   for (const auto& i : TSituacaoImportacao::ObterInstancia()->SituacaoImportacaoItens())
     if (i->Tabela() == "preco" && i->StatusConclusao()) ++conclusoes;
-  EXPECT_EQ(1, conclusoes);
+  // The step ends the prices whole: every price table's item is concluded.
+  EXPECT_EQ(3, conclusoes);
   EXPECT_NE(std::string::npos, Consultas(51).back().find(R"({"Nome":"str_Apeusu","Valor":"VEXOLL"})"));
   // Only the use of a coupon that the same participant has a later unused row of is superseded.
   EXPECT_EQ("1:f,2:t,3:t,4:t",

@@ -81,7 +81,8 @@ TEST_F(CargaPrecosTest, OnePriceQueryPerLocalPriceTableInKeyOrder) {
     concluidos += i->StatusConclusao();
   }
   EXPECT_NE(std::string::npos, itens.find("[ Tabela (C) 3/7]")) << itens;
-  EXPECT_EQ(1, concluidos);
+  // The step ends the prices whole: every item of them is concluded.
+  EXPECT_EQ(8, concluidos);
 
   // No local price table: nothing is asked, and prices are still concluded.
   db->Exec("DELETE FROM TabelaPreco WHERE TabelaPrecoId <> 1");

@@ -191,7 +191,8 @@ TEST_F(CargaProdutoLegadoTest, EachKitOfAFileLosesItsStoredItemsOnceBeforeItsRow
     EXPECT_EQ("true", Consulta("SELECT pro_kit::text FROM produto WHERE pro_id = 10"));
   }
   Importa("ImportaKit", "kit", "[" + kit("A", "X9") + "," + kit("Z9", "I1") + "]");
-  EXPECT_EQ("R|Kit_ItemChave|X9|Produto do Item de Kit não encontrado [X9]\nR|Kit_ProChave|Z9|Produto não encontrado [Z9]",
+  // Each refused kit row is kept under the kit's own product, by which the retry asks the kit.
+  EXPECT_EQ("R|Kit_ProChave|A|Produto do Item de Kit não encontrado [X9]\nR|Kit_ProChave|Z9|Produto não encontrado [Z9]",
             Falhas(28));
 }
 
@@ -206,9 +207,9 @@ TEST_F(CargaProdutoLegadoTest, BalancesAreWrittenAndTheProductsBalanceIsRecomput
           R"({"Sal_ProChave":"P1","Sal_EstChave":"E1","Sal_FilChave":"F9"}])");
   EXPECT_EQ("16|3|4|7.0000", Consulta("SELECT concat_ws('|', sal_proid, sal_filid, sal_estid, sal_estoque) FROM saldo"));
   EXPECT_EQ("0.0000", Consulta("SELECT pro_saldo FROM produto WHERE pro_id = 16"));
-  EXPECT_EQ("R|Sal_ProChave|X|Produto não encontrado [X]\nR|Sal_EstChave|E9|Estoque não encontrado [E9]\n"
-            "R|Sal_FilChave|F9|Filial não encontrada [F9]",
-            Falhas(77));
+  // Each refused balance is kept under its product, by which the retry asks its balances: the
+  // two of product P1 are one record, with the first reason.
+  EXPECT_EQ("R|Sal_ProChave|X|Produto não encontrado [X]\nR|Sal_ProChave|P1|Estoque não encontrado [E9]", Falhas(77));
   db->Exec("UPDATE saldo SET sal_alteradoem = localtimestamp");
   TServicoCarga::Importador("AtualizaSaldoProdutos")(*servico, "saldo", nullptr, "");
   EXPECT_EQ("5.0000", Consulta("SELECT pro_saldo FROM produto WHERE pro_id = 16"));

@@ -193,7 +193,7 @@ TEST_F(CargaProdutoTest, ChildRowsNeedTheirProductAndCountWhenWritten) {
   } casos[] = {
       {&TServicoCargaProduto::ImportaArquivoKit, "Kit", 28,
        R"([{"KitProdutoChave":"P10","KitItemChave":"P11"},{"KitProdutoChave":"P11","KitItemChave":"K9"}])",
-       "R|KitItemChave|K9|Produto do Item de Kit não encontrado [K9]", "1/1"},
+       "R|KitProdutoChave|P11|Produto do Item de Kit não encontrado [K9]", "1/1"},
       {&TServicoCargaProduto::ImportaArquivoEAN, "EAN", 19,
        R"([{"EANChave":"E1","EANProdutoChave":"P10"},{"EANChave":"E2","EANProdutoChave":"Q"}])",
        "R|EANChave|E2|Produto não encontrado [Q]", "1/1"},

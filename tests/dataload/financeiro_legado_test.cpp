@@ -118,9 +118,9 @@ TEST_F(FinanceiroLegadoTest, RowsWithoutTheirRequiredReferenceAreRefusedAndTheOt
     const char* linhas;
   } casos[] = {
       {"cartao", 2, R"([{"Car_Chave":"X1","Car_Nome":"VISA","Car_PorChave":"ZZ"}])",
-       "R|Car_PorChave|ZZ|Dado obrigatório não informado: Chave do Portador não localizada para cartão (VISA)", "1"},
+       "R|Car_Chave|X1|Dado obrigatório não informado: Chave do Portador não localizada para cartão (VISA)", "1"},
       {"cartao", 2, R"([{"Car_Chave":"X2","Car_Nome":"MASTER","Car_PorChave":""}])",
-       "R|Car_PorChave||Dado obrigatório não informado: Chave do Portador não localizada para cartão (MASTER)", "1"},
+       "R|Car_Chave|X2|Dado obrigatório não informado: Chave do Portador não localizada para cartão (MASTER)", "1"},
       {"sangriareforco", 44, R"([{"SanRef_Chave":"S1","SanRef_Nome":"TROCO","SanRef_CtaChave":"ZZ"}])",
        "R|SanRef_Chave|S1|Dado obrigatório não informado: Chave do Conta não localizada para Sangria/Reforço (TROCO)",
        "0"},

@@ -60,7 +60,7 @@ TEST_F(ImportadoresCadastrosTest, CardsTakeTheirHolderOrNoneAndTheHolderThatStan
   EXPECT_FALSE(servico->ImportaArquivoCartao(
       Linhas(R"([{"CartaoChave":"K4","CartaoNome":"Amex","CartaoPortadorChave":"NENHUM"}])").get()));
   EXPECT_EQ("0", db->Scalar("SELECT count(*) FROM Cartao WHERE CartaoChave = 'K4'"));
-  EXPECT_EQ("R|CartaoPortadorChave|NENHUM|Dado obrigatório não informado: Chave do Portador não localizada para "
+  EXPECT_EQ("R|CartaoChave|K4|Dado obrigatório não informado: Chave do Portador não localizada para "
             "cartão (Amex)",
             Falhas());
 }

@@ -38,7 +38,7 @@ class PlanosUsuariosTest : public CargaBaseTest<TServicoCargaConfiguracao> {
     CargaBaseTest::TearDown();
   }
   void RespondeArquivo(const std::string& linhas) {
-    mw.Responde(kConsulta, {{RespostaComArquivo(1, "t.zip", Zip({{"t.json", linhas}}))}});
+    mw.Responde(kConsulta, {{RespostaContada("t.zip", Zip({{"t.json", linhas}}))}});
   }
   // "plan key:instalments:factor:factor id" of every instalment row, plan 1 as "1".
   std::string Parcelas() {
@@ -259,7 +259,7 @@ TEST_F(PlanosUsuariosTest, TheTenthPermissionLetsAUserSellAndTheSearchTextTellsI
   EXPECT_FALSE(servico->ImportaArquivoUsuario(
       Linhas(R"([{"UsuarioChave":"U2","UsuarioApelido":"x","UsuarioParticipanteChave":""}])").get()));
   EXPECT_EQ("0", db->Scalar("SELECT count(*) FROM Usuario WHERE UsuarioChave = 'U2'"));
-  EXPECT_EQ("R|UsuarioParticipanteChave||Participante não encontrado []", FalhasPlanosUsuarios());
+  EXPECT_EQ("R|UsuarioChave|U2|Participante não encontrado []", FalhasPlanosUsuarios());
 }
 
 }  // namespace

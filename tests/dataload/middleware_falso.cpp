@@ -289,30 +289,36 @@ std::string RespostaPaginada(const std::string& pPedido, const std::vector<std::
                              const FalhaPaginas& pFalha) {
   std::smatch m;
   size_t bloco = std::regex_search(pPedido, m, std::regex(R"re("TamanhoBloco"\s*:\s*(\d+))re")) ? std::stoul(m[1]) : 0;
+  if (pFalha.Pagina > 0) bloco = pFalha.Pagina;
   if (bloco == 0) bloco = std::max<size_t>(1, pLinhas.size());
   TempDir pasta;
   std::vector<std::string> argv = {"zip", "-q", "-j", pasta.Path() + "/t.zip"};
-  int arquivos = 0;
-  const auto grava = [&](const std::string& pJson) {
-    const std::string arquivo = pasta.Path() + "/p" + std::to_string(++arquivos) + ".json";
-    WriteFile(arquivo, pJson);
-    argv.push_back(arquivo);
-  };
+  std::vector<std::string> paginas;
   for (size_t inicio = 0, pagina = 1; inicio < pLinhas.size() || pagina == 1; inicio += bloco, ++pagina) {
     std::string json = "[";
-    for (size_t i = inicio; i < std::min(inicio + bloco, pLinhas.size()); ++i)
-      json += (i > inicio ? "," : "") + pLinhas[i];
+    size_t fim = std::min(inicio + bloco, pLinhas.size());
+    if (static_cast<int>(pagina) == pFalha.Corta) fim = inicio + (fim - inicio) / 2;
+    for (size_t i = inicio; i < fim; ++i) json += (i > inicio ? "," : "") + pLinhas[i];
     json += "]";
-    if (static_cast<int>(pagina) != pFalha.Omite) grava(json);
-    if (static_cast<int>(pagina) == pFalha.Repete) grava(json);
+    if (static_cast<int>(pagina) != pFalha.Omite) paginas.push_back(json);
+    if (static_cast<int>(pagina) == pFalha.Repete) paginas.push_back(json);
     if (pLinhas.empty()) break;
   }
+  if (pFalha.Inverte) std::reverse(paginas.begin(), paginas.end());
+  for (size_t n = 0; n < paginas.size(); ++n) {
+    const std::string arquivo = pasta.Path() + "/p" + std::to_string(n + 1) + ".json";
+    WriteFile(arquivo, paginas[n]);
+    argv.push_back(arquivo);
+  }
+  const std::string quantidade = pFalha.Quantidade.empty() ? std::to_string(pLinhas.size()) : pFalha.Quantidade;
+  const std::string cabeca = R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{)" +
+                             (quantidade == "-" ? std::string() : R"("QtdeRegistros":)" + quantidade);
+  // Every page left out: the count and no file.
+  if (paginas.empty()) return cabeca + "}}}}";
   const auto r = Run(argv, kLimiteFerramenta);
   if (r.ExitCode != 0) throw std::runtime_error("zip: " + r.Err);
-  const std::string quantidade = pFalha.Quantidade.empty() ? std::to_string(pLinhas.size()) : pFalha.Quantidade;
-  return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{)" +
-         (quantidade == "-" ? std::string() : R"("QtdeRegistros":)" + quantidade + ",") +
-         R"("Arquivo":{"Nome":"t.zip","Base64":")" + Base64Falso(ReadFile(pasta.Path() + "/t.zip")) + R"("}}}}})";
+  return cabeca + (quantidade == "-" ? "" : ",") + R"("Arquivo":{"Nome":"t.zip","Base64":")" +
+         Base64Falso(ReadFile(pasta.Path() + "/t.zip")) + R"("}}}}})";
 }
 
 }  // namespace vx::test

@@ -108,6 +108,9 @@ struct FalhaPaginas {
   // The text that stands for the count's value in "QtdeRegistros": "" for the count of every
   // row announced, "-" for the member left out, or a JSON value as written ("\"abc\"", "-5").
   std::string Quantidade;
+  int Corta = 0;         // this page sent with the first half of its rows only
+  bool Inverte = false;  // the pages sent last first (named p1, p2… in the order sent)
+  size_t Pagina = 0;     // rows per page; 0: the request's "TamanhoBloco"
 };
 
 // A table query's answer as the middleware's methods describe it: "QtdeRegistros" is the number

@@ -20,6 +20,7 @@
 #include "core/settings/uws_local.h"
 #include "core/zip_files.h"
 #include "dataload/carga_fixture.h"
+#include "dataload/cluster_carga.h"
 #include "dataload/carga_participante.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/middleware_falso.h"
@@ -41,38 +42,7 @@ using test::RespostaFalsa;
 constexpr int kParticipantesQueda = 2500;
 constexpr const char* kConfigQueda = R"({"Config":{"BancodeDados":{"Host":"retaguarda","Database":"matriz","Usuario":"vx"}}})";
 
-// A PostgreSQL cluster of scripts/pg in a folder of its own, on a free port.
-class ClusterQueda {
- public:
-  ClusterQueda() : porta_(std::to_string(test::FreePort())) {
-    // The server's user must reach its folder.
-    ::chmod(pasta_.Path().c_str(), 0755);
-  }
-  ~ClusterQueda() { Para(); }
-  void Inicia() {
-    const auto r = test::Run({VX_SOURCE_DIR + "/scripts/pg", "start", pasta_.Path() + "/pg", porta_, "--throwaway"}, 180s);
-    if (r.ExitCode != 0) throw std::runtime_error("scripts/pg start: " + r.Out + r.Err);
-  }
-  void Para() { test::Run({VX_SOURCE_DIR + "/scripts/pg", "stop", pasta_.Path() + "/pg"}, 60s); }
-  const std::string& Porta() const { return porta_; }
-  // Runs the SQL in the database; the first column of the first row ("" for none or null).
-  std::string Sql(const std::string& pBanco, const std::string& pSql) const {
-    const std::string info = "host=127.0.0.1 port=" + porta_ + " user=vexollpos dbname=" + pBanco;
-    PGconn* c = PQconnectdb(info.c_str());
-    PGresult* r = PQexec(c, pSql.c_str());
-    const auto st = PQresultStatus(r);
-    std::string v = st == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
-    const std::string erro = PQresultErrorMessage(r);
-    PQclear(r);
-    PQfinish(c);
-    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) throw std::runtime_error(erro);
-    return v;
-  }
-
- private:
-  test::TempDir pasta_;
-  std::string porta_;
-};
+using ClusterQueda = ClusterCarga;
 
 // The participants in files of a thousand rows, under each schema's member names.
 std::string ZipParticipantesQueda(bool pNovoPOS) {

@@ -627,7 +627,7 @@ TEST_F(CargaTest, TheEndOfALoadTurnsTheInProgressMarkIntoTheLastLoad) {
 
 TEST_F(CargaTest, TheServerTimeAndAConfigurationChangeAreReadAsDateTimes) {
   // The change is earlier than the server time although its text sorts after it.
-  mw.Responde(kConsulta, {{RespostaComArquivo(1, "inicio.zip",
+  mw.Responde(kConsulta, {{RespostaComArquivo(2, "inicio.zip",
                                               Zip({{"inicio.json", R"([{"HoraDoServidor":"01-01-2024 00.00.00"},)"
                                                                    R"( {"HoraDoServidor":"02-03-2024 10.00.00",)"
                                                                    R"("ConfiguracaoAtualizacaoDataHora":)"

@@ -42,17 +42,24 @@ TEST(SituacaoImportacaoTest, ItemsOfATableAreFoundByNameAndComplementInUpperCase
   EXPECT_EQ((std::vector{a, b}), ItensDe("preco"));
 }
 
-TEST(SituacaoImportacaoTest, ConcludingMarksTheFirstUnfinishedItem) {
+TEST(SituacaoImportacaoTest, ConcludingATableConcludesEveryItemOfItUnderAnyOfItsNames) {
   const auto s = TSituacaoImportacao::ObterInstancia();
   const auto primeiro = s->AtualizaSitucacaoTabela("cambio", 0, "", "", 0);
   const auto segundo = s->AtualizaSitucacaoTabela("cambio", 0, "2", "", 0);
   s->AtualizaConclusaoTabela("Cambio");
   EXPECT_TRUE(primeiro->StatusConclusao());
-  EXPECT_FALSE(segundo->StatusConclusao());
-  s->AtualizaConclusaoTabela("CAMBIO");
   EXPECT_TRUE(segundo->StatusConclusao());
+  const auto terceiro = s->AtualizaSitucacaoTabela("cambio", 0, "3", "", 0);
+  s->AtualizaConclusaoTabela("CAMBIO");
+  EXPECT_TRUE(terceiro->StatusConclusao());
   s->AtualizaConclusaoTabela("cambio");  // none left: nothing changes
-  EXPECT_EQ(2u, ItensDe("cambio").size());
+  EXPECT_EQ(3u, ItensDe("cambio").size());
+  // A table whose query and import name it each their way (the catalogue's "cartaotaxas",
+  // the POS table "CartaoTaxa") has one item, concluded under either name.
+  const auto taxas = s->AtualizaSitucacaoTabela("cartaotaxas", 0, "", "", 0);
+  EXPECT_EQ(taxas, s->AtualizaSitucacaoTabela("CartaoTaxa", 0, "", "", 0));
+  s->AtualizaConclusaoTabela("CartaoTaxa");
+  EXPECT_TRUE(taxas->StatusConclusao());
 }
 
 TEST(SituacaoImportacaoTest, TheCopyCarriesTheStatusAndItsItems) {

@@ -287,11 +287,15 @@ void TServicoCarga::CargaLegado() {
     FQtdConfiguracao = RetornaMudancaCFG() ? 1 : 0;
     FCargaCompleta = GetDataDaUltimaCarga() == 0;
     const auto janela = [&] { return MontaParametros("", "", GetDataParaInicioDaCarga(), agora, "", "", "", ""); };
+    const auto situacao = TSituacaoImportacao::ObterInstancia();
     if (auto exclusao = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguarda(), 802, "", janela(), 1))
       ExcluiRegistros("exclusao", exclusao.get());
-    if (auto e = Importador("ImportaUniaoDeGrades"))
+    situacao->AtualizaConclusaoTabela("exclusao");
+    if (auto e = Importador("ImportaUniaoDeGrades")) {
       if (auto uniao = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguarda(), 803, "", janela(), 1))
         e(*this, "uniaodegrades", uniao.get(), "");
+      situacao->AtualizaConclusaoTabela("uniaodegrades");
+    }
   }
   for (const TEtapaCarga& etapa : kSequenciaCarga)
     if (etapa.Legado != dlInicio && EtapaLiberada(etapa)) ExecutaEtapa(etapa, agora);

@@ -60,10 +60,11 @@ void TServicoCarga::ControleDePulmaoNaMudancaDeDadosDeCobranca(
 bool TServicoCarga::ImportaCartao(const std::string& pTabela, const TArquivo* pArquivo) {
   return ImportaArquivoJSON("ImportaCartao", pTabela, pArquivo, "car", "Car_Chave", "Car_Chave", "",
                             [&](core::TJSONValue& pLinha) {
-    // Carrier 1 stands for none: a card needs its own.
+    // Carrier 1 stands for none: a card needs its own. The refusal is kept under the card's
+    // own key, which the retry asks the card by.
     const int64_t portador = RetornaIDRelacional(&pLinha, "Car_PorChave", "portador", "por_id", "por_chave", 1);
     if (portador == 1) {
-      TrataInconsistencia(&pLinha, pTabela, "Car_PorChave", 'R',
+      TrataInconsistencia(&pLinha, pTabela, "Car_Chave", 'R',
                           TextoChaveFinanceiroLegado("Portador não localizada para cartão",
                                                      MembroTextoCarga(&pLinha, "Car_Nome")));
       return false;
