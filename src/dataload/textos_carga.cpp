@@ -380,9 +380,12 @@ void TServicoCargaClass::SeparaNomes(const std::string& pNomeCompleto, std::stri
 // characters do, and those are given when pAnterior begins with them; looking for the whole of
 // two long words inside one another would cost the product of their lengths.
 bool PalavraRepetidaBusca(std::string_view pAnterior, std::string_view pPalavra) {
-  // The bytes of its first characters kept (at most four each).
-  const size_t cabeca =
-      InicioCarga(std::string(pPalavra.substr(0, 4 * (kInicioMaximoBusca + 1))), kInicioMaximoBusca + 1).size();
+  // The bytes of its first characters kept.
+  size_t cabeca = 0;
+  for (size_t n = 0; cabeca < pPalavra.size() && n < kInicioMaximoBusca + 1; ++n) {
+    ++cabeca;
+    while (cabeca < pPalavra.size() && (static_cast<unsigned char>(pPalavra[cabeca]) & 0xC0) == 0x80) ++cabeca;
+  }
   if (cabeca == pPalavra.size()) return pAnterior.find(pPalavra) != std::string_view::npos;
   return pAnterior.substr(0, cabeca) == pPalavra.substr(0, cabeca);
 }
