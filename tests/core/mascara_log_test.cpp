@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/settings/log_writer.h"
+#include "core/mascara_cartoes.h"
+#include "core/mascara_fuzz_alvo.h"
 #include "support/cartoes_teste.h"
 
 namespace vx::core {
@@ -322,110 +324,8 @@ TEST(MascaraLog, AnEntryIsOneLineWhateverLineBreaksOrBlanksItCarries) {
   }
 }
 
-using test::ComDigitoLuhn;
 using test::DigitosDoCartaoEmClaro;
-
-// A card number as a POS or a person may write it into any text the service logs.
-struct TCasoDeCartao {
-  std::string Numero;     // its digits
-  std::string Escrito;    // as typed, in groups
-  std::string Forma;      // the shape, as the failure report names it
-};
-
-// The groupings: whole, in fours as cards are printed (the last group shorter), 5-7-rest and
-// 4-6-rest as 15- and 17-digit numbers are, or groups of 3 to 8 digits at random.
-enum class TAgrupamento { Inteiro, Quatros, CincoSete, QuatroSeis, Aleatorio };
-constexpr TAgrupamento kAgrupamentos[] = {TAgrupamento::Inteiro, TAgrupamento::Quatros, TAgrupamento::CincoSete,
-                                          TAgrupamento::QuatroSeis};
-// Every separator the service itself inserts or a POS may type between groups.
-const std::string kSeparadores[] = {" ", "\n", "\r\n", ";", "|", ".", "-", "/", " - ", "; "};
-
-std::string NomeDoSeparador(const std::string& s) {
-  std::string n;
-  for (char c : s) n += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
-  return "'" + n + "'";
-}
-
-TCasoDeCartao GeraCartao(std::mt19937& g, int pTamanho, TAgrupamento pAgrupamento, const std::string& pSeparador) {
-  std::string base(1, static_cast<char>('1' + g() % 9));
-  while (static_cast<int>(base.size()) + 1 < pTamanho) base += static_cast<char>('0' + g() % 10);
-  TCasoDeCartao c{ComDigitoLuhn(base), "", ""};
-  std::vector<size_t> grupos;
-  const size_t n = c.Numero.size();
-  switch (pAgrupamento) {
-    case TAgrupamento::Inteiro: grupos = {n}; break;
-    case TAgrupamento::Quatros:
-      for (size_t p = 0; p < n; p += 4) grupos.push_back(std::min<size_t>(4, n - p));
-      break;
-    case TAgrupamento::CincoSete: grupos = {5, 7, n - 12}; break;
-    case TAgrupamento::QuatroSeis: grupos = {4, 6, n - 10}; break;
-    case TAgrupamento::Aleatorio:
-      for (size_t p = 0; p < n;) {
-        grupos.push_back(std::min<size_t>(n - p, 3 + g() % 6));
-        p += grupos.back();
-      }
-      break;
-  }
-  size_t p = 0;
-  for (size_t t : grupos) {
-    c.Escrito += (p ? pSeparador : "") + c.Numero.substr(p, t);
-    c.Forma += (p ? "-" : "") + std::to_string(t);
-    p += t;
-  }
-  c.Forma = std::to_string(n) + " digits " + c.Forma + " by " + NomeDoSeparador(pSeparador);
-  return c;
-}
-
-std::string EscapaJSON(const std::string& t) {
-  std::string s;
-  for (char c : t) s += c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '"' ? "\\\"" : c == '\\' ? "\\\\" : std::string(1, c);
-  return s;
-}
-std::string EscapaXML(const std::string& t) {
-  std::string s;
-  for (char c : t) s += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '\r' ? "&#13;" : std::string(1, c);
-  return s;
-}
-
-// The texts the service logs, each as its log writes it: a trace line, a SOAP body, an NF-e dump
-// (the note's text and a unit field), a middleware exchange (JSON, and JSON inside a JSON string).
-struct TLugar {
-  const char* Nome;
-  std::string (*Loga)(const std::string& pTexto);
-};
-std::string Entrada(const std::string& t) {
-  std::string log;
-  AnexaEntradaDeLog(log, t);
-  return log;
-}
-const TLugar kLugares[] = {
-    {"trace line", [](const std::string& t) { return Entrada("TestaComunicacao pParametros.ToJSON=" + t); }},
-    {"SOAP body",
-     [](const std::string& t) {
-       return CorpoSeguroParaLog("<e:Envelope><e:Body><ns:Executa><pAPI>TConexaoLocalAPI</pAPI><pParamIn>" +
-                                 EscapaXML(t) + "</pParamIn></ns:Executa></e:Body></e:Envelope>");
-     }},
-    {"NF-e dump infCpl", [](const std::string& t) { return Entrada("<infAdic><infCpl>Volte sempre " + EscapaXML(t) + "</infCpl></infAdic>"); }},
-    {"NF-e dump uTrib", [](const std::string& t) { return Entrada("<prod><uTrib>" + EscapaXML(t) + "</uTrib><qTrib>1</qTrib></prod>"); }},
-    {"middleware JSON",
-     [](const std::string& t) { return CorpoSeguroParaLog(R"({"Chave":"1","Observacao":")" + EscapaJSON(t) + "\"}"); }},
-    {"JSON in a JSON string",
-     [](const std::string& t) { return Entrada(R"({"Dados":")" + EscapaJSON(R"({"Obs":")" + EscapaJSON(t) + "\"}") + "\"}"); }},
-};
-
-// What may stand before the number: every secret word the masker knows, in every letter case, as
-// "name=value", "name: value", "name:value" or just before it; and plain words.
-std::vector<std::string> Prefixos() {
-  std::vector<std::string> prefixos = {"", "pago com ", "Volte sempre ", "ref", "Obs: ", "valor=10,00 "};
-  for (std::string_view w : PalavrasDeSegredo()) {
-    std::string minusc(w), maiusc(w), titulo(w);
-    for (char& c : maiusc) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    titulo[0] = maiusc[0];
-    for (const std::string& p : {minusc, maiusc, titulo})
-      for (const char* forma : {"=", ": ", ":", " "}) prefixos.push_back(p + forma);
-  }
-  return prefixos;
-}
+using namespace mascara_cartoes;
 
 // The property: whatever word precedes a card number, however it is split, in whatever text the
 // service logs, no log line keeps more than 10 of its digits in a row read across separators.
@@ -480,6 +380,27 @@ TEST(MascaraLog, NoCardNumberKeepsMoreThanTenDigitsWhateverPrecedesOrSplitsIt) {
     std::string resumo;
     for (const auto& [forma, n] : formasQueFalham) resumo += "  " + std::to_string(n) + "x " + forma + "\n";
     ADD_FAILURE() << falhas << " of " << casos << " cases keep more than 10 digits; the shapes:\n" << resumo;
+  }
+}
+
+// The masker's fuzz target over a seeded sample of byte strings of every length up to 64, then
+// longer ones (VX_TEST_CASOS_MASCARA_FUZZ of them, VX_TEST_SEMENTE their seed); libFuzzer drives
+// the same target (tests/core/programs/mascara_fuzz.cpp says how).
+TEST(MascaraLog, TheFuzzTargetFindsNoCardNumberInClear) {
+  const char* semente = std::getenv("VX_TEST_SEMENTE");
+  const unsigned seed = semente ? static_cast<unsigned>(std::stoul(semente)) : 1990u;
+  const char* casosEnv = std::getenv("VX_TEST_CASOS_MASCARA_FUZZ");
+  const int casos = casosEnv ? std::stoi(casosEnv) : 20000;
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (VX_TEST_SEMENTE)");
+  std::mt19937 g(seed);
+  // The bytes that steer the masker most are the ones it looks for.
+  static const std::string kMarcas = "<>&#;\\\"'=:/-.|{}[] \r\n\tBD^*xX";
+  int falhas = 0;
+  for (int n = 0; n < casos && falhas < 5; ++n) {
+    std::vector<uint8_t> dados(n < 6400 ? static_cast<size_t>(n / 100) : 8 + g() % 200);
+    for (uint8_t& b : dados) b = g() % 3 ? static_cast<uint8_t>(g()) : static_cast<uint8_t>(kMarcas[g() % kMarcas.size()]);
+    const std::string falha = ConfereCasoDeFuzz(dados.data(), dados.size());
+    if (!falha.empty() && ++falhas) ADD_FAILURE() << "case " << n << ": " << falha;
   }
 }
 
