@@ -26,6 +26,7 @@
 #include "core/vexoll_exception.h"
 #include "core/zip_files.h"
 #include "dataload/client_ws.h"
+#include "dataload/falha_carga.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/resposta_carga.h"
 #include "dataload/servico_carga_comum.h"
@@ -431,7 +432,11 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
       return nullptr;
     }
     const std::string mensagem = e.what();
-    if (core::LowerCase(mensagem).find("connection refused") != std::string::npos)
+    // Told of the middleware only when the middleware or the network failed: the database's
+    // own refused connection is the database's.
+    const auto tipo = TipoFalhaCarga(e);
+    if ((tipo == TTipoFalhaCarga::tfRede || tipo == TTipoFalhaCarga::tfMiddleware) &&
+        core::LowerCase(mensagem).find("connection refused") != std::string::npos)
       throw core::TVexollException(std::string(kFalhaConsultaCarga) +
                                    "\r\nVerifique a configuração do Middleware Matriz no POS.\r\nVerifique se o "
                                    "Middleware Matriz está ativo.\r\n" +
@@ -883,7 +888,7 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
   // something else than row lists) is a failed query, as one that did not come: reading it
   // as a table without rows would let the run move its window past rows never loaded.
   const auto ilegivel = [](const std::string& pDetalhe) {
-    return core::TVexollException(std::string(kFalhaConsultaCarga) + "\r\nResposta do middleware ilegível: " +
+    return TRespostaIlegivelCarga(std::string(kFalhaConsultaCarga) + "\r\nResposta do middleware ilegível: " +
                                   pDetalhe);
   };
   try {
@@ -898,6 +903,8 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
       try {
         leitorZip = std::make_unique<core::TLeitorZip>(zip);
       } catch (const std::exception& e) {
+        // Memory that ran short while the answer was read is no fault of the answer's.
+        if (TipoFalhaCarga(e) == TTipoFalhaCarga::tfMemoria) throw;
         throw ilegivel(e.what());
       }
       TPedacosArquivoCarga pedacos(*leitorZip);
@@ -941,6 +948,7 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
           try {
             lido = proximo.get();
           } catch (const std::exception& e) {
+            if (TipoFalhaCarga(e) == TTipoFalhaCarga::tfMemoria) throw;
             throw ilegivel(e.what());
           }
           if (lido.Fim) break;

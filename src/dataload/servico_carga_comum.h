@@ -33,6 +33,13 @@ class TCargaIncompleta : public core::TVexollException {
   using core::TVexollException::TVexollException;
 };
 
+// The middleware's answer came but cannot be read (its archive broken or not written, its files
+// no lists of rows).
+class TRespostaIlegivelCarga : public core::TVexollException {
+ public:
+  using core::TVexollException::TVexollException;
+};
+
 // Why an answer does not prove its table whole: the count's fault (pFalhaQuantidade, empty
 // when the count is one), else pDistintas distinct rows of pRecebidas against the count.
 std::string MotivoRespostaIncompleta(const std::string& pFalhaQuantidade, int64_t pAnunciadas, int64_t pRecebidas,

@@ -17,6 +17,7 @@
 #include "core/settings/uws_local.h"
 #include "platform/soap/caller_message.h"
 #include "platform/text.h"
+#include "dataload/falha_carga.h"
 #include "dataload/servico_carga.h"
 #include "dataload/servico_carga_comum.h"
 #include "dataload/situacao_importacao.h"
@@ -243,6 +244,8 @@ bool TServicoCargaClass::ExecutaContido(const std::string& pContexto, const std:
 std::string TServicoCargaClass::MensagemErro(const std::string& pOperacao, const std::exception& pErro) {
   static const std::string kServico = "TServicoCarga";
   const platform::soap::CurrentOperation operacao(kServico, pOperacao);
+  // The text by the failure's kind: memory says so, and that the load is not complete.
+  if (TipoFalhaCarga(pErro) == TTipoFalhaCarga::tfMemoria) return MensagemFalhaMemoriaCarga(pOperacao);
   return platform::soap::CallerMessage(pErro);
 }
 

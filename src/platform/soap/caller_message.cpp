@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <system_error>
 #include <typeinfo>
 
 #include "platform/exception.h"
@@ -60,7 +61,11 @@ std::string InternalMessage(bool pMemory) {
 std::string CallerMessage(const std::exception& e) {
   // The program's own errors whole (what() ends at a NUL), with control bytes written readably.
   if (dynamic_cast<const Exception*>(&e) != nullptr) return ReadableMessage(e);
-  const bool memory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+  // No thread or mapping to be had for want of room is memory that ran short as well.
+  const auto* system = dynamic_cast<const std::system_error*>(&e);
+  const bool memory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr ||
+                      (system && (system->code() == std::errc::not_enough_memory ||
+                                  system->code() == std::errc::resource_unavailable_try_again));
   if (!memory) LogDetail(TypeName(typeid(e)) + ": " + e.what());
   return InternalMessage(memory);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -42,6 +43,10 @@ const GuardedCase kCases[] = {
      "Erro interno ao executar a operação; os detalhes foram registrados no log."},
     {"NoMemory", []() -> int32_t { throw std::bad_alloc(); }, -1,
      "Memória insuficiente para executar a operação."},
+    // No thread to be had for want of room is memory too.
+    {"NoThread",
+     []() -> int32_t { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); },
+     -1, "Memória insuficiente para executar a operação."},
     {"AnythingElse", []() -> int32_t { throw 42; }, -1,
      "Erro interno ao executar a operação; os detalhes foram registrados no log."},
 };
