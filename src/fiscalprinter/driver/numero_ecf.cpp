@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/decimal.h"
+
 #include "core/functions.h"
 #include "fiscalprinter/driver/ecf_tipos.h"
 #include "platform/exception.h"
@@ -82,6 +84,74 @@ bool InteiroECFForaDoLimite(std::string_view texto) {
     if (t[k] < '0' || t[k] > '9') return false;
   int64_t v = 0;
   return !core::TryDecimalToInt64(t, v);
+}
+
+namespace {
+
+[[noreturn]] void RespostaInvalida(std::string_view campo, const std::string& motivo) {
+  throw EZUZiECFSemResposta("Resposta do ECF inválida: '" + std::string(campo) + "' (" + motivo + ")");
+}
+
+std::string_view SemBrancos(std::string_view t) {
+  t = SemBrancosAntes(t);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+}  // namespace
+
+double NumeroLidoECF(std::string_view campo, const TFormaLidaECF& forma) {
+  const std::string_view t = SemBrancos(campo);
+  if (t.empty()) {
+    if (forma.BrancoZero) return 0;
+    RespostaInvalida(campo, "sem número");
+  }
+  size_t i = 0;
+  const bool negativo = t[0] == '-';
+  if (negativo) {
+    if (!forma.Sinal) RespostaInvalida(campo, "sinal num campo sem sinal");
+    ++i;
+  }
+  std::string inteiro, fracao;
+  bool separado = false;
+  size_t grupo = 0;  // digits since the last thousands separator (npos: none seen)
+  bool milhares = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      (separado ? fracao : inteiro) += c;
+      ++grupo;
+    } else if (forma.Separador != '\0' && c == forma.Separador && !separado) {
+      if (milhares && grupo != 3) RespostaInvalida(campo, "separador de milhar fora do lugar");
+      separado = true;
+    } else if (forma.Milhar != '\0' && c == forma.Milhar && !separado) {
+      if (inteiro.empty() || (milhares && grupo != 3) || (!milhares && grupo > 3))
+        RespostaInvalida(campo, "separador de milhar fora do lugar");
+      milhares = true;
+      grupo = 0;
+    } else {
+      RespostaInvalida(campo, "não é um número");
+    }
+  }
+  if (milhares && !separado && grupo != 3) RespostaInvalida(campo, "separador de milhar fora do lugar");
+  if (inteiro.empty() && fracao.empty()) RespostaInvalida(campo, "sem número");
+  if (forma.Digitos > 0 && inteiro.size() + fracao.size() > forma.Digitos)
+    RespostaInvalida(campo, "mais dígitos do que o campo tem");
+  // Exact up to the division: the count's digits and the field's power of ten.
+  std::string texto = (negativo ? "-" : "") + (inteiro.empty() ? std::string("0") : inteiro);
+  if (!fracao.empty()) texto += "." + fracao;
+  platform::Decimal d = platform::Decimal::Parse(texto);
+  if (!separado && forma.Casas > 0) d = d * platform::Decimal::DeInteiro(1, forma.Casas);
+  return ValorECFLimitado(d.ToDouble(), campo);
+}
+
+std::string ContadorLidoECF(std::string_view campo, size_t digitos) {
+  const std::string_view t = SemBrancos(campo);
+  if (t.empty()) RespostaInvalida(campo, "sem número");
+  for (char c : t)
+    if (c < '0' || c > '9') RespostaInvalida(campo, "não é um número");
+  if (digitos > 0 && t.size() > digitos) RespostaInvalida(campo, "mais dígitos do que o campo tem");
+  return std::string(t);
 }
 
 }  // namespace vx::fiscalprinter

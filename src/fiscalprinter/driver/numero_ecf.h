@@ -31,4 +31,22 @@ bool TryValorECF(std::string_view texto, int32_t casas, double& valor);
 // a number, though none the program can hold.
 bool InteiroECFForaDoLimite(std::string_view texto);
 
+// The shape of a number field in a printer's answer, as the family's protocol writes it.
+struct TFormaLidaECF {
+  int32_t Casas = 0;        // implied decimals of a count written without a separator (2: cents)
+  bool Sinal = false;       // a '-' before the digits is the field's
+  char Separador = '\0';    // the decimal separator the field may hold ('\0': none)
+  char Milhar = '\0';       // a thousands separator it may hold, between groups of three digits
+  size_t Digitos = 0;       // digits at most, decimals included (0: no bound but the money limit)
+  bool BrancoZero = false;  // an all-blank field (a totaliser not yet used) is 0
+};
+// The one strict reader of a number a printer answers: blanks around it, then the field's shape
+// and nothing else. A letter among the digits, a sign the field has no room for, a separator
+// where the field writes none, more digits than it holds or no digit at all is no number: it
+// raises EZUZiECFSemResposta "Resposta do ECF inválida: '<field>' (<why>)", never a number read
+// from part of it. An amount past the money limit is refused as RecusaValorECF refuses it.
+double NumeroLidoECF(std::string_view campo, const TFormaLidaECF& forma);
+// The same for a counter: its digits as the printer wrote them, blanks around them taken away.
+std::string ContadorLidoECF(std::string_view campo, size_t digitos);
+
 }  // namespace vx::fiscalprinter

@@ -63,8 +63,7 @@ inline std::string DarumaCampo(const std::string& texto, size_t largura) {
 inline double DarumaCentesimos(const std::string& texto) {
   const size_t i = texto.find_first_not_of(' ');
   if (i == std::string::npos || texto[i] == '-' || texto[i] == '+') return 0;
-  double v = 0;
-  return TryValorECF(texto, 2, v) ? v : 0;
+  return NumeroLidoECF(texto, {.Casas = 2, .BrancoZero = true});
 }
 
 // A value times 10 to `decimais`, rounded (ties to even), as `largura` digits with zeros on the

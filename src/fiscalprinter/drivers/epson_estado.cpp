@@ -26,9 +26,7 @@ platform::TDateTime EpsonDataHora(const std::string& data, const std::string& ho
 
 // An amount in hundredths; 0 when the field is not a number.
 double EpsonCentesimos(const std::string& campo) {
-  double v = 0;
-  if (!TryValorECF(campo, 2, v)) return 0;
-  return core::RoundWithDec(2, v);
+  return core::RoundWithDec(2, NumeroLidoECF(campo, {.Casas = 2, .Sinal = true, .BrancoZero = true}));
 }
 
 bool EpsonRecusa(const std::exception& e, std::initializer_list<const char*> codigos) {

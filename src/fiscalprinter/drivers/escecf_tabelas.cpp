@@ -79,7 +79,9 @@ std::string DUVIvUZEEscECF::LeParametro(const std::string& r, size_t p) {
   return fsEscECFResposta->Param(p);
 }
 
-double DUVIvUZEEscECF::LeValor(const std::string& r, size_t p) { return EscECFValor(LeParametro(r, p)); }
+double DUVIvUZEEscECF::LeValor(const std::string& r, size_t p) {
+  return NumeroLidoECF(LeParametro(r, p), {.Casas = 2, .Sinal = true, .BrancoZero = true});
+}
 
 template <class L>
 int64_t DUVIvUZEEscECF::PosicaoPrograma(const std::shared_ptr<L>& lista, const std::string& Posicao) const {

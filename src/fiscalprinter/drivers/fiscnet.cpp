@@ -71,12 +71,9 @@ int32_t DUVIvUZEFiscNET::LeInteiro(const std::string& Nome) {
 double DUVIvUZEFiscNET::LeMoeda(const std::string& Nome) {
   Comando("LeMoeda").AddParamString("NomeDadoMonetario", Nome);
   Envia();
-  std::string valor = SubstituiTexto(fsFiscNETResposta.Valor("ValorMoeda"), ".", "");
-  core::FormatSettings fs;
-  fs.DecimalSeparator = ',';
-  fs.ThousandSeparator = '.';
-  double v = 0;
-  return core::TryStrToFloat(valor, v, fs) ? ValorECFLimitado(v, valor) : 0;
+  // A comma before the cents, points between the thousands.
+  return NumeroLidoECF(fsFiscNETResposta.Valor("ValorMoeda"),
+                       {.Sinal = true, .Separador = ',', .Milhar = '.', .BrancoZero = true});
 }
 
 std::string DUVIvUZEFiscNET::LeTexto(const std::string& Nome) {

@@ -219,8 +219,7 @@ void DUVIvUZENCR::Comando(const std::string& codigo, const std::vector<std::stri
 }
 
 double DUVIvUZENCR::Valor(size_t n) const {
-  double v = 0;
-  if (!TryValorECF(fsNCRResposta->Campo(n), 2, v)) return 0;
+  const double v = NumeroLidoECF(fsNCRResposta->Campo(n), {.Casas = 2, .Sinal = true, .BrancoZero = true});
   return ArredondaLongeDoZero(v, 2);
 }
 

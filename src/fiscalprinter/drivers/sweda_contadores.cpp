@@ -66,6 +66,8 @@ double DUVIvUZESweda::ValorCampo(const std::string& Nome) {
     auto it = respostas.find(c.Consulta);
     if (it == respostas.end()) it = respostas.emplace(c.Consulta, Consulta(c.Consulta)).first;
     const std::string campo = SwedaTrecho(it->second, static_cast<size_t>(c.Posicao), static_cast<size_t>(c.Tamanho));
+    // A field of other than blanks and digits is a garbled answer, not a total of 0.
+    NumeroLidoECF(campo, {.Casas = 2, .Sinal = true, .BrancoZero = true});
     int64_t n = 0;
     if (TryContagemECF(campo, 2, n) && __builtin_add_overflow(centavos, n, &centavos)) RecusaValorECF(campo);
   }

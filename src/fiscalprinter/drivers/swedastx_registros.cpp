@@ -40,8 +40,7 @@ std::string SxrTrecho(const std::string& r, size_t p, size_t n) {
 
 // A digit string in hundredths; 0 when it is not a number.
 double SxrCentesimos(const std::string& texto) {
-  double v = 0;
-  return TryValorECF(texto, 2, v) ? v : 0;
+  return NumeroLidoECF(texto, {.Casas = 2, .Sinal = true, .BrancoZero = true});
 }
 
 int32_t SxrInteiroOuZero(const std::string& texto) {

@@ -134,13 +134,9 @@ std::string DUVIvUZEUrano::RetornaInfoECF(const std::string& Registrador) {
 }
 
 double DUVIvUZEUrano::RetornaInfoECFValor(const std::string& ARegistrador) {
-  core::FormatSettings fs = core::GetProcessFormatSettings();
-  fs.DecimalSeparator = '.';
-  fs.ThousandSeparator = ',';
-  double v = 0;
-  const std::string lido = RetornaInfoECF(ARegistrador);
-  if (!core::TryStrToFloat(lido, v, fs)) return 0;
-  return static_cast<double>(SchInteiro(ValorECFLimitado(v, lido), 2)) / 100;
+  // A point before the cents, commas between the thousands; no register total has a sign.
+  const double v = NumeroLidoECF(RetornaInfoECF(ARegistrador), {.Separador = '.', .Milhar = ',', .BrancoZero = true});
+  return static_cast<double>(SchInteiro(v, 2)) / 100;
 }
 
 std::string DUVIvUZEUrano::Registro(int32_t n) { return RetornaInfoECF(SchZeros(n, 2)); }

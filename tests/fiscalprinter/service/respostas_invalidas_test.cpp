@@ -295,6 +295,63 @@ TEST_F(RespostasInvalidas, TotalsPastTheMoneyLimitAreRefused) {
     Roda(f.modelo, f.liga, {{f.modelo, f.codigo, f.resposta, "ECF_GetGrandeTotal", params, foraDoLimite}});
 }
 
+// A grand total the printer garbles (a letter among its digits, a sign the field has no room
+// for, a point where the family writes none) is a failure that says the answer was not the
+// field's, never a number read from part of it: each family through its own answer. The same for
+// counters longer than their field (Quattro's COO).
+TEST_F(RespostasInvalidas, GarbledNumbersAreFailures) {
+  const std::string params = "<GrandeTotal>0</GrandeTotal>";
+  auto campos = [](std::vector<std::string> c) {
+    RespostaFake r;
+    r.Campos = std::move(c);
+    return r;
+  };
+  struct Familia {
+    std::string modelo;
+    std::function<std::unique_ptr<test::ImpressoraFake>()> liga;
+    std::string codigo;
+    std::vector<std::pair<std::string, RespostaFake>> garbles;
+  };
+  const std::vector<Familia> familias = {
+      {"ecfSchalter", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSchalter(), test::PerfilSchalter("3.10")); },
+       "E0",
+       {{"letter", campos({test::DadosSchalter(73, {{55, "12.3A5,67"}})})},
+        {"negative", campos({test::DadosSchalter(73, {{55, "-12.345,67"}})})}}},
+      {"ecfICash", [] { return std::make_unique<test::ImpressoraFake>(test::CodecICash(), test::PerfilICash()); }, "67009",
+       {{"letter", test::RespostaICash("00000000123A5")}, {"negative", test::RespostaICash("-000000012345")}}},
+      {"ecfYanco", [] { return std::make_unique<test::ImpressoraFake>(test::CodecYanco(), test::PerfilYanco()); }, "34001",
+       {{"letter", test::PayloadYanco("12A456")}, {"negative", test::PayloadYanco("-123456")}}},
+      {"ecfUrano", [] { return std::make_unique<test::ImpressoraFake>(test::CodecUrano(), test::PerfilUrano()); }, "2401",
+       {{"letter", test::RegistroUrano("1234A.67")}, {"negative", test::RegistroUrano("-12345.67")}}},
+      {"ecfMecaf", [] { return std::make_unique<test::ImpressoraFake>(test::CodecMecaf(), test::PerfilMecaf("V510.00")); },
+       "34M39", {{"negative", test::DadosMecaf("-000000000001234567")}}},
+      {"ecfFiscNET", [] { return std::make_unique<test::ImpressoraFake>(test::CodecFiscNET(), test::PerfilFiscNET()); },
+       "LeMoeda|GT",
+       {{"a point that groups no thousands", test::ValoresFiscNET({"ValorMoeda=12.34"})},
+        {"letter", test::ValoresFiscNET({"ValorMoeda=12A4,56"})}}},
+      {"ecfSweda", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSweda(), test::PerfilSweda('C', "1.2")); },
+       "271", {{"letter", test::DadosSweda(test::InfoSweda("271", {{20, "0000000001234A567"}}))}}},
+      {"ecfNCR", [] { return std::make_unique<test::ImpressoraFake>(test::CodecNCR(), test::PerfilNCR()); }, "69|10",
+       {{"letter", test::CamposNCR({"12A45"})}}},
+      {"ecfEpson", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEpson(), test::PerfilEpsonSaudavel()); },
+       "0906", {{"letter", campos({"12A45"})}}},
+      {"ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(true), test::PerfilDarumaMACH1()); },
+       "REG001", {{"letter", campos({"12A45"})}}},
+      {"ecfSwedaSTX", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSwedaSTX(), test::PerfilSwedaSTX()); },
+       "34|A1", {{"letter", test::DadosSwedaSTX("  0000000012A45")}}},
+      {"ecfEscECF", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEscECF(), test::PerfilEscECF("EPSON")); },
+       "26|4|1", {{"letter", campos({"1", "12A45"})}}},
+  };
+  for (const Familia& f : familias)
+    for (const auto& [nome, resposta] : f.garbles)
+      Roda(f.modelo, f.liga, {{f.modelo + " " + nome, f.codigo, resposta, "ECF_GetGrandeTotal", params, "Resposta do ECF inválida"}});
+  Roda("ecfQuattro", [] { return std::make_unique<test::ImpressoraFake>(test::CodecQuattro(), test::PerfilQuattro()); },
+       {{"COO of five digits", "5609", test::BrutaQuattro(".+0912345}"), "ECF_GetNumCupom", "<Buffer/>",
+         "Resposta do ECF inválida"},
+        {"COO with a letter", "5609", test::BrutaQuattro(".+0912A4}"), "ECF_GetNumCupom", "<Buffer/>",
+         "Resposta do ECF inválida"}});
+}
+
 // A counter the printer gives in hexadecimal ("$1F", "x10", "0x10") is no number, whichever
 // reader the family's answer goes through: the last item's number is 0 where the family takes
 // a counter that is not a number for none, and a failure where it takes it for a garbled answer.

@@ -47,7 +47,7 @@ int32_t IcNumero(const std::string& t) {
   return v;
 }
 
-double IcValor(const std::string& t) { return ValorECFLimitado(SchNumero(t) / 100, t); }
+double IcValor(const std::string& t) { return NumeroLidoECF(t, {.Casas = 2, .BrancoZero = true}); }
 
 }  // namespace
 

@@ -174,8 +174,7 @@ void DUVIvUZEYanco::Ativar() {
 // --- state, clock and counters -----------------------------------------------------------------
 
 double DUVIvUZEYanco::Valor(const std::string& cmd) {
-  const std::string lido = Comando(cmd);
-  return static_cast<double>(SchInteiro(ValorECFLimitado(SchNumero(lido) / 100, lido), 2)) / 100;
+  return NumeroLidoECF(Comando(cmd), {.Casas = 2, .BrancoZero = true});
 }
 
 DUVIvUZEEstado DUVIvUZEYanco::GetEstado() {
