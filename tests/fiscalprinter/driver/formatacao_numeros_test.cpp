@@ -1,0 +1,134 @@
+// Numbers reach a device through the one number writer (EscreveNumero, EscreveCampoECF and the
+// family helpers over them) and its table of fields. This test fails when a driver grows a
+// formatting of its own: it counts, per source file of the drivers, the calls that turn a
+// number into text (FormatFloat, FloatToStr, snprintf, std::to_string…) outside comments and
+// compares them with the allowance below, written from the files as they were when the writer
+// became the one. A count above its allowance, or in a file with none, fails; a count below it
+// fails too, so that the allowance is lowered with the code and never covers a new call.
+//
+// Many of the allowed calls write integers (counters, item numbers, lengths), dates or texts for
+// logs and files rather than device fields; the allowance is per file, so a new call of the same
+// kind in the same file also fails, and is either written through the writer or counted in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "support/paths.h"
+
+namespace vx::fiscalprinter {
+namespace formatacao_numeros {
+
+const char* const kChamadas[] = {"FormatFloat(", "FloatToStr(", "FormatCurr(", "CurrToStr(", "snprintf(",
+                                 "sprintf(",     "std::to_string(", "std::to_chars(", "ostringstream",
+                                 "std::format("};
+// The folders of the drivers, and the writer's and reader's own files, left out.
+const char* const kPastas[] = {"src/fiscalprinter/drivers", "src/fiscalprinter/driver", "src/devices/cheque"};
+const char* const kDoEscritor[] = {"src/fiscalprinter/driver/valores_textos.cpp", "src/fiscalprinter/driver/numero_ecf.cpp"};
+
+// The source without its comments ("//" to the end of the line, outside texts in quotes).
+std::string SemComentarios(const std::string& fonte) {
+  std::string r;
+  bool texto = false;
+  for (size_t i = 0; i < fonte.size(); ++i) {
+    const char c = fonte[i];
+    if (texto) {
+      r += c;
+      if (c == '\\' && i + 1 < fonte.size()) r += fonte[++i];
+      else if (c == '"') texto = false;
+    } else if (c == '"') {
+      texto = true;
+      r += c;
+    } else if (c == '\'' && i + 2 < fonte.size()) {
+      // a character literal ('"' or '\\') must not open a text
+      const size_t fim = fonte.find('\'', i + (fonte[i + 1] == '\\' ? 3 : 2));
+      if (fim == std::string::npos || fim > i + 4) {
+        r += c;
+        continue;
+      }
+      r += fonte.substr(i, fim - i + 1);
+      i = fim;
+    } else if (c == '/' && i + 1 < fonte.size() && fonte[i + 1] == '/') {
+      while (i < fonte.size() && fonte[i] != '\n') ++i;
+      r += '\n';
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
+size_t Conta(const std::string& s, const std::string& chamada) {
+  size_t n = 0;
+  for (size_t p = s.find(chamada); p != std::string::npos; p = s.find(chamada, p + 1)) {
+    // "snprintf(" is not also a "sprintf(", nor "std::vsnprintf(" one of either
+    if (chamada == "sprintf(" && p > 0 && (s[p - 1] == 'n' || s[p - 1] == 'v')) continue;
+    if (chamada == "snprintf(" && p > 0 && s[p - 1] == 'v') continue;
+    ++n;
+  }
+  return n;
+}
+
+using Contagem = std::map<std::pair<std::string, std::string>, size_t>;
+
+Contagem ContaNasFontes() {
+  namespace fs = std::filesystem;
+  Contagem c;
+  for (const char* pasta : kPastas)
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(VX_SOURCE_DIR) / pasta)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".inc")) continue;
+      const std::string rel = fs::relative(e.path(), VX_SOURCE_DIR).generic_string();
+      bool escritor = false;
+      for (const char* f : kDoEscritor) escritor |= rel == f;
+      if (escritor) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      const std::string fonte = SemComentarios(ss.str());
+      for (const char* chamada : kChamadas)
+        if (const size_t n = Conta(fonte, chamada)) c[{rel, chamada}] = n;
+    }
+  return c;
+}
+
+Contagem Permitidas() {
+  Contagem c;
+  std::ifstream in(std::filesystem::path(VX_SOURCE_DIR) / "tests/fiscalprinter/driver/formatacao_numeros_permitidas.tsv");
+  std::string linha;
+  while (std::getline(in, linha)) {
+    if (linha.empty() || linha[0] == '#') continue;
+    std::istringstream l(linha);
+    std::string arquivo, chamada, n;
+    std::getline(l, arquivo, '\t');
+    std::getline(l, chamada, '\t');
+    std::getline(l, n, '\t');
+    c[{arquivo, chamada}] = std::stoul(n);
+  }
+  return c;
+}
+
+TEST(FormatacaoDeNumeros, NoDriverFormatsANumberOutsideTheWriterBeyondItsAllowance) {
+  const Contagem agora = ContaNasFontes(), permitidas = Permitidas();
+  ASSERT_FALSE(permitidas.empty()) << "the allowance file is missing or empty";
+  ASSERT_FALSE(agora.empty()) << "no driver source found under " << VX_SOURCE_DIR;
+  std::ostringstream tabela;
+  for (const auto& [chave, n] : agora) tabela << chave.first << '\t' << chave.second << '\t' << n << '\n';
+  for (const auto& [chave, n] : agora) {
+    const auto p = permitidas.find(chave);
+    const size_t permitido = p == permitidas.end() ? 0 : p->second;
+    EXPECT_LE(n, permitido) << chave.first << ": " << n << " call(s) of " << chave.second << ", " << permitido
+                            << " allowed: write the number through the one writer and its field table";
+    EXPECT_GE(n, permitido) << chave.first << ": " << chave.second << " down to " << n
+                            << ": lower its allowance to match";
+  }
+  for (const auto& [chave, n] : permitidas)
+    EXPECT_TRUE(agora.count(chave)) << chave.first << ": no " << chave.second << " left: remove its allowance";
+  if (::testing::Test::HasFailure()) std::cerr << "the counts as they are now:\n" << tabela.str();
+}
+
+}  // namespace formatacao_numeros
+}  // namespace vx::fiscalprinter
