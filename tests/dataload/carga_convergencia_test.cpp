@@ -1,15 +1,17 @@
 // A load that says complete has every row and every derived value, after any fault and in the
-// runs that follow. A seeded generator of faults drives whole runs of the newer schema over a
+// runs that follow. A seeded generator of faults drives whole runs of each schema over a
 // PostgreSQL cluster of the test's own against the fake middleware, whose truth is a small
 // back office: per table answer a page left out (with the count still announcing it, with a
 // count of 0 or lower than the rows sent), a page sent twice, the pages out of order, a page
 // cut short with and without a count, a count higher than the rows, HTTP 500 or a body that
-// is no answer; and the database stopped or killed at a random moment. The runs with faults
-// are followed by clean ones (the back office changes nothing); the last clean one, with the
-// configuration changed, must end without a critical error, every table of its status
-// concluded, nothing left due, and the database equal to the truth row for row: every row,
-// each financeira's card, each state's country, each user's participant, each kit's products,
-// each price and the price and currency the terminal's table copies onto its product.
+// is no answer; and (newer schema) the database stopped or killed at a random moment. The runs
+// with faults are followed by three clean ones (the back office changes nothing) and a last
+// one with the configuration changed. Every run that reports complete (no critical error)
+// must hold the truth row for row: every row, each financeira's card, each state's country,
+// each user's participant, each kit's products, each price and the price and currency the
+// terminal's table copies onto its product, with nothing left due; the clean runs must end
+// complete, and the last one with every table of its status concluded. A single page left out
+// with a count of 0 is an answer of no rows to any client, so it is sent as a page cut short.
 //
 // Readings chosen where the middleware's description leaves it open (besides those of the fake
 // middleware): every row of the truth changed once, on 15/12 09:00, so a query whose window
@@ -32,6 +34,7 @@
 #include <regex>
 #include <thread>
 #include <tuple>
+#include <type_traits>
 
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/db/inicializador_ws_local.h"
@@ -42,6 +45,9 @@
 #include "dataload/carga_fixture.h"
 #include "dataload/carga_participante.h"
 #include "dataload/carga_produto.h"
+#include "dataload/legacy/financeiro_legado.h"
+#include "dataload/legacy/produto_legado.h"
+#include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/cluster_carga.h"
 #include "dataload/middleware_falso.h"
 #include "dataload/servico_carga_pos.h"
@@ -100,134 +106,155 @@ std::string N2(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 // A product's key, "X000"…
 std::string NP(int i) { return std::string(i < 100 ? "0" : "") + N2(i); }
 
-std::vector<TabelaVerdade> Verdade() {
-  std::vector<TabelaVerdade> t;
-  const auto tabela = [&](int pTipo, const char* pNome, const char* pChave, int pLinhas,
-                          const std::function<std::string(int)>& pLinha,
-                          const std::function<std::string(int)>& pValorChave) {
-    TabelaVerdade v{pTipo, pNome, pChave, {}, {}};
-    for (int i = 0; i < pLinhas; ++i) {
-      v.Linhas.push_back(pLinha(i));
-      v.Chaves.push_back(pValorChave(i));
+// A row's text for row i: "$i" stands for i in two digits, "$p" for a product's three, "$r"
+// for 24 - i, "$u" for 29 - i, "$k" for product 39 - i, "$v" for i + 1 and "$m" for i % 2.
+std::string Linha(const std::string& pModelo, int i) {
+  std::string t;
+  for (size_t k = 0; k < pModelo.size(); ++k) {
+    if (pModelo[k] != '$' || k + 1 == pModelo.size()) {
+      t += pModelo[k];
+      continue;
     }
-    t.push_back(std::move(v));
-  };
-  tabela(39, "portador", "PortadorChave", 1,
-         [](int) { return std::string(R"({"PortadorChave":"PT","PortadorNome":"BANCO","PortadorAtivo":true})"); },
-         [](int) { return std::string("PT"); });
-  tabela(2, "cartao", "CartaoChave", 25,
-         [](int i) {
-           return R"({"CartaoChave":"K)" + N2(i) + R"(","CartaoNome":"CARTAO )" + N2(i) +
-                  R"(","CartaoPortadorChave":"PT","CartaoAtivo":true})";
-         },
-         [](int i) { return "K" + N2(i); });
-  tabela(84, "financeira", "FinanceiraChave", 20,
-         [](int i) {
-           return R"({"FinanceiraChave":"F)" + N2(i) + R"(","FinanceiraNome":"FIN )" + N2(i) +
-                  R"(","FinanceiraCartaoChave":"K)" + N2(24 - i) + R"(","FinanceiraAtiva":true})";
-         },
-         [](int i) { return "F" + N2(i); });
-  tabela(33, "pais", "PaisChave", 25,
-         [](int i) {
-           return R"({"PaisChave":"PA)" + N2(i) + R"(","PaisNome":"PAIS )" + N2(i) +
-                  R"(","PaisApelido":"PAIS )" + N2(i) + R"(","PaisAtivo":true})";
-         },
-         [](int i) { return "PA" + N2(i); });
-  tabela(49, "unidadefederativa", "UnidadeFederativaChave", 20,
-         [](int i) {
-           return R"({"UnidadeFederativaChave":"UF)" + N2(i) + R"(","UnidadeFederativaNome":"ESTADO )" + N2(i) +
-                  R"(","UnidadeFederativaPaisChave":"PA)" + N2(24 - i) + R"(","UnidadeFederativaAtiva":true})";
-         },
-         [](int i) { return "UF" + N2(i); });
-  tabela(34, "participante", "ParticipanteChave", 30,
-         [](int i) {
-           return R"({"ParticipanteChave":"P)" + N2(i) + R"(","ParticipanteRazaoSocial":"CLIENTE )" + N2(i) +
-                  R"(","ParticipanteTipoPessoa":0,"ParticipanteAtivo":true})";
-         },
-         [](int i) { return "P" + N2(i); });
-  tabela(51, "usuario", "UsuarioChave", 20,
-         [](int i) {
-           return R"({"UsuarioChave":"U)" + N2(i) + R"(","UsuarioApelido":"USUARIO)" + N2(i) +
-                  R"(","UsuarioNivel":"1","UsuarioParticipanteChave":"P)" + N2(29 - i) + R"(","UsuarioAtivo":true})";
-         },
-         [](int i) { return "U" + N2(i); });
-  tabela(41, "produto", "ProdutoChave", kProdutos,
-         [](int i) {
-           return R"({"ProdutoChave":"X)" + NP(i) + R"(","ProdutoNome":"PRODUTO )" + N2(i) +
-                  R"(","ProdutoAtivo":true,"ProdutoClasse1Chave":"0","ProdutoClasse2Chave":"0",)"
-                  R"("ProdutoClasse3Chave":"0","ProdutoClasse4Chave":"0"})";
-         },
-         [](int i) { return "X" + NP(i); });
-  tabela(28, "kit", "KitProdutoChave", 20,
-         [](int i) { return R"({"KitProdutoChave":"X)" + NP(i) + R"(","KitItemChave":"X)" + NP(39 - i) + R"("})"; },
-         [](int i) { return "X" + NP(i); });
-  tabela(40, "preco", "PrecoProdutoChave", kProdutos,
-         [](int i) {
-           return R"({"PrecoProdutoChave":"X)" + NP(i) + R"(","PrecoTabelaPrecoChave":"TA","PrecoPreco":)" +
-                  std::to_string(i + 1) + R"(.25,"PrecoMoedaChave":"M)" + std::to_string(i % 2) + R"("})";
-         },
-         [](int i) { return "X" + NP(i); });
-  tabela(29, "moeda", "MoedaChave", 2,
-         [](int i) {
-           return R"({"MoedaChave":"M)" + std::to_string(i) + R"(","MoedaSimbolo":"$)" + std::to_string(i) +
-                  R"(","MoedaAtiva":true})";
-         },
-         [](int i) { return "M" + std::to_string(i); });
+    switch (pModelo[++k]) {
+      case 'i': t += N2(i); break;
+      case 'p': t += NP(i); break;
+      case 'r': t += N2(24 - i); break;
+      case 'u': t += N2(29 - i); break;
+      case 'k': t += NP(39 - i); break;
+      case 'v': t += std::to_string(i + 1); break;
+      case 'm': t += std::to_string(i % 2); break;
+      default: t += '$', t += pModelo[k];
+    }
+  }
   return t;
 }
 
-// The truth as the database holds it when every row landed.
-struct Comparacao {
+// The back office's truth, under each schema's member names: the row of i and its key.
+struct ModeloTabela {
+  int Tipo;
   const char* Nome;
-  std::string Sql;
-  std::string Esperado;
+  int Linhas;
+  const char* Chave;
+  const char* Novo;
+  const char* Legado;
+};
+const ModeloTabela kVerdade[] = {
+    {39, "portador", 1, "PT", R"({"PortadorChave":"PT","PortadorNome":"BANCO","PortadorAtivo":true})",
+     R"({"Por_Chave":"PT","Por_Nome":"BANCO","Por_Ativo":true})"},
+    {2, "cartao", 25, "K$i", R"({"CartaoChave":"K$i","CartaoNome":"CARTAO $i","CartaoPortadorChave":"PT","CartaoAtivo":true})",
+     R"({"Car_Chave":"K$i","Car_Nome":"CARTAO $i","Car_PorChave":"PT","Car_Ativo":true})"},
+    {84, "financeira", 20, "F$i",
+     R"({"FinanceiraChave":"F$i","FinanceiraNome":"FIN $i","FinanceiraCartaoChave":"K$r","FinanceiraAtiva":true})",
+     R"({"Financ_Chave":"F$i","Financ_Nome":"FIN $i","Financ_CarChave":"K$r","Financ_Ativa":true})"},
+    {33, "pais", 25, "PA$i", R"({"PaisChave":"PA$i","PaisNome":"PAIS $i","PaisApelido":"PAIS $i","PaisAtivo":true})",
+     R"({"Pai_Chave":"PA$i","Pai_Nome":"PAIS $i","Pai_Apelido":"PAIS $i","Pai_Ativo":true})"},
+    {49, "unidadefederativa", 20, "UF$i",
+     R"({"UnidadeFederativaChave":"UF$i","UnidadeFederativaNome":"ESTADO $i","UnidadeFederativaPaisChave":"PA$r",)"
+     R"("UnidadeFederativaAtiva":true})",
+     R"({"Uf_Chave":"UF$i","Uf_Nome":"ESTADO $i","Pai_Chave":"PA$r","Uf_Ativa":true})"},
+    {34, "participante", 30, "P$i",
+     R"({"ParticipanteChave":"P$i","ParticipanteRazaoSocial":"CLIENTE $i","ParticipanteTipoPessoa":0,)"
+     R"("ParticipanteAtivo":true})",
+     R"({"Par_Chave":"P$i","Par_RazaoSocial":"CLIENTE $i"})"},
+    {51, "usuario", 20, "U$i",
+     R"({"UsuarioChave":"U$i","UsuarioApelido":"USUARIO$i","UsuarioNivel":"1","UsuarioParticipanteChave":"P$u",)"
+     R"("UsuarioAtivo":true})",
+     R"({"Usu_Chave":"U$i","Usu_Apelido":"USUARIO$i","Usu_Nivel":"1","Usu_ParChave":"P$u","Usu_Ativo":true})"},
+    {41, "produto", kProdutos, "X$p",
+     R"({"ProdutoChave":"X$p","ProdutoNome":"PRODUTO $p","ProdutoAtivo":true,"ProdutoClasse1Chave":"0",)"
+     R"("ProdutoClasse2Chave":"0","ProdutoClasse3Chave":"0","ProdutoClasse4Chave":"0"})",
+     R"({"Pro_Chave":"X$p","Pro_Nome":"PRODUTO $p","Pro_Ativo":true,"Pro_Cl1Chave":"0","Pro_Cl2Chave":"0",)"
+     R"("Pro_Cl3Chave":"0","Pro_Cl4Chave":"0"})"},
+    {28, "kit", 20, "X$p", R"({"KitProdutoChave":"X$p","KitItemChave":"X$k"})",
+     R"({"Kit_ProChave":"X$p","Kit_ItemChave":"X$k","Kit_Ativo":true})"},
+    {40, "preco", kProdutos, "X$p",
+     R"({"PrecoProdutoChave":"X$p","PrecoTabelaPrecoChave":"TA","PrecoPreco":$v.25,"PrecoMoedaChave":"M$m"})",
+     R"({"Pre_ProChave":"X$p","Pre_TabPreChave":"TA","Pre_Preco":$v.25,"Pre_MoeChave":"M$m"})"},
+    {29, "moeda", 2, "M$m", R"({"MoedaChave":"M$m","MoedaSimbolo":"S$m","MoedaAtiva":true})",
+     R"({"Moe_Chave":"M$m","Moe_Simbolo":"S$m","Moe_Ativa":true})"},
 };
 
-std::vector<Comparacao> Comparacoes() {
-  std::vector<Comparacao> c;
-  const auto lista = [](int n, const std::function<std::string(int)>& f) {
-    std::string t;
-    for (int i = 0; i < n; ++i) t += (i ? "," : "") + f(i);
-    return t;
-  };
-  c.push_back({"cards", "SELECT string_agg(CartaoChave || ':' || p.PortadorChave, ',' ORDER BY CartaoChave) FROM Cartao "
-                        "JOIN Portador p ON p.PortadorId = CartaoPortadorId WHERE CartaoId > 1",
-               lista(25, [](int i) { return "K" + N2(i) + ":PT"; })});
-  c.push_back({"financeiras and their cards",
-               "SELECT string_agg(FinanceiraChave || ':' || c.CartaoChave, ',' ORDER BY FinanceiraChave) FROM "
-               "Financeira f JOIN Cartao c ON c.CartaoId = f.FinanceiraCartaoId WHERE FinanceiraId > 1",
-               lista(20, [](int i) { return "F" + N2(i) + ":K" + N2(24 - i); })});
-  c.push_back({"countries", "SELECT string_agg(PaisChave, ',' ORDER BY PaisChave) FROM Pais WHERE PaisId > 1",
-               lista(25, [](int i) { return "PA" + N2(i); })});
-  c.push_back({"states and their countries",
-               "SELECT string_agg(UnidadeFederativaChave || ':' || p.PaisChave, ',' ORDER BY UnidadeFederativaChave) "
-               "FROM UnidadeFederativa u JOIN Pais p ON p.PaisId = u.UnidadeFederativaPaisId "
-               "WHERE UnidadeFederativaId > 1",
-               lista(20, [](int i) { return "UF" + N2(i) + ":PA" + N2(24 - i); })});
-  c.push_back({"participants",
-               "SELECT string_agg(ParticipanteChave, ',' ORDER BY ParticipanteChave) FROM Participante "
-               "WHERE ParticipanteChave LIKE 'P%'",
-               lista(30, [](int i) { return "P" + N2(i); })});
-  c.push_back({"users and their participants",
-               "SELECT string_agg(UsuarioChave || ':' || p.ParticipanteChave, ',' ORDER BY UsuarioChave) FROM Usuario "
-               "u JOIN Participante p ON p.ParticipanteId = u.UsuarioParticipanteId WHERE UsuarioChave LIKE 'U%'",
-               lista(20, [](int i) { return "U" + N2(i) + ":P" + N2(29 - i); })});
-  c.push_back({"products", "SELECT string_agg(ProdutoChave, ',' ORDER BY ProdutoChave) FROM Produto "
-                           "WHERE ProdutoChave LIKE 'X%'",
-               lista(kProdutos, [](int i) { return "X" + NP(i); })});
-  c.push_back({"kits", "SELECT string_agg(p.ProdutoChave || '>' || i.ProdutoChave, ',' ORDER BY p.ProdutoChave) FROM "
-                       "Kit k JOIN Produto p ON p.ProdutoId = k.KitProdutoId JOIN Produto i ON i.ProdutoId = k.KitItemId",
-               lista(20, [](int i) { return "X" + NP(i) + ">X" + NP(39 - i); })});
-  c.push_back({"prices", "SELECT string_agg(p.ProdutoChave || '=' || round(PrecoPreco, 2) || ':' || m.MoedaChave, ',' "
-                         "ORDER BY p.ProdutoChave) FROM Preco JOIN Produto p ON p.ProdutoId = PrecoProdutoId "
-                         "JOIN Moeda m ON m.MoedaId = PrecoMoedaId WHERE PrecoTabelaPrecoId = 50",
-               lista(kProdutos, [](int i) { return "X" + NP(i) + "=" + std::to_string(i + 1) + ".25:M" + std::to_string(i % 2); })});
-  c.push_back({"the terminal's prices on the products",
-               "SELECT string_agg(ProdutoChave || '=' || round(coalesce(ProdutoPreco, 0), 2) || ':' || "
-               "coalesce(m.MoedaChave, '?'), ',' ORDER BY ProdutoChave) FROM Produto LEFT JOIN Moeda m ON "
-               "m.MoedaId = ProdutoMoedaId WHERE ProdutoChave LIKE 'X%'",
-               lista(kProdutos, [](int i) { return "X" + NP(i) + "=" + std::to_string(i + 1) + ".25:M" + std::to_string(i % 2); })});
-  return c;
+std::vector<TabelaVerdade> Verdade(bool pNovoPOS) {
+  std::vector<TabelaVerdade> t;
+  for (const auto& m : kVerdade) {
+    TabelaVerdade v{m.Tipo, m.Nome, m.Chave, {}, {}};
+    for (int i = 0; i < m.Linhas; ++i) {
+      v.Linhas.push_back(Linha(pNovoPOS ? m.Novo : m.Legado, i));
+      v.Chaves.push_back(Linha(m.Chave, i));
+    }
+    t.push_back(std::move(v));
+  }
+  return t;
+}
+
+// The truth as the database holds it when every row landed: each statement gives its rows
+// one a line of the expected text, in its order.
+struct Comparacao {
+  const char* Nome;
+  const char* Novo;
+  const char* Legado;
+  int Linhas;
+  const char* Esperado;  // one row, as Linha makes it
+};
+const Comparacao kComparacoes[] = {
+    {"cards",
+     "SELECT string_agg(CartaoChave || ':' || p.PortadorChave, ',' ORDER BY CartaoChave) FROM Cartao JOIN Portador p "
+     "ON p.PortadorId = CartaoPortadorId WHERE CartaoId > 1",
+     "SELECT string_agg(car_chave || ':' || p.por_chave, ',' ORDER BY car_chave) FROM cartao JOIN portador p ON "
+     "p.por_id = car_porid WHERE car_id > 1",
+     25, "K$i:PT"},
+    {"financeiras and their cards",
+     "SELECT string_agg(FinanceiraChave || ':' || c.CartaoChave, ',' ORDER BY FinanceiraChave) FROM Financeira f "
+     "JOIN Cartao c ON c.CartaoId = f.FinanceiraCartaoId WHERE FinanceiraId > 1",
+     "SELECT string_agg(financ_chave || ':' || c.car_chave, ',' ORDER BY financ_chave) FROM financeira f JOIN cartao c "
+     "ON c.car_id = f.financ_carid WHERE financ_id > 1",
+     20, "F$i:K$r"},
+    {"countries", "SELECT string_agg(PaisChave, ',' ORDER BY PaisChave) FROM Pais WHERE PaisId > 1",
+     "SELECT string_agg(pai_chave, ',' ORDER BY pai_chave) FROM pais WHERE pai_chave LIKE 'PA%'", 25, "PA$i"},
+    {"states and their countries",
+     "SELECT string_agg(UnidadeFederativaChave || ':' || p.PaisChave, ',' ORDER BY UnidadeFederativaChave) FROM "
+     "UnidadeFederativa u JOIN Pais p ON p.PaisId = u.UnidadeFederativaPaisId WHERE UnidadeFederativaId > 1",
+     "SELECT string_agg(uf_chave || ':' || p.pai_chave, ',' ORDER BY uf_chave) FROM unidadefederativa u JOIN pais p ON "
+     "p.pai_id = u.uf_paiid WHERE uf_chave LIKE 'UF%'",
+     20, "UF$i:PA$r"},
+    {"participants",
+     "SELECT string_agg(ParticipanteChave, ',' ORDER BY ParticipanteChave) FROM Participante WHERE ParticipanteChave "
+     "LIKE 'P%'",
+     "SELECT string_agg(par_chave, ',' ORDER BY par_chave) FROM participante WHERE par_chave LIKE 'P%'", 30, "P$i"},
+    {"users and their participants",
+     "SELECT string_agg(UsuarioChave || ':' || p.ParticipanteChave, ',' ORDER BY UsuarioChave) FROM Usuario u JOIN "
+     "Participante p ON p.ParticipanteId = u.UsuarioParticipanteId WHERE UsuarioChave LIKE 'U%'",
+     "SELECT string_agg(usu_chave || ':' || p.par_chave, ',' ORDER BY usu_chave) FROM usuario u JOIN participante p ON "
+     "p.par_id = u.usu_parid WHERE usu_chave LIKE 'U%'",
+     20, "U$i:P$u"},
+    {"products", "SELECT string_agg(ProdutoChave, ',' ORDER BY ProdutoChave) FROM Produto WHERE ProdutoChave LIKE 'X%'",
+     "SELECT string_agg(pro_chave, ',' ORDER BY pro_chave) FROM produto WHERE pro_chave LIKE 'X%'", kProdutos, "X$p"},
+    {"kits",
+     "SELECT string_agg(p.ProdutoChave || '>' || i.ProdutoChave, ',' ORDER BY p.ProdutoChave) FROM Kit k JOIN Produto p "
+     "ON p.ProdutoId = k.KitProdutoId JOIN Produto i ON i.ProdutoId = k.KitItemId",
+     "SELECT string_agg(p.pro_chave || '>' || i.pro_chave, ',' ORDER BY p.pro_chave) FROM kit k JOIN produto p ON "
+     "p.pro_id = k.kit_proid JOIN produto i ON i.pro_id = k.kit_itemid WHERE k.kit_ativo",
+     20, "X$p>X$k"},
+    {"prices",
+     "SELECT string_agg(p.ProdutoChave || '=' || round(PrecoPreco, 2) || ':' || m.MoedaChave, ',' ORDER BY "
+     "p.ProdutoChave) FROM Preco JOIN Produto p ON p.ProdutoId = PrecoProdutoId JOIN Moeda m ON m.MoedaId = PrecoMoedaId "
+     "WHERE PrecoTabelaPrecoId = 50",
+     "SELECT string_agg(p.pro_chave || '=' || round(pre_preco, 2) || ':' || m.moe_chave, ',' ORDER BY p.pro_chave) FROM "
+     "preco JOIN produto p ON p.pro_id = pre_proid JOIN moeda m ON m.moe_id = pre_moeid WHERE pre_tabpreid = 50",
+     kProdutos, "X$p=$v.25:M$m"},
+    {"the terminal's prices on the products",
+     "SELECT string_agg(ProdutoChave || '=' || round(coalesce(ProdutoPreco, 0), 2) || ':' || coalesce(m.MoedaChave, "
+     "'?'), ',' ORDER BY ProdutoChave) FROM Produto LEFT JOIN Moeda m ON m.MoedaId = ProdutoMoedaId WHERE ProdutoChave "
+     "LIKE 'X%'",
+     "SELECT string_agg(pro_chave || '=' || round(coalesce(pro_preco, 0), 2) || ':' || coalesce(m.moe_chave, '?'), ',' "
+     "ORDER BY pro_chave) FROM produto LEFT JOIN moeda m ON m.moe_id = pro_moeid WHERE pro_chave LIKE 'X%'",
+     kProdutos, "X$p=$v.25:M$m"},
+};
+
+std::string Esperado(const Comparacao& c) {
+  std::string t;
+  for (int i = 0; i < c.Linhas; ++i) t += (i ? "," : "") + Linha(c.Esperado, i);
+  return t;
 }
 
 // One scenario: the fault of each table in each run with faults, and the database's fate.
@@ -262,35 +289,58 @@ std::string Descreve(const Cenario& c, const std::vector<TabelaVerdade>& pVerdad
   return t;
 }
 
-class CargaConvergenciaTest : public test::DbTest {
+// pNovoPOS: the newer schema's run and database, else the older one's.
+template <bool pNovoPOS>
+class CargaConvergenciaBase : public test::DbTest {
  protected:
+  using TServico = std::conditional_t<pNovoPOS, TServicoCargaPOS, TServicoCarga>;
   void SetUp() override {
     test::DbTest::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_NO_THROW(cluster.Inicia());
-    UseSettings(true, "pos", cluster.Porta());
+    UseSettings(pNovoPOS, banco, cluster.Porta());
     core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->host = "127.0.0.1";
     const std::string arquivoIni = dir.Path() + "/VexollWSLocal.ini";
     core::TIniWSLocalHelper::GravarIni(*core::TUWSLocal::GetInstance().Ini(), arquivoIni);
-    test::WriteFile(arquivoIni, test::ReadFile(arquivoIni) + "\r\n[Geral]\r\nNovoPOS=1\r\n");
+    if (pNovoPOS) test::WriteFile(arquivoIni, test::ReadFile(arquivoIni) + "\r\n[Geral]\r\nNovoPOS=1\r\n");
     core::TInicializadorWSLocal::TesteBancoDeDados().Set([] {});
     TServicoCargaPOS::NomeMaquinaCarga().Set([] { return std::string("caixa-convergencia"); });
-    RegistraEtapasCargaParticipante();
-    RegistraEtapasCargaProduto();
+    if (pNovoPOS) {
+      RegistraEtapasCargaParticipante();
+      RegistraEtapasCargaProduto();
+    } else {
+      RegistraImportadoresLegadoEmpresa();
+      RegistraImportadoresLegadoUsuarios();
+      RegistraImportadoresFinanceirosLegado();
+      RegistraImportadoresProdutoLegado();
+      RegistraReimportacaoLegado();
+    }
     // A terminal loaded before, its last load on 14/12 10:00, its price table TA; kept as the
     // model every scenario starts from.
     const std::string porta = test::RegexTroca(mw.Endereco(), R"(.*:(\d+)/vx)", "$1");
     const std::string chave = core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx");
-    cluster.Sql("pos", "INSERT INTO Ambiente (AmbienteId, AmbienteCNPJInstalacao, AmbienteServidorNome, "
-                       "AmbienteServidorPorta, AmbienteVersaoBase, AmbienteChaveBanco, AmbientePrimeiraCarga, "
-                       "AmbienteUltimaCarga) VALUES (1, '11222333000181', '127.0.0.1', '" + porta + "', 513, '" +
-                           chave + "', '2026-12-01', '2026-12-14 10:00:00')");
-    cluster.Sql("pos", "INSERT INTO TabelaPreco (TabelaPrecoId, TabelaPrecoChave, TabelaPrecoNome) VALUES "
-                       "(50, 'TA', 'VAREJO')");
-    // The classes that stand for none, as the back office names them.
-    cluster.Sql("pos", "UPDATE Classe1 SET Classe1Chave = '0'; UPDATE Classe2 SET Classe2Chave = '0'; "
-                       "UPDATE Classe3 SET Classe3Chave = '0'; UPDATE Classe4 SET Classe4Chave = '0'");
-    cluster.Sql("postgres", "CREATE DATABASE pos_modelo TEMPLATE pos");
+    cluster.Sql(banco, std::string(pNovoPOS ? "INSERT INTO Ambiente (AmbienteId, AmbienteCNPJInstalacao, "
+                                              "AmbienteServidorNome, AmbienteServidorPorta, AmbienteVersaoBase, "
+                                              "AmbienteChaveBanco, AmbientePrimeiraCarga, AmbienteUltimaCarga) "
+                                              "VALUES (1, '11222333000181', '127.0.0.1', '"
+                                            : "INSERT INTO ambiente (amb_id, amb_cnpjdainstalacao, amb_servidornome, "
+                                              "amb_servidorporta, amb_versaobase, amb_chavedobanco, "
+                                              "amb_primeiracarga, amb_ultimacarga) VALUES (1, '11222333000181', "
+                                              "'127.0.0.1', '") +
+                           porta + "', " + (pNovoPOS ? "513" : "500") + ", '" + chave +
+                           "', '2026-12-01', '2026-12-14 10:00:00')");
+    // The terminal's price table, and the classes that stand for none as the back office
+    // names them.
+    cluster.Sql(banco, pNovoPOS ? "INSERT INTO TabelaPreco (TabelaPrecoId, TabelaPrecoChave, TabelaPrecoNome) VALUES "
+                                  "(50, 'TA', 'VAREJO'); UPDATE Classe1 SET Classe1Chave = '0'; UPDATE Classe2 SET "
+                                  "Classe2Chave = '0'; UPDATE Classe3 SET Classe3Chave = '0'; UPDATE Classe4 SET "
+                                  "Classe4Chave = '0'"
+                                : "INSERT INTO tabelapreco (tabpre_id, tabpre_chave, tabpre_nome, tabpre_ativa) VALUES "
+                                  "(50, 'TA', 'VAREJO', true); INSERT INTO classe1 (cl1_id, cl1_chave) VALUES (1, '0'); "
+                                  "INSERT INTO classe2 (cl2_id, cl2_chave) VALUES (1, '0'); INSERT INTO classe3 "
+                                  "(cl3_id, cl3_chave) VALUES (1, '0'); INSERT INTO classe4 (cl4_id, cl4_chave) "
+                                  "VALUES (1, '0')");
+    cluster.Sql("postgres", "CREATE DATABASE " + banco + "_modelo TEMPLATE " + banco);
 
     mw.Sessoes({7});
     mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [](const std::string& corpo) {
@@ -305,7 +355,15 @@ class CargaConvergenciaTest : public test::DbTest {
     mw.RespondeCom(test::kConsulta, [this](const std::string& corpo) { return Responde(corpo); });
   }
   void TearDown() override {
-    RemoveEtapasCargaPOS();
+    if (pNovoPOS) {
+      RemoveEtapasCargaPOS();
+    } else {
+      for (const auto& etapa : kSequenciaCarga) TServicoCarga::RegistraImportador(std::string(etapa.Operacao), nullptr);
+      for (const char* nome : {"ImportaInconsistencias", "ImportaNumeracaoNota", "PreparaPlanoEscolha",
+                               "TrataPlanosValidosNaFilial", "AtualizaSaldoProdutos"})
+        TServicoCarga::RegistraImportador(nome, nullptr);
+      RegistraImportadoresProdutoLegado(false);
+    }
     core::TInicializadorWSLocal::TesteBancoDeDados().Reset();
     TServicoCargaPOS::NomeMaquinaCarga().Reset();
     auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
@@ -403,8 +461,9 @@ class CargaConvergenciaTest : public test::DbTest {
   void Roda(int pRodada, int pDia, const std::string& pConfiguracao, const Cenario& pCenario) {
     {
       std::lock_guard trava(travaRodada);
-      horaServidor = Zip(R"([{"HoraDoServidor":")" + std::to_string(pDia) +
-                         R"(-12-2026 10.00.00","ConfiguracaoAtualizacaoDataHora":")" + pConfiguracao + R"("}])");
+      horaServidor = Zip(R"([{"HoraDoServidor":")" + std::to_string(pDia) + R"(-12-2026 10.00.00",")" +
+                         (pNovoPOS ? "ConfiguracaoAtualizacaoDataHora" : "Cfg_AtualizadoEm") + R"(":")" +
+                         pConfiguracao + R"("}])");
       falhasRodada.clear();
       for (const auto& [chave, f] : pCenario.Falhas)
         if (chave.first == pRodada) falhasRodada[chave.second] = f;
@@ -414,7 +473,7 @@ class CargaConvergenciaTest : public test::DbTest {
       derrubou = false;
     }
     {
-      TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+      TServico carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
       try {
         carga.IniciaImportacaoCarga("operador", "");
       } catch (const std::exception&) {  // a run that stops raises its failure to the thread
@@ -423,7 +482,7 @@ class CargaConvergenciaTest : public test::DbTest {
     if (queda.joinable()) queda.join();
     // The database back for the next run, as an operator brings it back.
     try {
-      cluster.Sql("pos", "SELECT 1");
+      cluster.Sql(banco, "SELECT 1");
     } catch (const std::exception&) {
       ASSERT_NO_THROW(cluster.Inicia());
     }
@@ -440,8 +499,8 @@ class CargaConvergenciaTest : public test::DbTest {
   // changed, then one with the configuration changed, which is judged. Empty when the
   // database and the status hold the truth; else what differs.
   std::string Executa(const Cenario& pCenario) {
-    cluster.Sql("postgres", "DROP DATABASE IF EXISTS pos WITH (FORCE)");
-    cluster.Sql("postgres", "CREATE DATABASE pos TEMPLATE pos_modelo");
+    cluster.Sql("postgres", "DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)");
+    cluster.Sql("postgres", "CREATE DATABASE " + banco + " TEMPLATE " + banco + "_modelo");
     auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     ambiente->SetURL(mw.Endereco());
     ambiente->SetCodECF("");
@@ -495,25 +554,36 @@ class CargaConvergenciaTest : public test::DbTest {
   // What the database holds that differs from the truth.
   std::string Diferencas() {
     std::string diferencas;
-    for (const auto& c : Comparacoes()) {
+    for (const auto& c : kComparacoes) {
       std::string valor;
       try {
-        valor = cluster.Sql("pos", c.Sql);
+        valor = cluster.Sql(banco, pNovoPOS ? c.Novo : c.Legado);
       } catch (const std::exception& e) {
         valor = e.what();
       }
-      if (valor != c.Esperado) diferencas += "\n  " + std::string(c.Nome) + ": " + valor + "\n    expected " + c.Esperado;
+      if (const std::string esperado = Esperado(c); valor != esperado)
+        diferencas += "\n  " + std::string(c.Nome) + ": " + valor + "\n    expected " + esperado;
     }
-    const std::string devidas = cluster.Sql("pos", "SELECT string_agg(CargaPendenteTabela::text, ',') FROM CargaPendente");
+    const std::string devidas =
+        cluster.Sql(banco, pNovoPOS ? "SELECT string_agg(CargaPendenteTabela::text, ',') FROM CargaPendente"
+                                    : "SELECT string_agg(carpen_tabela::text, ',') FROM cargapendente");
     if (!devidas.empty()) diferencas += "\n  still due: " + devidas;
     if (!diferencas.empty()) {
-      diferencas += "\n  failed rows: " + cluster.Sql("pos", "SELECT string_agg(CargaInconsistenciaTabela || ' ' || "
-                                                            "CargaInconsistenciaChaveValor || ' ' || "
-                                                            "left(CargaInconsistenciaErro, 160), E'\\n    ') FROM "
-                                                            "CargaInconsistencia WHERE CargaInconsistenciaAtivo");
-      diferencas += "\n  errors: " + cluster.Sql("pos", "SELECT string_agg(CargaErroTabela || ' ' || "
-                                                       "left(CargaErroErro, 300), E'\\n    ' ORDER BY CargaErroId) "
-                                                       "FROM (SELECT * FROM CargaErro ORDER BY CargaErroId DESC LIMIT 12) e");
+      diferencas += "\n  failed rows: " +
+                    cluster.Sql(banco, pNovoPOS ? "SELECT string_agg(CargaInconsistenciaTabela || ' ' || "
+                                                  "CargaInconsistenciaChaveValor || ' ' || left(CargaInconsistenciaErro, "
+                                                  "160), E'\\n    ') FROM CargaInconsistencia WHERE "
+                                                  "CargaInconsistenciaAtivo"
+                                                : "SELECT string_agg(carinc_tabela || ' ' || carinc_valorchave || ' ' || "
+                                                  "left(carinc_erro, 160), E'\\n    ') FROM cargainconsistencia WHERE "
+                                                  "carinc_ativo");
+      diferencas += "\n  errors: " +
+                    cluster.Sql(banco, pNovoPOS ? "SELECT string_agg(CargaErroTabela || ' ' || left(CargaErroErro, 300), "
+                                                  "E'\\n    ' ORDER BY CargaErroId) FROM (SELECT * FROM CargaErro ORDER "
+                                                  "BY CargaErroId DESC LIMIT 12) e"
+                                                : "SELECT string_agg(carerr_tabela || ' ' || left(carerr_erro, 300), "
+                                                  "E'\\n    ' ORDER BY carerr_id) FROM (SELECT * FROM cargaerro ORDER "
+                                                  "BY carerr_id DESC LIMIT 12) e");
     }
     return diferencas;
   }
@@ -523,7 +593,8 @@ class CargaConvergenciaTest : public test::DbTest {
   test::ScopedEnv tmpdir{"TMPDIR", tmp.Path().c_str()};
   test::ScopedEnv frase{"VEXOLL_SENHA_INTERNA", "frase-de-teste"};
   test::MiddlewareFalso mw;
-  const std::vector<TabelaVerdade> verdade = Verdade();
+  const std::string banco = pNovoPOS ? "pos" : "vexollpos";
+  const std::vector<TabelaVerdade> verdade = Verdade(pNovoPOS);
   std::mutex travaRodada;
   std::string horaServidor;
   std::map<int, Falha> falhasRodada;
@@ -539,19 +610,48 @@ int Ambiente(const char* pNome, int pPadrao) {
 }
 
 // Each fault once on every table of the truth, in one run.
-TEST_F(CargaConvergenciaTest, EveryFaultOfAnAnswerEndsInTheBackOfficesRows) {
-  std::vector<Cenario> cenarios;
-  for (int f = 1; f < kFalhas; ++f) {
-    Cenario c;
-    c.Nome = std::string("every table: ") + kNomesFalha[f];
-    c.RodadasComFalhas = 1;
-    for (const auto& t : verdade) c.Falhas[{1, t.Tipo}] = static_cast<Falha>(f);
-    cenarios.push_back(c);
+template <bool pNovoPOS>
+class CargaConvergenciaFalhas : public CargaConvergenciaBase<pNovoPOS> {
+ protected:
+  void CadaFalha() {
+    std::vector<Cenario> cenarios;
+    for (int f = 1; f < kFalhas; ++f) {
+      Cenario c;
+      c.Nome = std::string("every table: ") + kNomesFalha[f];
+      c.RodadasComFalhas = 1;
+      for (const auto& t : this->verdade) c.Falhas[{1, t.Tipo}] = static_cast<Falha>(f);
+      cenarios.push_back(c);
+    }
+    this->Cenarios(cenarios);
   }
-  Cenarios(cenarios);
-}
+  // Faults and stops drawn from a seed over two runs (stops only with pQuedas).
+  void Sementes(bool pQuedas) {
+    std::vector<Cenario> cenarios;
+    if (const int so = Ambiente("VX_CARGA_CONVERGENCIA_SEMENTE", -1); so >= 0) {
+      cenarios.push_back(CenarioSorteado(static_cast<uint32_t>(so), this->verdade));
+    } else {
+      const int sementes = Ambiente("VX_CARGA_CONVERGENCIA_SEMENTES", 4);
+      for (int s = 1; s <= sementes; ++s) cenarios.push_back(CenarioSorteado(static_cast<uint32_t>(s), this->verdade));
+    }
+    if (!pQuedas)
+      for (auto& c : cenarios) c.Quedas.clear();
+    this->Cenarios(cenarios);
+  }
+};
 
-class CargaConvergenciaQuedaTest : public CargaConvergenciaTest {};
+using CargaConvergenciaTest = CargaConvergenciaFalhas<true>;
+using CargaConvergenciaLegadoTest = CargaConvergenciaFalhas<false>;
+
+TEST_F(CargaConvergenciaTest, EveryFaultOfAnAnswerEndsInTheBackOfficesRows) { CadaFalha(); }
+
+// The older schema: its answers' faults alone (its price copy under a stop is not judged).
+TEST_F(CargaConvergenciaLegadoTest, EveryFaultOfAnAnswerEndsInTheBackOfficesRows) { CadaFalha(); }
+
+class CargaConvergenciaLegadoSementesTest : public CargaConvergenciaFalhas<false> {};
+
+TEST_F(CargaConvergenciaLegadoSementesTest, FaultsDrawnFromASeedEndInTheBackOfficesRows) { Sementes(false); }
+
+class CargaConvergenciaQuedaTest : public CargaConvergenciaBase<true> {};
 
 // The database stopped and killed while the prices are loaded.
 TEST_F(CargaConvergenciaQuedaTest, ADatabaseLostDuringThePricesEndsInTheirCopyOntoTheProducts) {
@@ -568,19 +668,9 @@ TEST_F(CargaConvergenciaQuedaTest, ADatabaseLostDuringThePricesEndsInTheirCopyOn
   Cenarios(cenarios);
 }
 
-class CargaConvergenciaSementesTest : public CargaConvergenciaTest {};
+class CargaConvergenciaSementesTest : public CargaConvergenciaFalhas<true> {};
 
-// Faults and stops drawn from a seed over two runs.
-TEST_F(CargaConvergenciaSementesTest, FaultsDrawnFromASeedEndInTheBackOfficesRowsAndPrices) {
-  std::vector<Cenario> cenarios;
-  if (const int so = Ambiente("VX_CARGA_CONVERGENCIA_SEMENTE", -1); so >= 0) {
-    cenarios.push_back(CenarioSorteado(static_cast<uint32_t>(so), verdade));
-  } else {
-    const int sementes = Ambiente("VX_CARGA_CONVERGENCIA_SEMENTES", 4);
-    for (int s = 1; s <= sementes; ++s) cenarios.push_back(CenarioSorteado(static_cast<uint32_t>(s), verdade));
-  }
-  Cenarios(cenarios);
-}
+TEST_F(CargaConvergenciaSementesTest, FaultsDrawnFromASeedEndInTheBackOfficesRowsAndPrices) { Sementes(true); }
 
 }  // namespace
 }  // namespace vx::dataload
