@@ -41,6 +41,9 @@ struct TPendenciasRunCarga {
   // Table code → the earliest start asked in this run (0: a query with no window).
   std::map<int32_t, platform::TDateTime> Consultadas;
   std::vector<TFalhaTabelaCarga> Falhas;
+  // The tables that refused rows in this run while a table they look up could not finish:
+  // what looks their rows up waits with them too.
+  std::set<int32_t> Recusadas;
 };
 
 TPendenciasRunCarga& PendenciasRunCarga() {
@@ -87,11 +90,14 @@ std::set<int32_t> LigadasCarga(int32_t pTabela, bool pDependentes) {
 }
 
 // The tables this run's failures leave due besides themselves, each with the failed table
-// whose rows it needs (the first one found).
-std::map<int32_t, int32_t> DependentesFalhasCarga(const std::vector<TFalhaTabelaCarga>& pFalhas) {
+// (or the one that refused rows) whose rows it looks up (the first one found).
+std::map<int32_t, int32_t> DependentesFalhasCarga(const std::vector<TFalhaTabelaCarga>& pFalhas,
+                                                  const std::set<int32_t>& pRecusadas) {
   std::map<int32_t, int32_t> dependentes;
   for (const auto& f : pFalhas)
     for (const int32_t d : LigadasCarga(f.Tabela, true)) dependentes.try_emplace(d, f.Tabela);
+  for (const int32_t r : pRecusadas)
+    for (const int32_t d : LigadasCarga(r, true)) dependentes.try_emplace(d, r);
   for (const auto& f : pFalhas) dependentes.erase(f.Tabela);
   return dependentes;
 }
@@ -113,6 +119,7 @@ void TServicoCargaClass::IniciaPendenciasCarga() {
   run.Guardadas = std::move(guardadas);
   run.Consultadas.clear();
   run.Falhas.clear();
+  run.Recusadas.clear();
 }
 
 std::string TServicoCargaClass::JanelaPendenteCarga(int32_t pTabela, core::TJSONValue* pParametros) {
@@ -159,6 +166,33 @@ void TServicoCargaClass::RegistraPendenciaCarga(int32_t pTabela, const std::stri
   }
 }
 
+void TServicoCargaClass::RegistraRecusaCarga(int32_t pTabela) {
+  if (pTabela == 0 || TSituacaoImportacao::ObterInstancia()->ImportandoInconsistencia()) return;
+  const auto necessarias = LigadasCarga(pTabela, false);
+  platform::TDateTime inicio = 0;
+  {
+    auto& run = PendenciasRunCarga();
+    std::lock_guard trava(run.Trava);
+    if (run.Recusadas.count(pTabela)) return;
+    // A refusal with every table it looks up whole is the back office's own inconsistency,
+    // left to the failed rows' retry.
+    const bool faltou = std::any_of(necessarias.begin(), necessarias.end(), [&](int32_t t) {
+      return run.Guardadas.count(t) > 0 ||
+             std::any_of(run.Falhas.begin(), run.Falhas.end(), [&](const TFalhaTabelaCarga& f) { return f.Tabela == t; });
+    });
+    if (!faltou) return;
+    run.Recusadas.insert(pTabela);
+    const auto c = run.Consultadas.find(pTabela);
+    inicio = c != run.Consultadas.end() && c->second > 0 ? c->second : InicioTabelaInteiraCarga();
+  }
+  try {
+    for (const int32_t d : LigadasCarga(pTabela, true))
+      GravaPendenciaCarga(FDBErro ? FDBErro : FDB, d, inicio, MotivoDependenteCarga(pTabela));
+  } catch (const std::exception& e) {
+    TrataErro("RegistraRecusaCarga", e.what(), GetNomeTabela(pTabela));
+  }
+}
+
 void TServicoCargaClass::GravaPendenciaCarga(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
                                              int32_t pTabela, platform::TDateTime pInicio, const std::string& pMotivo) {
   platform::TDateTime inicio = pInicio;
@@ -189,9 +223,12 @@ bool TServicoCargaClass::TabelaPendenteCarga(const std::string& pTabela) {
   if (codigo == 0) return false;
   auto& run = PendenciasRunCarga();
   std::lock_guard trava(run.Trava);
-  return std::any_of(run.Falhas.begin(), run.Falhas.end(), [&](const TFalhaTabelaCarga& f) {
-    return f.Tabela == codigo || LigadasCarga(f.Tabela, true).count(codigo) > 0;
-  });
+  return std::any_of(run.Falhas.begin(), run.Falhas.end(),
+                     [&](const TFalhaTabelaCarga& f) {
+                       return f.Tabela == codigo || LigadasCarga(f.Tabela, true).count(codigo) > 0;
+                     }) ||
+         std::any_of(run.Recusadas.begin(), run.Recusadas.end(),
+                     [&](int32_t r) { return LigadasCarga(r, true).count(codigo) > 0; });
 }
 
 bool TServicoCargaClass::IniciaEtapaDerivadaCarga(int32_t pTabela, platform::TDateTime pInicio,
@@ -257,11 +294,17 @@ void TServicoCargaClass::GravaPendenciasCarga() {
     // A table that looks up the rows that did not come waits with them: from its own start of
     // this run when it was asked (whole when it was asked whole), else from the failed
     // table's.
-    for (const auto& [dependente, precisa] : DependentesFalhasCarga(run.Falhas)) {
+    for (const auto& [dependente, precisa] : DependentesFalhasCarga(run.Falhas, run.Recusadas)) {
       platform::TDateTime inicio = 0;
       for (const auto& f : run.Falhas)
         if (LigadasCarga(f.Tabela, true).count(dependente))
           inicio = MenorInicioCarga(inicio, inicioFalha(f.Inicio));
+      for (const int32_t r : run.Recusadas)
+        if (LigadasCarga(r, true).count(dependente)) {
+          const auto c = run.Consultadas.find(r);
+          inicio = MenorInicioCarga(inicio, c != run.Consultadas.end() && c->second > 0 ? c->second
+                                                                                        : InicioTabelaInteiraCarga());
+        }
       if (const auto c = run.Consultadas.find(dependente); c != run.Consultadas.end())
         inicio = c->second > 0 ? MenorInicioCarga(c->second, inicio) : InicioTabelaInteiraCarga();
       segura(dependente, inicio, MotivoDependenteCarga(precisa));
@@ -297,6 +340,7 @@ void TServicoCargaClass::DescartaPendenciasCarga() {
   run.Guardadas.clear();
   run.Consultadas.clear();
   run.Falhas.clear();
+  run.Recusadas.clear();
 }
 
 std::string TServicoCargaClass::SemDataHoraServidorCarga() {
@@ -308,12 +352,14 @@ std::string TServicoCargaClass::SemDataHoraServidorCarga() {
 
 std::string TServicoCargaClass::EncerraPendenciasCarga() {
   std::vector<TFalhaTabelaCarga> falhas;
+  std::set<int32_t> recusadas;
   {
     auto& run = PendenciasRunCarga();
     std::lock_guard trava(run.Trava);
     falhas = run.Falhas;
+    recusadas = run.Recusadas;
   }
-  if (falhas.empty()) return "";
+  if (falhas.empty() && recusadas.empty()) return "";
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   std::string texto =
       "Carga finalizada com tabela(s) não concluída(s); serão consultadas novamente na próxima carga:";
@@ -332,7 +378,7 @@ std::string TServicoCargaClass::EncerraPendenciasCarga() {
   }
   // The tables that look up the rows that did not come are due with them, and the POS reads
   // so.
-  for (const auto& [dependente, precisa] : DependentesFalhasCarga(falhas)) {
+  for (const auto& [dependente, precisa] : DependentesFalhasCarga(falhas, recusadas)) {
     const std::string nome = GetNomeTabela(dependente);
     const std::string motivo = MotivoDependenteCarga(precisa);
     texto += "\r\nTabela " + GetDescricaoTabela(dependente) + " [" + nome + "]: " + motivo;

@@ -501,6 +501,10 @@ class TServicoCargaClass : public core::TVexollObject {
   // (with the tables that look its rows up), on the error connection: a run stopped before its
   // end (the middleware or the database gone) leaves it due for the run that resumes.
   void RegistraPendenciaCarga(int32_t pTabela, const std::string& pInicio, const std::string& pMotivo);
+  // Table pTabela refused a row (kind "R"): when a table it looks up could not finish in this
+  // run or is due, the tables that look pTabela's rows up are held with it, as they were
+  // written against rows that were refused.
+  void RegistraRecusaCarga(int32_t pTabela);
   // Writes table pTabela's held start (the earlier of pInicio and the one the runs before
   // held) through pDB, in a transaction of its own.
   void GravaPendenciaCarga(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB, int32_t pTabela,

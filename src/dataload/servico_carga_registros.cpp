@@ -333,6 +333,7 @@ void TServicoCargaClass::TrataInconsistencia(const core::TJSONValue* pJSON, cons
       insere->ExecSQL();
     });
     ++tInconsistenciasRegistradas;
+    if (pTipo == 'R') RegistraRecusaCarga(codigo);
   } catch (const std::exception& e) {
     TrataErro("TrataInconsistencia",
               "TABELA[" + pTabela + "] CAMPO_CHAVE[" + pCampoChave + "] VALOR_CHAVE[" + valorChave + "]\r\n" + e.what(),
