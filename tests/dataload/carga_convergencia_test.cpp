@@ -665,6 +665,18 @@ TEST_F(CargaConvergenciaQuedaTest, ADatabaseLostDuringThePricesEndsInTheirCopyOn
       c.Quedas[1] = {-40, mata, std::chrono::milliseconds(atraso)};
       cenarios.push_back(c);
     }
+  // A table short of its rows (the cards, their holder's page, the users' participants) in a
+  // run the database then ends: the run that resumes it asks the short table again, and the
+  // tables that look its rows up with it, which the interrupted run wrote against the rows
+  // that did not come.
+  for (const int tipo : {2, 39, 34}) {
+    Cenario c;
+    c.Nome = "table " + std::to_string(tipo) + " short, then the database stopped at the prices' query";
+    c.RodadasComFalhas = 1;
+    c.Falhas[{1, tipo}] = Falha::OmitePagina;
+    c.Quedas[1] = {-40, false, std::chrono::milliseconds(0)};
+    cenarios.push_back(c);
+  }
   Cenarios(cenarios);
 }
 
