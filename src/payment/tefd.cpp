@@ -339,7 +339,10 @@ void TZUZiTEFD::ConfirmarTransacoesPendentes(bool pApagar) {
     if (!resp.CNFEnviado()) {
       // The POS's word is on disk before it is sent.
       if (IntencaoTEF(resp) != kIntencaoConfirmarTEF) GravaIntencaoTEF(resp, kIntencaoConfirmarTEF);
-      FTEF->CNF(resp.Rede, resp.NSU, resp.Finalizacao, resp.DocumentoVinculado, "");
+      // The ledger learns it was acknowledged (or, dying inside, that it may have been): never
+      // sent again, a cancel then cancels it.
+      ConfirmaComMarcaTEF(resp, resp.ArqBackup(),
+                          [&] { FTEF->CNF(resp.Rede, resp.NSU, resp.Finalizacao, resp.DocumentoVinculado, ""); });
       resp.SetCNFEnviado(true);
     }
     if (pApagar) {
@@ -389,11 +392,36 @@ void TZUZiTEFD::SeparaRespostasOutraVenda() {
   }
 }
 
-void TZUZiTEFD::ApagarRespostasPendentes(bool pManterNaoConfirmadas) {
+void TZUZiTEFD::SincronizaIntencoesPendentes() {
+  for (int i = 0; i < FRespostasPendentes.Count(); ++i) {
+    const auto resp = PendenteTEFD(FRespostasPendentes, i);
+    if (resp->ArqBackup().empty() || !ExisteArquivoTEF(resp->ArqBackup())) continue;
+    try {
+      gateways::TZUZiTEFArquivo arquivo;
+      arquivo.LeArquivo(resp->ArqBackup());
+      resp->Conteudo.GravaInformacao(899, gateways::kLinhaIntencaoTEF,
+                                     arquivo.LeInformacao(899, gateways::kLinhaIntencaoTEF).AsString());
+    } catch (const std::exception& e) {
+      GravaLogGP("Intenção da resposta pendente não relida: " + resp->ArqBackup() + ": " + e.what());
+    }
+  }
+}
+
+void TZUZiTEFD::SeparaRespostasNaoInformadas() {
+  for (int i = FRespostasPendentes.Count() - 1; i >= 0; --i) {
+    const auto resp = PendenteTEFD(FRespostasPendentes, i);
+    if (resp->ArqBackup().empty() || gateways::InformadaTEF(*resp)) continue;
+    GravaLogGP("Resposta pendente não informada ao PDV, deixada à regra do livro: " + resp->ArqBackup());
+    FRespostasPendentes.Delete(i);
+  }
+}
+
+void TZUZiTEFD::ApagarRespostasPendentes(bool pManterNaoConfirmadas, bool pManterPagamentos) {
   GravaLogGP("ApagarRespostasPendentes");
   ParaCadaPendente("ApagarRespostasPendentes", [&](TZUZiTEFDResp& resp) {
     if (pManterNaoConfirmadas && !resp.CNFEnviado()) return;
     ApagaEVerifica(resp.ArqRespPendente);
+    if (pManterPagamentos && Gateway(resp.TipoGP) && Gateway(resp.TipoGP)->TransacaoEPagamento(resp.Header)) return;
     ApagaEVerifica(resp.ArqBackup());
   });
   FRespostasPendentes.Clear();
@@ -515,7 +543,7 @@ void TZUZiTEFD::LiberaECFParaImpressao(bool pFinalizaCupom) {
   if (EstadoECF() != 'L') throw EZUZiTEFDECF("ECF não está LIVRE");
 }
 
-void TZUZiTEFD::ImprimirTransacoesPendentes() {
+void TZUZiTEFD::ImprimirTransacoesPendentes(bool pLivroEncerra) {
   if (FRespostasPendentes.Count() == 0) return;
   GravaLogGP("ImprimirTransacoesPendentes");
   LiberaECFParaImpressao(true);
@@ -583,7 +611,7 @@ void TZUZiTEFD::ImprimirTransacoesPendentes() {
     try {
       if (ConfirmarAntesDosComprovantes) {
         // Confirmed before printing: an answer whose confirmation failed keeps its backup.
-        ApagarRespostasPendentes(true);
+        ApagarRespostasPendentes(true, pLivroEncerra);
       } else if (impresso) {
         ConfirmarTransacoesPendentes(true);
       } else {

@@ -199,9 +199,17 @@ class TZUZiTEFD {
   // Takes out of the list the answers backed up under another sale's document: they are
   // never confirmed by this sale; their backups stay for their own sale or the activation.
   void SeparaRespostasOutraVenda();
+  // Takes out of the pending answers the approvals the POS was not told of (or may not have
+  // been): the sale's end does not confirm them; the ledger's rule settles them.
+  void SeparaRespostasNaoInformadas();
+  // The pending answers take the intent their ledger entries now hold (the ledger wrote the
+  // POS's word into the files): a copy in memory never writes an older word back.
+  void SincronizaIntencoesPendentes();
   // Deletes the answers' files and empties the list; pManterNaoConfirmadas keeps the files
   // of the answers whose confirmation did not go through, for the next settling.
-  void ApagarRespostasPendentes(bool pManterNaoConfirmadas = false);
+  // pManterPagamentos: the backups of confirmed card payments stay, for the ledger to let go
+  // once the sale's end is done (the POS that never hears the end may still cancel them).
+  void ApagarRespostasPendentes(bool pManterNaoConfirmadas = false, bool pManterPagamentos = false);
   // The forms of payment of the answers, by ascending payment order (equal orders keep
   // their first appearance).
   void AgruparRespostasPendentes(TZUZiTEFDArrayGrupoRespostasPendentes& pGrupos);
@@ -211,7 +219,8 @@ class TZUZiTEFD {
   virtual void FinalizarCupom(bool pDesbloquearMouseTecladoNoTermino = true);
   // Prints the answers' receipt copies (in linked receipts, else in a management report),
   // then confirms the answers, or undoes them when the operator gives printing up.
-  virtual void ImprimirTransacoesPendentes();
+  // pLivroEncerra: the sale's end, whose ledger lets the confirmed cards go when it is done.
+  virtual void ImprimirTransacoesPendentes(bool pLivroEncerra = false);
 
   // --- services for the gateways ---
   int DoExibeMsg(TZUZiTEFDOperacaoMensagem pOperacao, const std::string& pMensagem, bool pTempoMinimo = false);

@@ -332,11 +332,11 @@ TEST_F(AuttarWebServico, ABufferIsReadUpToItsCapacity) {
   EXPECT_EQ(servico->TEF_GetDadosVenda().NSU, "123456");
 }
 
-// A backup kept by a refused confirmation is settled by its own transaction: the next sale
+// A backup kept by a refused confirmation is settled by its own transaction: the next card
 // takes the number after it, and each is settled by the number it started with, whatever
-// amount the library reported for it. The next sale reuses the document: it is another sale,
-// so its cancel undoes its own card only; the first sale's card keeps the POS's word (end) and
-// is confirmed by its own number at the next start.
+// amount the library reported for it. The end was answered -1, so the sale is still the POS's:
+// its next card is the POS's newer word (the refused end is not carried out later), and its
+// cancel undoes both cards, each by its own number.
 TEST_F(AuttarWebServico, AKeptBackupIsSettledByItsOwnTransaction) {
   const std::string hoje = HojeAuttarWeb("yyyymmdd");
   auto aprovada = [&](const std::string& pNSU) {
@@ -357,10 +357,11 @@ TEST_F(AuttarWebServico, AKeptBackupIsSettledByItsOwnTransaction) {
   EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "iniciaTransacaoCTF"), ElementsAre(::testing::EndsWith(",02")));
   dll.Script("");
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
-  EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,02," + hoje));
+  EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "finalizaTransacaoCTF"),
+              ::testing::UnorderedElementsAre("0,02," + hoje, "0,01," + hoje));
   servico = std::make_unique<TVexollTEFWS>();
   ASSERT_EQ(Ativa(), 1) << UltimoErro();
-  EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + hoje));
+  EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "finalizaTransacaoCTF"), ::testing::IsEmpty());
   EXPECT_TRUE(std::filesystem::is_empty(pasta.Path() + "/TEF"));
 }
 

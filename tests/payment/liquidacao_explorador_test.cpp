@@ -122,10 +122,17 @@ enum class Ev : char {
   DanificaLixo = 'L',     // the service down, a ledger entry found garbled, restarted
   OutraCancelada = 'X',   // the POS cancels another (earlier, older) transaction during the sale
   Abandona = 'B',         // the POS leaves the sale without a word; the next has a new document
+  FinalizaRecusada = 'J', // TEF_FinalizarVenda with the gateway refusing every settlement until a restart
+  PagaSemAviso = 'U',     // a card approved; its notification fails (HTTP 500, or no answer in time) and the
+                          // POS never reads the sale's state
+  PagaSemAvisoLida = 'Y', // a card approved; its notification fails, the POS reads TEF_GetStatusVenda
+  PagaOuvidaQueda = 'T',  // a card approved; the POS reads "Finalizado OK", the service dies before it hears
+                          // the POS's answer
 };
 constexpr Ev kEventos[] = {Ev::Paga,     Ev::Negada,          Ev::PagaQueda,     Ev::PagaSemEspaco, Ev::Finaliza,
                            Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::Reinicia,    Ev::Reativa,
-                           Ev::AtivaOutro, Ev::DanificaVazio, Ev::DanificaLixo,  Ev::OutraCancelada, Ev::Abandona};
+                           Ev::AtivaOutro, Ev::DanificaVazio, Ev::DanificaLixo,  Ev::OutraCancelada, Ev::Abandona,
+                           Ev::FinalizaRecusada, Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda};
 
 const char* NomeEv(Ev e) {
   switch (e) {
@@ -145,6 +152,10 @@ const char* NomeEv(Ev e) {
     case Ev::DanificaLixo: return "DanificaLixo";
     case Ev::OutraCancelada: return "OutraCancelada";
     case Ev::Abandona: return "Abandona";
+    case Ev::FinalizaRecusada: return "FinalizaRecusada";
+    case Ev::PagaSemAviso: return "PagaSemAviso";
+    case Ev::PagaSemAvisoLida: return "PagaSemAvisoLida";
+    case Ev::PagaOuvidaQueda: return "PagaOuvidaQueda";
   }
   return "?";
 }
@@ -182,6 +193,9 @@ struct Aprovacao {
   int Venda = -1;     // the sale instance it belongs to
   int Passo = 0;
   bool Contada = false;     // the POS was told of it
+  // The POS heard of it but the service cannot know (it died before the POS's answer came): it
+  // may undo it, but the sale's end may then not answer 1.
+  bool Incerta = false;
   bool Danificada = false;  // its ledger entry was found unreadable
   bool SemEspaco = false;   // approved while nothing could be written
   bool Outra = false;       // not a card of the sale (a cancellation's own answer, a denied dialogue)
@@ -213,7 +227,7 @@ struct Regra {
   // Why undoing `a` now breaks the rule: an approval the POS was told of waits for its word
   // (the sale's cancel, or a later sale begun: the POS left it and can no longer speak of it).
   static std::string DesfazerProibido(const Aprovacao& a, const Venda& v, bool abandonada) {
-    if (a.Outra || !a.Contada || a.SemEspaco || v.Cancelada || abandonada) return "";
+    if (a.Outra || !a.Contada || a.Incerta || a.SemEspaco || v.Cancelada || abandonada) return "";
     return v.Fim ? "undone although the POS ended its sale" : "undone while the POS's word on its sale is awaited";
   }
 };
@@ -929,10 +943,14 @@ class Execucao {
     Ativa(pPorque);
   }
   void Ativa(const std::string& pPorque, TZUZiTEFDTipo pTipo = gateways::gpNenhum) {
-    Script(ScriptAtivacao());
+    // TEF_DIAL's client program answers what the start sends as the network does: a
+    // cancellation it carries out is approved (its answer carrying a token of its own).
+    const std::string t = Dial ? NovoToken() : "";
+    FOutraRespondida = true;
+    Script(ScriptAtivacao() + (Dial ? ScriptCancelamento(t, Modo()) : ""));
     const std::string r = Retorno(Vida->Soap("TEF_Ativar", Ativacao(pTipo == gateways::gpNenhum ? G.Tipo : pTipo)));
     Anota(pPorque + ": TEF_Ativar " + r + " " + Notas());
-    LeBanco(Liquidacao::Aceita, "", "");
+    LeBanco(Liquidacao::Aceita, "", t);
     if (pTipo != gateways::gpNenhum) return;
     // (One the ledger could not record, whose undo the gateway refused at once, is known to
     // nothing that outlives the process: the POS was answered with the fault naming it, for
@@ -974,7 +992,10 @@ class Execucao {
                   : G.Tipo == gateways::gpCliSiTef ? "IniciaFuncaoSiTefInterativo 10000 !semespaco\nIniciaFuncaoSiTefInterativo 10000\n"
                                                    : "iniciaTransacaoCTF 0 !semespaco\niniciaTransacaoCTF 0\n";
     Script((e == Ev::Negada ? ScriptNegada() : ScriptAprovada(t)) + semEspaco + ScriptLiquidacao(Modo()));
-    if (e == Ev::PagaQueda) {
+    // A new card is the POS's newer word on its sale: the sale goes on, whatever it said before
+    // and was refused.
+    if (e != Ev::Negada) VendaAtual().Fim = VendaAtual().Cancelada = false;
+    if (e == Ev::PagaQueda || e == Ev::PagaOuvidaQueda) {
       // The POS does not read the notification: the service dies while it is being sent.
       const std::string ok = Notificacao("Finalizado", "OK");
       Pos.Segura(ok, Caminho);
@@ -995,15 +1016,26 @@ class Execucao {
       Anota(std::string(NomeEv(e)) + ": " + (segura ? "died inside the notification" : "died after the call"));
       NovasNotificacoes();
       LeBanco(modo, t, "", true);
+      // The POS read the notification; the service never heard it did.
+      if (Aprovacao* a = PorToken(t); a && segura && e == Ev::PagaOuvidaQueda) a->Contada = a->Incerta = true;
       return;
     }
+    // The notification fails: the POS's address answers 500, or nothing within the poster's
+    // bound (each failure mode in turn, by the card's token).
+    const bool semAviso = e == Ev::PagaSemAviso || e == Ev::PagaSemAvisoLida;
+    if (semAviso) {
+      if (std::atoi(t.c_str()) % 2) Pos.FalhaCom(Notificacao("Finalizado", "OK"), Caminho, 500);
+      else Pos.FalhaCom(Notificacao("Finalizado", "OK"), Caminho, 0, std::chrono::seconds(11));
+    }
     const auto r = Vida->Soap("TEF_FazerPagamento", Pagamento());
+    if (semAviso) Pos.Solta(Caminho);
+    if (e == Ev::PagaSemAvisoLida) Anota("   TEF_GetStatusVenda: " + Retorno(Vida->Soap("TEF_GetStatusVenda")));
     if (e == Ev::PagaSemEspaco) Vida->Soap("__sem_espaco", "0");
     const auto notas = NovasNotificacoes();
     std::string texto;
     for (const auto& n : notas) texto += n + " ";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + Retorno(r) + " " + texto);
-    const bool contada = Tem(notas, Notificacao("Finalizado", "OK"));
+    const bool contada = Tem(notas, Notificacao("Finalizado", "OK")) && e != Ev::PagaSemAviso;
     LeBanco(Modo(), t, "", true);
     if (!t.empty() && !PorToken(t) && !FIniciou) {
       // Never taken to the gateway: only a sale that already holds its most cards may refuse
@@ -1032,6 +1064,8 @@ class Execucao {
     GaranteVida();
     PalavraDaVendaDeixada();
     VendaAtual().Fim = true;
+    VendaAtual().Cancelada = false;
+    if (e == Ev::FinalizaRecusada) FRecusando = true;
     const Liquidacao l = e == Ev::FinalizaQueda ? Liquidacao::MorreNaPrimeira : Modo();
     Script(ScriptLiquidacao(l));
     std::optional<std::string> r;
@@ -1062,7 +1096,9 @@ class Execucao {
       Vida.reset();
       return;
     }
-    if (ret == "1") VerificaFim();
+    // Answered otherwise, the sale is still the POS's: it may pay again, end or cancel it.
+    if (ret != "1") return;
+    VerificaFim();
     NovaVenda(false);
   }
   void VerificaFim() {
@@ -1077,6 +1113,7 @@ class Execucao {
     GaranteVida();
     PalavraDaVendaDeixada();
     VendaAtual().Cancelada = true;
+    VendaAtual().Fim = false;
     if (e == Ev::CancelaRecusada) FRecusando = true;
     const Liquidacao l = Modo();
     const std::string t = NovoToken();
@@ -1093,6 +1130,15 @@ class Execucao {
     LeBanco(l, "", t);
     if (G.Tipo != gateways::gpPayGoWeb) FCncRecusada = false;
     const bool cancelado = ret == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
+    // A network that takes cancellations leaves no card of the sale charged: a confirmed card
+    // is cancelled by its own transaction, from the ledger, not by hand.
+    if (e == Ev::Cancela && r && FOutraRespondida) {
+      const int v = static_cast<int>(Vendas.size()) - 1;
+      for (const auto& a : Aprovacoes)
+        if (a.Venda == v && !a.Outra && !a.Danificada && a.Estado == NoBanco::Confirmada)
+          Falha("TEF_CancelarVenda (" + ret + ", the network taking cancellations) left card " + a.Token +
+                " of the sale confirmed");
+    }
     if (cancelado) {
       const int v = static_cast<int>(Vendas.size()) - 1;
       for (const auto& a : Aprovacoes)
@@ -1104,6 +1150,8 @@ class Execucao {
       Vida.reset();
       return;
     }
+    // A cancel the POS heard refused leaves it the sale: it may pay again, end or cancel it.
+    if (!cancelado) return;
     NovaVenda(true);
   }
 
@@ -1163,8 +1211,12 @@ class Execucao {
       case Ev::Paga:
       case Ev::Negada:
       case Ev::PagaQueda:
+      case Ev::PagaSemAviso:
+      case Ev::PagaSemAvisoLida:
+      case Ev::PagaOuvidaQueda:
       case Ev::PagaSemEspaco: return Paga(e);
       case Ev::Finaliza:
+      case Ev::FinalizaRecusada:
       case Ev::FinalizaQueda: return Finaliza(e);
       case Ev::Cancela:
       case Ev::CancelaRecusada:
@@ -1226,13 +1278,41 @@ std::vector<Sequencia> Dias() {
   for (const Ev meio : {Ev::Paga, Ev::Negada, Ev::OutraCancelada, Ev::Reinicia, Ev::Reativa, Ev::AtivaOutro,
                         Ev::DanificaVazio, Ev::DanificaLixo})
     for (const Ev fim : {Ev::Finaliza, Ev::Cancela}) r.push_back({Ev::Paga, meio, fim});
+  // The POS's word refused, then its next word on the same sale: two cards (the gateways that
+  // settle a card before the next one confirmed the first), or a card confirmed for a denied
+  // second one.
+  const std::vector<Sequencia> depois = {{Ev::Finaliza},          {Ev::Cancela},           {Ev::Paga, Ev::Finaliza},
+                                         {Ev::Paga, Ev::Cancela}, {Ev::Reinicia, Ev::Cancela}, {Ev::Paga, Ev::Reinicia, Ev::Cancela},
+                                         {Ev::Reinicia, Ev::Finaliza}};
+  for (const Ev recusa : {Ev::FinalizaRecusada, Ev::CancelaRecusada, Ev::CancelaSemRede})
+    for (const Ev segundo : {Ev::Paga, Ev::Negada})
+      for (const auto& d : depois) {
+        Sequencia s = {Ev::Paga, segundo, recusa};
+        s.insert(s.end(), d.begin(), d.end());
+        r.push_back(s);
+      }
+  // An activation or a restart between two cards of one sale, then its end or cancel.
+  for (const Ev meio : {Ev::Reativa, Ev::Reinicia, Ev::AtivaOutro})
+    for (const Ev fim : {Ev::Finaliza, Ev::Cancela}) r.push_back({Ev::Paga, meio, Ev::Paga, fim});
+  // A card confirmed (the service dying inside the end's confirmation), then cancelled.
+  for (const Ev depois : {Ev::Cancela, Ev::Reinicia})
+    r.push_back({Ev::Paga, Ev::FinalizaQueda, depois, Ev::Cancela});
+  // A card whose notification the POS may or may not have had, then the sale's end or cancel.
+  for (const Ev aviso : {Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda, Ev::PagaQueda})
+    for (const auto& d : std::vector<Sequencia>{{Ev::Finaliza}, {Ev::Cancela}, {Ev::Paga, Ev::Finaliza},
+                                                {Ev::Reinicia, Ev::Paga, Ev::Finaliza}, {Ev::Negada, Ev::Finaliza}}) {
+      Sequencia s = {aviso};
+      s.insert(s.end(), d.begin(), d.end());
+      r.push_back(s);
+    }
   return r;
 }
 
 // Every sequence up to pPassos events that starts with a card being paid (nothing before one
 // has anything to settle).
 std::vector<Sequencia> Exaustivas(int pPassos) {
-  std::vector<Sequencia> r, nivel = {{Ev::Paga}, {Ev::PagaQueda}, {Ev::PagaSemEspaco}};
+  std::vector<Sequencia> r, nivel = {{Ev::Paga},         {Ev::PagaQueda},        {Ev::PagaSemEspaco},
+                                     {Ev::PagaSemAviso}, {Ev::PagaSemAvisoLida}, {Ev::PagaOuvidaQueda}};
   for (int n = 1; n <= pPassos && !nivel.empty(); ++n) {
     r.insert(r.end(), nivel.begin(), nivel.end());
     std::vector<Sequencia> proximo;
@@ -1277,13 +1357,17 @@ std::vector<Sequencia> Amostra(int pQuantas, int pDe, int pAte, uint32_t pSement
     Sequencia v;
     const int cartoes = 1 + (chance(40) ? 1 + (chance(30) ? 1 : 0) : 0);
     for (int c = 0; c < cartoes; ++c) {
-      v.push_back(escolhe({{Ev::Paga, 10}, {Ev::Negada, 3}, {Ev::PagaQueda, 2}, {Ev::PagaSemEspaco, 2}}));
+      v.push_back(escolhe({{Ev::Paga, 10}, {Ev::Negada, 3}, {Ev::PagaQueda, 2}, {Ev::PagaSemEspaco, 2},
+                           {Ev::PagaSemAviso, 1}, {Ev::PagaSemAvisoLida, 1}, {Ev::PagaOuvidaQueda, 2}}));
       if (chance(30)) v.push_back(algoNoMeio());
     }
     const Ev fim = escolhe({{Ev::Finaliza, 4}, {Ev::FinalizaQueda, 2}, {Ev::Cancela, 3}, {Ev::CancelaRecusada, 2},
-                            {Ev::CancelaSemRede, 2}, {Ev::Abandona, 2}});
+                            {Ev::CancelaSemRede, 2}, {Ev::Abandona, 2}, {Ev::FinalizaRecusada, 2}});
     v.push_back(fim);
     if (fim == Ev::FinalizaQueda && chance(50)) v.push_back(Ev::Cancela);
+    // A word refused: the POS says its next one on the same sale.
+    if ((fim == Ev::FinalizaRecusada || fim == Ev::CancelaRecusada || fim == Ev::CancelaSemRede) && chance(70))
+      v.push_back(escolhe({{Ev::Finaliza, 2}, {Ev::Cancela, 2}, {Ev::Paga, 1}, {Ev::Reinicia, 1}}));
     return v;
   };
   const auto curta = [&] {

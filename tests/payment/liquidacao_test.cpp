@@ -1298,11 +1298,13 @@ void LiquidacaoTEF::RespostaAposLimiteBanese() {
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
-// --- the POS's cancel is final for its sale ------------------------------------------------
+// --- a refused word gives way to the POS's next one -------------------------------------
 
-// Sale "55" is paid by card and cancelled; the network refuses the undo (-1). The document was
-// never issued, so the next sale reuses it; its own card is approved and the sale ends: the
-// cancelled sale's card is undone again, never confirmed.
+// Sale "55" is paid by card and cancelled; the network refuses the undo (-1), so the sale is
+// still the POS's. It pays another card with the document and ends the sale: the refused
+// cancel is never carried out against that newer word. The first card is confirmed before the
+// next one (as PayGo Web settles), the second at the end, each once; nothing is undone after
+// the refusal and nothing stays in the ledger.
 void LiquidacaoTEF::CancelamentoFinalPayGoWeb() {
   PreparaGateway(gpPayGoWeb);
   NovoServico();
@@ -1311,27 +1313,16 @@ void LiquidacaoTEF::CancelamentoFinalPayGoWeb() {
   servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
   Chamadas();
   EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
-  pgw->Script(CartaoPGW("222") + "PW_iConfirmation -2470\n");
+  EXPECT_THAT(ArgumentosDe(Chamadas(), "PW_iConfirmation"), Contains(DesfazPGW("111")));
+  pgw->Script(CartaoPGW("222"));
   servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
-  servico->TEF_FinalizarVenda();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   const Linhas finalizacoes = ArgumentosDe(Chamadas(), "PW_iConfirmation");
-  EXPECT_THAT(finalizacoes, Not(Contains(ConfirmaPGW("111"))));
-  EXPECT_THAT(finalizacoes, Contains(DesfazPGW("111")));
-  EXPECT_THAT(finalizacoes, Contains(ConfirmaPGW("222")));
-  for (const auto& b : Backups())
-    if (Backup(b).find("N111") != std::string::npos) {
-      EXPECT_THAT(Backup(b), HasSubstr("899-151 = D\r\n"));
-    }
-  // The network is back at the next start: the cancelled card is undone, the new one confirmed.
-  NovoServico();
-  pgw->Script(ScriptVersaoPGW() + "PW_iConfirmation 0\n");
-  ASSERT_EQ(Ativa(gpPayGoWeb), 1) << UltimoErro();
-  const Linhas naAtivacao = ArgumentosDe(Chamadas(), "PW_iConfirmation");
-  EXPECT_THAT(naAtivacao, Not(Contains(ConfirmaPGW("111"))));
-  EXPECT_THAT(naAtivacao, Contains(ConfirmaPGW("222")));
-  // Only the new card's entry stays, confirmed, for the sale's next word.
-  ASSERT_EQ(Backups().size(), 1u);
-  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("N222"));
+  EXPECT_EQ(std::count(finalizacoes.begin(), finalizacoes.end(), ConfirmaPGW("111")), 1);
+  EXPECT_EQ(std::count(finalizacoes.begin(), finalizacoes.end(), ConfirmaPGW("222")), 1);
+  EXPECT_THAT(finalizacoes, Not(Contains(DesfazPGW("111"))));
+  EXPECT_THAT(finalizacoes, Not(Contains(DesfazPGW("222"))));
+  EXPECT_THAT(Backups(), IsEmpty());
 }
 
 void LiquidacaoTEF::CancelamentoFinalAuttarWeb() {
@@ -1349,15 +1340,16 @@ void LiquidacaoTEF::CancelamentoFinalAuttarWeb() {
   EXPECT_EQ(Liquidacoes().find('C'), std::string::npos);
   servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
   Liquidacoes();
-  EXPECT_NE(servico->TEF_FinalizarVenda(), 1);
-  // The cancelled card's entry is still an undo; only the new card was ever confirmed.
-  bool desfazer = false;
-  for (const auto& b : Backups())
-    if (Backup(b).find("111111") != std::string::npos) {
-      desfazer = true;
-      EXPECT_THAT(Backup(b), HasSubstr("899-151 = D\r\n"));
-    }
-  EXPECT_TRUE(desfazer) << "the cancelled card's entry was let go";
+  // The end is the POS's newer word: only confirmations go out (the library goes on refusing
+  // them here), the refused undo is never sent again, and both entries keep the end's word.
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_EQ(Liquidacoes().find('D'), std::string::npos);
+  for (const auto& b : Backups()) EXPECT_THAT(Backup(b), HasSubstr("899-151 = C\r\n")) << b;
+  // The network is back at the next start: both cards confirmed, nothing undone.
+  NovoServico();
+  ctf->Script("");
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), "CC");
 }
 
 // --- each transaction is finalised with its own date ---------------------------------------
@@ -1505,8 +1497,9 @@ void LiquidacaoTEF::AprovacaoNaoRegistrada() {
 
 // The service dies while the POS is receiving the approval's notification: the restart finds
 // the folder as it was at that moment (taken while the POS holds the notification's answer).
-// The POS, never told, pays the same document again with another card and ends the sale: the
-// first card is undone at the restart, and only the second is confirmed.
+// Whether the POS read it nobody knows: the first card is undone at the restart, the POS pays
+// the document again with another card, and its end answers -1 naming the undone card (a POS
+// that heard of it charges it again); only the second is confirmed.
 void LiquidacaoTEF::QuedaNoAviso() {
   PreparaGateway(GetParam().Tipo);
   NovoServico();
@@ -1531,8 +1524,13 @@ void LiquidacaoTEF::QuedaNoAviso() {
   Liga();
   EXPECT_EQ(Liquidacoes(), "D");
   CartaoDaVenda(2, 20);
-  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  // The POS may have read the first card's approval: the end says it was undone (it charges
+  // it again), then ends the sale once told.
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), HasSubstr("Transação TEF desfeita, cobre novamente"));
   EXPECT_EQ(Liquidacoes(), "C");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), "");
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
@@ -1648,13 +1646,13 @@ void LiquidacaoTEF::ConfirmadaAntesDoSeguinteTEFDial() {
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
-// --- a document that comes back is another sale -------------------------------------------
+// --- a refused end gives way to the POS's cancel -----------------------------------------
 
-// Sale "55" is paid by card and ended; the network refuses the confirmation (-1), so the card
-// waits with the POS's word "confirm". The document was never issued: the next sale reuses it,
-// pays by card and is cancelled. The cancel is the new sale's: its card is undone, while the
-// first sale's card keeps the word the POS gave it, is never undone nor cancelled, and is
-// confirmed once the network is back.
+// Sale "55" is paid by card and ended; the network refuses the confirmation (-1), so the sale is
+// still the POS's. It pays another card with the document and cancels the sale: the refused end
+// is never carried out against that newer word, no start confirms it later, and the POS hears
+// "Cancelado" only once nothing of the sale stays charged (PayGo Web confirmed the first card
+// before the next one: its cancellation transaction cancels it).
 void LiquidacaoTEF::FinalizadaRecusadaReusadaPayGoWeb() {
   PreparaGateway(gpPayGoWeb);
   NovoServico();
@@ -1665,32 +1663,28 @@ void LiquidacaoTEF::FinalizadaRecusadaReusadaPayGoWeb() {
   servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   Chamadas();
-  // The network is back when the next sale pays: the first sale's word is carried out first.
-  pgw->Script(CartaoPGW("222") + "PW_iConfirmation 0\n");
+  pgw->Script(CartaoPGW("222"));
   servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
-  const Linhas noPagamento = ArgumentosDe(Chamadas(), "PW_iConfirmation");
+  Chamadas();
   NovasNotificacoes();
-  pgw->Script("PW_iConfirmation 0\nPW_iConfirmation 0\n");
-  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
-  const Linhas noCancelamento = Chamadas();
-  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iConfirmation"), Not(Contains(DesfazPGW("111"))));
-  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iConfirmation"), Contains(DesfazPGW("222")));
-  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iExecTransac"), IsEmpty()) << "a cancellation transaction was run";
-  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
-  for (const auto& b : Backups())
-    if (Backup(b).find("N111") != std::string::npos) {
-      EXPECT_THAT(Backup(b), Not(HasSubstr("899-151 = D\r\n")));
-    }
-  // A restart: the first sale's card is never undone, and stands confirmed.
+  // A restart between: the activation carries out nothing of the sale.
   NovoServico();
-  pgw->Script(ScriptVersaoPGW() + "PW_iConfirmation 0\nPW_iConfirmation 0\n");
+  pgw->Script(ScriptVersaoPGW());
   ASSERT_EQ(Ativa(gpPayGoWeb), 1) << UltimoErro();
-  const Linhas naAtivacao = ArgumentosDe(Chamadas(), "PW_iConfirmation");
-  EXPECT_THAT(naAtivacao, Not(Contains(DesfazPGW("111"))));
-  EXPECT_TRUE(std::count(noPagamento.begin(), noPagamento.end(), ConfirmaPGW("111")) +
-                  std::count(naAtivacao.begin(), naAtivacao.end(), ConfirmaPGW("111")) ==
-              1)
-      << "the first sale's card was not confirmed exactly once";
+  EXPECT_THAT(ArgumentosDe(Chamadas(), "PW_iConfirmation"), IsEmpty());
+  // The cancellation's receipt cannot print (the printer holds a receipt open) and the
+  // operator gives up reprinting: the approved cancellation stands, settled before its
+  // receipt, and the operator is told to reprint it.
+  operador.Mensagem = [](const std::string& m) { return m.find("Erro na impressão") != std::string::npos ? int(mrNo) : int(mrYes); };
+  pgw->Script(CartaoPGW("333"));
+  const int cancelou = servico->TEF_CancelarVenda();
+  EXPECT_THAT(operador.Mensagens, Contains(HasSubstr("o comprovante não foi impresso")));
+  const Linhas noCancelamento = Chamadas();
+  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iConfirmation"), Contains(DesfazPGW("222")));
+  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iConfirmation"), Not(Contains(ConfirmaPGW("111"))));
+  EXPECT_THAT(ArgumentosDe(noCancelamento, "PW_iNewTransac"), Contains("34")) << "the confirmed card was not cancelled";
+  EXPECT_EQ(cancelou, 1) << UltimoErro();
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
@@ -1708,17 +1702,13 @@ void LiquidacaoTEF::FinalizadaRecusadaReusadaAuttarWeb() {
   servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   EXPECT_EQ(Liquidacoes().find('D'), std::string::npos);
+  ctf->Script("");
   servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
   Liquidacoes();
-  servico->TEF_CancelarVenda();
-  // Whatever the network answers, the first sale's card keeps the POS's word (confirm).
-  bool confirmar = false;
-  for (const auto& b : Backups())
-    if (Backup(b).find("111111") != std::string::npos) {
-      confirmar = true;
-      EXPECT_THAT(Backup(b), HasSubstr("899-151 = C\r\n"));
-    }
-  EXPECT_TRUE(confirmar) << "the first sale's card was let go";
+  // The cancel is the POS's newer word: both cards undone, nothing confirmed.
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), "DD");
+  EXPECT_THAT(Backups(), IsEmpty());
 }
 
 // --- a sale left without a word ----------------------------------------------------------

@@ -30,75 +30,87 @@ using Linhas = std::vector<std::string>;
 
 const TEventoLiquidacaoTEF kEventosLivro[] = {TEventoLiquidacaoTEF::Ativacao, TEventoLiquidacaoTEF::VendaFinalizada,
                                          TEventoLiquidacaoTEF::VendaCancelada, TEventoLiquidacaoTEF::Retomada,
-                                         TEventoLiquidacaoTEF::ProximoCartao};
+                                         TEventoLiquidacaoTEF::ProximoCartao, TEventoLiquidacaoTEF::NovoCartao};
+constexpr char kIntencoesLivro[] = {kSemIntencaoTEF, kIntencaoConfirmarTEF, kIntencaoDesfazerTEF};
+constexpr TRelacaoVendaTEF kRelacoesLivro[] = {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda};
 
-// The rule is whole and single: every event meets every entry exactly once, an action always
-// goes with the intent it carries out, and the POS's cancel is final.
-TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
-  std::set<std::tuple<int, char, int>> vistos;
-  for (const auto& t : kTransicoesLiquidacaoTEF) {
-    // A row for either POS notice stands alone; one for a notice shares its case only with the
-    // other notice's row.
-    int mesmos = 0;
-    for (const auto& u : kTransicoesLiquidacaoTEF)
-      if (u.Evento == t.Evento && u.Intencao == t.Intencao && u.Relacao == t.Relacao && u.Reconhecida == t.Reconhecida &&
-          (u.Aviso == TAvisoPDVTEF::Qualquer || t.Aviso == TAvisoPDVTEF::Qualquer || u.Aviso == t.Aviso))
-        ++mesmos;
-    EXPECT_EQ(mesmos, 1) << "duplicate row";
-    vistos.emplace(int(t.Evento), t.Intencao, int(t.Relacao));
-    // (The next card confirms the sale's earlier ones without a word of the POS.)
-    if (t.Acao == TAcaoLiquidacaoTEF::Confirmar) {
-      EXPECT_EQ(t.NovaIntencao, t.Evento == TEventoLiquidacaoTEF::ProximoCartao ? t.Intencao : kIntencaoConfirmarTEF);
-    }
-    if (t.Acao == TAcaoLiquidacaoTEF::Desfazer) {
-      EXPECT_EQ(t.NovaIntencao, kIntencaoDesfazerTEF);
-      // A gateway that cannot undo cancels at its client what the POS gave up; an approval
-      // nobody spoke of stands there and is reported confirmed.
-      // One whose confirmation the gateway acknowledged is not confirmed again.
-      EXPECT_EQ(t.SemDesfazimento, t.Intencao == kSemIntencaoTEF && t.Evento == TEventoLiquidacaoTEF::Ativacao
-                                       ? (t.Reconhecida == TReconhecimentoTEF::Confirmada ? TAcaoLiquidacaoTEF::Encerrar
-                                                                                         : TAcaoLiquidacaoTEF::Confirmar)
-                                       : TAcaoLiquidacaoTEF::CancelarNoCliente);
-    } else {
-      EXPECT_EQ(t.SemDesfazimento, t.Acao);
-    }
-    EXPECT_NE(t.Acao, TAcaoLiquidacaoTEF::CancelarNoCliente);
-  }
+// The rule the code executes is whole and single, and keeps what the store relies on: every
+// case meets exactly one row, an action goes with the intent it carries out, a word the
+// gateway refused gives way to the POS's newer word, the sale's end never runs a cancellation
+// nor confirms a card the POS was not told of, and the POS's cancel reaches every card of the
+// sale.
+TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheNewerWordHolds) {
   for (const auto e : kEventosLivro)
-    for (const char i : {kSemIntencaoTEF, kIntencaoConfirmarTEF, kIntencaoDesfazerTEF})
-      for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda})
-        EXPECT_TRUE(vistos.count({int(e), i, int(r)})) << int(e) << " " << int(i) << " " << int(r);
-  for (const char i : {kSemIntencaoTEF, kIntencaoConfirmarTEF, kIntencaoDesfazerTEF}) {
-    // The POS's cancel is final: an entry whose word is undo is never confirmed, whatever
-    // sale (the same document come back) ends later.
-    EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaFinalizada, i, TRelacaoVendaTEF::DaVenda).Acao,
-              i == kIntencaoDesfazerTEF ? TAcaoLiquidacaoTEF::Desfazer : TAcaoLiquidacaoTEF::Confirmar);
-    EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, i, TRelacaoVendaTEF::DaVenda).Acao,
-              TAcaoLiquidacaoTEF::Desfazer);
-    for (const auto e : kEventosLivro)
-      for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda})
-        if (i == kIntencaoDesfazerTEF) {
-          EXPECT_NE(TransicaoLiquidacaoTEF(e, i, r).Acao, TAcaoLiquidacaoTEF::Confirmar);
-        }
-  }
-  // A confirmation the gateway acknowledged is never sent again, and the POS's cancel of a
-  // confirmed card is carried out (as a cancellation transaction), whatever comes after.
-  for (const auto e : kEventosLivro)
-    for (const char i : {kSemIntencaoTEF, kIntencaoConfirmarTEF, kIntencaoDesfazerTEF})
-      for (const auto r : {TRelacaoVendaTEF::DaVenda, TRelacaoVendaTEF::OutraVenda}) {
-        const auto& t = TransicaoLiquidacaoTEF(e, i, r, true, true);
-        EXPECT_EQ(t.Reconhecida, TReconhecimentoTEF::Confirmada);
-        EXPECT_NE(t.Acao, TAcaoLiquidacaoTEF::Confirmar);
-        EXPECT_NE(t.SemDesfazimento, TAcaoLiquidacaoTEF::Confirmar);
-        // (The next card of a sale only ever confirms.)
-        if (i == kIntencaoDesfazerTEF && e != TEventoLiquidacaoTEF::ProximoCartao) {
-          EXPECT_EQ(t.Acao, TAcaoLiquidacaoTEF::Desfazer);
-        }
-      }
-  EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF,
-                                   TRelacaoVendaTEF::DaVenda, true, true)
-                .Acao,
-            TAcaoLiquidacaoTEF::Desfazer);
+    for (const char i : kIntencoesLivro)
+      for (const auto r : kRelacoesLivro)
+        for (const bool informada : {true, false})
+          for (const bool confirmada : {true, false}) {
+            const std::string caso = std::to_string(int(e)) + " " + std::string(1, i ? i : '-') + " " +
+                                     std::to_string(int(r)) + (informada ? " told" : " untold") +
+                                     (confirmada ? " acknowledged" : "");
+            int linhas = 0;
+            const auto aviso = informada ? TAvisoPDVTEF::Informada : TAvisoPDVTEF::NaoInformada;
+            for (const auto& t : kTransicoesLiquidacaoTEF)
+              linhas += t.Evento == e && t.Intencao == i && t.Relacao == r &&
+                        (t.Reconhecida == TReconhecimentoTEF::Confirmada) == confirmada &&
+                        (t.Aviso == TAvisoPDVTEF::Qualquer || t.Aviso == aviso);
+            EXPECT_EQ(linhas, 1) << caso;
+            const auto& t = TransicaoLiquidacaoTEF(e, i, r, informada, confirmada);
+            if (t.Acao == TAcaoLiquidacaoTEF::Confirmar) {
+              // (The next card confirms the sale's earlier ones without a word of the POS.)
+              EXPECT_EQ(t.NovaIntencao, e == TEventoLiquidacaoTEF::ProximoCartao ? kSemIntencaoTEF : kIntencaoConfirmarTEF)
+                  << caso;
+              EXPECT_FALSE(confirmada) << caso << ": a confirmation acknowledged is never sent again";
+            }
+            if (t.Acao == TAcaoLiquidacaoTEF::Desfazer) {
+              EXPECT_EQ(t.NovaIntencao, kIntencaoDesfazerTEF) << caso;
+              // A gateway that cannot undo cancels at its client what the POS gave up; an
+              // approval nobody spoke of stands there and is reported confirmed.
+              EXPECT_EQ(t.SemDesfazimento, i == kSemIntencaoTEF && e != TEventoLiquidacaoTEF::VendaCancelada
+                                               ? (confirmada ? TAcaoLiquidacaoTEF::Encerrar : TAcaoLiquidacaoTEF::Confirmar)
+                                               : TAcaoLiquidacaoTEF::CancelarNoCliente)
+                  << caso;
+            } else {
+              EXPECT_EQ(t.SemDesfazimento, t.Acao) << caso;
+            }
+            EXPECT_NE(t.Acao, TAcaoLiquidacaoTEF::CancelarNoCliente) << caso;
+            if (confirmada) {
+              EXPECT_NE(t.SemDesfazimento, TAcaoLiquidacaoTEF::Confirmar) << caso;
+            }
+            // The sale's end never runs a cancellation transaction.
+            if (e == TEventoLiquidacaoTEF::VendaFinalizada && confirmada) {
+              EXPECT_NE(t.Acao, TAcaoLiquidacaoTEF::Desfazer) << caso;
+            }
+            // A card the POS was not told of is never confirmed for the sale's sake.
+            if (r == TRelacaoVendaTEF::DaVenda && !informada && i == kSemIntencaoTEF) {
+              EXPECT_NE(t.Acao, TAcaoLiquidacaoTEF::Confirmar) << caso;
+            }
+            // The POS's cancel reaches every card of the sale.
+            if (e == TEventoLiquidacaoTEF::VendaCancelada && r == TRelacaoVendaTEF::DaVenda) {
+              EXPECT_EQ(t.Acao, TAcaoLiquidacaoTEF::Desfazer) << caso;
+            }
+            // Only its own sale confirms an approval nobody spoke of.
+            if (r == TRelacaoVendaTEF::OutraVenda && i == kSemIntencaoTEF) {
+              EXPECT_NE(t.Acao, TAcaoLiquidacaoTEF::Confirmar) << caso;
+            }
+            // A word the POS said of the sale and the gateway refused is carried out only by
+            // the POS's next word on it: not before the next operation, and another card takes
+            // it away.
+            if (r == TRelacaoVendaTEF::DaVenda && informada && i != kSemIntencaoTEF) {
+              if (e == TEventoLiquidacaoTEF::Retomada) {
+                EXPECT_EQ(t.Acao, TAcaoLiquidacaoTEF::Manter) << caso;
+              }
+              if (e == TEventoLiquidacaoTEF::NovoCartao) {
+                EXPECT_EQ(t.NovaIntencao, kRetiraIntencaoTEF) << caso;
+              }
+              if (e == TEventoLiquidacaoTEF::VendaFinalizada) {
+                EXPECT_EQ(t.NovaIntencao, kIntencaoConfirmarTEF) << caso;
+              }
+            }
+            if (e == TEventoLiquidacaoTEF::NovoCartao) {
+              EXPECT_EQ(t.Acao, TAcaoLiquidacaoTEF::Manter) << caso;
+            }
+          }
   // An approval the POS was never told of is undone when a gateway starts (the POS pays
   // again); one it was told of waits for its word.
   EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, false)
@@ -107,10 +119,11 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheCancelIsFinal) {
   EXPECT_EQ(TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, true)
                 .Acao,
             TAcaoLiquidacaoTEF::Manter);
-  // Only its own sale confirms an approval nobody spoke of.
-  for (const auto e : kEventosLivro)
-    EXPECT_NE(TransicaoLiquidacaoTEF(e, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda).Acao,
-              TAcaoLiquidacaoTEF::Confirmar);
+  // What the entry's telling line says: an older entry without it was told; "?" is not known.
+  EXPECT_TRUE(InformadaAvisoTEF(""));
+  EXPECT_TRUE(InformadaAvisoTEF("S"));
+  EXPECT_FALSE(InformadaAvisoTEF("N"));
+  EXPECT_FALSE(InformadaAvisoTEF("?"));
   // A gateway's start with no sale recorded: nobody will end an approval, so it is another's.
   EXPECT_EQ(RelacaoAtivacaoTEF({"", ""}, {"", ""}), TRelacaoVendaTEF::OutraVenda);
   EXPECT_EQ(RelacaoAtivacaoTEF({"55", ""}, {"55", ""}), TRelacaoVendaTEF::DaVenda);
@@ -148,8 +161,8 @@ TEST(LivroTEF, AnEventsWordIsWrittenIntoEveryGatewaysEntries) {
   };
   EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:D", "CliSiTef:57:C", "PayGoWeb:55:-", "TEFDial:56:-"));
   EXPECT_THAT(AnotaEventoLivroTEF(pasta.Path(), TEventoLiquidacaoTEF::VendaFinalizada, {"55", ""}), IsEmpty());
-  // The cancelled card stays cancelled: the POS's cancel is final.
-  EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:D", "CliSiTef:57:C", "PayGoWeb:55:C", "TEFDial:56:-"));
+  // A cancel the gateway refused gives way to the POS's newer word, the end.
+  EXPECT_THAT(intencoes(), ElementsAre("AuttarWeb:55:C", "CliSiTef:57:C", "PayGoWeb:55:C", "TEFDial:56:-"));
   EXPECT_THAT(test::ReadFile(pasta / "ZUZi_PayGoWeb_001.tef"), HasSubstr("012-000 = 123\r\n"));
   struct stat st {};
   ASSERT_EQ(::stat((pasta / "ZUZi_PayGoWeb_001.tef").c_str(), &st), 0);
@@ -205,6 +218,33 @@ TEST_F(LivroTEFServico, ASaleCancelledWhileItsGatewayIsDownIsUndoneWhenItIsBack)
   Liga();
   EXPECT_THAT(ArgumentosDe(pgw->TakeCalls(), "PW_iConfirmation"), ElementsAre(DesfazPGW("111")));
   EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// Every entry name of the gateway is taken (999 approvals left unsettled): the next payment
+// is refused before the gateway is asked, and no entry is written over.
+TEST_F(LivroTEFServico, WithNoFreeEntryNameThePaymentIsRefusedBeforeTheGateway) {
+  NovoServico();
+  Liga();
+  for (int n = 1; n <= 999; ++n) {
+    char nome[32];
+    std::snprintf(nome, sizeof nome, "TEF/ZUZi_PayGoWeb_%03d.tef", n);
+    test::WriteFile(pasta / nome, "000-000 = ADM\r\n899-100 = ADM\r\n012-000 = " + std::to_string(n) + "\r\n");
+  }
+  pgw->TakeCalls();
+  const size_t avisos = pos.Posts().size();
+  std::string erro;
+  try {
+    servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  } catch (const std::exception& e) {
+    erro = e.what();
+  }
+  EXPECT_THAT(erro, HasSubstr("Não há nome livre para registrar a transação TEF"));
+  EXPECT_THAT(ArgumentosDe(pgw->TakeCalls(), "PW_iNewTransac"), IsEmpty());
+  const auto posts = pos.Posts();
+  EXPECT_THAT(std::vector<test::CallbackListener::Post>(posts.begin() + avisos, posts.end()),
+              Not(::testing::Contains(::testing::Field(&test::CallbackListener::Post::Body,
+                                                       HasSubstr("\"Retorno\":\"OK\"")))));
+  EXPECT_THAT(test::ReadFile(pasta / "TEF/ZUZi_PayGoWeb_999.tef"), HasSubstr("012-000 = 999\r\n"));
 }
 
 }  // namespace

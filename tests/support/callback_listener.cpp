@@ -15,6 +15,15 @@ CallbackListener::CallbackListener() : server_(std::make_unique<httplib::Server>
     // A delay shortened meanwhile, or the listener's end, lets the answer go sooner.
     while (!stopping_ && std::chrono::steady_clock::now() < arrived + delay_) cv_.wait_until(lock, arrived + delay_);
     while (!stopping_ && retidos_.count(req.path) && retidos_[req.path] == req.body) cv_.wait(lock);
+    if (const auto f = falhas_.find(req.path); f != falhas_.end() && f->second.Body == req.body) {
+      const auto ate = arrived + f->second.Pausa;
+      const int status = f->second.Status;
+      while (!stopping_ && std::chrono::steady_clock::now() < ate) cv_.wait_until(lock, ate);
+      lock.unlock();
+      res.status = status > 0 ? status : 500;
+      res.set_content("erro", "text/plain");
+      return;
+    }
     lock.unlock();
     res.set_content("ok", "text/plain");
   });
@@ -61,10 +70,17 @@ void CallbackListener::Segura(const std::string& body, const std::string& path) 
   retidos_[path] = body;
 }
 
+void CallbackListener::FalhaCom(const std::string& body, const std::string& path, int status,
+                                std::chrono::milliseconds pausa) {
+  std::lock_guard lock(mutex_);
+  falhas_[path] = {body, status, pausa};
+}
+
 void CallbackListener::Solta(const std::string& path) {
   {
     std::lock_guard lock(mutex_);
     retidos_.erase(path);
+    falhas_.erase(path);
   }
   cv_.notify_all();
 }

@@ -38,6 +38,10 @@ class CallbackListener {
   // Solta(path): the sender stays inside its notification, as a POS that has not read it.
   void Segura(const std::string& body, const std::string& path);
   void Solta(const std::string& path);
+  // The POSTs to `path` with this body fail as a POS's address fails, until Solta(path): they
+  // are answered with `status` after `pausa` (a pause past the sender's bound is no answer).
+  void FalhaCom(const std::string& body, const std::string& path, int status,
+                std::chrono::milliseconds pausa = std::chrono::milliseconds(0));
 
  private:
   std::unique_ptr<httplib::Server> server_;
@@ -48,6 +52,12 @@ class CallbackListener {
   std::vector<Post> posts_;
   std::chrono::milliseconds delay_{0};
   std::map<std::string, std::string> retidos_;  // path → body held
+  struct Falha {
+    std::string Body;
+    int Status;
+    std::chrono::milliseconds Pausa;
+  };
+  std::map<std::string, Falha> falhas_;  // path → how its POSTs of that body fail
   bool stopping_ = false;
 };
 

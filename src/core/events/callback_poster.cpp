@@ -5,7 +5,7 @@
 
 namespace vx::core {
 
-void TCallbackPoster::Post(const std::string& pEndereco, const std::string& pCorpo, const std::string& pContentType,
+int TCallbackPoster::Post(const std::string& pEndereco, const std::string& pCorpo, const std::string& pContentType,
                            std::chrono::milliseconds pConexao, std::chrono::milliseconds pTotal) {
   TUrlHttp partes;
   if (!DivideUrlHttp(pEndereco, partes))
@@ -19,7 +19,7 @@ void TCallbackPoster::Post(const std::string& pEndereco, const std::string& pCor
   pedido.Leitura = pTotal;
   pedido.Total = pTotal;
   try {
-    ExecutaHttp(pedido);
+    return ExecutaHttp(pedido).Status;
   } catch (const platform::Exception& e) {
     throw platform::Exception("Erro HTTP ao notificar " + pEndereco + ": " + e.what());
   }

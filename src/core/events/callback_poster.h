@@ -15,8 +15,9 @@ class TCallbackPoster {
 
   // POSTs `pCorpo` with the content type to the address ("http://host[:port]/path", or
   // https); throws platform::Exception naming the address and the HTTP error when it
-  // cannot be sent or no answer comes in time. The answer's status is not looked at.
-  static void Post(const std::string& pEndereco, const std::string& pCorpo, const std::string& pContentType,
+  // cannot be sent or no answer comes in time. Returns the answer's status, which only a
+  // caller that must know whether the POS took the message looks at.
+  static int Post(const std::string& pEndereco, const std::string& pCorpo, const std::string& pContentType,
                    std::chrono::milliseconds pConexao = kConexao, std::chrono::milliseconds pTotal = kTotal);
 };
 

@@ -141,9 +141,12 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta) {
       entrada.Instancia = platform::Trim(conteudo.LeInformacao(899, kLinhaInstanciaVendaTEF).AsString());
       const std::string intencao = platform::Trim(conteudo.LeInformacao(899, kLinhaIntencaoTEF).AsString());
       entrada.Intencao = intencao.empty() ? kSemIntencaoTEF : intencao.front();
-      entrada.Informada = platform::Trim(conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) !=
-                          std::string(1, kNaoInformadaTEF);
-      entrada.Confirmada = platform::UpperAscii(platform::Trim(conteudo.LeInformacao(899, 1).AsString())) == "S";
+      const std::string aviso = platform::Trim(conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString());
+      entrada.Informada = InformadaAvisoTEF(aviso);
+      entrada.Incerta = aviso == std::string(1, kAvisoIncertoTEF);
+      entrada.Aviso = aviso.empty() ? '\0' : aviso.front();
+      const std::string cnf = platform::UpperAscii(platform::Trim(conteudo.LeInformacao(899, 1).AsString()));
+      entrada.Confirmada = cnf == "S" || cnf == kConfirmacaoEmCursoTEF;
     } catch (const std::exception& e) {
       entrada.Ilegivel = e.what();
     }
@@ -169,11 +172,12 @@ std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoL
         falhas.push_back(entrada.Arquivo + ": não pode ser apagado");
       continue;
     }
-    if (t.NovaIntencao == kSemIntencaoTEF || t.NovaIntencao == entrada.Intencao) continue;
+    const auto nova = TextoNovaIntencaoTEF(t.NovaIntencao, entrada.Intencao);
+    if (!nova) continue;
     try {
       TZUZiTEFArquivo conteudo;
       conteudo.LeArquivo(entrada.Arquivo);
-      conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, t.NovaIntencao));
+      conteudo.GravaInformacao(899, kLinhaIntencaoTEF, *nova);
       GravaArquivoSeguroTEF(conteudo, entrada.Arquivo);
     } catch (const std::exception& e) {
       falhas.push_back(entrada.Arquivo + ": " + e.what());
@@ -211,14 +215,125 @@ std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEven
   return pendentes;
 }
 
-void AnotaAvisoPDVLivroTEF(const std::string& pArquivo, TZUZiTEFArquivo* pConteudo) {
-  const std::string informada(1, kInformadaTEF);
+std::optional<std::string> TextoNovaIntencaoTEF(char pNova, char pAtual) {
+  if (pNova == kRetiraIntencaoTEF) return pAtual == kSemIntencaoTEF ? std::nullopt : std::optional<std::string>("");
+  if ((pNova != kIntencaoConfirmarTEF && pNova != kIntencaoDesfazerTEF) || pNova == pAtual) return std::nullopt;
+  return std::string(1, pNova);
+}
+
+bool InformadaAvisoTEF(const std::string& pLinha) {
+  return pLinha.empty() || pLinha == std::string(1, kInformadaTEF);
+}
+
+void AnotaAvisoPDVLivroTEF(const std::string& pArquivo, TZUZiTEFArquivo* pConteudo, char pAviso) {
+  const std::string informada(1, pAviso);
   if (pConteudo) pConteudo->GravaInformacao(899, kLinhaAvisoPDVTEF, informada);
   TZUZiTEFArquivo conteudo;
   conteudo.LeArquivo(pArquivo);
   if (platform::Trim(conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) == informada) return;
   conteudo.GravaInformacao(899, kLinhaAvisoPDVTEF, informada);
   GravaArquivoSeguroTEF(conteudo, pArquivo);
+}
+
+}  // namespace vx::payment::gateways
+
+namespace vx::payment::gateways {
+
+namespace {
+
+// Every mark in the folder, read as an entry (its gateway from the entry's name it kept).
+std::vector<TEntradaLivroTEF> MarcasDesfeitasTEF(const std::string& pPasta) {
+  std::vector<TEntradaLivroTEF> marcas;
+  std::error_code erro;
+  for (std::filesystem::directory_iterator i(pPasta, erro), fim; !erro && i != fim; i.increment(erro)) {
+    const std::string nome = i->path().filename().string();
+    if (!nome.ends_with(kExtensaoDesfeitaTEF) || !i->is_regular_file(erro)) continue;
+    TEntradaLivroTEF marca;
+    marca.Arquivo = i->path().string();
+    // "<entry>.tef.<unique>.desfeita"
+    if (const auto tef = nome.find(".tef."); tef != std::string::npos) marca.Gateway = GatewayDoArquivo(nome.substr(0, tef + 4));
+    try {
+      TZUZiTEFArquivo conteudo;
+      conteudo.LeArquivo(marca.Arquivo);
+      marca.Documento = platform::Trim(conteudo.LeInformacao(899, kLinhaDocumentoVendaTEF).AsString());
+      marca.Instancia = platform::Trim(conteudo.LeInformacao(899, kLinhaInstanciaVendaTEF).AsString());
+      // The NSU, for the POS's message, in the reason's place.
+      marca.Ilegivel = platform::Trim(conteudo.LeInformacao(899, kLinhaNSUDesfeitaTEF).AsString());
+    } catch (const std::exception&) {
+    }
+    marcas.push_back(std::move(marca));
+  }
+  std::sort(marcas.begin(), marcas.end(),
+            [](const TEntradaLivroTEF& a, const TEntradaLivroTEF& b) { return a.Arquivo < b.Arquivo; });
+  return marcas;
+}
+
+void SincronizaPastaTEF(const std::string& pArquivo) {
+  const std::string pasta = std::filesystem::path(pArquivo).parent_path().string();
+  if (const int fd = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+void EncerraDesfeitaLivroTEF(const std::string& pArquivo, const std::string& pNSU) {
+  bool marca = false;
+  TZUZiTEFArquivo conteudo;
+  try {
+    conteudo.LeArquivo(pArquivo);
+    const std::string aviso = platform::Trim(conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString());
+    // Only a card the POS heard of (or may have): an approval nobody told it of, or an
+    // administrative answer, leaves nothing to report.
+    const std::string header = platform::Trim(conteudo.LeInformacao(0, 0).AsString());
+    marca = (aviso == std::string(1, kInformadaTEF) || aviso == std::string(1, kAvisoIncertoTEF)) &&
+            header != "ADM" && header != "CNC";
+  } catch (const std::exception&) {
+  }
+  if (marca) {
+    // The entry takes the NSU first (in place, atomically), then its mark's name: a crash
+    // between leaves the entry, undone again at the next settling.
+    try {
+      conteudo.GravaInformacao(899, kLinhaNSUDesfeitaTEF, pNSU);
+      GravaArquivoSeguroTEF(conteudo, pArquivo);
+    } catch (const std::exception&) {
+    }
+    const std::string destino = pArquivo + "." + NovaInstanciaVendaTEF() + kExtensaoDesfeitaTEF;
+    if (std::rename(pArquivo.c_str(), destino.c_str()) == 0) {
+      SincronizaPastaTEF(destino);
+      return;
+    }
+  }
+  if (::unlink(pArquivo.c_str()) != 0 && errno != ENOENT)
+    throw EZUZiTEFArquivo("Erro ao apagar o arquivo:\r\n" + pArquivo);
+}
+
+std::vector<TEntradaLivroTEF> DesfeitasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda,
+                                                bool pDaVenda) {
+  std::vector<TEntradaLivroTEF> r;
+  for (auto& m : MarcasDesfeitasTEF(pPasta))
+    if ((RelacaoVendaTEF(m.Venda(), pVenda, !pVenda.Documento.empty()) == TRelacaoVendaTEF::DaVenda) == pDaVenda)
+      r.push_back(std::move(m));
+  return r;
+}
+
+std::vector<std::string> RemoveDesfeitasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda,
+                                                 bool pDaVenda) {
+  std::vector<std::string> falhas;
+  for (const auto& m : DesfeitasLivroTEF(pPasta, pVenda, pDaVenda))
+    if (::unlink(m.Arquivo.c_str()) != 0 && errno != ENOENT) falhas.push_back(m.Arquivo + ": não pode ser apagado");
+  return falhas;
+}
+
+std::string RelataDesfeitasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda) {
+  std::string texto;
+  for (const auto& m : DesfeitasLivroTEF(pPasta, pVenda)) {
+    texto += (texto.empty() ? "" : "; ") + m.Gateway + " (NSU " + m.Ilegivel + ")";
+    // Reported: the POS now knows; a mark that cannot go is reported again at the next end.
+    ::unlink(m.Arquivo.c_str());
+  }
+  return texto.empty() ? "" : "Transação TEF desfeita, cobre novamente: " + texto;
 }
 
 }  // namespace vx::payment::gateways

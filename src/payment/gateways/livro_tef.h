@@ -10,6 +10,7 @@
 // and whether it belongs to the sale, the intent written before anything is sent and the
 // action a gateway then carries out. Gateways only carry out (confirm, undo, read answers).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,25 @@ inline constexpr int32_t kLinhaInstanciaVendaTEF = 153;
 inline constexpr char kIntencaoConfirmarTEF = 'C';
 inline constexpr char kIntencaoDesfazerTEF = 'D';
 inline constexpr char kSemIntencaoTEF = '\0';
+// A row's new intent that takes the entry's away: the POS's newer word on the sale (another
+// card) replaces what it said before and the gateway refused, which is then never carried out.
+inline constexpr char kRetiraIntencaoTEF = '-';
 // Whether the POS was told of the approval: "N" from the moment the entry is written until the
 // payment's answer reached the POS, then "S". An entry without the line (written before it was
 // kept) reads as told, as those were always settled.
 inline constexpr int32_t kLinhaAvisoPDVTEF = 160;
+// Line 899-001 while a confirmation is inside the gateway's call: written (synced) before it,
+// "S" once it answered. Found after a crash, the confirmation may have gone through: the entry
+// is settled as confirmed (a cancel needs its cancellation transaction, never an undo).
+inline constexpr const char* kConfirmacaoEmCursoTEF = "E";
 inline constexpr char kNaoInformadaTEF = 'N';
 inline constexpr char kInformadaTEF = 'S';
+// Written before the POS is sent the approval, and left when the notification failed (refused,
+// no answer, the connection lost) and the POS did not read the sale's state: the POS may or may
+// not have heard of it. Such an entry is settled as one the POS was not told of (undone), and
+// its undoing is kept as a mark (see the undone entries below) that makes the sale's end fail
+// naming it, so a POS that heard of it learns the card was reversed.
+inline constexpr char kAvisoIncertoTEF = '?';
 
 enum class TEventoLiquidacaoTEF {
   Ativacao,         // a gateway starts (TEF_Ativar, a restart)
@@ -40,6 +54,7 @@ enum class TEventoLiquidacaoTEF {
   VendaCancelada,   // the POS cancels the sale: TEF_CancelarVenda
   Retomada,         // before the next operation: what the POS said and was refused is sent again
   ProximoCartao,    // the sale's next card starts on a gateway that settles the earlier ones first
+  NovoCartao,       // the POS pays another card in the sale: its newer word on the sale
 };
 
 // An entry with the sale's document belongs to it, and so does one without a document (written
@@ -81,151 +96,14 @@ struct TTransicaoLiquidacaoTEF {
   TReconhecimentoTEF Reconhecida = TReconhecimentoTEF::Nenhum;
 };
 
-// The rule. Every (event, intent, relation) has exactly one row; the POS's cancel is final,
-// only its own sale confirms an approval that has no word, and another sale's approval is
-// undone when a gateway starts.
-inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
-    // A gateway starts: what the POS said is carried out; the recorded sale's approvals the
-    // POS was told of wait for its end; one it was never told of is undone (the POS pays
-    // again), and so are another sale's approvals without a word.
-    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Informada},
-    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::Confirmar, TAvisoPDVTEF::NaoInformada},
-    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    // The POS ends the sale: its approvals are confirmed; one the POS cancelled stays undone
-    // (a cancelled sale's document can come back with a later sale, which never claims its
-    // cards); another sale's wait for theirs unless the POS has spoken of them.
-    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    // The POS cancels the sale: every approval of the sale is undone; another sale's keep
-    // their word, and one without a word is undone (no sale will claim it).
-    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    // Before the next operation: only what the POS said is sent again.
-    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter},
-    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente},
-    // The sale's next card starts where the gateway takes no new transaction before the earlier
-    // ones are settled: the sale's cards are confirmed, keeping no word of the POS (a sale then
-    // left without one is reversed whole); what the POS said of them, and other sales', waits.
-    {TEventoLiquidacaoTEF::ProximoCartao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::ProximoCartao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter},
-    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
-     TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter},
-    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter},
-    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter},
-    // A confirmation the gateway acknowledged is never sent again. The entry stays while its
-    // sale may still be cancelled (a restart between the confirmation and the POS's answer);
-    // the POS's cancel then needs a cancellation transaction, and so does another sale's card
-    // nobody spoke of (as its undo would be); the sale's end or the POS's moving on lets the
-    // entry go. What the POS cancelled is cancelled, whatever comes after. A gateway that
-    // cannot undo leaves a card nobody spoke of standing at its client.
-    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Encerrar,
-     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Encerrar,
-     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Encerrar,
-     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Encerrar,
-     TAcaoLiquidacaoTEF::Encerrar, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
-     TAcaoLiquidacaoTEF::CancelarNoCliente, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::ProximoCartao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::ProximoCartao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-    {TEventoLiquidacaoTEF::ProximoCartao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Manter,
-     TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
-};
+}  // namespace vx::payment::gateways
+
+// The rule (tools/gen/liquidacao_tef/regras.tsv): every event, intent, relation, telling and
+// acknowledgement has exactly one row; the code below and the gateways only carry it out.
+#include "payment/gateways/livro_tef_regras.h"
+
+namespace vx::payment::gateways {
+
 
 // pHaVenda: whether a sale is at hand. A gateway's start knows one only when a sale was
 // recorded with its document; with none, no sale will end an approval, and each is another's.
@@ -243,6 +121,10 @@ std::string NovaInstanciaVendaTEF();
 const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
                                                       TRelacaoVendaTEF pRelacao, bool pInformada = true,
                                                       bool pConfirmada = false);
+
+// The text the entry's intent line takes for a row's new intent (pNova) when it holds pAtual;
+// none when the line stays as it is.
+std::optional<std::string> TextoNovaIntencaoTEF(char pNova, char pAtual);
 
 // Whether an entry whose confirmation the gateway just acknowledged stays on disk: while its
 // sale may still be cancelled, and, pFimEmCurso, during the POS's end of the sale until the
@@ -262,6 +144,10 @@ struct TEntradaLivroTEF {
   TVendaLivroTEF Venda() const { return {Documento, Instancia}; }
   char Intencao = kSemIntencaoTEF;
   bool Informada = true;
+  // Told or not, nobody knows (the notification failed): settled as not told.
+  bool Incerta = false;
+  // The telling line as written ('\0' when the entry has none).
+  char Aviso = '\0';
   bool Confirmada = false;
   // Why the entry cannot be read (empty when it can): it is never settled as anything, it is
   // kept for an operator, and every answer of the POS that would count on it is -1.
@@ -296,7 +182,29 @@ std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEven
 
 // The POS was told of the approval whose entry is the file: its line says so (synced), also in
 // pConteudo when given (the copy in memory, which may be written back later).
-void AnotaAvisoPDVLivroTEF(const std::string& pArquivo, TZUZiTEFArquivo* pConteudo = nullptr);
+void AnotaAvisoPDVLivroTEF(const std::string& pArquivo, TZUZiTEFArquivo* pConteudo = nullptr,
+                           char pAviso = kInformadaTEF);
+// What the entry's telling line says: told ("S", or no line: entries written before it was
+// kept), not told ("N") or not known ("?", read as not told).
+bool InformadaAvisoTEF(const std::string& pLinha);
+
+// --- undone cards the POS may have heard of ---
+// An approval the service undid although the POS was, or may have been, told of it keeps a mark
+// beside the ledger ("<entry>.<unique>.desfeita", the entry's own lines) until the POS hears
+// of it: the sale's end fails naming it (then the mark goes), a cancel of the sale that
+// succeeds, or a later sale, lets it go. Marks are not entries: no gateway settles them.
+inline constexpr const char* kExtensaoDesfeitaTEF = ".desfeita";
+// Undone: the entry goes, or, told or maybe told, becomes a mark. Throws when it stays.
+inline constexpr int32_t kLinhaNSUDesfeitaTEF = 162;
+void EncerraDesfeitaLivroTEF(const std::string& pArquivo, const std::string& pNSU);
+// The marks of the sale (pDaVenda) or of the other sales, read as entries.
+std::vector<TEntradaLivroTEF> DesfeitasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda,
+                                                bool pDaVenda = true);
+// Removes those marks; the ones it could not remove are returned (with the reason).
+std::vector<std::string> RemoveDesfeitasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda,
+                                                 bool pDaVenda = true);
+// The sale's end: its undone marks named for the POS (empty when none), and removed.
+std::string RelataDesfeitasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda);
 
 // Writes the lines under a temporary name readable by the owner only, forces them to disk and
 // renames the file into place (syncing the folder), so a crash leaves the old file or the new

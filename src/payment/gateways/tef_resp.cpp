@@ -75,7 +75,9 @@ void TZUZiTEFResp::ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) {
   const TZUZiInformacao& info = pLinha.Informacao();
   switch (pLinha.Sequencia()) {
     case 1:
-      FCNFEnviado = platform::UpperAscii(info.AsString()) == "S";
+      // A confirmation that was inside the gateway's call when the service stopped counts as
+      // sent: it may have gone through.
+      FCNFEnviado = platform::UpperAscii(info.AsString()) == "S" || platform::UpperAscii(info.AsString()) == "E";
       break;
     case 100:
       Header = info.AsString();

@@ -71,13 +71,41 @@ char IntencaoTEF(const TZUZiTEFResp& pResp) {
 }
 
 bool InformadaTEF(const TZUZiTEFResp& pResp) {
-  return platform::Trim(const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) !=
-         std::string(1, kNaoInformadaTEF);
+  return InformadaAvisoTEF(
+      platform::Trim(const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()));
+}
+
+bool AvisoIncertoTEF(const TZUZiTEFResp& pResp) {
+  return platform::Trim(const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaAvisoPDVTEF).AsString()) ==
+         std::string(1, kAvisoIncertoTEF);
 }
 
 void GravaIntencaoTEF(TZUZiTEFDResp& pResp, char pIntencao) {
   pResp.Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, pIntencao));
   if (ExisteArquivoTEF(pResp.ArqBackup())) GravaArquivoSeguroTEF(pResp, pResp.ArqBackup());
+}
+
+void ConfirmaComMarcaTEF(TZUZiTEFDResp& pResp, const std::string& pArquivo, const std::function<void()>& pEnvia) {
+  const bool marca = !pResp.CNFEnviado() && ExisteArquivoTEF(pArquivo);
+  if (marca) {
+    pResp.Conteudo.GravaInformacao(899, 1, kConfirmacaoEmCursoTEF);
+    GravaArquivoSeguroTEF(pResp, pArquivo);
+  }
+  try {
+    pEnvia();
+  } catch (...) {
+    if (marca) {
+      pResp.Conteudo.GravaInformacao(899, 1, "");
+      try {
+        GravaArquivoSeguroTEF(pResp, pArquivo);
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+  if (!marca) return;
+  pResp.SetCNFEnviado(true);
+  GravaArquivoSeguroTEF(pResp, pArquivo);
 }
 
 void ApagaEVerifica(const std::string& pNomeArquivo) {
@@ -177,6 +205,20 @@ std::vector<std::string> TZUZiTEFDClass::ArquivosBackup() const {
   return arquivos;
 }
 
+std::string TZUZiTEFDClass::SemNomeLivreBackupTEF() const {
+  return "Não há nome livre para registrar a transação TEF: " + std::to_string(kNomesBackupTEF) +
+         " registros pendentes de " + Name + " em " + FTEFD.PathBackup();
+}
+
+bool TZUZiTEFDClass::HaNomeLivreBackupTEF() const {
+  for (int n = 1; n <= kNomesBackupTEF; ++n) {
+    char nome[16];
+    std::snprintf(nome, sizeof nome, "%03d", n);
+    if (!ExisteArquivoTEF(FTEFD.PathBackup() + "/ZUZi_" + Name + "_" + nome + ".tef")) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> TZUZiTEFDClass::ArquivosBackupIlegiveis() const {
   std::vector<std::string> arquivos;
   for (const auto& entrada : EntradasLivroTEF(FTEFD.PathBackup()))
@@ -257,12 +299,15 @@ std::string TZUZiTEFDClass::CopiarResposta() {
   // file; any other goes to a new one.
   const bool reusa = std::exchange(fpReusaBackup, false);
   std::string arquivo = reusa && ExisteArquivoTEF(resp.ArqBackup()) ? resp.ArqBackup() : "";
-  for (int n = 1; arquivo.empty() && n <= 999; ++n) {
+  for (int n = 1; arquivo.empty() && n <= kNomesBackupTEF; ++n) {
     char nome[16];
     std::snprintf(nome, sizeof nome, "%03d", n);
     const std::string candidato = pasta + "/ZUZi_" + Name + "_" + nome + ".tef";
-    if (!ExisteArquivoTEF(candidato) || n == 999) arquivo = candidato;
+    if (!ExisteArquivoTEF(candidato)) arquivo = candidato;
   }
+  // An entry is never written over another: with every name taken the answer has no entry
+  // (an approval is then undone at once).
+  if (arquivo.empty()) throw EZUZiTEFDErro(SemNomeLivreBackupTEF());
   // The sale's instance goes with its document (an answer written under one keeps it).
   if (DocumentoVendaTEF(resp).empty() && !FTEFD.DocumentoVenda.empty()) {
     resp.Conteudo.GravaInformacao(899, kLinhaDocumentoVendaTEF, FTEFD.DocumentoVenda);
@@ -451,6 +496,11 @@ void TZUZiTEFDClass::ImprimirRelatorio() {
     }
     FTEFD.BloquearMouseTeclado(false);
   };
+  // Settled before the receipts (the service's way): an approved cancellation is confirmed
+  // now, and a receipt that does not print never undoes it; the operator is told and can
+  // print it again.
+  const bool antes = FTEFD.ConfirmarAntesDosComprovantes;
+  if (antes) LiquidaRelatorio(true);
   FTEFD.BloquearMouseTeclado(true);
   bool impresso = false;
   try {
@@ -502,8 +552,16 @@ void TZUZiTEFDClass::ImprimirRelatorio() {
       }
     }
   } catch (...) {
-    LiquidaRelatorio(false);
+    if (!antes) LiquidaRelatorio(false);
+    FTEFD.BloquearMouseTeclado(false);
     throw;
+  }
+  if (antes) {
+    FTEFD.BloquearMouseTeclado(false);
+    if (!impresso)
+      FTEFD.DoExibeMsg(opmOK, "Transação TEF efetuada, mas o comprovante não foi impresso.\r\n"
+                              "Para reimpressão, favor solicitar o último cupom.");
+    return;
   }
   LiquidaRelatorio(impresso);
   if (!impresso) throw EZUZiTEFDECF("Impressão de Relatório Falhou");
@@ -645,12 +703,13 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
           break;
         }
         if (!ConfirmaPendente(arquivo)) break;
-        if (IntencaoTEF(*FResp) != regra.NovaIntencao) {
-          FResp->Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, regra.NovaIntencao));
+        if (const auto nova = TextoNovaIntencaoTEF(regra.NovaIntencao, IntencaoTEF(*FResp))) {
+          FResp->Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, *nova);
           GravaArquivoSeguroTEF(*FResp, arquivo);
         }
         auto copia = CopiaResp();
-        CNF();
+        // (CNF starts a request of its own, which empties the answer: the copy keeps the mark.)
+        ConfirmaComMarcaTEF(*copia, arquivo, [&] { CNF(); });
         confirmou = true;
         pendentes.Add(copia);
         if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
@@ -863,7 +922,11 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
           NCN();
           feito = true;
         }
-        ApagaEVerifica(arquivo);
+        // Undone: a card the POS heard of (or may have) leaves a mark for the sale's end.
+        if (arquivo == FArqResp)
+          ApagaEVerifica(arquivo);
+        else
+          EncerraDesfeitaLivroTEF(arquivo, platform::Trim(copia->NSU));
         if (feito) canceladas.Add(copia);
       } catch (const EZUZiTEFDCancelamentoNoCliente& e) {
         // Nothing here can undo it: it stands confirmed at the client, whose administrative
@@ -896,18 +959,40 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
 void TZUZiTEFDClass::ConfirmarTransacoesAnteriores() {
   GravaLog("ConfirmarTransacoesAnteriores");
   auto& pendentes = FTEFD.RespostasPendentes();
+  // A card the POS was not told of is not confirmed for the next card's sake: the rule undoes
+  // it (the POS pays again), and it leaves the sale's list.
+  std::vector<std::string> desfazer;
+  for (int i = pendentes.Count() - 1; i >= 0; --i) {
+    auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pendentes.Objects(i));
+    if (!resp || resp->TipoGP != FTEFD.GPAtual() || !TransacaoEPagamento(resp->Header) || resp->ArqBackup().empty())
+      continue;
+    if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::ProximoCartao, IntencaoTEF(*resp),
+                               RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()), !AvisoIncertoTEF(*resp),
+                               resp->CNFEnviado())
+            .Acao != TAcaoLiquidacaoTEF::Desfazer)
+      continue;
+    desfazer.push_back(resp->ArqBackup());
+    ApagaEVerifica(resp->ArqRespPendente);
+    pendentes.Delete(i);
+  }
+  if (!desfazer.empty()) {
+    DesfazArquivosBackup(desfazer);
+    if (!fpFalhaCancelamento.empty()) throw EZUZiTEFDErro(fpFalhaCancelamento);
+  }
   for (int i = 0; i < pendentes.Count(); ++i) {
     auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pendentes.Objects(i));
     if (!resp || resp->TipoGP != FTEFD.GPAtual() || !TransacaoEPagamento(resp->Header)) continue;
     if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::ProximoCartao, IntencaoTEF(*resp),
-                               RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()), InformadaTEF(*resp),
+                               RelacaoVendaTEF(VendaTEF(*resp), FTEFD.VendaLivro()), !AvisoIncertoTEF(*resp),
                                resp->CNFEnviado())
             .Acao != TAcaoLiquidacaoTEF::Confirmar)
       continue;
     // Confirmed because the next card starts, not by the POS's word: the entry keeps none, so
     // a sale left without one is reversed whole (this card cancelled, the others undone) and
     // never left half charged.
-    CNF(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->DadosAdicionais);
+    ConfirmaComMarcaTEF(*resp, resp->ArqBackup(), [&] {
+      CNF(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->DadosAdicionais);
+    });
     resp->SetCNFEnviado(true);
     if (!resp->ArqBackup().empty()) GravaArquivoSeguroTEF(*resp, resp->ArqBackup());
     ApagaEVerifica(resp->ArqRespPendente);

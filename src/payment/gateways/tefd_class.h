@@ -6,6 +6,7 @@
 // the steps and keeps the flows built on them. The base also keeps a backup file of every
 // answer awaiting confirmation and settles the ones an interrupted sale left behind.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ TVendaLivroTEF VendaTEF(const TZUZiTEFResp& pResp);
 char IntencaoTEF(const TZUZiTEFResp& pResp);
 // Whether the POS was told of the answer's approval (its ledger line; none reads as told).
 bool InformadaTEF(const TZUZiTEFResp& pResp);
+// Whether the approval's notification failed (or the service stopped inside it): of an
+// answer this run holds, the only way the POS may not know of it.
+bool AvisoIncertoTEF(const TZUZiTEFResp& pResp);
 // Records the intent in the answer and, when it has one, rewrites its backup first.
 void GravaIntencaoTEF(TZUZiTEFDResp& pResp, char pIntencao);
 // How long, in seconds, a client program's answer is awaited: 300, unless a test sets
@@ -168,6 +172,10 @@ class TZUZiTEFDClass {
   // This gateway's entries that cannot be read, left out of ArquivosBackup and kept for an
   // operator: whatever answer of the gateway turns up may be one of theirs.
   std::vector<std::string> ArquivosBackupIlegiveis() const;
+  // The entries' names run from 001 to 999; whether one is free, and the refusal when none is.
+  static constexpr int kNomesBackupTEF = 999;
+  bool HaNomeLivreBackupTEF() const;
+  std::string SemNomeLivreBackupTEF() const;
   // Those backups read back, each with its file; one that does not read is left out.
   std::vector<std::pair<std::string, std::shared_ptr<TZUZiTEFDResp>>> BackupsLidos() const;
 
@@ -272,6 +280,9 @@ class TZUZiTEFDNaoDisponivel : public TZUZiTEFDClass {
 // owner only, forces them to disk and renames the file into place, so a crash leaves the
 // old file or the new one, never half of it.
 void GravaArquivoSeguroTEF(const TZUZiTEFDResp& pResp, const std::string& pNomeArquivo);
+// Sends a backed-up answer's confirmation (pEnvia) with its outcome kept in its entry: "E"
+// before the call, "S" after it; a refusal (an exception) takes the mark away again.
+void ConfirmaComMarcaTEF(TZUZiTEFDResp& pResp, const std::string& pArquivo, const std::function<void()>& pEnvia);
 // Whether the named file exists (false for an empty name and for a folder).
 bool ExisteArquivoTEF(const std::string& pNome);
 // Deletes the file when the name is not empty; EZUZiTEFArquivo "Erro ao apagar o

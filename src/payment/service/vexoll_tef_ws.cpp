@@ -162,11 +162,18 @@ void TVexollTEFWS::IniciarOperacao(const std::string& pDocumento) {
     // The sale's next card keeps its instance; the first card of a sale (none open, or another
     // document's) starts a new one.
     std::string instancia = FVenda.Documento == pDocumento && !FVenda.InstanciaEncerrada ? FVenda.Instancia : "";
+    // An operation that names no document (another transaction's cancellation, an
+    // administrative function) happens inside the sale at hand: the sale stays that sale.
+    std::string documento = pDocumento;
+    if (documento.empty() && !FVenda.Documento.empty() && !FVenda.InstanciaEncerrada) {
+      documento = FVenda.Documento;
+      instancia = FVenda.Instancia;
+    }
     if (instancia.empty()) instancia = gateways::NovaInstanciaVendaTEF();
     FVenda.Clear();
     FVenda.NumOperacao = numero + 1;
     FVenda.DHInicio = platform::Now();
-    FVenda.Documento = pDocumento;
+    FVenda.Documento = documento;
     FVenda.Instancia = instancia;
   }
   FCanceladoPeloOperador = false;
@@ -194,28 +201,32 @@ void TVexollTEFWS::CancelarPendente() {
   SetStatusVenda(stsCancelada);
 }
 
-void TVexollTEFWS::Notificar(const std::string& pMensagem, const std::string& pRetorno) {
+bool TVexollTEFWS::Notificar(const std::string& pMensagem, const std::string& pRetorno) {
   std::string endereco;
   {
     std::lock_guard lock(FEstado);
     endereco = FConfiguracao.EnderecoRetorno;
   }
-  if (endereco.empty()) return;
+  if (endereco.empty()) return false;
   AdicionarLinhaLog("Iniciando Notificar");
   auto json = core::TJSONUtil::NewJSONObjet();
   core::TJSONUtil::Add(json.get(), "Mensagem", core::TJSONUtil::SetStr(pMensagem));
   core::TJSONUtil::Add(json.get(), "Retorno", core::TJSONUtil::SetStr(pRetorno));
   const std::string corpo = core::TJSONUtil::ToString(json.get());
+  int status = 0;
   try {
-    core::TCallbackPoster::Post(endereco, corpo, "application/json;charset=UTF-8");
+    status = core::TCallbackPoster::Post(endereco, corpo, "application/json;charset=UTF-8");
   } catch (const std::exception& e) {
     // The POS reads the outcome from the status and the sale's data as well: the operation
     // goes on.
     AdicionarLinhaLog("Notificar - Erro: " + std::string(e.what()));
-    return;
+    return false;
   }
   AdicionarLinhaLog("Mensagem:" + corpo);
   AdicionarLinhaLog("Endereço:" + endereco);
+  if (status >= 200 && status < 300) return true;
+  AdicionarLinhaLog("Notificar - Erro: o PDV respondeu " + std::to_string(status));
+  return false;
 }
 
 // --- operations ---
@@ -385,7 +396,45 @@ std::string TVexollTEFWS::TEF_GetUltimaMsgOperador() {
   return cUltimaMsgOperador;
 }
 
-TStatusVenda TVexollTEFWS::TEF_GetStatusVenda() { return GetStatusVenda(); }
+TStatusVenda TVexollTEFWS::TEF_GetStatusVenda() {
+  AvisoLidoPeloPDV();
+  return GetStatusVenda();
+}
+
+void TVexollTEFWS::AvisoLidoPeloPDV() {
+  {
+    std::lock_guard lock(FEstado);
+    if (FArqAvisoIncerto.empty()) return;
+    FAvisoLido = true;
+  }
+  // Written now when no operation holds the gateway's copy of the entry (so a crash after the
+  // POS read it keeps it told); otherwise by that operation, before it ends or as it starts.
+  if (const TOperacao operacao(*this); operacao.Obtida()) AplicaAvisoLido();
+}
+
+void TVexollTEFWS::AplicaAvisoLido() {
+  std::string arquivo;
+  {
+    std::lock_guard lock(FEstado);
+    if (!FAvisoLido) return;
+    arquivo = std::exchange(FArqAvisoIncerto, std::string());
+    FAvisoLido = false;
+  }
+  if (!gateways::ExisteArquivoTEF(arquivo)) return;
+  gateways::TZUZiTEFArquivo* copia = nullptr;
+  if (oZUZiTEF) {
+    auto& pendentes = oZUZiTEF->RespostasPendentes();
+    for (int i = 0; i < pendentes.Count(); ++i)
+      if (auto resp = std::dynamic_pointer_cast<gateways::TZUZiTEFDResp>(pendentes.Objects(i));
+          resp && resp->ArqBackup() == arquivo)
+        copia = &resp->Conteudo;
+  }
+  try {
+    gateways::AnotaAvisoPDVLivroTEF(arquivo, copia);
+  } catch (const std::exception& e) {
+    AdicionarLinhaLog("- Aviso ao PDV não anotado: " + std::string(e.what()));
+  }
+}
 
 int32_t TVexollTEFWS::TEF_GetCancelarVenda() {
   std::lock_guard lock(FEstado);
@@ -393,6 +442,7 @@ int32_t TVexollTEFWS::TEF_GetCancelarVenda() {
 }
 
 TVendaTEFRemoteOut TVexollTEFWS::TEF_GetDadosVenda() {
+  AvisoLidoPeloPDV();
   std::lock_guard lock(FEstado);
   return TVendaTEFRemoteOut(FVenda);
 }
@@ -419,12 +469,13 @@ int32_t TVexollTEFWS::TEF_CancelarVenda() {
   if (!operacao.Obtida()) return Ocupado();
   try {
     AdicionarLinhaLog("- TEF_CancelarVenda");
+    AplicaAvisoLido();
     // The POS's word goes into the ledger first, also when no gateway is started: the next
     // start carries it out.
     const auto documento = VendaAtualTEF();
     AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::VendaCancelada, documento);
-    // The POS's word is recorded: this sale instance is over, whatever its carrying out answers.
-    const std::shared_ptr<void> encerra(nullptr, [this, documento](void*) { EncerraInstanciaVenda(documento); });
+    // The sale instance is over only when the POS hears it cancelled: answered otherwise, the
+    // sale is still its sale (it may pay again, end or cancel it).
     ExigeComponente("TEF_CancelarVenda");
     if (oZUZiTEF->DocumentoVenda.empty()) {
       oZUZiTEF->DocumentoVenda = documento.Documento;
@@ -446,6 +497,12 @@ int32_t TVexollTEFWS::TEF_CancelarVenda() {
     if (const std::string falta = PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF::VendaCancelada, documento);
         !falta.empty())
       throw gateways::EZUZiTEFDErro("Transação TEF não desfeita: " + falta);
+    // Nothing of the sale stays charged: its undone cards have nothing left to report, nor
+    // have other sales' (the POS left them).
+    for (const bool daVenda : {true, false})
+      for (const auto& f : gateways::RemoveDesfeitasLivroTEF(PastaLivroTEF(), documento, daVenda))
+        AdicionarLinhaLog("- TEF_CancelarVenda - " + f);
+    EncerraInstanciaVenda(documento);
     return kRetornoOKTEF;
   } catch (const std::exception& e) {
     RegistraLogTEF("TEF_CancelarVenda - Erro: " + std::string(e.what()));
@@ -461,13 +518,20 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
   if (!operacao.Obtida()) return Ocupado();
   try {
     AdicionarLinhaLog("- TEF_FinalizarVenda");
+    AplicaAvisoLido();
     // The sale's own document settles its pending card transactions, also when the service
     // started again since its payment (the record is then the file's). The POS's word goes
     // into the ledger first, also when no gateway is started: the next start carries it out.
     const auto documento = VendaAtualTEF();
+    // Whether the ledger holds cards of the sale the POS was told of: when it does, the
+    // answer is theirs (also after a restart, when memory knows nothing of them).
+    bool daVenda = false;
+    for (const auto& e : gateways::EntradasLivroTEF(PastaLivroTEF()))
+      daVenda = daVenda || (e.Ilegivel.empty() && e.Aviso == gateways::kInformadaTEF &&
+                            gateways::RelacaoVendaTEF(e.Venda(), documento) == gateways::TRelacaoVendaTEF::DaVenda);
     AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento);
-    // The POS's word is recorded: this sale instance is over, whatever its carrying out answers.
-    const std::shared_ptr<void> encerra(nullptr, [this, documento](void*) { EncerraInstanciaVenda(documento); });
+    // The sale instance is over only when the POS hears it ended: answered otherwise, the sale
+    // is still its sale (it may pay again, end or cancel it).
     ExigeComponente("TEF_FinalizarVenda");
     DocumentoCliSiTef(documento.Documento);
     // Only this sale's approvals are confirmed: one left by another sale waits for its own.
@@ -476,9 +540,11 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
       oZUZiTEF->InstanciaVenda = documento.Instancia;
     }
     oZUZiTEF->SeparaRespostasOutraVenda();
+    // A card the POS was not told of is not the sale's to confirm: the ledger undoes it below.
+    oZUZiTEF->SeparaRespostasNaoInformadas();
     SetStatusVenda(stsFinalizada);
     const bool emMemoria = oZUZiTEF->RespostasPendentes().Count() > 0;
-    if (emMemoria) oZUZiTEF->ImprimirTransacoesPendentes();
+    if (emMemoria) oZUZiTEF->ImprimirTransacoesPendentes(true);
     // Approvals of the sale that only the ledger holds (an activation or a restart came
     // between its cards) are confirmed from their backups.
     if (!emMemoria || !PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento).empty()) {
@@ -490,11 +556,17 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
     if (const std::string falta = PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento);
         !falta.empty())
       throw gateways::EZUZiTEFDErro("Transação TEF não confirmada: " + falta);
+    // A card the POS heard of (or may have) that the service undid: the POS must charge it
+    // again, and hears which.
+    if (const std::string desfeitas = gateways::RelataDesfeitasLivroTEF(PastaLivroTEF(), documento);
+        !desfeitas.empty())
+      throw gateways::EZUZiTEFDErro(desfeitas);
     // The end is done: the sale's confirmed cards have nothing left to settle. (Until here a
     // POS that never hears this answer may still cancel them.)
     for (const auto& f : gateways::EncerraLivroTEF(PastaLivroTEF(), gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento))
       AdicionarLinhaLog("- TEF_FinalizarVenda - " + f);
-    if (emMemoria) return kRetornoOKTEF;
+    EncerraInstanciaVenda(documento);
+    if (emMemoria || daVenda) return kRetornoOKTEF;
     std::lock_guard lock(FEstado);
     return FVenda.Confirmada ? kRetornoOKTEF : kRetornoErroTEF;
   } catch (const std::exception& e) {
@@ -546,6 +618,7 @@ std::string TVexollTEFWS::PastaLivroTEF() const {
 
 void TVexollTEFWS::AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const gateways::TVendaLivroTEF& pVenda) {
   const auto falhas = gateways::AnotaEventoLivroTEF(PastaLivroTEF(), pEvento, pVenda);
+  if (oZUZiTEF) oZUZiTEF->SincronizaIntencoesPendentes();
   if (falhas.empty()) return;
   std::string texto;
   for (const auto& f : falhas) texto += "\r\n" + f;
@@ -652,12 +725,32 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
     Notificar("Finalizado", "NaoIniciado");
     return;
   }
+  AplicaAvisoLido();
+  {
+    // An earlier card whose notification failed stays not known: reading the state now is
+    // reading this payment's.
+    std::lock_guard lock(FEstado);
+    FArqAvisoIncerto.clear();
+    FAvisoLido = false;
+  }
   IniciarOperacao(pDocumento);
   DocumentoCliSiTef(pDocumento);
   oZUZiTEF->DocumentoVenda = pDocumento;
   {
     std::lock_guard lock(FEstado);
     oZUZiTEF->InstanciaVenda = FVenda.Instancia;
+  }
+  if (pIndice == "02" || pIndice == "03" || pIndice == "04" || pIndice == "05") {
+    // An approval whose entry could not be written would be undone at once: with every entry
+    // name taken the payment is refused before the gateway is asked.
+    if (!oZUZiTEF->GPAtualClass().HaNomeLivreBackupTEF())
+      throw gateways::EZUZiTEFDErro(oZUZiTEF->GPAtualClass().SemNomeLivreBackupTEF());
+    // Another card is the POS's newer word on its sale: what it said of the sale before and
+    // the gateway refused is never carried out now. Undone cards of other sales are no longer
+    // any sale's to report.
+    AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::NovoCartao, {pDocumento, oZUZiTEF->InstanciaVenda});
+    for (const auto& f : gateways::RemoveDesfeitasLivroTEF(PastaLivroTEF(), {pDocumento, oZUZiTEF->InstanciaVenda}, false))
+      AdicionarLinhaLog("- TEF_FazerPagamento - " + f);
   }
   // Approvals of sales the POS left without a word stay in the ledger for their own settling;
   // they are not this sale's cards, neither in its balance nor in its card limit.
@@ -711,20 +804,34 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
     FVenda.TipoPagamento = pIndice;
   }
   if (transacao) CopiaUltimaResposta(true);
+  // From here the POS may hear of the approval: a crash, or a notification that fails, leaves
+  // it not known (settled as not told, its undoing reported at the sale's end).
+  if (transacao) AnotaAvisoPDV(gateways::kAvisoIncertoTEF);
   FinalizaOperacao();
-  Notificar("Finalizado", "OK");
-  // Only now was the POS told of the approval: until here a restart undoes it (the POS pays
-  // again); from here it waits for the POS's word.
-  if (transacao) AnotaAvisoPDV();
+  const bool entregue = Notificar("Finalizado", "OK");
+  // Told: from here the approval waits for the POS's word. Not told, it waits for the POS to
+  // read the sale's state; until then the sale's end undoes it.
+  if (transacao && entregue) AnotaAvisoPDV(gateways::kInformadaTEF);
+  AplicaAvisoLido();
 }
 
-void TVexollTEFWS::AnotaAvisoPDV() {
+void TVexollTEFWS::AnotaAvisoPDV(char pAviso) {
   auto& pendentes = oZUZiTEF->RespostasPendentes();
   if (pendentes.Count() == 0) return;
   auto resp = std::dynamic_pointer_cast<gateways::TZUZiTEFDResp>(pendentes.Objects(pendentes.Count() - 1));
   if (!resp || !gateways::ExisteArquivoTEF(resp->ArqBackup())) return;
+  {
+    std::lock_guard lock(FEstado);
+    if (pAviso == gateways::kAvisoIncertoTEF) {
+      FArqAvisoIncerto = resp->ArqBackup();
+      FAvisoLido = false;
+    } else if (FArqAvisoIncerto == resp->ArqBackup()) {
+      FArqAvisoIncerto.clear();
+      FAvisoLido = false;
+    }
+  }
   try {
-    gateways::AnotaAvisoPDVLivroTEF(resp->ArqBackup(), &resp->Conteudo);
+    gateways::AnotaAvisoPDVLivroTEF(resp->ArqBackup(), &resp->Conteudo, pAviso);
   } catch (const std::exception& e) {
     AdicionarLinhaLog("- TEF_FazerPagamento - Aviso ao PDV não anotado: " + std::string(e.what()));
   }

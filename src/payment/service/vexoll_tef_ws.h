@@ -70,8 +70,9 @@ class TVexollTEFWS {
   TVendaTEFRemoteOut TEF_GetDadosVenda();
 
   // --- for the component's handlers ---
-  // Posts {"Mensagem","Retorno"} to the callback address; a failure is logged only.
-  void Notificar(const std::string& pMensagem, const std::string& pRetorno);
+  // Posts {"Mensagem","Retorno"} to the callback address; a failure is logged only. True when
+  // the POS took it (a 2xx answer).
+  bool Notificar(const std::string& pMensagem, const std::string& pRetorno);
   // Keeps both messages (absent ones empty) and notifies them with "Aberto".
   void MensagemTEF(const std::string* pOperador, const std::string* pCliente);
   // The receipt copy's highlight: its text with the seconds left, for three seconds, then
@@ -108,8 +109,14 @@ class TVexollTEFWS {
   void EncerraInstanciaVenda(const gateways::TVendaLivroTEF& pVenda);
   // The ledger's folder, whether or not a component exists.
   std::string PastaLivroTEF() const;
-  // The entry of the payment's approval notes that the POS was told of it.
-  void AnotaAvisoPDV();
+  // The entry of the payment's approval notes whether the POS was told of it (pAviso: told,
+  // or not known while the notification goes or after it failed).
+  void AnotaAvisoPDV(char pAviso);
+  // The POS read the sale's state after an approval whose notification failed: it knows of
+  // it. Noted at once, and written into the approval's entry by the next operation (which
+  // owns the gateway's copy of it).
+  void AvisoLidoPeloPDV();
+  void AplicaAvisoLido();
   // The POS's word on the sale written into every approval of the ledger before anything is
   // sent; an approval whose word could not be written fails the call.
   void AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const gateways::TVendaLivroTEF& pVenda);
@@ -150,6 +157,10 @@ class TVexollTEFWS {
   int32_t FTestePayGo = 0;
   TConfiguracoesTEF FConfiguracao;
   int32_t FCancelarVendaOK = 0;
+  // The entry of the last approval whose notification failed, until the POS reads the state
+  // (FAvisoLido) or another payment starts. Under FEstado.
+  std::string FArqAvisoIncerto;
+  bool FAvisoLido = false;
 };
 
 // Registers IVexollTEFWS with the SOAP registry.

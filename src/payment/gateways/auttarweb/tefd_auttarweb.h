@@ -72,6 +72,9 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
            const std::string& pDadosAdicionais = "") override;
   void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
            const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "") override;
+  // A confirmed card the ledger orders cancelled (the answer read from its entry): its own
+  // cancellation transaction, by its NSU, its own date and amount.
+  bool CNC() override;
   bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
            const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
 

@@ -30,7 +30,6 @@ std::string ParametroPGWeb(uint16_t pInfo, const std::string& pValor) { return s
 // The mark of the backup's line 899-001 while a confirmation is on its way to the library:
 // after a crash the transaction is confirmed again (the library takes a repeated confirmation),
 // never undone.
-constexpr const char* kConfirmacaoEmEnvioPGWeb = "E";
 
 // Results read as numbers: a text that is not one makes the answer untrustworthy.
 constexpr uint16_t kResultadosNumericosPGWeb[] = {
@@ -304,7 +303,7 @@ void TZUZiTEFDPayGoWeb::FinalizarPGWeb(uint32_t pStatus, const std::string& pRed
   const bool confirma = pStatus == PWCNF_CNF_AUTO || pStatus == PWCNF_CNF_MANU_AUT;
   const bool marca = confirma && pendente && !pendente->CNFEnviado() && ExisteArquivoTEF(pendente->ArqBackup());
   if (marca) {
-    pendente->Conteudo.GravaInformacao(899, 1, kConfirmacaoEmEnvioPGWeb);
+    pendente->Conteudo.GravaInformacao(899, 1, kConfirmacaoEmCursoTEF);
     GravaArquivoSeguroTEF(*pendente, pendente->ArqBackup());
   }
   try {
@@ -429,31 +428,44 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
         // A confirmation on its way when the service stopped was the POS's word, also in a
         // backup written before the word was kept beside it.
         char palavra = IntencaoTEF(resp);
-        if (palavra == kSemIntencaoTEF && resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb)
+        if (palavra == kSemIntencaoTEF && resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF)
           palavra = kIntencaoConfirmarTEF;
         const TEventoLiquidacaoTEF evento =
             tef.Ativando() ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada;
         const TRelacaoVendaTEF relacao = tef.Ativando() ? RelacaoAtivacaoTEF(VendaTEF(resp), tef.VendaLivro())
                                                         : RelacaoVendaTEF(VendaTEF(resp), tef.VendaLivro());
         const bool informada = InformadaTEF(resp);
-        const auto& regra = TransicaoLiquidacaoTEF(evento, palavra, relacao, informada, resp.CNFEnviado());
-        if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar) {
+        // A confirmation whose outcome is not known (the service died inside it) counts as
+        // done: the card needs a cancellation transaction, never an undo.
+        const bool emEnvio = resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF;
+        const auto& regra = TransicaoLiquidacaoTEF(evento, palavra, relacao, informada, resp.CNFEnviado() || emEnvio);
+        // A confirmation the POS asked for whose outcome is not known is sent again to learn it
+        // (the library answers a second one as settled), unless the rule undoes the card.
+        const bool reenvia = emEnvio && palavra == kIntencaoConfirmarTEF && resp.Confirmar &&
+                             regra.Acao != TAcaoLiquidacaoTEF::Desfazer;
+        if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar && !reenvia) {
           GravaLog(Name + " Pendente já confirmado, encerrado: NSU " + resp.NSU);
           // During the POS's end the entry goes once the end is done (it may never hear it).
           if (tef.Ativando()) ApagaEVerifica(arquivo);
           break;
         }
-        if (regra.Acao == TAcaoLiquidacaoTEF::Manter) {
+        if (regra.Acao == TAcaoLiquidacaoTEF::Manter && !reenvia) {
           GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(resp) + " mantido para a sua venda: " + arquivo);
           break;
         }
         const char intencao = regra.Acao == TAcaoLiquidacaoTEF::Desfazer ? kIntencaoDesfazerTEF : kIntencaoConfirmarTEF;
+        if (emEnvio && intencao == kIntencaoDesfazerTEF) {
+          // Possibly confirmed: settled as confirmed, then cancelled by its own transaction.
+          resp.SetCNFEnviado(true);
+          resp.Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, intencao));
+          GravaArquivoSeguroTEF(resp, arquivo);
+        }
         if (IntencaoTEF(resp) != intencao) {
           resp.Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, intencao));
           GravaArquivoSeguroTEF(resp, arquivo);
         }
         if (resp.Confirmar && intencao != kIntencaoDesfazerTEF &&
-            resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb) {
+            resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF) {
           // Its confirmation was on its way when the service stopped: it is sent again.
           GravaLog(Name + " Pendente com confirmação interrompida, confirmada novamente: NSU " + resp.NSU);
           auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
@@ -490,6 +502,11 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           const std::string nsu = platform::Trim(copia->NSU);
           (confirma ? nsusConfirmadas : nsusDesfeitas) += nsu.empty() ? "" : nsu + "\r\n";
           (confirma ? confirmadas : desfeitas).Add(copia);
+          if (!confirma) {
+            // Undone: a card the POS heard of (or may have) leaves a mark for the sale's end.
+            EncerraDesfeitaLivroTEF(arquivo, nsu);
+            break;
+          }
           // Confirmed now: the rule for a confirmed entry says whether it stays (its sale may
           // still be cancelled) or goes; it is never confirmed again.
           // (A confirmed administrative answer or cancellation has nothing left to settle.)
