@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/http/answers.h"
@@ -138,27 +137,15 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
     try {
       step();
     } catch (const std::bad_alloc&) {
-      RefuseForMemory();
-    } catch (const std::system_error& e) {
-      // A thread or a mapping that could not be made for want of room (a cap on the address
-      // space leaves none for a new thread's stack) is memory that ran short too: the POS is
-      // told so, not left with a closed connection.
-      if (e.code() == std::errc::resource_unavailable_try_again || e.code() == std::errc::not_enough_memory)
-        RefuseForMemory();
-      else
+      try {
+        OutOfMemory();
+      } catch (...) {
         Close();
+      }
     } catch (...) {
       Close();
     }
     ThreadBlock::Keep();
-  }
-
-  void RefuseForMemory() {
-    try {
-      OutOfMemory();
-    } catch (...) {
-      Close();
-    }
   }
 
   void ReadHead(bool first) {

@@ -14,8 +14,8 @@
 // - At most kThreads calls run at once (Turns); further ones wait in their order and are
 //   refused, as the service stops, when the stop's grace is nearly over (RefuseQueued).
 // - While the memory reserve is given back no call starts: it waits in reserveWaiting, up to
-//   kReserveWait (a second), for whoever holds the reserve again to wake it (ReserveHeld), and
-//   is answered 503 for memory after that, or at once during a stop.
+//   kReserveWait, for whoever holds the reserve again to wake it (ReserveHeld), and is answered
+//   503 after that, or at once during a stop.
 // The Sessions and Turns must outlive the loop; the loop's threads must have entered a Runner.
 #include <atomic>
 #include <condition_variable>

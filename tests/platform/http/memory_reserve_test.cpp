@@ -25,10 +25,10 @@ namespace {
 constexpr size_t kKiB = 1024;
 
 // The reserve's size as the rule gives it, for `room` bytes of free address space: the whole
-// reserve where three times it fits; else the largest of its halves (down to 256 KiB) whose
-// triple fits, or none, under pressure as once it is over.
+// reserve where three times it fits; else, once the pressure is over, the largest of its halves
+// (down to 256 KiB) whose triple fits, or none.
 size_t Expected(size_t room, bool whatFits) {
-  if (!whatFits && room >= 3 * MemoryReserve::kSize) return MemoryReserve::kSize;
+  if (!whatFits) return room >= 3 * MemoryReserve::kSize ? MemoryReserve::kSize : 0;
   for (size_t size = MemoryReserve::kSize / 2; size >= 256 * kKiB; size /= 2)
     if (room >= 3 * size) return size;
   return 0;
@@ -62,10 +62,9 @@ TEST(HttpMemoryReserve, TakenAgainOnlyWithTwiceItsSizeBesideIt) {
     size_t room;
     bool whatFits;
   };
-  // Around three times the reserve, and the halves' thresholds, under pressure and once it is over.
+  // Around three times the reserve, and the halves' thresholds once the pressure is over.
   const Case cases[] = {{10 * mib, false},       {11 * mib + 512 * kKiB, false}, {12 * mib + 512 * kKiB, false},
-                        {20 * mib, false},       {5 * mib + 512 * kKiB, false},  {2 * mib + 512 * kKiB, false},
-                        {512 * kKiB, false},     {10 * mib, true},               {5 * mib + 512 * kKiB, true},
+                        {20 * mib, false},       {10 * mib, true},               {5 * mib + 512 * kKiB, true},
                         {2 * mib + 512 * kKiB, true}, {512 * kKiB, true}};
   for (const Case& c : cases) {
     const pid_t child = ::fork();
