@@ -1157,6 +1157,14 @@ bool TZUZiTEFDClass::CNC() {
   return LerEProcessar();
 }
 
+bool TZUZiTEFDClass::CancelaPelaResposta() {
+  const TZUZiTEFDResp& r = *FResp;
+  const platform::TDateTime data = double(r.DataHoraTransacaoHost) > 0       ? r.DataHoraTransacaoHost
+                                   : double(r.DataHoraTransacaoComprovante) > 0 ? r.DataHoraTransacaoComprovante
+                                                                               : r.DataHoraTransacaoLocal;
+  return CNC(std::string(r.Rede), std::string(r.NSU), data, r.ValorTotal, std::string(r.CodigoAutorizacaoTransacao), "");
+}
+
 bool TZUZiTEFDClass::CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
                          double pValor, const std::string& pCodigoAutorizacaoTransacao,
                          const std::string& pDadosAdicionais) {

@@ -194,6 +194,10 @@ class TZUZiTEFDClass {
   // as a report (which confirms or undoes it) and handed to OnDepoisConfirmarTransacoes, the
   // pending answers emptied in any case.
   void ProcessaRespostaBiblioteca(bool pExibeTextoOperador = false);
+  // The cancellation transaction of the answer in Resp (a confirmed card read from its entry),
+  // by its own NSU, its own date (the host's, else the receipt's, else the local one) and
+  // amount, through the gateway's CNC with those identifiers.
+  bool CancelaPelaResposta();
   // Writes the approval's entry; one that cannot be written is undone at once and fails
   // the payment.
   void RegistraAprovacao();

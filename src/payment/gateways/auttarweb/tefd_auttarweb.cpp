@@ -680,13 +680,7 @@ bool TZUZiTEFDAuttarWeb::CRT(double pValor, const std::string& pIndiceFPG_ECF, c
   return ok && ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
 }
 
-bool TZUZiTEFDAuttarWeb::CNC() {
-  const TZUZiTEFDResp& r = Resp();
-  const platform::TDateTime data = double(r.DataHoraTransacaoHost) > 0       ? r.DataHoraTransacaoHost
-                                   : double(r.DataHoraTransacaoComprovante) > 0 ? r.DataHoraTransacaoComprovante
-                                                                               : r.DataHoraTransacaoLocal;
-  return CNC(std::string(r.Rede), std::string(r.NSU), data, r.ValorTotal, std::string(r.CodigoAutorizacaoTransacao), "");
-}
+bool TZUZiTEFDAuttarWeb::CNC() { return CancelaPelaResposta(); }
 
 bool TZUZiTEFDAuttarWeb::CNC(const std::string&, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
                              double pValor, const std::string&, const std::string& pDadosAdicionais) {

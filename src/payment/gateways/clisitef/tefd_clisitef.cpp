@@ -306,13 +306,7 @@ bool TZUZiTEFDCliSiTef::CHQ(double pValor, const std::string& pIndiceFPG_ECF, co
          ProcessaAprovada([&] { return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor); });
 }
 
-bool TZUZiTEFDCliSiTef::CNC() {
-  const TZUZiTEFDResp& r = Resp();
-  const platform::TDateTime data = double(r.DataHoraTransacaoHost) > 0       ? r.DataHoraTransacaoHost
-                                   : double(r.DataHoraTransacaoComprovante) > 0 ? r.DataHoraTransacaoComprovante
-                                                                               : r.DataHoraTransacaoLocal;
-  return CNC(std::string(r.Rede), std::string(r.NSU), data, r.ValorTotal, std::string(r.CodigoAutorizacaoTransacao), "");
-}
+bool TZUZiTEFDCliSiTef::CNC() { return CancelaPelaResposta(); }
 
 bool TZUZiTEFDCliSiTef::CNC(const std::string&, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
                             double pValor, const std::string&, const std::string&) {
