@@ -38,10 +38,9 @@ const std::string& MensagemBALInativo() {
 }
 
 // "#########0.000": three decimals, the program's separator, through the devices' one writer.
-std::string FormataPesoBAL(double pPeso) {
-  const TNumeroEscrito texto = EscreveNumero(platform::Decimal::DeDouble(pPeso), TCampoId::BalancaPeso);
-  // A weight is a scale's reading: finite and far below the money limit.
-  return texto.Aceito ? texto.Texto : core::FloatToStr(pPeso);
+// A reading the writer refuses (not finite) is no weight: its reason is all there is to log.
+TNumeroEscrito FormataPesoBAL(double pPeso) {
+  return EscreveNumero(platform::Decimal::DeDouble(pPeso), TCampoId::BalancaPeso);
 }
 
 // A reading of a call. The service's stop ends its waits (the pauses and the port's read); a
@@ -338,8 +337,9 @@ void TVexollBALWS::AoLerPeso(uint64_t pCorrida, double pPeso) {
   {
     std::lock_guard lock(fEstado);
     if (pCorrida != fCorrida || FNotificacaoIniciada) return;
-    Trace("Peso Lido:" + FormataPesoBAL(pPeso));
-    if (!(pPeso > 0 && pPeso > FPesoInicial && std::fabs(pPeso - FPesoInicial) > FFaixaVariacaoPeso)) return;
+    const TNumeroEscrito escrito = FormataPesoBAL(pPeso);
+    Trace("Peso Lido:" + (escrito.Aceito ? escrito.Texto : escrito.Motivo));
+    if (!escrito.Aceito || !(pPeso > 0 && pPeso > FPesoInicial && std::fabs(pPeso - FPesoInicial) > FFaixaVariacaoPeso)) return;
     if (core::RoundWithDec(2, pPeso) == core::RoundWithDec(2, FPesoLidoAnterior)) {
       ++FNumeroLeituras;
     } else {
@@ -350,7 +350,7 @@ void TVexollBALWS::AoLerPeso(uint64_t pCorrida, double pPeso) {
     FPesoEstavel = FNumeroLeituras >= FNumeroLeituraEstabilidadePeso;
     if (!FPesoEstavel) return;
     FPesoInicial = pPeso;
-    texto = FormataPesoBAL(pPeso);
+    texto = escrito.Texto;
   }
   Notificar(pCorrida, texto);
 }
