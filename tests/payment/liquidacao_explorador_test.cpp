@@ -726,6 +726,14 @@ class Execucao {
   // none); `pOutra`: the token of a cancellation's own answer.
   // `pNovaTransacao`: the step starts a new transaction in the sale (PayGo Web settles the
   // sale's earlier cards before it).
+  // The first of the step's other transactions (tokens joined by ',', in the order the
+  // service runs them) not yet known.
+  std::string ProximaOutra(const std::string& pOutras) {
+    std::stringstream ss(pOutras);
+    for (std::string t; std::getline(ss, t, ',');)
+      if (!t.empty() && !PorToken(t)) return t;
+    return "";
+  }
   void LeBanco(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra,
                bool pNovaTransacao = false) {
     FIniciou = false;
@@ -768,10 +776,10 @@ class Execucao {
           n.Venda = static_cast<int>(Vendas.size()) - 1;
           n.Passo = Passo;
           Aprovacoes.push_back(n);
-        } else if (!pOutra.empty() && !PorToken(pOutra)) {
+        } else if (const std::string outra = ProximaOutra(pOutra); !outra.empty()) {
           Aprovacao n;
-          n.Token = pOutra;
-          n.Chave = chave(pOutra, FOutraRespondida);
+          n.Token = outra;
+          n.Chave = chave(outra, FOutraRespondida);
           n.Venda = static_cast<int>(Vendas.size()) - 1;
           n.Outra = true;
           Aprovacoes.push_back(n);
@@ -1121,13 +1129,31 @@ class Execucao {
     // gateway does; the other fakes refuse the step's own.)
     FCncRecusada = e == Ev::CancelaSemRede || (FCncRecusada && G.Tipo == gateways::gpPayGoWeb);
     FOutraRespondida = !FCncRecusada && l != Liquidacao::Recusa;
-    Script(ScriptCancelamento(t, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l));
+    // A library gateway runs one cancellation transaction per card of the sale that may stand
+    // confirmed, each answered with a token of its own (a script left over is replaced by the
+    // next step's); TEF_DIAL's client program answers every CNC of the step alike.
+    std::string tokens = t, roteiro = ScriptCancelamento(t, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l);
+    if (!Dial) {
+      const int v = static_cast<int>(Vendas.size()) - 1;
+      bool primeiro = true;
+      for (const auto& a : Aprovacoes) {
+        if (a.Venda != v || a.Outra || a.Estado == NoBanco::Desfeita || a.Estado == NoBanco::Cancelada) continue;
+        if (primeiro) {
+          primeiro = false;
+          continue;
+        }
+        const std::string outro = NovoToken();
+        tokens += "," + outro;
+        roteiro += ScriptCancelamento(outro, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l);
+      }
+    }
+    Script(roteiro);
     const auto r = Vida->Soap("TEF_CancelarVenda");
     const std::string ret = Retorno(r);
     const std::string notas = Notas();
     const std::string erro = r && ret != "1" ? UltimoErro() : "";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + notas + erro);
-    LeBanco(l, "", t);
+    LeBanco(l, "", tokens);
     if (G.Tipo != gateways::gpPayGoWeb) FCncRecusada = false;
     const bool cancelado = ret == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
     // A network that takes cancellations leaves no card of the sale charged: a confirmed card
