@@ -99,25 +99,6 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   bool ImportaArquivoContaCorrente(const TArquivo* pArquivo);
   bool ImportaArquivoMedico(const TArquivo* pArquivo);
 
-  // The id for a new address of the participant: past its highest, 101 for its first.
-  int64_t RetornaMaiorEndereco(int32_t pIDParticipante);
-  // The city of that upper-cased name in that state; 0 when none (or a member is empty).
-  int64_t RetornaIDCidadePeloNome(const core::TJSONValue* pJSON, const std::string& pEndCidade,
-                                  const std::string& pEndUF);
-  int64_t RetornaCodigoIBGE(int32_t pCidID);
-  // The document stored for the address of the key in pEndChave; empty when none.
-  std::string RetornaDocumentoEndereco(const core::TJSONValue* pJSON, const std::string& pEndChave,
-                                       int32_t pIDParticipante);
-  // Gives the address a terminal created (origin and local id) the back office's key.
-  bool AtualizaEnderecoLocal(const std::string& pEndChave, int32_t pParID, int32_t pIdInclusao,
-                             const std::string& pLocalInclusao);
-  // Answers the pending request of the row's document; false when the statement failed.
-  // pRespondida tells whether a request was pending.
-  bool AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespondida = nullptr);
-  void AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJSON);
-  // The carriers' and agents' search texts from their participants, for rows changed in this run.
-  void UpdateTransportadora();
-  void UpdateIndicador();
 
 
   // A child table step that another importer provides, with the four arguments of
@@ -162,7 +143,6 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
                                 const std::function<void()>& pDepois = nullptr);
   // Rows of the participant's roles: written only when the participant is loaded.
   bool ImportaArquivoPapel(const char* pMetodo, const TArquivo* pArquivo);
-  void CopiaBuscaParticipante(const char* pOperacao, const std::string& pTabela);
 };
 
 

@@ -57,6 +57,20 @@ struct TComandosPlano {
   std::string_view TabelaPlano, TabelaParcela;
 };
 
+struct TNomesEnderecoArquivo;
+
+// A participant's side tables in one schema. A credit answer (:valor, :validade, :codigo,
+// :documento, from the row's members named here) meets its document's request pending since
+// :corte, and the participant's limit and its validity follow it. The search texts of the
+// carriers' and agents' rows changed since :inicio, copied from their participants. The
+// addresses' members and statements.
+struct TComandosParticipante {
+  std::string_view RespondeCredito, LimiteCredito;
+  std::string_view MembroValorCredito, MembroValidadeCredito, MembroCodigoCredito, MembroDocumentoCredito;
+  std::string_view BuscaTransportadora, BuscaIndicador;
+  const TNomesEnderecoArquivo* Enderecos;
+};
+
 struct TConvencoesCarga {
   // The query's "Origem".
   std::string_view Origem;
@@ -95,6 +109,7 @@ struct TConvencoesCarga {
   // The windows held back by tables that could not finish: read (table code, start), one
   // removed (:tabela) and one written (:tabela, :inicio, :motivo).
   std::string_view LePendencias, ApagaPendencia, InserePendencia;
+  TComandosParticipante Participante;
 };
 
 // The newer schema (upper camel case names such as CargaStatusTabela).

@@ -72,7 +72,16 @@ const TNomesEnderecoArquivo kEnderecosNovoPOS{
     "CROSS JOIN LATERAL (SELECT min(EnderecoId) AS id, count(*) AS n FROM Endereco "
     "  WHERE ParticipanteId = k.participante AND EnderecoChave = k.chave) x WHERE x.n > 0",
     "SELECT k.id, (SELECT max(EnderecoId) FROM Endereco WHERE ParticipanteId = k.id) "
-    "FROM unnest(string_to_array(:ids, chr(31))::bigint[]) AS k(id)"};
+    "FROM unnest(string_to_array(:ids, chr(31))::bigint[]) AS k(id)",
+    "SELECT MAX(EnderecoId) AS id FROM Endereco WHERE ParticipanteId = :par_id",
+    "SELECT cid.CidadeId AS cid_id FROM Cidade cid "
+    "LEFT JOIN UnidadeFederativa und ON und.UnidadeFederativaId = cid.CidadeUnidadeFederativaId "
+    "WHERE und.UnidadeFederativaSigla = :uf AND upper(cid.CidadeNome) = :nome",
+    "SELECT CidadeCodigoIBGE FROM Cidade WHERE CidadeId = :cid_id",
+    "SELECT EnderecoDocumento FROM Endereco WHERE ParticipanteId = :par_id AND EnderecoChave = :chave",
+    "UPDATE Endereco SET EnderecoChave = :chave WHERE EnderecoInclusaoId = :inclusao "
+    "AND EnderecoInclusaoLocal = :local AND ParticipanteId = :par_id",
+    "EnderecoDocumento"};
 
 const TNomesEnderecoArquivo kEnderecosLegado{
     "Par_Chave", "End_CidChave", "End_Cidade", "End_UF", "End_Chave", "End_LocalInclusao", "End_IdInclusao",
@@ -91,7 +100,15 @@ const TNomesEnderecoArquivo kEnderecosLegado{
     "CROSS JOIN LATERAL (SELECT min(end_id) AS id, count(*) AS n FROM endereco "
     "  WHERE par_id = k.participante AND end_chave = k.chave) x WHERE x.n > 0",
     "SELECT k.id, (SELECT max(end_id) FROM endereco WHERE par_id = k.id) "
-    "FROM unnest(string_to_array(:ids, chr(31))::bigint[]) AS k(id)"};
+    "FROM unnest(string_to_array(:ids, chr(31))::bigint[]) AS k(id)",
+    "SELECT MAX(end_id) AS id FROM endereco WHERE par_id = :par_id",
+    "SELECT cid.cid_id FROM cidade cid LEFT JOIN unidadefederativa und ON und.uf_id = cid.cid_ufid "
+    "WHERE und.uf_sigla = :uf AND upper(cid.cid_nome) = :nome",
+    "SELECT cid_codigoibge FROM cidade WHERE cid_id = :cid_id",
+    "SELECT End_Documento FROM endereco WHERE par_id = :par_id AND end_chave = :chave",
+    "UPDATE endereco SET end_chave = :chave WHERE end_idinclusao = :inclusao "
+    "AND end_localinclusao = :local AND par_id = :par_id",
+    "End_Documento"};
 
 TIdsArquivoEndereco::TIdsArquivoEndereco(const TNomesEnderecoArquivo& pNomes,
                                          std::function<std::string(const std::string&)> pMaiusculas)
@@ -242,6 +259,32 @@ int64_t TIdsArquivoEndereco::PrimeiroNovo(int64_t pParticipante, const std::func
   const auto achado = FEnderecosLidos ? FMaiores.find(pParticipante) : FMaiores.end();
   if (achado == FMaiores.end()) return pConsulta();
   return achado->second > 0 ? achado->second + 1 : 101;
+}
+
+TNumeracaoEnderecosArquivo::TNumeracaoEnderecosArquivo(const TNomesEnderecoArquivo& pNomes)
+    : FLidos(pNomes, [](const std::string& pNome) { return core::UpperCase(pNome); }) {}
+
+void TNumeracaoEnderecosArquivo::Le(core::TConexaoVexollPOSBancoDAO& pDB,
+                                    const std::vector<core::TJSONValue*>& pLinhas) {
+  FLidos.Le(
+      pDB, pLinhas, [&](int64_t p, const std::string& c) { return FIdsDoArquivo.count({p, c}) > 0; },
+      [&](int64_t p) { return FProximoId.count(p) > 0; });
+}
+
+int64_t TNumeracaoEnderecosArquivo::Id(int64_t pParticipante, const std::string& pChave,
+                                       const std::function<int64_t()>& pEndereco,
+                                       const std::function<int64_t()>& pMaior) {
+  const auto doArquivo = FIdsDoArquivo.find({pParticipante, pChave});
+  if (doArquivo != FIdsDoArquivo.end()) return doArquivo->second;
+  int64_t id = FLidos.Endereco(pParticipante, pChave, pEndereco);
+  if (id == 0) {
+    auto proximo = FProximoId.find(pParticipante);
+    if (proximo == FProximoId.end())
+      proximo = FProximoId.emplace(pParticipante, FLidos.PrimeiroNovo(pParticipante, pMaior)).first;
+    id = proximo->second++;
+  }
+  FIdsDoArquivo.emplace(std::make_pair(pParticipante, pChave), id);
+  return id;
 }
 
 }  // namespace vx::dataload

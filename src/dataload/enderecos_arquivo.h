@@ -33,6 +33,13 @@ struct TNomesEnderecoArquivo {
   std::string_view MembroParticipante, MembroCidade, MembroNomeCidade, MembroUF, MembroChave, MembroLocal,
       MembroInclusao;
   std::string_view Participantes, Cidades, CidadesPeloNome, CodigosIBGE, Enderecos, Maiores;
+  // A row's own look-ups, when the file's reading did not hold its answer: the participant's
+  // highest address id (:par_id); the city of an upper-cased name (:nome) in a state (:uf);
+  // a city's IBGE code (:cid_id); the document stored for an address (:par_id, :chave).
+  // The address a terminal made (:par_id, :inclusao, :local) given the back office's key
+  // (:chave). The row member of the address's document.
+  std::string_view Maior, CidadePeloNome, CodigoIBGE, Documento, ChaveLocal;
+  std::string_view MembroDocumento;
 };
 extern const TNomesEnderecoArquivo kEnderecosNovoPOS;
 extern const TNomesEnderecoArquivo kEnderecosLegado;
@@ -86,6 +93,26 @@ class TIdsArquivoEndereco {
   std::unordered_map<int64_t, int64_t> FCodigosIBGE;
   // Of the answer: Referencia's ids by "<member>\x1f<key>".
   std::unordered_map<std::string, int64_t> FReferencias;
+};
+
+// The ids of an answer's addresses: an address of a participant and key keeps the id the
+// answer gave it first; else the stored one; else the participant's next new id, past its
+// highest or past the one the answer's previous new address took.
+class TNumeracaoEnderecosArquivo {
+ public:
+  explicit TNumeracaoEnderecosArquivo(const TNomesEnderecoArquivo& pNomes);
+  TIdsArquivoEndereco& Lidos() { return FLidos; }
+  // A file's ids read before its rows are prepared; the keys the answer numbered already are
+  // left out (the file before, which wrote them, may still be written meanwhile).
+  void Le(core::TConexaoVexollPOSBancoDAO& pDB, const std::vector<core::TJSONValue*>& pLinhas);
+  // pEndereco: the row's look-up of the stored address; pMaior: of the participant's first new id.
+  int64_t Id(int64_t pParticipante, const std::string& pChave, const std::function<int64_t()>& pEndereco,
+             const std::function<int64_t()>& pMaior);
+
+ private:
+  TIdsArquivoEndereco FLidos;
+  std::map<int64_t, int64_t> FProximoId;
+  std::map<std::pair<int64_t, std::string>, int64_t> FIdsDoArquivo;
 };
 
 }  // namespace vx::dataload

@@ -15,6 +15,7 @@
 #include "core/functions.h"
 #include "core/system_helpers.h"
 #include "core/vexoll_exception.h"
+#include "dataload/enderecos_arquivo.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga.h"
 #include "dataload/servico_carga_comum.h"
@@ -225,6 +226,22 @@ const TConvencoesCarga kConvencoesCargaNovoPOS{
     "DELETE FROM CargaPendente WHERE CargaPendenteTabela = :tabela",
     "INSERT INTO CargaPendente (CargaPendenteTabela, CargaPendenteInicio, CargaPendenteMotivo) "
     "VALUES (:tabela, :inicio, :motivo)",
+    {
+        "update Credito set CreditoValorConcedido = :valor, CreditoValidade = :validade, CreditoCodigo = :codigo, "
+        "CreditoRespostaDataHora = CURRENT_TIMESTAMP "
+        "where CreditoDocumento = :documento and CreditoRespostaDataHora <= :corte",
+        "update Participante set ParticipanteLimiteCredito = :valor, ParticipanteValidadeLimiteCredito = :validade "
+        "where ParticipanteDocumento = :documento",
+        "CreditoValorConcedido",
+        "CreditoValidade",
+        "CreditoCodigo",
+        "CreditoDocumento",
+        "update Transportadora set TransportadoraBusca = (select ParticipanteBusca from Participante where "
+        "ParticipanteId = TransportadoraParticipanteId limit 1) where TransportadoraAlteracaoDataHora > :inicio",
+        "update Indicador set IndicadorBusca = (select ParticipanteBusca from Participante where "
+        "ParticipanteId = IndicadorParticipanteId limit 1) where IndicadorAlteracaoDataHora > :inicio",
+        &kEnderecosNovoPOS,
+    },
 };
 
 std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& pMembro) {

@@ -40,6 +40,7 @@ class TArquivo;
 class TRespostaArquivoCarga;
 class TSituacaoImportacaoItem;
 class TRetornoTituloBancarioNossoNumero;
+class TNumeracaoEnderecosArquivo;
 
 // Answer of the id-and-name lookup.
 struct TDados {
@@ -279,6 +280,38 @@ class TServicoCargaClass : public core::TVexollObject {
                      int64_t pIDDefault, const std::string& pCampoChave, const std::string& pCampoNomeRetorno,
                      const std::string& pCampoIDRetorno, const std::string& pTabela);
   int64_t RetornaIDEndereco(const core::TJSONValue* pJSON, const std::string& pEndChave, int64_t pIDParticipante);
+
+  // ---- a participant's addresses, credit answers and roles (the schema's statements)
+
+  // The id for a new address of the participant: past its highest, 101 for its first.
+  int64_t RetornaMaiorEndereco(int64_t pIDParticipante);
+  // The city of that upper-cased name in that state; 0 when none (or a member is empty).
+  int64_t RetornaIDCidadePeloNome(const core::TJSONValue* pJSON, const std::string& pEndCidade,
+                                  const std::string& pEndUF);
+  int64_t RetornaCodigoIBGE(int64_t pCidID);
+  // The document stored for the address of the key in pEndChave; empty when none.
+  std::string RetornaDocumentoEndereco(const core::TJSONValue* pJSON, const std::string& pEndChave,
+                                       int64_t pIDParticipante);
+  // Gives the address a terminal created (origin and local id) the back office's key.
+  bool AtualizaEnderecoLocal(const std::string& pEndChave, int64_t pParID, int64_t pIdInclusao,
+                             const std::string& pLocalInclusao);
+  struct TIdsEnderecoCarga {
+    int64_t Id, Cidade, CodigoIBGE;
+  };
+  // An address row of participant pParticipante and key pChave: its id (pNumeracao's), its
+  // city (pCidade, the one its key found; else by name and state; else 1) and the city's IBGE
+  // code; in a laboratory base the laboratory's own document is not overwritten.
+  TIdsEnderecoCarga IdsEnderecoCarga(TNumeracaoEnderecosArquivo& pNumeracao, core::TJSONValue& pLinha,
+                                     int64_t pParticipante, const std::string& pChave, int64_t pCidade,
+                                     bool pLaboratorio);
+  // Answers the pending request of the row's document; false when the statement failed.
+  // pRespondida tells whether a request was pending. pNoArquivo: inside the transaction the
+  // caller holds for the answer's file, behind a savepoint; else in a transaction of its own.
+  bool AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespondida, bool pNoArquivo);
+  void AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJSON, bool pNoArquivo);
+  // The carriers' and agents' search texts from their participants, for rows changed in this run.
+  void UpdateTransportadora();
+  void UpdateIndicador();
   std::string RetornarLista(const core::TJSONValue* pJSON, const std::string& pNome, const std::string& pAtivo);
   std::string LeFormulaSQL(const std::string& pChave);
   std::string RetornaNomeDaEmpresa();
@@ -471,6 +504,11 @@ class TServicoCargaClass : public core::TVexollObject {
   // the end. pReimporta, the re-import of failed rows, follows a run that did not fail.
   void ExecutaCarga(const char* pServico, const std::function<void()>& pPrepara, const std::function<void()>& pCarga,
                     const std::function<void()>& pReimporta);
+  // A participant side table's statements: with pNoArquivo inside the transaction the caller
+  // holds for the answer's file, behind a savepoint; else in a transaction of their own.
+  void ExecutaParticipanteCarga(bool pNoArquivo, const std::function<void()>& pAcao);
+  // A role's search texts (pComando), recorded under pOperacao when they fail.
+  void CopiaBuscaPapelCarga(const char* pOperacao, std::string_view pComando);
   // Runs pAcao in a transaction of pDB: committed when it returns, rolled back when it raises
   // (the failure goes on to the caller).
   void ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,

@@ -410,19 +410,11 @@ bool TServicoCarga::ImportaParticipanteCCC(const std::string& pTabela, const TAr
 bool TServicoCarga::ImportaEndereco(const std::string& pTabela, const TArquivo* pArquivo) {
   const TMapaLegado& mapa = MapaLegado("ImportaEndereco");
   const bool laboratorio = core::TInicializadorWSLocal::GetDadosAmbiente()->BaseForcadaLaboratorio();
-  // Each new address of a participant takes the id after the one the file's previous new
-  // address took, and a key seen before in the file keeps its id.
-  std::map<int64_t, int64_t> proximoId;
-  std::map<std::pair<int64_t, std::string>, int64_t> idsDoArquivo;
-  TIdsArquivoEndereco lidos(kEnderecosLegado, [](const std::string& pNome) { return core::UpperCase(pNome); });
-  // The file before may still be written meanwhile: the look-ups leave out its keys, which
-  // idsDoArquivo and proximoId hold.
+  TNumeracaoEnderecosArquivo numeracao(kEnderecosLegado);
+  TIdsArquivoEndereco& lidos = numeracao.Lidos();
   std::optional<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>> lateral;
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    lidos.Le(
-        ConexaoAoLadoDoBloco(lateral), pLinhas,
-        [&](int64_t p, const std::string& c) { return idsDoArquivo.count({p, c}) > 0; },
-        [&](int64_t p) { return proximoId.count(p) > 0; });
+    numeracao.Le(ConexaoAoLadoDoBloco(lateral), pLinhas);
   };
   return ImportaArquivoJSON(
       "ImportaEndereco", pTabela, pArquivo, std::string(mapa.Alias), std::string(mapa.ChaveFalha),
@@ -449,31 +441,11 @@ bool TServicoCarga::ImportaEndereco(const std::string& pTabela, const TArquivo* 
           TrataInconsistencia(&pLinha, pTabela, "End_Chave", 'R', "Participante não encontrado [" + chave + "]");
           return false;
         }
-        int64_t id = 0;
-        const auto doArquivo = idsDoArquivo.find({participante, chave});
-        if (doArquivo != idsDoArquivo.end()) {
-          id = doArquivo->second;
-        } else {
-          id = lidos.Endereco(participante, chave, [&] { return RetornaIDEndereco(&pLinha, "End_Chave", participante); });
-          if (id == 0) {
-            auto proximo = proximoId.find(participante);
-            if (proximo == proximoId.end())
-              proximo =
-                  proximoId
-                      .emplace(participante, lidos.PrimeiroNovo(participante, [&] { return RetornaMaiorEndereco(participante); }))
-                      .first;
-            id = proximo->second++;
-          }
-          idsDoArquivo.emplace(std::make_pair(participante, chave), id);
-        }
-        int64_t& cidade = achados["end_cidid"];
-        if (cidade == 0)
-          cidade = lidos.CidadePeloNome(pLinha, [&] { return RetornaIDCidadePeloNome(&pLinha, "End_Cidade", "End_UF"); });
-        if (cidade == 0) cidade = 1;
-        achados["end_codigoibge"] = lidos.CodigoIBGE(cidade, [&] { return RetornaCodigoIBGE(cidade); });
-        achados["end_id"] = id;
-        if (laboratorio && RetornaDocumentoEndereco(&pLinha, "End_Chave", participante) == "40718293000155")
-          SubstituiMembroCarga(pLinha, "End_Documento", TJSONUtil::SetStr("40718293000155"));
+        const TIdsEnderecoCarga ids =
+            IdsEnderecoCarga(numeracao, pLinha, participante, chave, achados["end_cidid"], laboratorio);
+        achados["end_id"] = ids.Id;
+        achados["end_cidid"] = ids.Cidade;
+        achados["end_codigoibge"] = ids.CodigoIBGE;
         for (const char* membro : {"end_id", "end_cidid", "end_paiid", "par_id", "end_tipoid", "end_codigoibge"})
           SubstituiMembroCarga(pLinha, membro, TJSONUtil::SetInt(static_cast<int32_t>(achados[membro])));
         return true;
@@ -489,8 +461,8 @@ bool TServicoCarga::ImportaCredito(const std::string& pTabela, const TArquivo* p
                                 for (auto& linha : pLinhas.GetArray()) {
                                   if (!TJSONUtil::IsObject(&linha)) continue;
                                   bool respondida = false;
-                                  ultima = AtualizaCredito(&linha, &respondida);
-                                  if (ultima && respondida) AtualizaLimiteCreditoParticipante(&linha);
+                                  ultima = AtualizaCredito(&linha, &respondida, false);
+                                  if (ultima && respondida) AtualizaLimiteCreditoParticipante(&linha, false);
                                   pConta(ultima);
                                 }
                                 return ultima;
@@ -641,162 +613,6 @@ void TServicoCarga::UpdateParticipante() {
   } catch (const std::exception& e) {
     if (FDB->InTransaction()) FDB->Rollback();
     FalhaOperacao("UpdateParticipante", e);
-  }
-}
-
-namespace {
-
-// The search text of the rows of a role changed since pInicio, copied from their participants.
-void CopiaBuscaLegado(core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pTabela, const std::string& pPrefixo,
-                      const std::string& pAlteracao, platform::TDateTime pInicio) {
-  pDB.StartTransaction();
-  auto q = pDB.NewQuery();
-  q->SQL().SetText("update " + pTabela + " set " + pPrefixo + "_busca = (select par_busca from participante where " +
-                   "par_id = " + pPrefixo + "_parid limit 1) where " + pAlteracao + " > :inicio");
-  q->Params().ParamByName("inicio").SetAsDateTime(pInicio);
-  q->ExecSQL();
-  pDB.Commit();
-}
-
-}  // namespace
-
-void TServicoCarga::UpdateTransportadora() {
-  try {
-    CopiaBuscaLegado(*FDB, "transportadora", "tra", "tra_alteradaem", GetDataParaInicioDaCarga());
-  } catch (const std::exception& e) {
-    if (FDB->InTransaction()) FDB->Rollback();
-    FalhaOperacao("UpdateTransportadora", e);
-  }
-}
-
-void TServicoCarga::UpdateIndicador() {
-  try {
-    CopiaBuscaLegado(*FDB, "indicador", "ind", "ind_alteradoem", GetDataParaInicioDaCarga());
-  } catch (const std::exception& e) {
-    if (FDB->InTransaction()) FDB->Rollback();
-    FalhaOperacao("UpdateIndicador", e);
-  }
-}
-
-bool TServicoCarga::AtualizaEnderecoLocal(const std::string& pEndChave, int64_t pParID, int64_t pIdInclusao,
-                                          const std::string& pLocalInclusao) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "UPDATE endereco SET \n       end_chave = :end_chave \n WHERE end_idinclusao = :end_idinclusao \n AND "
-          "end_localinclusao = :end_localinclusao \n AND par_id = :par_id ");
-      q->Params().ParamByName("end_chave").SetAsString(pEndChave);
-      q->Params().ParamByName("end_idinclusao").SetAsLargeInt(pIdInclusao);
-      q->Params().ParamByName("end_localinclusao").SetAsString(pLocalInclusao);
-      q->Params().ParamByName("par_id").SetAsLargeInt(pParID);
-      q->ExecSQL();
-    });
-    return true;
-  } catch (const std::exception& e) {
-    FalhaOperacao("AtualizaEnderecoLocal", e);
-    return false;
-  }
-}
-
-int64_t TServicoCarga::RetornaMaiorEndereco(int64_t pIDParticipante) {
-  try {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("SELECT MAX(end_id) AS id FROM endereco WHERE par_id = :par_id");
-    q->Params().ParamByName("par_id").SetAsLargeInt(pIDParticipante);
-    q->Open();
-    if (!q->Eof() && !q->Fields(0).IsNull() && q->Fields(0).AsLargeInt() > 0) return q->Fields(0).AsLargeInt() + 1;
-  } catch (const std::exception& e) {
-    FalhaOperacao("RetornaMaiorEndereco", e);
-  }
-  return 101;
-}
-
-int64_t TServicoCarga::RetornaIDCidadePeloNome(const core::TJSONValue* pJSON, const std::string& pEndCidade,
-                                               const std::string& pEndUF) {
-  try {
-    const std::string nome = core::UpperCase(MembroTextoCarga(pJSON, pEndCidade));
-    const std::string uf = MembroTextoCarga(pJSON, pEndUF);
-    if (nome.empty() || uf.empty()) return 0;
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "SELECT cid.cid_id FROM cidade cid LEFT JOIN unidadefederativa und ON und.uf_id = cid.cid_ufid "
-        "WHERE und.uf_sigla = :uf AND upper(cid.cid_nome) = :nome");
-    q->Params().ParamByName("uf").SetAsString(uf);
-    q->Params().ParamByName("nome").SetAsString(nome);
-    q->Open();
-    return q->Eof() ? 0 : q->Fields(0).AsLargeInt();
-  } catch (const std::exception& e) {
-    FalhaOperacao("RetornaIDCidadePeloNome", e);
-    return 0;
-  }
-}
-
-int64_t TServicoCarga::RetornaCodigoIBGE(int64_t pCidID) {
-  try {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("SELECT cid_codigoibge FROM cidade WHERE cid_id = :cid_id");
-    q->Params().ParamByName("cid_id").SetAsLargeInt(pCidID);
-    q->Open();
-    return q->Eof() || q->Fields(0).IsNull() ? 0 : InteiroTextoLegado(q->Fields(0).AsString());
-  } catch (const std::exception& e) {
-    FalhaOperacao("RetornaCodigoIBGE", e);
-    return 0;
-  }
-}
-
-std::string TServicoCarga::RetornaDocumentoEndereco(const core::TJSONValue* pJSON, const std::string& pEndChave,
-                                                    int64_t pIDParticipante) {
-  try {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("SELECT End_Documento FROM endereco WHERE par_id = :par_id AND end_chave = :end_chave");
-    q->Params().ParamByName("par_id").SetAsLargeInt(pIDParticipante);
-    q->Params().ParamByName("end_chave").SetAsString(MembroTextoCarga(pJSON, pEndChave));
-    q->Open();
-    return q->Eof() ? "" : q->Fields(0).AsString();
-  } catch (const std::exception& e) {
-    FalhaOperacao("RetornaDocumentoEndereco", e);
-    return "";
-  }
-}
-
-bool TServicoCarga::AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespondida) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "update credito set  \n          Cre_ValorConcedido = :Cre_ValorConcedido, \n          Cre_Validade = "
-          ":Cre_Validade, \n          Cre_Codigo = :Cre_Codigo, \n          Cre_RespostaEm = CURRENT_TIMESTAMP \n "
-          "where Cre_Documento = :Cre_Documento \n   and Cre_RespostaEm <= :Cre_RespostaEm ");
-      q->Params().ParamByName("Cre_ValorConcedido").SetAsCurrency(TJSONUtil::GetCurr(pJSON, "Cre_ValorConcedido"));
-      q->Params().ParamByName("Cre_Validade").SetAsDate(TJSONUtil::GetDateTime(pJSON, "Cre_Validade", 0));
-      q->Params().ParamByName("Cre_Codigo").SetAsString(TJSONUtil::GetStr(pJSON, "Cre_Codigo"));
-      q->Params().ParamByName("Cre_Documento").SetAsString(TJSONUtil::GetStr(pJSON, "Cre_Documento"));
-      q->Params().ParamByName("Cre_RespostaEm").SetAsDate(platform::EncodeDate(2017, 1, 1));
-      q->ExecSQL();
-      if (pRespondida) *pRespondida = q->RowsAffected() > 0;
-    });
-    return true;
-  } catch (const std::exception& e) {
-    FalhaOperacao("AtualizaCredito", e);
-    return false;
-  }
-}
-
-void TServicoCarga::AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJSON) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "update participante set  Par_LimiteCredito = :Par_LimiteCredito, Par_ValidadeLimiteCredito = "
-          ":Par_ValidadeLimiteCredito where Par_Documento = :Par_Documento ");
-      q->Params().ParamByName("Par_LimiteCredito").SetAsCurrency(TJSONUtil::GetCurr(pJSON, "Cre_ValorConcedido"));
-      q->Params().ParamByName("Par_ValidadeLimiteCredito").SetAsDate(TJSONUtil::GetDateTime(pJSON, "Cre_Validade", 0));
-      q->Params().ParamByName("Par_Documento").SetAsString(TJSONUtil::GetStr(pJSON, "Cre_Documento"));
-      q->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("AtualizaLimiteCreditoParticipante", e);
   }
 }
 

@@ -1,6 +1,8 @@
 // The ids of the references of the older schema's column maps, a JSON file at a time.
 #include "dataload/legacy/referencias_legado.h"
 
+#include <rapidjson/document.h>
+
 #include <map>
 #include <set>
 

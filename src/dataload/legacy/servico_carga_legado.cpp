@@ -5,6 +5,7 @@
 #include "core/db/conexao_banco_dao.h"
 #include "core/functions.h"
 #include "core/json/json_util.h"
+#include "dataload/enderecos_arquivo.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/situacao_importacao.h"
 
@@ -115,6 +116,21 @@ const TConvencoesCarga kConvencoesCargaLegado{
     "SELECT carpen_tabela, carpen_inicio FROM cargapendente",
     "DELETE FROM cargapendente WHERE carpen_tabela = :tabela",
     "INSERT INTO cargapendente (carpen_tabela, carpen_inicio, carpen_motivo) VALUES (:tabela, :inicio, :motivo)",
+    {
+        "update credito set Cre_ValorConcedido = :valor, Cre_Validade = :validade, Cre_Codigo = :codigo, "
+        "Cre_RespostaEm = CURRENT_TIMESTAMP where Cre_Documento = :documento and Cre_RespostaEm <= :corte",
+        "update participante set Par_LimiteCredito = :valor, Par_ValidadeLimiteCredito = :validade "
+        "where Par_Documento = :documento",
+        "Cre_ValorConcedido",
+        "Cre_Validade",
+        "Cre_Codigo",
+        "Cre_Documento",
+        "update transportadora set tra_busca = (select par_busca from participante where par_id = tra_parid "
+        "limit 1) where tra_alteradaem > :inicio",
+        "update indicador set ind_busca = (select par_busca from participante where par_id = ind_parid "
+        "limit 1) where ind_alteradoem > :inicio",
+        &kEnderecosLegado,
+    },
 };
 
 TServicoCarga::TServicoCarga(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,

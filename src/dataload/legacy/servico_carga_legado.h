@@ -111,19 +111,6 @@ class TServicoCarga : public TServicoCargaClass {
                                    std::set<std::pair<int64_t, std::string>>& pLugaresAnteriores);
   bool IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSON);
   void UpdateParticipante();
-  void UpdateTransportadora();
-  void UpdateIndicador();
-  bool AtualizaEnderecoLocal(const std::string& pEndChave, int64_t pParID, int64_t pIdInclusao,
-                             const std::string& pLocalInclusao);
-  int64_t RetornaMaiorEndereco(int64_t pIDParticipante);
-  int64_t RetornaIDCidadePeloNome(const core::TJSONValue* pJSON, const std::string& pEndCidade,
-                                  const std::string& pEndUF);
-  int64_t RetornaCodigoIBGE(int64_t pCidID);
-  std::string RetornaDocumentoEndereco(const core::TJSONValue* pJSON, const std::string& pEndChave,
-                                       int64_t pIDParticipante);
-  // pRespondida: whether a request of the document was pending.
-  bool AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespondida = nullptr);
-  void AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJSON);
 
   // ---- company, branches, terminals and users
 
