@@ -204,7 +204,7 @@ void TZUZiTEFD::Inicializar(TZUZiTEFDTipo pGP) {
       throw;
     }
     // The gateways that settle every backup at their own start need no second look.
-    if (ControleDePendenciaExternoNaInicializacao && pGP != gpPayGoWeb && pGP != gpVeSPague && pGP != gpCliDTEF)
+    if (ControleDePendenciaExternoNaInicializacao && !gateways::TracosLiquidacaoTEF(pGP).LiquidaNaPartida)
       FTEF->LiquidaNaAtivacao();
     return;
   }

@@ -548,11 +548,15 @@ TEST_F(PayGoWebServico, AnEarlierRunsBackupsAreSettledAtActivation) {
       {"refused stays", "N", "PW_iConfirmation -2490\n", std::vector<std::string>(3, desfaz), {"252"}, true, ""},
       // The library has it settled already: the backup ends there, nothing reported as undone.
       {"already settled ends", "N", "PW_iConfirmation -2482\n", {desfaz}, {"252"}, false, ""},
-      // Its confirmation was on its way when the service stopped: confirmed again, not undone,
+      // The POS's end was confirming it when the service stopped: confirmed again, not undone,
       // whatever the library says about a second confirmation.
-      {"confirmation in doubt", "E", "", {confirma}, {"252"}, false, Notificacao("Confirmado", "Aberto")},
-      {"confirmation in doubt, already confirmed", "E", "PW_iConfirmation -2482\n", {confirma}, {"252"}, false,
-       Notificacao("Confirmado", "Aberto")},
+      {"confirmation in doubt", "E\r\n899-151 = C", "", {confirma}, {"252"}, false, Notificacao("Confirmado", "Aberto")},
+      {"confirmation in doubt, already confirmed", "E\r\n899-151 = C", "PW_iConfirmation -2482\n", {confirma}, {"252"},
+       false, Notificacao("Confirmado", "Aberto")},
+      // Confirmed in doubt with no word of the POS (for the sale's next card): a sale nobody
+      // ended is reversed whole, and a card that may stand confirmed needs its cancellation.
+      {"confirmation in doubt without a word", "E", "", {}, {"252", "34"}, false,
+       Notificacao("FazerCancelamento", "Cancelado")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

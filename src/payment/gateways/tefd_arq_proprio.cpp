@@ -8,6 +8,7 @@
 #include "core/settings/format_settings.h"
 #include "core/system_helpers.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/tefd_gateways.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
 #include "platform/parada.h"
@@ -348,11 +349,11 @@ void TZUZiTEFDClassArqProprio::VerificarTransacoesPendentesClass(bool pVerificar
         continue;
       }
       auto copia = CopiaResp();
-      // The ledger's rule at a start, as a gateway that cannot undo carries it out.
-      const auto acao = TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*copia),
-                                               RelacaoAtivacaoTEF(VendaTEF(*copia), TEFD().VendaLivro()),
-                                               InformadaTEF(*copia), copia->CNFEnviado())
-                            .SemDesfazimento;
+      // The ledger's rule at a start, as this gateway carries it out (these clients cannot undo).
+      const auto& regra = TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*copia),
+                                                 RelacaoAtivacaoTEF(VendaTEF(*copia), TEFD().VendaLivro()),
+                                                 InformadaTEF(*copia), copia->CNFEnviado());
+      const auto acao = TracosLiquidacaoTEF(Tipo()).Desfaz ? regra.Acao : regra.SemDesfazimento;
       if (acao == TAcaoLiquidacaoTEF::Encerrar) {
         GravaLog(Name + " Pendente já confirmado, encerrado: " + arquivo);
         ApagaEVerifica(arquivo);

@@ -25,6 +25,7 @@
 #include "payment/gateways/paygoweb/resp_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
+#include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
 #include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/gateways/vespague/resp_vespague.h"
@@ -640,6 +641,10 @@ void TZUZiTEFDClass::VerificarTransacoesPendentesClass(bool pVerificarCupom) {
       ConfirmarESolicitarImpressaoTransacoesPendentes();
       return;
     }
+    if (const std::string aviso = AvisoPendentesACancelar(); !aviso.empty()) {
+      if (ArquivosBackup().empty()) return;
+      FTEFD.DoExibeMsg(opmOK, aviso);
+    }
   }
   CancelarTransacoesPendentesClass();
 }
@@ -680,16 +685,38 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         const auto& regra = TransicaoLiquidacaoTEF(
             fpEventoLiquidacao, IntencaoTEF(*FResp),
             relacao, InformadaTEF(*FResp), FResp->CNFEnviado());
+        // A confirmation whose outcome is not known (the service died inside it) counts as
+        // done. A gateway that answers a repeated confirmation as settled is asked again, so
+        // that it holds what the ledger counts on; the rule then goes on as for a confirmed
+        // card, and it is reported as confirmed now. One the rule undoes is not asked: it is
+        // cancelled by its own transaction.
+        bool reconfirmada = false;
+        if (FResp->LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF &&
+            TracosLiquidacaoTEF(fpTipo).Reconfirma && regra.Acao != TAcaoLiquidacaoTEF::Desfazer) {
+          GravaLog(Name + " Pendente com confirmação interrompida, confirmada novamente: NSU " + FResp->NSU);
+          auto copia = CopiaResp();
+          try {
+            CNF();
+          } catch (const std::exception&) {
+            if (!NadaALiquidarNoGateway()) throw;
+            GravaLog(Name + " Pendente já confirmado no gateway: NSU " + copia->NSU);
+          }
+          copia->SetCNFEnviado(true);
+          GravaArquivoSeguroTEF(*copia, arquivo);
+          FResp->Assign(*copia);
+          reconfirmada = true;
+        }
+        const auto relata = [&] {
+          auto copia = CopiaResp();
+          confirmou = true;
+          pendentes.Add(copia);
+          if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
+        };
         if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar) {
           // Its confirmation was acknowledged: never sent again. At the sale's end it is
           // reported with the sale's other cards, as confirmed it is.
           GravaLog(Name + " Pendente já confirmado, encerrado: " + arquivo);
-          if (regra.NovaIntencao == kIntencaoConfirmarTEF) {
-            auto copia = CopiaResp();
-            confirmou = true;
-            pendentes.Add(copia);
-            if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
-          }
+          if (regra.NovaIntencao == kIntencaoConfirmarTEF || reconfirmada) relata();
           // During the POS's end the entry goes once the end is done (it may never hear it).
           if (!fimEmCurso) ApagaEVerifica(arquivo);
           break;
@@ -699,6 +726,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
           break;
         }
         if (regra.Acao == TAcaoLiquidacaoTEF::Manter) {
+          if (reconfirmada) relata();
           GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(*FResp) + " mantido para a sua venda: " + arquivo);
           break;
         }
@@ -709,7 +737,16 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         }
         auto copia = CopiaResp();
         // (CNF starts a request of its own, which empties the answer: the copy keeps the mark.)
-        ConfirmaComMarcaTEF(*copia, arquivo, [&] { CNF(); });
+        try {
+          ConfirmaComMarcaTEF(*copia, arquivo, [&] { CNF(); });
+        } catch (const std::exception&) {
+          if (!NadaALiquidarNoGateway()) throw;
+          // Nothing of it is left at the gateway: the entry goes, and nobody is told it was
+          // confirmed.
+          GravaLog(Name + " Pendente já resolvido no gateway, backup encerrado: NSU " + copia->NSU);
+          ApagaEVerifica(arquivo);
+          break;
+        }
         confirmou = true;
         pendentes.Add(copia);
         if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
@@ -767,11 +804,14 @@ std::vector<std::pair<std::string, std::shared_ptr<TZUZiTEFDResp>>> TZUZiTEFDCla
 
 void TZUZiTEFDClass::LiquidaNaAtivacao() {
   bool algum = false;
+  // (A confirmation in doubt is asked again where the gateway can answer it, whatever the row.)
+  const bool reconfirma = TracosLiquidacaoTEF(fpTipo).Reconfirma;
   for (const auto& [arquivo, resp] : BackupsLidos())
     algum = algum || TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*resp),
                                             RelacaoAtivacaoTEF(VendaTEF(*resp), FTEFD.VendaLivro()),
                                             InformadaTEF(*resp), resp->CNFEnviado())
-                             .Acao != TAcaoLiquidacaoTEF::Manter;
+                             .Acao != TAcaoLiquidacaoTEF::Manter ||
+             (reconfirma && resp->LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF);
   if (!algum) return;
   const auto antes = std::exchange(fpEventoLiquidacao, TEventoLiquidacaoTEF::Ativacao);
   try {
@@ -861,6 +901,7 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
   const TLiquidandoTEF liquidando(fpLiquidandoPendentes);
   TZUZiTEFDRespostasPendentes canceladas;
   std::string falha;
+  size_t nadaALiquidar = 0;
   fpFalhaCancelamento.clear();
   for (const auto& arquivo : arquivos) {
     // A confirmed card whose cancellation does not go through: the POS hears which.
@@ -869,10 +910,9 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;
-        // AuttarWeb, PayGo Web and CliSiTef answers of one sale share its document: each is its
-        // own transaction (CliSiTef's, its own function's start), undone by its own identifiers.
-        const bool porTransacao = dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get()) || fpTipo == gpVeSPague ||
-                                  fpTipo == gpAuttarWeb || fpTipo == gpPayGoWeb || fpTipo == gpCliSiTef;
+        // Where each answer of a sale is its own transaction (CliSiTef's, its own function's
+        // start), it is undone by its own identifiers; elsewhere an undo reaches the document.
+        const bool porTransacao = TracosLiquidacaoTEF(fpTipo).PorTransacao;
         // An undo of the document never reaches a confirmed card: it needs its own cancellation.
         bool jaTratada = false;
         for (int c = 0; c < canceladas.Count() && !jaTratada && !FResp->CNFEnviado(); ++c) {
@@ -919,7 +959,16 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
           }
         } else {
           FResp->Assign(*copia);
-          NCN();
+          try {
+            NCN();
+          } catch (const std::exception&) {
+            if (!NadaALiquidarNoGateway()) throw;
+            // Nothing of it is left at the gateway to undo: the entry goes, reported as nothing.
+            GravaLog(Name + " Pendente já resolvido no gateway, backup encerrado: NSU " + copia->NSU);
+            ApagaEVerifica(arquivo);
+            ++nadaALiquidar;
+            break;
+          }
           feito = true;
         }
         // Undone: a card the POS heard of (or may have) leaves a mark for the sale's end.
@@ -950,7 +999,10 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
   // An undo the library refused is no undo: only what was undone is reported, and the refused
   // answer keeps its backup; the component tells its caller.
   fpFalhaCancelamento = falha;
-  if (FTEFD.OnDepoisCancelarTransacoes && (falha.empty() || canceladas.Count() > 0))
+  // (Entries the gateway held nothing of were not undone here: alone, they tell nobody of a
+  // cancellation.)
+  const bool soNada = !arquivos.empty() && nadaALiquidar == arquivos.size();
+  if (FTEFD.OnDepoisCancelarTransacoes && ((falha.empty() && !soNada) || canceladas.Count() > 0))
     FTEFD.OnDepoisCancelarTransacoes(canceladas);
   if (fpTipo == gpTefAuttar && canceladas.Count() > 0)
     FTEFD.DoExibeMsg(opmOK, "Transação TEF não Efetuada Reter o Cupom Fiscal!");

@@ -105,6 +105,10 @@ class TZUZiTEFDClass {
   // Whether the backed-up answer just read into Resp from pArquivo is confirmed now; false
   // leaves the file alone (a gateway that finds the transaction gone may delete it).
   virtual bool ConfirmaPendente(const std::string& /*pArquivo*/) { return true; }
+  // Whether the confirmation or undo that just failed failed because the gateway holds nothing
+  // of that approval to settle (settled already, or never had it): the entry then goes, and
+  // nothing is reported done. Only a gateway whose refusal says so answers true.
+  virtual bool NadaALiquidarNoGateway() const { return false; }
   virtual void VerificarTransacaoPagamento(double pValor);
   virtual bool TransacaoEPagamento(const std::string& pHeader);
 
@@ -113,6 +117,9 @@ class TZUZiTEFDClass {
   virtual void AtivarGP();
   virtual void VerificaAtivo();
   virtual void VerificarTransacoesPendentesClass(bool pVerificarCupom);
+  // What the operator is told before the approvals of an open receipt are undone at a start
+  // (empty: nothing).
+  virtual std::string AvisoPendentesACancelar() const { return ""; }
   virtual void CancelarTransacoesPendentesClass();
   // The message of the last answer CancelarTransacoesPendentesClass could not undo (its backup
   // kept); empty when every one was settled.

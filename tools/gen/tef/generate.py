@@ -15,11 +15,20 @@ Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
 tipos_gp.tsv         ordinal  nome       one gateway kind a row, in value order
 gateways.tsv         tipo  objeto  classe  nome  arqreq  arqresp  arqsts  arqtemp  programa
+                     desfaz  liquida_por  liquida_na_partida  reconfirma
     One gateway a row, in the component's list order: its kind, its published object name
     ("-" when it has none), its class and its name (log lines and backup file names).
     Every kind but gpNenhum has exactly one row. A gateway that exchanges intpos files with
     a client program gives its request, answer, status and temporary file and its program
     as Windows paths ("-" for a program found otherwise); the others give "-" for all five.
+    Then how it carries out what the settlement ledger orders, S or N each: desfaz, whether
+    it can undo an approval (N: its client confirms as it answers; the ledger's row for a
+    gateway without undo holds); liquida_por, "transacao" when each approval is settled by
+    its own identifiers, "documento" when an undo of the sale's document reaches all its
+    approvals; liquida_na_partida, whether it settles the ledger at its own start (the
+    component then does not again); reconfirma, whether a confirmation whose outcome is not
+    known (the service died inside it) is sent again to learn it, the gateway answering a
+    repeated one as settled.
 componente_enums.tsv enumeracao  nome     one value a row; an enumeration's values in value order
 status_venda.tsv     ordinal  nome       one sale state a row, in value order
 tipos_pagamento.tsv  codigo   descricao  one payment kind a row; the first is the cleared record's
@@ -375,9 +384,17 @@ def gen_auttarweb_textos():
 def gen_gateways():
     kinds = ordered_names("tipos_gp.tsv")
     files = ["arqreq", "arqresp", "arqsts", "arqtemp"]
-    rows = read("gateways.tsv", ["tipo", "objeto", "classe", "nome"] + files + ["programa"])
+    traits = ["desfaz", "liquida_por", "liquida_na_partida", "reconfirma"]
+    rows = read("gateways.tsv", ["tipo", "objeto", "classe", "nome"] + files + ["programa"] + traits)
     seen = set()
     for row in rows:
+        for f in ("desfaz", "liquida_na_partida", "reconfirma"):
+            if row[f] not in ("S", "N"):
+                raise DataError(f"{row['where']}: {f} is S or N")
+        if row["liquida_por"] not in ("transacao", "documento"):
+            raise DataError(f"{row['where']}: liquida_por is transacao or documento")
+        if row["reconfirma"] == "S" and row["liquida_por"] != "transacao":
+            raise DataError(f"{row['where']}: only a gateway that settles each approval by its own identifiers can be asked again")
         if row["tipo"] not in kinds or row["tipo"] == kinds[0] or row["tipo"] in seen:
             raise DataError(f"{row['where']}: unknown, empty or repeated gateway kind")
         if not NAME.match(row["classe"]) or (row["objeto"] != "-" and not NAME.match(row["objeto"])):
@@ -397,21 +414,41 @@ def gen_gateways():
     def text(value):
         return '""' if value == "-" else '"' + value.replace("\\", "\\\\") + '"'
 
+    def yes(value):
+        return "true" if value == "S" else "false"
+
     table = "\n".join(
         f'    TZUZiTEFDGatewayInfo{{{r["tipo"]}, {text(r["objeto"])}, "{r["classe"]}", "{r["nome"]}",\n'
-        f'                         {", ".join(text(r[f]) for f in files + ["programa"])}}},' for r in rows)
+        f'                         {", ".join(text(r[f]) for f in files + ["programa"])},\n'
+        f'                         {{{yes(r["desfaz"])}, {"true" if r["liquida_por"] == "transacao" else "false"}, '
+        f'{yes(r["liquida_na_partida"])}, {yes(r["reconfirma"])}}}}},' for r in rows)
     return f"""{MARKER.format("gateways.tsv")}
 #pragma once
 // The gateways of the card payment component in its list order: kind, published object
 // name (empty when unpublished), class and name. The name stands in every log line and in
 // the backup file names, so it never changes. The gateways that exchange intpos files with
-// a client program also have their files and program, as Windows paths.
+// a client program also have their files and program, as Windows paths. Last, how each
+// carries out what the settlement ledger orders (the ledger alone decides what is settled).
 #include <array>
 #include <string_view>
 
 #include "payment/gateways/tefd_tipo.h"
 
 namespace vx::payment::gateways {{
+
+struct TTracosLiquidacaoTEF {{
+  // It can undo an approval; without, the approval stands at its client and the ledger's row
+  // for a gateway without undo holds.
+  bool Desfaz;
+  // Each approval is settled by its own identifiers; otherwise an undo of the sale's document
+  // reaches all its approvals.
+  bool PorTransacao;
+  // It settles the ledger at its own start: the component does not again.
+  bool LiquidaNaPartida;
+  // A confirmation whose outcome is not known is sent again to learn it (a repeated one is
+  // answered as settled).
+  bool Reconfirma;
+}};
 
 struct TZUZiTEFDGatewayInfo {{
   TZUZiTEFDTipo Tipo;
@@ -423,12 +460,20 @@ struct TZUZiTEFDGatewayInfo {{
   std::string_view ArqSTS;
   std::string_view ArqTemp;
   std::string_view GPExeName;
+  TTracosLiquidacaoTEF Liquidacao;
   constexpr bool TrocaArquivos() const {{ return !ArqReq.empty(); }}
 }};
 
 inline constexpr std::array<TZUZiTEFDGatewayInfo, {len(rows)}> kGatewaysTEF = {{{{
 {table}
 }}}};
+
+// The gateway's way of settling (a kind with no row: none of it, as a gateway that is not there).
+constexpr TTracosLiquidacaoTEF TracosLiquidacaoTEF(TZUZiTEFDTipo pTipo) {{
+  for (const auto& g : kGatewaysTEF)
+    if (g.Tipo == pTipo) return g.Liquidacao;
+  return {{true, true, false, false}};
+}}
 
 }}  // namespace vx::payment::gateways
 """

@@ -81,7 +81,8 @@ void TZUZiTEFDPayGoWeb::Inicializar() {
   FAPI->PastaPrograma = core::GetPathAtual();
   FAPI->SetInicializada(true);
   GravaLog(Name + " Inicializado " + Name);
-  VerificarTransacoesPendentesClass(true);
+  // The library's start settles the ledger, by its rule alone (never by a printer's state).
+  LiquidaNaAtivacao();
   fpInicializado = true;
 }
 
@@ -306,9 +307,11 @@ void TZUZiTEFDPayGoWeb::FinalizarPGWeb(uint32_t pStatus, const std::string& pRed
     pendente->Conteudo.GravaInformacao(899, 1, kConfirmacaoEmCursoTEF);
     GravaArquivoSeguroTEF(*pendente, pendente->ArqBackup());
   }
+  fpNadaALiquidar = false;
   try {
     FAPI->FinalizarTransacao(pStatus, reqNum, pFinalizacao, pNSU, estabelecimento, pRede);
   } catch (const EZUZiTEFPayGoWeb&) {
+    fpNadaALiquidar = FAPI->UltimoRetornoConfirmacao() == PWRET_INVALIDTRN;
     // The library answered, refusing: nothing is on its way, and the POS's word (none, when
     // the next card asked for it) is what the entry keeps.
     if (marca) {
@@ -380,165 +383,6 @@ void TZUZiTEFDPayGoWeb::AvaliarPendenteHost(uint32_t& pStatus, const std::string
   pStatus = FAPI->ConfirmarTransacoesPendentesNoHost ? PWCNF_CNF_MANU_AUT : PWCNF_REV_MANU_AUT;
   if (OnAvaliarTransacaoPendente)
     OnAvaliarTransacaoPendente(pStatus, "Transação Pendente.\r\n" + pAutorizador + "\r\nNSU: " + pNSU, Resp());
-}
-
-void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
-  TZUZiTEFD& tef = TEFD();
-  tef.RespostasPendentes().Clear();
-  const std::vector<std::string> arquivos = ArquivosBackup();
-  // Cancellations, administrative operations and transactions never confirmed first.
-  std::vector<std::string> frente, atras;
-  for (auto i = arquivos.rbegin(); i != arquivos.rend(); ++i) {
-    bool primeiro = true;
-    try {
-      Resp().LeArquivo(*i);
-      primeiro = std::string_view("CNC,ADM").find(Resp().Header) != std::string_view::npos || !Resp().CNFEnviado();
-    } catch (...) {
-    }
-    if (primeiro)
-      frente.push_back(*i);
-    else
-      atras.insert(atras.begin(), *i);
-  }
-  frente.insert(frente.end(), atras.begin(), atras.end());
-
-  TZUZiTEFDRespostasPendentes confirmadas, desfeitas;
-  std::string nsusConfirmadas, nsusDesfeitas;
-  // The status sent for a backed-up answer; false when the library answers that it has that
-  // transaction settled already.
-  auto envia = [this](uint32_t pStatus, const TZUZiTEFResp& pResp) {
-    try {
-      FAPI->FinalizarTransacao(pStatus, std::to_string(pResp.NumeroLoteTransacao), pResp.Finalizacao, pResp.NSU,
-                               pResp.Estabelecimento, pResp.Rede);
-      return true;
-    } catch (const EZUZiTEFPayGoWeb&) {
-      if (FAPI->UltimoRetornoConfirmacao() != PWRET_INVALIDTRN) throw;
-      return false;
-    }
-  };
-  for (const auto& arquivo : frente) {
-    // The backup goes only once the library took its confirmation or undoing; otherwise it
-    // stays for the next start.
-    for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
-      try {
-        Resp().LeArquivo(arquivo);
-        TZUZiTEFDResp& resp = Resp();
-        // The ledger's rule decides: at the library's start only what the POS said, and the
-        // undoing of other sales' approvals; at the sale's end its approvals are confirmed.
-        // A confirmation on its way when the service stopped was the POS's word, also in a
-        // backup written before the word was kept beside it.
-        char palavra = IntencaoTEF(resp);
-        if (palavra == kSemIntencaoTEF && resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF)
-          palavra = kIntencaoConfirmarTEF;
-        const TEventoLiquidacaoTEF evento =
-            tef.Ativando() ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada;
-        const TRelacaoVendaTEF relacao = tef.Ativando() ? RelacaoAtivacaoTEF(VendaTEF(resp), tef.VendaLivro())
-                                                        : RelacaoVendaTEF(VendaTEF(resp), tef.VendaLivro());
-        const bool informada = InformadaTEF(resp);
-        // A confirmation whose outcome is not known (the service died inside it) counts as
-        // done: the card needs a cancellation transaction, never an undo.
-        const bool emEnvio = resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF;
-        const auto& regra = TransicaoLiquidacaoTEF(evento, palavra, relacao, informada, resp.CNFEnviado() || emEnvio);
-        // A confirmation the POS asked for whose outcome is not known is sent again to learn it
-        // (the library answers a second one as settled), unless the rule undoes the card.
-        const bool reenvia = emEnvio && palavra == kIntencaoConfirmarTEF && resp.Confirmar &&
-                             regra.Acao != TAcaoLiquidacaoTEF::Desfazer;
-        if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar && !reenvia) {
-          GravaLog(Name + " Pendente já confirmado, encerrado: NSU " + resp.NSU);
-          // During the POS's end the entry goes once the end is done (it may never hear it).
-          if (tef.Ativando()) ApagaEVerifica(arquivo);
-          break;
-        }
-        if (regra.Acao == TAcaoLiquidacaoTEF::Manter && !reenvia) {
-          GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(resp) + " mantido para a sua venda: " + arquivo);
-          break;
-        }
-        const char intencao = regra.Acao == TAcaoLiquidacaoTEF::Desfazer ? kIntencaoDesfazerTEF : kIntencaoConfirmarTEF;
-        if (emEnvio && intencao == kIntencaoDesfazerTEF) {
-          // Possibly confirmed: settled as confirmed, then cancelled by its own transaction.
-          resp.SetCNFEnviado(true);
-          resp.Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, intencao));
-          GravaArquivoSeguroTEF(resp, arquivo);
-        }
-        if (IntencaoTEF(resp) != intencao) {
-          resp.Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, intencao));
-          GravaArquivoSeguroTEF(resp, arquivo);
-        }
-        if (resp.Confirmar && intencao != kIntencaoDesfazerTEF &&
-            resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF) {
-          // Its confirmation was on its way when the service stopped: it is sent again.
-          GravaLog(Name + " Pendente com confirmação interrompida, confirmada novamente: NSU " + resp.NSU);
-          auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
-          copia->Assign(resp);
-          if (!envia(PWCNF_CNF_AUTO, *copia)) GravaLog(Name + " Pendente já confirmado na PGWebLib: NSU " + copia->NSU);
-          if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsusConfirmadas += nsu + "\r\n";
-          confirmadas.Add(copia);
-          if (TransacaoEPagamento(copia->Header) &&
-              FicaAposConfirmarTEF(evento, intencao, relacao, informada, !tef.Ativando())) {
-            copia->SetCNFEnviado(true);
-            GravaArquivoSeguroTEF(*copia, arquivo);
-            break;
-          }
-        } else if (resp.Confirmar) {
-          const uint32_t status = intencao == kIntencaoConfirmarTEF ? PWCNF_CNF_AUTO : PWCNF_REV_FISC_AUT;
-          bool confirma = status == PWCNF_CNF_AUTO || status == PWCNF_CNF_MANU_AUT;
-          auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
-          copia->Assign(resp);
-          GravaLog(Name + " Pendente " + (confirma ? "confirmado" : "desfeito") + ": NSU " + copia->NSU);
-          if (!copia->CNFEnviado()) {
-            if (!envia(status, *copia)) {
-              // The library has it settled already (or never had it): nothing is left to do,
-              // and nothing is reported as done.
-              GravaLog(Name + " Pendente já resolvido na PGWebLib, backup encerrado: NSU " + copia->NSU);
-              ApagaEVerifica(arquivo);
-              continue;
-            }
-          } else if (!confirma && !CNC()) {
-            // The host kept it: it stays charged, its entry stays with the POS's word (undo)
-            // for another cancellation, and the POS is not told it was cancelled.
-            GravaLog(Name + " Pendente confirmado não cancelado, mantido: NSU " + copia->NSU);
-            break;
-          }
-          const std::string nsu = platform::Trim(copia->NSU);
-          (confirma ? nsusConfirmadas : nsusDesfeitas) += nsu.empty() ? "" : nsu + "\r\n";
-          (confirma ? confirmadas : desfeitas).Add(copia);
-          if (!confirma) {
-            // Undone: a card the POS heard of (or may have) leaves a mark for the sale's end.
-            EncerraDesfeitaLivroTEF(arquivo, nsu);
-            break;
-          }
-          // Confirmed now: the rule for a confirmed entry says whether it stays (its sale may
-          // still be cancelled) or goes; it is never confirmed again.
-          // (A confirmed administrative answer or cancellation has nothing left to settle.)
-          if (confirma && !copia->CNFEnviado() && TransacaoEPagamento(copia->Header) &&
-              FicaAposConfirmarTEF(evento, intencao, relacao, informada, !tef.Ativando())) {
-            copia->SetCNFEnviado(true);
-            GravaArquivoSeguroTEF(*copia, arquivo);
-            break;
-          }
-        }
-        ApagaEVerifica(arquivo);
-      } catch (const std::exception& e) {
-        if (tentativa < kTentativasBackupTEF) continue;
-        GravaLog(Name + " Pendente não resolvido, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
-        break;
-      }
-    }
-  }
-  // Only settled transactions are reported: an empty list would tell the point of sale of
-  // a confirmation or a cancellation that never happened.
-  if (confirmadas.Count() > 0) {
-    if (tef.OnDepoisConfirmarTransacoes)
-      tef.OnDepoisConfirmarTransacoes(confirmadas);
-    else if (!nsusConfirmadas.empty())
-      tef.DoExibeMsg(opmOK, "Transação TEF Confirmada.\r\nFavor reimprimir último Comprovante.\r\n" + nsusConfirmadas);
-  }
-  if (desfeitas.Count() > 0) {
-    if (tef.OnDepoisCancelarTransacoes)
-      tef.OnDepoisCancelarTransacoes(desfeitas);
-    else if (!nsusDesfeitas.empty())
-      tef.DoExibeMsg(opmOK, "Transação TEF Cancelada.\r\n" + nsusDesfeitas);
-  }
 }
 
 }  // namespace vx::payment::gateways::paygoweb

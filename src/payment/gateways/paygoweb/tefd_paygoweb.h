@@ -41,9 +41,9 @@ class TZUZiTEFDPayGoWeb : public TZUZiTEFDClass {
   void DesInicializar() override;
   void AtivarGP() override;
   void VerificaAtivo() override {}
-  void VerificarTransacoesPendentesClass(bool pVerificarCupom) override;
-  // Its settling loop reads no printer state: it carries out the ledger's rule as it is.
-  void LiquidaFimDaVenda() override { VerificarTransacoesPendentesClass(false); }
+  // The library answers a settlement of a transaction it holds nothing for (settled already,
+  // or never had) with PWRET_INVALIDTRN.
+  bool NadaALiquidarNoGateway() const override { return fpNadaALiquidar; }
   void ATV() override;
   bool ADM() override;
   bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
@@ -70,6 +70,7 @@ class TZUZiTEFDPayGoWeb : public TZUZiTEFDClass {
   void ExibirMensagemPinPad(const std::string& pMensagem) override;
 
  private:
+  bool fpNadaALiquidar = false;
   TZUZiTEFDRespPayGoWeb& RespPGWeb();
   void FazerRequisicao(uint16_t pOperacao, const std::string& pHeader, int32_t pMoeda,
                        const std::string& pDocumento, double pValor,

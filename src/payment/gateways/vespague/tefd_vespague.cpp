@@ -10,6 +10,7 @@
 #include "core/system_helpers.h"
 #include "devices/channel/tcp_socket.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/gateways/vespague/resp_vespague.h"
 #include "payment/tefd.h"
 #include "platform/parada.h"
@@ -378,7 +379,7 @@ int32_t TZUZiTEFDVeSPague::FazerRequisicao(const std::string& pTransacao, const 
   ServicoIniciar();
   fReqVS.SetServico("executar");
   fReqVS.AddParamString("transacao", pTransacao);
-  if (pValor > 0) fReqVS.AddParamDouble("transacao_valor", pValor);
+  if (pValor > 0) fReqVS.AddParamString("transacao_valor", EscreveValorTEF(pValor, devices::TCampoId::TEFVeSPague));
   if (!TransacaoOpcao.empty()) fReqVS.AddParamString("transacao_opcao", TransacaoOpcao);
   if (pTransacao == TransacaoCRT) fReqVS.AddParamInteger("transacao_valor_ajuste", 0);
   if (!pListaParams.empty()) fReqVS.AddLinhas(pListaParams);
@@ -392,7 +393,7 @@ int32_t TZUZiTEFDVeSPague::FazerRequisicao(const std::string& pTransacao, const 
   resp.Conteudo.GravaInformacao(899, 100, pHeader);
   resp.Conteudo.GravaInformacao(899, 101, sequencial);
   resp.Conteudo.GravaInformacao(899, 102, pDocumento);
-  resp.Conteudo.GravaInformacao(899, 103, std::to_string(std::llround(pValor * 100)));
+  resp.Conteudo.GravaInformacao(899, 103, EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos));
   resp.Conteudo.GravaInformacao(27, 0, pTransacao + "|" + sequencial);
   resp.TipoGP = gpVeSPague;
   Req().Clear();
@@ -713,26 +714,6 @@ void TZUZiTEFDVeSPague::NCN(const std::string&, const std::string& pNSU, const s
     if (fRespVS.Retorno() != 5) throw;
     ExecutarTranscaoPendente(pNSU, pValor);
   }
-}
-
-void TZUZiTEFDVeSPague::VerificarTransacoesPendentesClass(bool pVerificarCupom) {
-  if (TEFD().Ativando() && TEFD().ControleDePendenciaExternoNaInicializacao)
-    return TZUZiTEFDClass::VerificarTransacoesPendentesClass(pVerificarCupom);
-  char estado = 'O';
-  try {
-    estado = TEFD().EstadoECF();
-  } catch (...) {
-    estado = 'O';
-  }
-  if (std::string_view("NOPV").find(estado) == std::string_view::npos) {
-    ConfirmarESolicitarImpressaoTransacoesPendentes();
-    return;
-  }
-  if (ArquivosBackup().empty()) return;
-  TEFD().DoExibeMsg(opmOK,
-                    "Há pelo menos uma transação PENDENTE.\r\nFavor realizar o DESFAZIMENTO no menu Administrativo "
-                    "-> pedende.\r\nCancelar o cupom fiscal!");
-  CancelarTransacoesPendentesClass();
 }
 
 std::string TZUZiTEFDVeSPague::ObtemDadosPinPad(const std::string& pTipoDocumento) {

@@ -71,7 +71,10 @@ class TZUZiTEFDVeSPague : public TZUZiTEFDClass {
   void DesInicializar() override;
   void AtivarGP() override;
   void VerificaAtivo() override;
-  void VerificarTransacoesPendentesClass(bool pVerificarCupom) override;
+  std::string AvisoPendentesACancelar() const override {
+    return "Há pelo menos uma transação PENDENTE.\r\nFavor realizar o DESFAZIMENTO no menu Administrativo "
+           "-> pedende.\r\nCancelar o cupom fiscal!";
+  }
   void ATV() override;
   bool ADM() override;
   bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
