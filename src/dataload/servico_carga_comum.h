@@ -23,6 +23,9 @@ class TConexaoVexollPOSBancoDAO;
 namespace vx::dataload {
 
 inline constexpr const char* kLogCarga = "TServicoCarga.log";
+// Every temporary folder of the load (an answer kept, its files unpacked) starts with this, so
+// clean-up never leaves it.
+inline constexpr const char* kPrefixoPastaCarga = "vxcarga";
 inline constexpr const char* kFalhaConsultaCarga =
     "Erro ao realizar consulta de dados no Middleware Matriz \"CONNECTION FAILED\".";
 
