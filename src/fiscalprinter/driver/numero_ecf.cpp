@@ -145,13 +145,26 @@ double NumeroLidoECF(std::string_view campo, const TFormaLidaECF& forma) {
   return ValorECFLimitado(d.ToDouble(), campo);
 }
 
-std::string ContadorLidoECF(std::string_view campo, size_t digitos) {
+std::string ContadorLidoECF(std::string_view campo, size_t digitos, size_t minimo) {
   const std::string_view t = SemBrancos(campo);
   if (t.empty()) RespostaInvalida(campo, "sem número");
   for (char c : t)
     if (c < '0' || c > '9') RespostaInvalida(campo, "não é um número");
   if (digitos > 0 && t.size() > digitos) RespostaInvalida(campo, "mais dígitos do que o campo tem");
+  if (t.size() < minimo) RespostaInvalida(campo, "menos dígitos do que o campo tem");
   return std::string(t);
+}
+
+std::string CampoFixoECF(std::string_view resposta, size_t inicio, size_t largura, TDepoisCampoECF depois) {
+  const size_t de = inicio > 0 ? inicio - 1 : 0;
+  const std::string_view campo = de < resposta.size() ? resposta.substr(de, largura) : std::string_view{};
+  if (campo.size() < largura) RespostaInvalida(campo, "menos dígitos do que o campo tem");
+  const size_t fim = de + largura;
+  if (depois == TDepoisCampoECF::Fim && resposta.size() > fim)
+    RespostaInvalida(resposta.substr(de), "mais dígitos do que o campo tem");
+  if (depois == TDepoisCampoECF::Livre && resposta.size() > fim && resposta[fim] >= '0' && resposta[fim] <= '9')
+    RespostaInvalida(resposta.substr(de, largura + 1), "mais dígitos do que o campo tem");
+  return std::string(campo);
 }
 
 }  // namespace vx::fiscalprinter

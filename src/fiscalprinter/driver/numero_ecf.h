@@ -46,7 +46,19 @@ struct TFormaLidaECF {
 // raises EZUZiECFSemResposta "Resposta do ECF inválida: '<field>' (<why>)", never a number read
 // from part of it. An amount past the money limit is refused as RecusaValorECF refuses it.
 double NumeroLidoECF(std::string_view campo, const TFormaLidaECF& forma);
-// The same for a counter: its digits as the printer wrote them, blanks around them taken away.
-std::string ContadorLidoECF(std::string_view campo, size_t digitos);
+// The same for a counter: its digits as the printer wrote them, blanks around them taken away;
+// fewer than `minimo` digits (a field the printer fills with zeros) is no such counter either.
+std::string ContadorLidoECF(std::string_view campo, size_t digitos, size_t minimo = 0);
+// What follows a field cut from a fixed-position answer.
+enum class TDepoisCampoECF {
+  Fim,    // nothing: the field ends the answer
+  Livre,  // positions of no field: blanks, never a digit
+  Outro,  // another field, which may begin with anything
+};
+// A field of `largura` characters from position `inicio` (counting from 1) of an answer. An
+// answer that ends before the field does, or that goes on with a digit where the field's number
+// cannot (past the answer's last field, or into positions of no field), carries a number wider
+// or narrower than the field: it raises as NumeroLidoECF raises a garbled field.
+std::string CampoFixoECF(std::string_view resposta, size_t inicio, size_t largura, TDepoisCampoECF depois);
 
 }  // namespace vx::fiscalprinter

@@ -392,7 +392,8 @@ std::string DUVIvUZEEscECF::GetNumCupom() {
   for (int tentativa = 0; tentativa < 5; ++tentativa) {
     RetornaInfoECF("1|1");
     const auto& p = fsEscECFResposta->Params();
-    if (p.size() >= 2 && p[0] == "1") return p[1];
+    // The counter's digits and nothing else: "2 01" or a seventh digit is a garbled answer.
+    if (p.size() >= 2 && p[0] == "1") return ContadorLidoECF(p[1], 6);
   }
   return "";
 }

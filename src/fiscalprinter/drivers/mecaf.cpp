@@ -246,18 +246,27 @@ MecCampo MecLe(const std::string& r, const TMecafRegistro& reg, const std::strin
   if (r.empty()) return c;
   c.Lido = true;
   const std::string campo = SchTrecho(r, reg.Inicio, reg.Tamanho);
+  auto invalida = [&](const std::string& lido) {
+    return EZUZiECFSemResposta("Erro retornado pela Impressora: " + modelo + "\n\n" + kMecRespostaInvalida +
+                               " (registrador " + std::to_string(reg.Registro) + ": '" + lido + "')");
+  };
+  // A counter's or a total's register holds that one field: an answer that goes on past it or
+  // stops short of it carries another number than the field's (a COO of 7 digits is no COO).
+  if ((reg.Leitura == 'C' || reg.Leitura == 'I') && r.size() != static_cast<size_t>(reg.Inicio - 1 + reg.Tamanho))
+    throw invalida(r.size() >= static_cast<size_t>(reg.Inicio) ? r.substr(static_cast<size_t>(reg.Inicio) - 1) : "");
   if (reg.Leitura == 'C' || reg.Leitura == 'B') {
     // A total the register holds in other than digits is not a total of 0: the grand total
     // and the day's totals feed the Z data and the fiscal files. A day's totaliser the printer
     // has not used yet is all blanks, and that is its 0.
     if (reg.Leitura == 'B' && campo.find_first_not_of(' ') == std::string::npos) return c;
-    if (!MecCentavosLidos(campo, c.Valor))
-      throw EZUZiECFSemResposta("Erro retornado pela Impressora: " + modelo + "\n\n" + kMecRespostaInvalida +
-                                " (registrador " + std::to_string(reg.Registro) + ": '" + campo + "')");
+    if (!MecCentavosLidos(campo, c.Valor)) throw invalida(campo);
     ValorECFLimitado(c.Valor, campo);
-  } else if (reg.Leitura == 'I')
+  } else if (reg.Leitura == 'I') {
+    // Digits only: a letter or a blank among them is a garbled counter, not the counter 0.
+    if (campo.empty() || !std::all_of(campo.begin(), campo.end(), [](char d) { return d >= '0' && d <= '9'; }))
+      throw invalida(campo);
     c.Texto = SchZeros(MecInteiroCampo(campo), reg.Zeros);
-  else
+  } else
     c.Texto = campo;
   return c;
 }

@@ -164,11 +164,11 @@ std::string DUVIvUZEQuattro::GetNumVersao() {
 std::string DUVIvUZEQuattro::GetNumCupom() {
   const std::string r = Consulta("5609", ".+09");
   if (r.empty()) return std::string(6, ' ');
-  // The counter is the answer's last four characters: a longer one is a garbled answer, not the
-  // first four digits of another number.
+  // The counter is the answer's last four characters: a longer or shorter one is a garbled
+  // answer, not the first four digits of another number.
   std::string resto = r.size() > 4 ? r.substr(4) : "";
   if (!resto.empty() && resto.back() == '}') resto.pop_back();
-  return SchZeros(std::stoll(ContadorLidoECF(resto, 4)), 6);
+  return SchZeros(std::stoll(ContadorLidoECF(resto, 4, 4)), 6);
 }
 
 bool DUVIvUZEQuattro::GetArredonda() {

@@ -240,7 +240,9 @@ std::string DUVIvUZESchalter::GetNumCupom() {
       if (tentativa >= 3) throw;
     }
   }
-  int32_t n = InteiroECFDef(platform::Trim(SchTrecho(r, 9, 6)), 0);
+  // Six digits with no field after them: a letter, a blank among them or a seventh digit is a
+  // garbled answer, not another counter.
+  int32_t n = InteiroECF(ContadorLidoECF(CampoFixoECF(r, 9, 6, TDepoisCampoECF::Livre), 6, 6));
   if (SchTrecho(r, 8, 1) == "2" && GetEstado() != estVenda) --n;
   return SchZeros(n, 6);
 }

@@ -211,7 +211,8 @@ class DUVIvUZESweda : public DUVIvUZEClass {
   std::string Consulta(const std::string& Codigo);
   // The field of this generation; false when the answer has another form (or the field is
   // not read on this generation), after `Tentativas` queries 100 ms apart.
-  bool Campo(const std::string& Nome, std::string& Valor, int32_t Tentativas = 1);
+  // `Resposta`, when given, receives the whole answer the field was cut from.
+  bool Campo(const std::string& Nome, std::string& Valor, int32_t Tentativas = 1, std::string* Resposta = nullptr);
   // The amount of the field (the sum when it is listed twice); 0 without the information.
   double ValorCampo(const std::string& Nome);
   // The counter zero-padded to `Digitos`, three tries; empty without the information.

@@ -41,9 +41,17 @@ const SwedaCampoDef* SwedaAchaCampo(const std::string& nome, DUVIvUZESwedaVersao
   return nullptr;
 }
 
+// What follows a number field in its answer: another field of the same query, or positions of
+// none, where the field's number going on is a number wider than the field.
+TDepoisCampoECF SwedaDepois(const SwedaCampoDef& c) {
+  for (const auto& o : kSwedaCampos)
+    if (std::string_view(o.Consulta) == c.Consulta && o.Posicao == c.Posicao + c.Tamanho) return TDepoisCampoECF::Outro;
+  return TDepoisCampoECF::Livre;
+}
+
 }  // namespace
 
-bool DUVIvUZESweda::Campo(const std::string& Nome, std::string& Valor, int32_t Tentativas) {
+bool DUVIvUZESweda::Campo(const std::string& Nome, std::string& Valor, int32_t Tentativas, std::string* Resposta) {
   Valor.clear();
   const SwedaCampoDef* c = SwedaAchaCampo(Nome, fsVersaoSweda);
   if (c == nullptr) return false;
@@ -51,6 +59,7 @@ bool DUVIvUZESweda::Campo(const std::string& Nome, std::string& Valor, int32_t T
     const std::string r = Consulta(c->Consulta);
     if (!r.empty()) {
       Valor = SwedaTrecho(r, static_cast<size_t>(c->Posicao), static_cast<size_t>(c->Tamanho));
+      if (Resposta != nullptr) *Resposta = r;
       return true;
     }
     if (t < Tentativas) SwedaPausa(100);
@@ -66,6 +75,9 @@ double DUVIvUZESweda::ValorCampo(const std::string& Nome) {
     auto it = respostas.find(c.Consulta);
     if (it == respostas.end()) it = respostas.emplace(c.Consulta, Consulta(c.Consulta)).first;
     const std::string campo = SwedaTrecho(it->second, static_cast<size_t>(c.Posicao), static_cast<size_t>(c.Tamanho));
+    // A total one digit too long runs into the positions after its field.
+    if (!it->second.empty())
+      CampoFixoECF(it->second, static_cast<size_t>(c.Posicao), static_cast<size_t>(c.Tamanho), SwedaDepois(c));
     // A field of other than blanks and digits is a garbled answer, not a total of 0.
     NumeroLidoECF(campo, {.Casas = 2, .Sinal = true, .BrancoZero = true});
     int64_t n = 0;
@@ -75,9 +87,12 @@ double DUVIvUZESweda::ValorCampo(const std::string& Nome) {
 }
 
 std::string DUVIvUZESweda::Contador(const std::string& Nome, int Digitos) {
-  std::string v;
-  if (!Campo(Nome, v, 3)) return "";
-  return SwedaDigitos(SwedaNumero(v), Digitos);
+  const SwedaCampoDef* c = SwedaAchaCampo(Nome, fsVersaoSweda);
+  std::string v, r;
+  if (c == nullptr || !Campo(Nome, v, 3, &r)) return "";
+  // Digits only, none past the field: "2 01" or a counter one digit too long is a garbled answer.
+  CampoFixoECF(r, static_cast<size_t>(c->Posicao), static_cast<size_t>(c->Tamanho), SwedaDepois(*c));
+  return SwedaDigitos(std::stoll(ContadorLidoECF(v, static_cast<size_t>(c->Tamanho))), Digitos);
 }
 
 // --- counters ----------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "fiscalprinter/drivers/urano.h"
 #include "fiscalprinter/drivers/urano_comum.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -314,7 +315,11 @@ platform::TDateTime DUVIvUZEUrano::GetDataHora() {
                              fs);
 }
 
-std::string DUVIvUZEUrano::GetNumCupom() { return Registro(kUrRegNumCupom); }
+std::string DUVIvUZEUrano::GetNumCupom() {
+  // The counter's digits and nothing else: "2 01" or a seventh digit is a garbled answer.
+  const std::string r = Registro(kUrRegNumCupom);
+  return r.empty() ? r : ContadorLidoECF(r, 6);
+}
 std::string DUVIvUZEUrano::GetNumCRO() {
   if (fsNumCRO.empty()) fsNumCRO = Registro(kUrRegNumCRO);
   return fsNumCRO;

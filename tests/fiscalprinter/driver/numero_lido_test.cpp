@@ -56,6 +56,14 @@ TEST(NumeroLidoECF, ShapesOfTheFamiliesFields) {
   EXPECT_EQ(ContadorLidoECF(" 0123", 4), "0123");
   EXPECT_THROW(ContadorLidoECF("12345", 4), EZUZiECFSemResposta);
   EXPECT_THROW(ContadorLidoECF("2 01", 4), EZUZiECFSemResposta);
+  EXPECT_THROW(ContadorLidoECF("123", 4, 4), EZUZiECFSemResposta);  // a zero-filled field of four
+  // A field at a fixed place: what follows it tells a wider number from the next field.
+  EXPECT_EQ(CampoFixoECF("ab1234  ", 3, 4, TDepoisCampoECF::Livre), "1234");
+  EXPECT_THROW(CampoFixoECF("ab12345 ", 3, 4, TDepoisCampoECF::Livre), EZUZiECFSemResposta);
+  EXPECT_EQ(CampoFixoECF("ab12345", 3, 4, TDepoisCampoECF::Outro), "1234");
+  EXPECT_EQ(CampoFixoECF("ab1234", 3, 4, TDepoisCampoECF::Fim), "1234");
+  EXPECT_THROW(CampoFixoECF("ab1234 ", 3, 4, TDepoisCampoECF::Fim), EZUZiECFSemResposta);
+  EXPECT_THROW(CampoFixoECF("ab123", 3, 4, TDepoisCampoECF::Fim), EZUZiECFSemResposta);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // taken for a command the printer ran.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <random>
 
 #include "fiscalprinter/service/venda_soap.h"
 #include "support/fake_dataregis.h"
@@ -403,6 +405,125 @@ TEST_F(RespostasInvalidas, HexadecimalCountersAreNoNumbers) {
       if (::testing::Test::HasFailure()) std::cerr << "wire (" << f.modelo << " " << texto << "):\n" << impressora->FioHex();
       impressora.reset();
     }
+}
+
+// Counters and totals in their field's shape, generated: well-formed fields of every length up to
+// the field's are read as their number; the same fields garbled (a letter at each position, a
+// blank between the digits, a sign the field has no room for, one digit more than the field
+// holds, or one fewer where the field has a fixed width) fail with "Resposta do ECF inválida",
+// never a number. One printer per field, many answers: the fields are read afresh each call.
+// VX_TESTE_LIDOS_LONGO=n reads n times as many random values; VX_TESTE_LIDOS_SEMENTE fixes the seed.
+// A suite of its own, so that the scheduler runs it beside the table-driven ones.
+class CamposLidosECF : public RespostasInvalidas {};
+
+TEST_F(CamposLidosECF, GeneratedFieldsReadStrictly) {
+  struct Campo {
+    std::string nome;
+    std::string modelo;
+    std::function<std::unique_ptr<test::ImpressoraFake>()> liga;
+    std::string codigo;
+    std::function<RespostaFake(const std::string&)> resposta;  // the answer holding the field's text
+    std::string operacao;
+    size_t largura;     // the field's digits
+    bool fixo;          // the answer holds exactly `largura` characters there
+    int casas = 0;      // implied decimals (a counter: none)
+    bool sinal = false; // the reader admits a sign there
+    bool lento = false; // each command costs the printer's pause: a few lengths and positions only
+  };
+  auto dados = [](const std::string& t) { return test::RespostaCampoFake(t); };
+  auto sweda = [](std::map<int, std::string> campos) {
+    std::map<int, std::string> r271 = {{8, "141226"}, {14, "1234"}, {20, std::string(16, '0') + "1"}, {41, "0123"}};
+    for (auto& [p, t] : campos) r271[p] = t;
+    return test::DadosSweda(test::InfoSweda("271", r271, 130));
+  };
+  auto schalter = [](const std::string& coo) {
+    return test::RespostaCampoFake(test::DadosSchalter(
+        73, {{4, "0001"}, {8, "1"}, {9, coo}, {17, "103000"}, {23, "15/03/24"}, {31, "0,00"}, {55, "12.345,67"}}));
+  };
+  auto mecaf = [] { return std::make_unique<test::ImpressoraFake>(test::CodecMecaf(), test::PerfilMecaf("V510.00")); };
+  auto swedaLiga = [] { return std::make_unique<test::ImpressoraFake>(test::CodecSweda(), test::PerfilSweda('C', "1.2")); };
+  const std::vector<Campo> campos = {
+      {"Mecaf COO", "ecfMecaf", mecaf, "34M41", dados, "ECF_GetNumCupom", 6, true},
+      {"Mecaf grand total", "ecfMecaf", mecaf, "34M39", dados, "ECF_GetGrandeTotal", 19, true, 2},
+      {"Quattro COO", "ecfQuattro", [] { return std::make_unique<test::ImpressoraFake>(test::CodecQuattro(), test::PerfilQuattro()); },
+       "5609", [](const std::string& t) { return test::BrutaQuattro(".+09" + t + "}"); }, "ECF_GetNumCupom", 4, true},
+      {"Yanco COO", "ecfYanco", [] { return std::make_unique<test::ImpressoraFake>(test::CodecYanco(), test::PerfilYanco()); },
+       "34077", [](const std::string& t) { return test::PayloadYanco(t); }, "ECF_GetNumCupom", 6, false},
+      {"Urano COO", "ecfUrano", [] { return std::make_unique<test::ImpressoraFake>(test::CodecUrano(), test::PerfilUrano()); },
+       "2418", [](const std::string& t) { return test::RegistroUrano("  " + t); }, "ECF_GetNumCupom", 6, false, 0, false,
+       true},
+      {"ICash COO", "ecfICash", [] { return std::make_unique<test::ImpressoraFake>(test::CodecICash(), test::PerfilICash()); },
+       "67002", [](const std::string& t) { return test::RespostaICash("000001" + t); }, "ECF_GetNumCupom", 6, true},
+      {"Schalter COO", "ecfSchalter",
+       [] { return std::make_unique<test::ImpressoraFake>(test::CodecSchalter(), test::PerfilSchalter("3.10")); }, "E0",
+       schalter, "ECF_GetNumCupom", 6, false},
+      {"Sweda COO", "ecfSweda", swedaLiga, "271", [&](const std::string& t) { return sweda({{14, t}}); },
+       "ECF_GetNumCupom", 4, false},
+      {"Sweda grand total", "ecfSweda", swedaLiga, "271", [&](const std::string& t) { return sweda({{20, t}}); },
+       "ECF_GetGrandeTotal", 17, false, 2, true},
+      {"ESC/ECF COO", "ecfEscECF",
+       [] { return std::make_unique<test::ImpressoraFake>(test::CodecEscECF(), test::PerfilEscECF("EPSON")); }, "26|1|1",
+       [](const std::string& t) {
+         RespostaFake r;
+         r.Campos = {"1", t};
+         return r;
+       },
+       "ECF_GetNumCupom", 6, false},
+  };
+  const char* longo = std::getenv("VX_TESTE_LIDOS_LONGO");
+  const int vezes = longo && std::atoi(longo) > 0 ? std::atoi(longo) : 1;
+  const char* s = std::getenv("VX_TESTE_LIDOS_SEMENTE");
+  const uint64_t semente = s ? std::strtoull(s, nullptr, 10) : std::random_device{}();
+  std::mt19937_64 g(semente);
+  for (const Campo& c : campos) {
+    SCOPED_TRACE(c.nome + " (seed " + std::to_string(semente) + ")");
+    impressora = c.liga();
+    ASSERT_EQ(VendaSoap::Ativa(c.modelo, impressora->Porta(), 0, "", 5), "1") << VendaSoap::UltimoErro();
+    Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
+    const std::string params = c.operacao == "ECF_GetNumCupom" ? "<Buffer/>" : "<GrandeTotal>0</GrandeTotal>";
+    const std::string saida = c.operacao == "ECF_GetNumCupom" ? "Buffer" : "GrandeTotal";
+    // Counts of every length the field holds (within what the program's money holds), zeros before.
+    const size_t maximo = std::min<size_t>(c.largura, 15);
+    std::vector<std::string> bons;
+    for (size_t n = 1; n <= maximo; ++n)
+      for (int v = 0; v < vezes && (!c.lento || n == 1 || n == maximo || longo); ++v) {
+        std::string d(1, static_cast<char>('1' + g() % 9));
+        while (d.size() < n) d += static_cast<char>('0' + g() % 10);
+        bons.push_back(std::string(c.largura - n, '0') + d);
+      }
+    bons.push_back(std::string(c.largura, '0'));
+    for (const std::string& t : bons) {
+      SCOPED_TRACE("'" + t + "'");
+      impressora->RespondeUmaVez(c.codigo, c.resposta(t));
+      const std::string lido = Saida(Chama(c.operacao, params), c.operacao, saida);
+      const double esperado = std::stod(t) / (c.casas == 2 ? 100.0 : 1.0);
+      ASSERT_FALSE(lido.empty()) << VendaSoap::UltimoErro();
+      EXPECT_EQ(std::stod(lido), esperado) << lido << " " << VendaSoap::UltimoErro();
+    }
+    // The garbled forms of one well-formed field with digits in every place.
+    std::string t;
+    for (size_t i = 0; i < c.largura; ++i) t += static_cast<char>('1' + (i + g()) % 9);
+    if (c.largura > 15) t.replace(0, c.largura - 15, std::string(c.largura - 15, '0'));
+    std::vector<std::pair<std::string, std::string>> ruins;
+    const size_t passo = c.lento && !longo ? t.size() / 2 : 1;
+    for (size_t i = 0; i < t.size(); i += passo)
+      ruins.push_back({"letter at " + std::to_string(i), std::string(t).replace(i, 1, "A")});
+    for (size_t i = 1; i + 1 < t.size(); i += passo)
+      ruins.push_back({"blank at " + std::to_string(i), std::string(t).replace(i, 1, " ")});
+    if (!c.sinal) ruins.push_back({"sign", "-" + t.substr(1)});
+    ruins.push_back({"one digit more", "1" + t});
+    if (c.fixo) ruins.push_back({"one digit fewer", t.substr(1)});
+    for (const auto& [nome, r] : ruins) {
+      SCOPED_TRACE(nome + " '" + r + "'");
+      impressora->RespondeUmaVez(c.codigo, c.resposta(r));
+      EXPECT_EQ(Retorno(c.operacao, params), "-1");
+      const std::string erro = VendaSoap::UltimoErro();
+      EXPECT_NE(erro.find("Resposta do ECF inválida"), std::string::npos) << erro;
+    }
+    EXPECT_EQ(Retorno("ECF_Desativar"), "1");
+    EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
+    impressora.reset();
+  }
 }
 
 }  // namespace respostas_invalidas

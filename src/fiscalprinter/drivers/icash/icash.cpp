@@ -226,7 +226,11 @@ platform::TDateTime DUVIvUZEICash::GetDataMovimento() {
   return platform::EncodeDate(IcNumero(SchTrecho(r, 5, 4)), IcNumero(SchTrecho(r, 3, 2)), IcNumero(SchTrecho(r, 1, 2)));
 }
 
-std::string DUVIvUZEICash::GetNumCupom() { return SchTrecho(Registro(2), 7, 6); }
+std::string DUVIvUZEICash::GetNumCupom() {
+  // The register's last six characters, all digits: a longer, shorter or garbled register is no COO.
+  const std::string r = Registro(2);
+  return r.empty() ? r : ContadorLidoECF(CampoFixoECF(r, 7, 6, TDepoisCampoECF::Fim), 6, 6);
+}
 std::string DUVIvUZEICash::GetNumCOOInicial() { return SchTrecho(Registro(2), 1, 6); }
 std::string DUVIvUZEICash::GetNumCRO() {
   if (platform::Trim(fsNumCRO).empty()) fsNumCRO = Registro(0);

@@ -216,7 +216,11 @@ platform::TDateTime DUVIvUZEYanco::GetDataMovimento() {
   return YcData(YcTrecho(s, 45, 46) + "/" + YcTrecho(s, 47, 48) + "/" + YcTrecho(s, 49, 50));
 }
 
-std::string DUVIvUZEYanco::GetNumCupom() { return Comando("34077"); }
+std::string DUVIvUZEYanco::GetNumCupom() {
+  // The counter's digits and nothing else: "2 01" or a seventh digit is a garbled answer.
+  const std::string r = Comando("34077");
+  return platform::Trim(r).empty() ? r : ContadorLidoECF(r, 6);
+}
 std::string DUVIvUZEYanco::GetNumECF() {
   if (platform::Trim(fsNumECF).empty()) fsNumECF = Comando("34076");
   return fsNumECF;
