@@ -421,35 +421,6 @@ TEST_F(CliDTEF, PrintFailureAsksAndRetriesThenReleasesInput) {
   }
 }
 
-TEST_F(CliDTEF, PendingBackupsAreConfirmedUnlessFinalisedAndReported) {
-  Inicia();
-  const std::pair<std::string, std::string> respostas[] = {{"42", "111111"}, {"43", "222222"}};
-  int n = 0;
-  for (const auto& [documento, nsu] : respostas) {
-    TZUZiTEFDRespCliDTEF r;
-    r.Conteudo.GravaInformacao(899, 102, documento);
-    r.Conteudo.GravaInformacao(899, 104, "1");
-    r.GravaInformacao(134, nsu);
-    r.Conteudo.GravarArquivo(backup + "/ZUZi_CliDTEF_00" + std::to_string(++n) + ".tef");
-  }
-  // The first one was finalised in this function already.
-  gp->CNF("1", "111111", "", "42");
-  dll.TakeCalls();
-  Eventos.clear();
-  gp->ConfirmarEReimprimirTransacoesPendentes();
-  EXPECT_THAT(dll.TakeCalls(), ElementsAre("ConfirmaCartaoCredito(222222)", "FinalizaTransacao()"));
-  EXPECT_THAT(Eventos, Contains("Msg " + std::to_string(int(opmOK)) +
-                                " Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom \r\nNSU: 111111\r\nNSU: "
-                                "222222"));
-  EXPECT_TRUE(std::filesystem::is_empty(backup));
-
-  // Nothing left: no call and no message.
-  Eventos.clear();
-  gp->ConfirmarEReimprimirTransacoesPendentes();
-  EXPECT_TRUE(dll.TakeCalls().empty());
-  EXPECT_THAT(Eventos, Not(Contains(MatchesRegex("Msg .*"))));
-}
-
 // Lines for the log calls the library has answered already, so the next one takes the line after.
 std::string LogsAnterioresDTEF(int pQuantos) {
   std::string s;

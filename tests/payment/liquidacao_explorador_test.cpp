@@ -1000,9 +1000,9 @@ class Execucao {
                   : G.Tipo == gateways::gpCliSiTef ? "IniciaFuncaoSiTefInterativo 10000 !semespaco\nIniciaFuncaoSiTefInterativo 10000\n"
                                                    : "iniciaTransacaoCTF 0 !semespaco\niniciaTransacaoCTF 0\n";
     Script((e == Ev::Negada ? ScriptNegada() : ScriptAprovada(t)) + semEspaco + ScriptLiquidacao(Modo()));
-    // A new card is the POS's newer word on its sale: the sale goes on, whatever it said before
-    // and was refused.
-    if (e != Ev::Negada) VendaAtual().Fim = VendaAtual().Cancelada = false;
+    // A new card is the POS's newer word on its sale, approved or denied: the sale goes on,
+    // whatever it said before and was refused.
+    VendaAtual().Fim = VendaAtual().Cancelada = false;
     if (e == Ev::PagaQueda || e == Ev::PagaOuvidaQueda) {
       // The POS does not read the notification: the service dies while it is being sent.
       const std::string ok = Notificacao("Finalizado", "OK");
@@ -1099,6 +1099,14 @@ class Execucao {
     const std::string erro = r ? (ret == "1" ? "" : UltimoErro()) : "";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + Notas() + erro);
     LeBanco(l, "", "");
+    // An end that fails naming a card the service undid ("cobre novamente: … (NSU n)") tells the
+    // POS that card is no payment any more: it charges again, and a later end of the sale owes
+    // it nothing.
+    if (ret != "1" && erro.find("cobre novamente") != std::string::npos)
+      for (auto& a : Aprovacoes)
+        if (a.Venda == static_cast<int>(Vendas.size()) - 1 && a.Estado == NoBanco::Desfeita &&
+            erro.find("NSU " + a.Token + ")") != std::string::npos)
+          a.Contada = false;
     if (!r) {
       // Died inside the confirmation: the POS never got its answer; the sale is still its sale.
       Vida.reset();

@@ -75,9 +75,6 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
   virtual bool FazerRequisicao(const std::string& pHeader, const std::string& pDocumento, double pValor) = 0;
   // Prints the lines in a management report, asking the operator again while printing fails.
   void ImprimirComprovantes(const std::vector<std::string>& pLinhas);
-  // Confirms the backed-up answers of an interrupted sale, deletes them and asks for the last
-  // receipt to be printed again; a confirmation that fails is kept and fails the call.
-  void ConfirmarEReimprimirTransacoesPendentes();
 
   // The question in flight is noted before it is sent. Its answer found before a new
   // question, or at activation (it came after its wait ended, or while the service was

@@ -428,11 +428,31 @@ void TZUZiTEFDClass::RegistraAprovacao() {
       NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, copia->ValorTotal,
           copia->DadosAdicionais);
     } catch (const std::exception& n) {
+      fpSemRegistro.push_back(copia);
       throw EZUZiTEFDErro("Transação TEF aprovada não pôde ser registrada (" + motivo + ") nem desfeita: " +
                           n.what());
     }
     throw EZUZiTEFDErro("Transação TEF desfeita: não foi possível registrá-la (" + motivo + ")");
   }
+}
+
+std::string TZUZiTEFDClass::DesfazSemRegistro() {
+  std::string falha;
+  for (auto i = fpSemRegistro.begin(); i != fpSemRegistro.end();) {
+    const auto& copia = *i;
+    try {
+      FResp->Assign(*copia);
+      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, copia->ValorTotal,
+          copia->DadosAdicionais);
+      GravaLog(Name + " Aprovação sem registro desfeita: NSU " + platform::Trim(copia->NSU), true);
+      i = fpSemRegistro.erase(i);
+    } catch (const std::exception& e) {
+      falha += (falha.empty() ? "" : "; ") + std::string("Transação TEF aprovada sem registro não desfeita (NSU ") +
+               platform::Trim(copia->NSU) + "): " + e.what();
+      ++i;
+    }
+  }
+  return falha;
 }
 
 void TZUZiTEFDClass::VerificaValorResposta() {
@@ -669,6 +689,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
   std::string nsus;
   bool confirmou = false;
   std::vector<std::string> falhas, desfazer;
+  if (std::string semRegistro = DesfazSemRegistro(); !semRegistro.empty()) falhas.push_back(std::move(semRegistro));
   // The POS's end of the sale (not a start settling what a closed receipt left).
   const bool fimEmCurso = fpEventoLiquidacao == TEventoLiquidacaoTEF::VendaFinalizada && !FTEFD.Ativando();
   for (const auto& arquivo : arquivos) {
@@ -847,7 +868,10 @@ void TZUZiTEFDClass::RefazDesfazimentosRecusados() {
                                resp->CNFEnviado())
             .Acao == TAcaoLiquidacaoTEF::Desfazer)
       desfazer.push_back(arquivo);
-  if (desfazer.empty()) return;
+  if (desfazer.empty()) {
+    if (const std::string falha = DesfazSemRegistro(); !falha.empty()) GravaLog(Name + " " + falha);
+    return;
+  }
   GravaLog(Name + " Desfazimentos recusados enviados de novo: " + std::to_string(desfazer.size()));
   DesfazArquivosBackup(desfazer);
   if (!fpFalhaCancelamento.empty())
@@ -903,6 +927,7 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
   std::string falha;
   size_t nadaALiquidar = 0;
   fpFalhaCancelamento.clear();
+  const std::string semRegistro = DesfazSemRegistro();
   for (const auto& arquivo : arquivos) {
     // A confirmed card whose cancellation does not go through: the POS hears which.
     std::string naoCancelada;
@@ -998,6 +1023,7 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
   }
   // An undo the library refused is no undo: only what was undone is reported, and the refused
   // answer keeps its backup; the component tells its caller.
+  if (!semRegistro.empty()) falha = falha.empty() ? semRegistro : semRegistro + "; " + falha;
   fpFalhaCancelamento = falha;
   // (Entries the gateway held nothing of were not undone here: alone, they tell nobody of a
   // cancellation.)

@@ -206,8 +206,11 @@ class TZUZiTEFDClass {
   // amount, through the gateway's CNC with those identifiers.
   bool CancelaPelaResposta();
   // Writes the approval's entry; one that cannot be written is undone at once and fails
-  // the payment.
+  // the payment. One the gateway would not undo either is kept in memory (fpSemRegistro).
   void RegistraAprovacao();
+  // Tries again to undo the approvals neither recorded nor undone; the text names those still
+  // standing (empty once none is). While one stands, no end or cancel of a sale is a success.
+  std::string DesfazSemRegistro();
   bool RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
                                  const std::string& pPerguntaRepetir, bool pCancelaCupom);
 
@@ -252,6 +255,9 @@ class TZUZiTEFDClass {
   bool fpAguardandoResposta = false;
   bool fpSalvarArquivoBackup = true;
   std::string fpFalhaCancelamento;
+  // Approvals the ledger could not record and the gateway would not undo: nothing on disk
+  // speaks of them, so this process tries their undo again before every settlement.
+  std::vector<std::shared_ptr<TZUZiTEFDResp>> fpSemRegistro;
 
  protected:
   // Backup files are tried this many times before settling moves on to the next one.

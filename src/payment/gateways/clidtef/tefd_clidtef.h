@@ -74,7 +74,6 @@ class TZUZiTEFDCliDTEF : public TZUZiTEFDClass {
   bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
            const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
 
-  void ConfirmarEReimprimirTransacoesPendentes();
   std::string ColetaPinPad(TZUZiTEFDCliDTEFTipoColetaPinPad pTipo);
   // Turns a payment's receipt lines into the answer's lines (the lines are replaced).
   void MontaArquivoResposta(const std::string& pNumeroControle, std::vector<std::string>& pLinhas);
