@@ -59,7 +59,7 @@ class AuttarWebServico : public ServicoTEFTeste {
   std::vector<std::string> Paga(const std::string& pRoteiro, int32_t pFuncao = 2) {
     dll.TakeCalls();
     dll.Script(pRoteiro);
-    servico->TEF_FazerPagamento("03", pFuncao, 1, 10, 10, 20, "77", "");
+    servico->TEF_FazerPagamento("03", pFuncao, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
     return dll.TakeCalls();
   }
 
@@ -104,7 +104,7 @@ TEST_F(AuttarWebServico, APaymentStartsWithItsFunctionAmountDocumentAndNumberOrS
   ASSERT_EQ(Ativa(), 1) << UltimoErro();
   dll.TakeCalls();
   dll.Script(RoteiroAuttarWeb({}, 0));
-  servico->TEF_FazerPagamento("03", 2, 1, 1234.56, 1234.56, 2469.12, "DOC9", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(1234.56), ValorPDV(1234.56), ValorPDV(2469.12), "DOC9", "");
   EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "iniciaTransacaoCTF"),
               ElementsAre("101,000000123456,DOC9                ," + HojeAuttarWeb("yyyymmdd") + ",01"));
 
@@ -189,7 +189,7 @@ TEST_F(AuttarWebServico, TheDialogueAnswersEachCommandInTheNextTurn) {
     if (c.Prepara) c.Prepara(operador, *servico);
     lib.TakeCalls();
     lib.Script(RoteiroAuttarWeb(c.Turnos));
-    servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+    servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
     const auto chamadas = lib.TakeCalls();
     EXPECT_EQ(ChamadasAuttarWeb(chamadas, "continuaTransacaoCTF"), c.Continua) << c.Nome;
     EXPECT_EQ(Corpos().back(), c.Aprovado ? R"({"Mensagem":"Finalizado","Retorno":"OK"})" : kFinalizadoCanceladoAW)
@@ -250,7 +250,7 @@ TEST_F(AuttarWebServico, AnApprovedPaymentIsConfirmedOnceOrUndoneByItsNumber) {
     test::FakeVendorLibrary lib("ctfClient.dll", "ctfclient.c", outra.Path());
     ASSERT_EQ(Ativa(), 1) << UltimoErro();
     lib.Script(aprovada + c.Roteiro);
-    servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+    servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
     EXPECT_EQ(Corpos().back(), R"({"Mensagem":"Finalizado","Retorno":"OK"})") << c.Nome;
     const auto dados = servico->TEF_GetDadosVenda();
     EXPECT_EQ(dados.NSU, "123456");
@@ -284,7 +284,7 @@ TEST_F(AuttarWebServico, ACancellationNamesTheTransactionByNSUAndDate) {
   for (const auto& c : casos) {
     dll.TakeCalls();
     dll.Script(RoteiroAuttarWeb({}, 0));
-    servico->TEF_FazerCancelamento(0, "REDE X", c.NSU, "", c.Data, 10);
+    servico->TEF_FazerCancelamento(0, "REDE X", c.NSU, "", c.Data, ValorPDV(10));
     const auto chamadas = dll.TakeCalls();
     EXPECT_THAT(ChamadasAuttarWeb(chamadas, c.Funcao), ElementsAre(MatchesRegex(c.Chamada)));
     EXPECT_EQ(Corpos().back(), R"({"Mensagem":"FazerCancelamento","Retorno":"OK"})");
@@ -312,7 +312,7 @@ TEST_F(AuttarWebServico, AnApprovalIsUndoneWhateverEndsTheDialogue) {
     ASSERT_EQ(Ativa(), 1) << UltimoErro();
     lib.TakeCalls();
     lib.Script(aprovacao + fim + "\n");
-    servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+    servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
     EXPECT_EQ(Corpos().back(), kFinalizadoCanceladoAW);
     EXPECT_NE(servico->TEF_GetStatusVenda(), stsAguardandoTEF);
     EXPECT_THAT(ChamadasAuttarWeb(lib.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + hoje));
@@ -327,7 +327,7 @@ TEST_F(AuttarWebServico, ABufferIsReadUpToItsCapacity) {
   dll.TakeCalls();
   dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
              "continuaTransacaoCTF 0 raw 00X 000 0 0\n");
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   EXPECT_EQ(Corpos().back(), R"({"Mensagem":"Finalizado","Retorno":"OK"})");
   EXPECT_EQ(servico->TEF_GetDadosVenda().NSU, "123456");
 }
@@ -345,7 +345,7 @@ TEST_F(AuttarWebServico, AKeptBackupIsSettledByItsOwnTransaction) {
   };
   ASSERT_EQ(Ativa(), 1) << UltimoErro();
   dll.Script(aprovada("111") + "finalizaTransacaoCTF 17\n");
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   // The service starts again: the refused one is only in its backup now.
   servico = std::make_unique<TVexollTEFWS>();
@@ -353,7 +353,7 @@ TEST_F(AuttarWebServico, AKeptBackupIsSettledByItsOwnTransaction) {
   ASSERT_EQ(Ativa(), 1) << UltimoErro();
   dll.TakeCalls();
   dll.Script(aprovada("222") + "finalizaTransacaoCTF 17\n");
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "iniciaTransacaoCTF"), ElementsAre(::testing::EndsWith(",02")));
   dll.Script("");
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
@@ -379,7 +379,7 @@ TEST_F(AuttarWebServico, AnApprovedCancellationStaysDone) {
   for (const auto& [funcao, operacao] : pedidos) {
     SCOPED_TRACE(funcao);
     dll.TakeCalls();
-    servico->TEF_FazerCancelamento(funcao, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), 10);
+    servico->TEF_FazerCancelamento(funcao, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), ValorPDV(10));
     const auto chamadas = dll.TakeCalls();
     EXPECT_THAT(ChamadasAuttarWeb(chamadas, "iniciaTransacaoCTFext"), ElementsAre(::testing::StartsWith(operacao)));
     EXPECT_THAT(ChamadasAuttarWeb(chamadas, "finalizaTransacaoCTF"), ElementsAre("1,01," + hoje));

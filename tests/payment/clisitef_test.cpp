@@ -130,7 +130,7 @@ TEST_F(CliSiTefServico, ApprovedCardSaleRunsTheCaptureLoopAndIsConfirmedOnce) {
                               "0 121 0 0 VIA CLIENTE\\x0ALINHA 2", "0 122 0 0 VIA LOJA", "0 135 0 0 AUT01",
                               "0 156 0 0 REDE X"},
                              0));
-  servico->TEF_FazerPagamento("03", 3, 1, 1234.50, 1234.50, 2469.00, "77",
+  servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(1234.50), ValorPDV(1234.50), ValorPDV(2469.00), "77",
                               "ItemMenuIdentificado=1;ItemMenuIdentificado=1;");
   const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
   const auto calls = dll.TakeCalls();
@@ -170,7 +170,7 @@ TEST_F(CliSiTefServico, AnApprovedSaleIsConfirmedOrUndoneOnceByItsDocument) {
     test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", outra.Path());
     ASSERT_EQ(Ativa(), 1) << UltimoErro();
     dll.Script(RoteiroCliSiTef({"0 134 0 0 123456", "0 121 0 0 VIA CLIENTE", "0 122 0 0 VIA LOJA"}, 0));
-    servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "77", "");
+    servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
     dll.TakeCalls();
     for (const auto& pedido : caso.pedidos) EXPECT_EQ(pedido(*servico), 1) << UltimoErro();
     EXPECT_THAT(ChamadasCliSiTef(dll, "FinalizaFuncaoSiTefInterativo"), ElementsAre(MatchesRegex(caso.finaliza)));
@@ -186,7 +186,7 @@ TEST_F(CliSiTefServico, RefusedInstalmentsAndTypedLettersEndTheSaleCancelled) {
     return int(mrOk);
   };
   dll.Script(RoteiroCliSiTef({"34 0 1 10 Valor", "30 505 1 2 Parcelas", "30 505 1 2 Parcelas"}, 0));
-  servico->TEF_FazerPagamento("03", 3, 2, 50, 50, 100, "78", "");
+  servico->TEF_FazerPagamento("03", 3, 2, ValorPDV(50), ValorPDV(50), ValorPDV(100), "78", "");
   EXPECT_EQ(ChamadasCliSiTef(dll, "ContinuaFuncaoSiTefInterativo"),
             (std::vector<std::string>{"0,", "0,0,00", "0,2", "-1,"}));
   EXPECT_THAT(Corpos(), Contains(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})"));
@@ -216,7 +216,7 @@ TEST_F(CliSiTefServico, CancellingDuringAWalletWaitUndoesAtOnceUnlessTheLibraryC
       return int(mrOk);
     };
     dll.Script(RoteiroCliSiTef(caso.passos, 0));
-    servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "90", "");
+    servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "90", "");
     const auto calls = dll.TakeCalls();
     std::vector<std::string> continua, finaliza;
     for (const auto& c : calls) {
@@ -240,14 +240,14 @@ TEST_F(CliSiTefServico, AnExceptionInsideTheCaptureInterruptsTheLibraryAndFreesT
     return int(mrOk);
   };
   dll.Script(RoteiroCliSiTef({"30 500 4 8 Senha", "41 0 4 8 Senha"}, 0));
-  EXPECT_THROW(servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "91", ""), std::runtime_error);
+  EXPECT_THROW(servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "91", ""), std::runtime_error);
   EXPECT_EQ(ChamadasCliSiTef(dll, "ContinuaFuncaoSiTefInterativo"), (std::vector<std::string>{"0,", "-1,"}));
   // The typed answers of hidden fields never reach the log.
   EXPECT_EQ(test::ReadLogs(pasta.Path()).find("4321"), std::string::npos);
 
   operador.Campo = [](TFrmObtemCampoTEF&) { return int(mrCancel); };
   dll.Script(RoteiroCliSiTef({}, 0));
-  servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "92", "");
+  servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "92", "");
   EXPECT_THAT(ChamadasCliSiTef(dll, "IniciaFuncaoSiTefInterativo"), ::testing::SizeIs(1));
 }
 
@@ -611,7 +611,7 @@ TEST_F(CliSiTefServico, AnAnswerThatDoesNotConvertUndoesTheApprovedFunctionAndFr
     std::vector<std::string> primeira = {caso.passo};
     for (const auto& p : PassosAprovados("111111")) primeira.push_back(p);
     dll.Script(RoteiroCliSiTef(primeira, 0) + RoteiroCliSiTef(PassosAprovados("222222"), 0));
-    const std::string erro = ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "80", ""); });
+    const std::string erro = ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "80", ""); });
     if (caso.erro.empty()) {
       EXPECT_EQ(erro, "") << caso.passo;
       EXPECT_EQ(servico->TEF_CancelarVenda(), 1);
@@ -626,7 +626,7 @@ TEST_F(CliSiTefServico, AnAnswerThatDoesNotConvertUndoesTheApprovedFunctionAndFr
     EXPECT_TRUE(BackupsCliSiTef(outra.Path()).empty());
 
     // The gateway takes the next sale.
-    servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "81", "");
+    servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "81", "");
     EXPECT_EQ(servico->TEF_GetDadosVenda().NSU, "222222");
     EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
     EXPECT_THAT(ChamadasCliSiTef(dll, "FinalizaFuncaoSiTefInterativo"),
@@ -641,9 +641,9 @@ TEST_F(CliSiTefServico, AReleasedLibraryIsNotReachedUntilTheNextActivation) {
   servico->TEF_Desativar();
   dll.TakeCalls();
   EXPECT_EQ(servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::Now(), "77"), -1);
-  EXPECT_EQ(ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "82", ""); }),
+  EXPECT_EQ(ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "82", ""); }),
             "CliSiTEF não inicializado");
-  EXPECT_EQ(ErroDe([&] { servico->TEF_FazerCancelamento(0, "REDE", "1", "82", platform::Now(), 10); }),
+  EXPECT_EQ(ErroDe([&] { servico->TEF_FazerCancelamento(0, "REDE", "1", "82", platform::Now(), ValorPDV(10)); }),
             "CliSiTEF não inicializado");
   EXPECT_EQ(ErroDe([&] { servico->TEF_Administrativo(); }), "CliSiTEF não inicializado");
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
@@ -657,11 +657,11 @@ TEST_F(CliSiTefServico, EachCallGoesToTheLibraryWithTheDocumentItIsGiven) {
   test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
   ASSERT_EQ(Ativa(), 1) << UltimoErro();
   dll.Script(RoteiroCliSiTef(PassosAprovados("444444"), 0) + "IniciaFuncaoSiTefInterativo -2\n");
-  servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "95", "");
+  servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "95", "");
   ASSERT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   dll.TakeCalls();
-  servico->TEF_FazerPagamento("02", 0, 1, 10, 10, 20, "96", "");
-  servico->TEF_FazerCancelamento(0, "REDE", "444444", "97", platform::Now(), 10);
+  servico->TEF_FazerPagamento("02", 0, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "96", "");
+  servico->TEF_FazerCancelamento(0, "REDE", "444444", "97", platform::Now(), ValorPDV(10));
   servico->TEF_Administrativo();
   const auto inicios = ChamadasCliSiTef(dll, "IniciaFuncaoSiTefInterativo");
   ASSERT_EQ(inicios.size(), 3u);
@@ -688,14 +688,14 @@ TEST_F(CliSiTefServico, APendingFunctionIsSettledOnlyByItsOwnSale) {
     const auto instalada = Instalacao(outra);
     const test::FakeVendorLibrary& dll = *instalada;
     dll.Script(RoteiroCliSiTef(PassosAprovados("555555"), 0));
-    servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "500", "");
+    servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "500", "");
     ASSERT_EQ(BackupsCliSiTef(outra.Path()).size(), 1u);
     // The service starts again before the POS ended the sale.
     servico = std::make_unique<TVexollTEFWS>();
     ASSERT_EQ(Ativa(), 1) << UltimoErro();
     dll.TakeCalls();
     if (!caso.documentoSeguinte.empty())
-      servico->TEF_FazerPagamento("01", 0, 1, 10, 10, 10, caso.documentoSeguinte, "");
+      servico->TEF_FazerPagamento("01", 0, 1, ValorPDV(10), ValorPDV(10), ValorPDV(10), caso.documentoSeguinte, "");
     EXPECT_EQ(servico->TEF_FinalizarVenda(), caso.finalizar) << UltimoErro();
     std::vector<::testing::Matcher<std::string>> esperadas;
     for (const auto& f : caso.finaliza) esperadas.push_back(MatchesRegex(f));
@@ -722,7 +722,7 @@ TEST_F(CliSiTefServico, AHungLibraryCallIsBoundedAndItsFunctionSettledByTheLibra
   // The value that does not convert stays out of the backup, which must stay readable.
   dll.Script(RoteiroCliSiTef({"0 161 0 0 abc", "0 133 0 0 666666", "!60000 23 0 0 0 Aguarde o pinpad"}, 0));
   auto pagamento = std::async(std::launch::async, [&] {
-    return ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", ""); });
+    return ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "600", ""); });
   });
   ASSERT_EQ(pagamento.wait_for(test::Escalado(30s)), std::future_status::ready) << "hang guard: the payment never returned";
   EXPECT_EQ(pagamento.get(),
@@ -731,7 +731,7 @@ TEST_F(CliSiTefServico, AHungLibraryCallIsBoundedAndItsFunctionSettledByTheLibra
   EXPECT_EQ(BackupsCliSiTef(pasta.Path()).size(), 1u);
   // While the call is still inside the library, the POS trying the sale again is told so at
   // once.
-  EXPECT_EQ(ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", ""); }),
+  EXPECT_EQ(ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "600", ""); }),
             "A CliSiTef ainda não respondeu à chamada anterior (ContinuaFuncaoSiTefInterativo)");
 
   // The call returns; the library then holds nothing of the unfinished function, so the
@@ -764,7 +764,7 @@ TEST_F(CliSiTefServico, BackupFilesArePrivateAndHoldNoCardNumberNorTypedSecret) 
                               "0 121 0 0 VIA CLIENTE\\x0ACART\\xC3O 4111111111111111\\x0AFIM",
                               "0 122 0 0 VIA LOJA 5500000000000004"},
                              0));
-  servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "700", "");
+  servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "700", "");
   const auto backups = BackupsCliSiTef(pasta.Path());
   ASSERT_EQ(backups.size(), 1u);
   const std::string conteudo = test::ReadFile(backups[0]);

@@ -24,6 +24,7 @@
 #include "payment/tefd.h"
 #include "platform/datetime.h"
 #include "platform/soap/dispatcher.h"
+#include "platform/soap/registry.h"
 #include "support/callback_listener.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
@@ -118,7 +119,8 @@ TEST(LiquidacaoBackups, CardDataInReceiptLinesIsMaskedOnDiskForEveryGateway) {
 class LiquidacaoSoap : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    RegistraVexollTEFWS();
+    // The registry is the process's: another suite of this program may have filled it.
+    if (!platform::soap::Registry::Instance().Find("IVexollTEFWS")) RegistraVexollTEFWS();
     FDrive = std::make_unique<test::TempDir>();
     FPasta = std::make_unique<test::TempDir>();
     FUnidade = std::make_unique<test::ScopedEnv>("VEXOLL_UNIDADE_C", FDrive->Path());

@@ -487,7 +487,7 @@ void LiquidacaoTEF::DesfazimentoRecusadoAuttarWeb() {
   dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
              "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
              "finalizaTransacaoCTF 17\nfinalizaTransacaoCTF 17\nfinalizaTransacaoCTF 17\n");
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
   dll.TakeCalls();
   EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
@@ -510,7 +510,7 @@ void LiquidacaoTEF::DesfazimentoRecusadoAuttarWeb() {
   dll.Script("continuaTransacaoCTF 99 0 7031 0 654321\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
              "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 3 0 0 0\n"
              "finalizaTransacaoCTF 0\nfinalizaTransacaoCTF 17\nfinalizaTransacaoCTF 0\n");
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "78", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "78", "");
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "Cancelado")));
   ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
   EXPECT_THAT(Backup("ZUZi_AuttarWeb_001.tef"), HasSubstr("899-151 = D\r\n"));
@@ -529,7 +529,7 @@ void LiquidacaoTEF::DesfazimentoRecusadoPayGoWeb() {
              "PW_iGetResult.50 0 777\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\n"
              "PW_iGetResult.68 0 LOC1\nPW_iGetResult.69 0 NSU1\nPW_iGetResult.70 0 AUT1\nPW_iGetResult.244 0 1\n"
              "PW_iGetResult.84 0 VIA\nPW_iConfirmation -2470\nPW_iConfirmation -2470\nPW_iConfirmation -2470\n");
-  servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "55", "");
+  servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(10.10), ValorPDV(10.10), ValorPDV(20.20), "55", "");
   NovasNotificacoes();
   dll.TakeCalls();
   EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
@@ -543,7 +543,7 @@ void LiquidacaoTEF::DesfazimentoRecusadoPayGoWeb() {
              "PW_iGetResult.50 0 778\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\n"
              "PW_iGetResult.68 0 LOC2\nPW_iGetResult.69 0 NSU2\nPW_iGetResult.70 0 AUT2\nPW_iGetResult.244 0 1\n"
              "PW_iGetResult.84 0 VIA\n");
-  servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "56", "");
+  servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(10.10), ValorPDV(10.10), ValorPDV(20.20), "56", "");
   EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
   const Linhas notificacoes = NovasNotificacoes();
   EXPECT_THAT(notificacoes, ElementsAre(Notificacao("FazerCancelamento", "Cancelado"), Notificacao("Finalizado", "OK")));
@@ -563,7 +563,7 @@ void LiquidacaoTEF::ConfirmacaoRecusadaCanceladaPayGoWeb() {
              "PW_iGetResult.50 0 777\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\n"
              "PW_iGetResult.68 0 LOC1\nPW_iGetResult.69 0 NSU1\nPW_iGetResult.70 0 AUT1\nPW_iGetResult.244 0 1\n"
              "PW_iGetResult.84 0 VIA\n" + recusas);
-  servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "55", "");
+  servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(10.10), ValorPDV(10.10), ValorPDV(20.20), "55", "");
   NovasNotificacoes();
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
@@ -588,7 +588,7 @@ void LiquidacaoTEF::ConfirmacaoRecusadaCanceladaAuttarWeb() {
   for (int i = 0; i < 6; ++i) recusas += "finalizaTransacaoCTF 17\n";
   dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
              "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n" + recusas);
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   NovasNotificacoes();
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
@@ -612,7 +612,7 @@ void LiquidacaoTEF::CancelamentoInformadoCliSiTef() {
   dll.TakeCalls();
   dll.Script("IniciaFuncaoSiTefInterativo 10000\nContinuaFuncaoSiTefInterativo 10000 0 134 0 0 444444\n"
              "ContinuaFuncaoSiTefInterativo 10000 0 121 0 0 CANCELAMENTO\nContinuaFuncaoSiTefInterativo 0 0 0 0 0\n");
-  servico->TEF_FazerCancelamento(0, "REDE", "444444", "97", platform::Now(), 10);
+  servico->TEF_FazerCancelamento(0, "REDE", "444444", "97", platform::Now(), ValorPDV(10));
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "OK")));
   // Confirmed before the POS heard "OK"; nothing pending is left to undo it.
   EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo"),
@@ -629,7 +629,7 @@ void LiquidacaoTEF::CancelamentoInformadoAuttarWeb() {
   dll.TakeCalls();
   dll.Script("continuaTransacaoCTF 99 0 7031 0 998877\ncontinuaTransacaoCTF 99 0 7302 0 CANCELAMENTO\n"
              "continuaTransacaoCTF 0 0 0 0\n");
-  servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), 10);
+  servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), ValorPDV(10));
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "OK")));
   EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
@@ -643,9 +643,9 @@ void LiquidacaoTEF::CancelamentoInformadoAuttarWeb() {
 void LiquidacaoTEF::CancelamentoDuranteVendaTEFDial() {
   auto cliente = ClienteDial();
   ASSERT_EQ(Ativa(gpTefDial), 1) << UltimoErro();
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
-  servico->TEF_FazerCancelamento(0, "REDE", "555", "77", platform::Now(), 5);
+  servico->TEF_FazerCancelamento(0, "REDE", "555", "77", platform::Now(), ValorPDV(5));
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "OK")));
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   // The cancellation confirmed once printed; the sale's card confirmed by its end, never undone.
@@ -661,9 +661,9 @@ void LiquidacaoTEF::CancelamentoDuranteVendaTEFDial() {
 void LiquidacaoTEF::OutraVendaFinalizaTEFDial() {
   auto cliente = ClienteDial();
   ASSERT_EQ(Ativa(gpTefDial), 1) << UltimoErro();
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   // The POS gave that sale up without a word; the next one is paid in cash.
-  servico->TEF_FazerPagamento("01", 0, 1, 20, 20, 20, "88", "");
+  servico->TEF_FazerPagamento("01", 0, 1, ValorPDV(20), ValorPDV(20), ValorPDV(20), "88", "");
   servico->TEF_FinalizarVenda();
   EXPECT_THAT(cliente->Cabecalhos(), Not(Contains("CNF")));
   ASSERT_EQ(Backups().size(), 1u);
@@ -682,9 +682,9 @@ void LiquidacaoTEF::OutraVendaFinalizaAuttarWeb() {
   ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
   dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
              "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n");
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   dll.TakeCalls();
-  servico->TEF_FazerPagamento("01", 0, 1, 20, 20, 20, "88", "");
+  servico->TEF_FazerPagamento("01", 0, 1, ValorPDV(20), ValorPDV(20), ValorPDV(20), "88", "");
   servico->TEF_FinalizarVenda();
   EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), IsEmpty());
   EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Confirmado", "Aberto"))));
@@ -702,8 +702,8 @@ void LiquidacaoTEF::OutraVendaFinalizaPayGoWeb() {
              "PW_iGetResult.50 0 777\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\n"
              "PW_iGetResult.68 0 LOC1\nPW_iGetResult.69 0 NSU1\nPW_iGetResult.70 0 AUT1\nPW_iGetResult.244 0 1\n"
              "PW_iGetResult.84 0 VIA\n");
-  servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "55", "");
-  servico->TEF_FazerPagamento("01", 0, 1, 20, 20, 20, "66", "");
+  servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(10.10), ValorPDV(10.10), ValorPDV(20.20), "55", "");
+  servico->TEF_FazerPagamento("01", 0, 1, ValorPDV(20), ValorPDV(20), ValorPDV(20), "66", "");
   dll.TakeCalls();
   servico->TEF_FinalizarVenda();
   EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "PW_iConfirmation"), IsEmpty());
@@ -829,7 +829,7 @@ void LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb() {
   dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
              "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
              "finalizaTransacaoCTF 17\nfinalizaTransacaoCTF 17\nfinalizaTransacaoCTF 17\n");
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   NovasNotificacoes();
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   EXPECT_THAT(NovasNotificacoes(), IsEmpty());
@@ -864,7 +864,7 @@ void LiquidacaoTEF::ChamadaAposLimiteCliSiTef() {
              "ContinuaFuncaoSiTefInterativo 10000 0 121 0 0 VIA 2\n"
              "ContinuaFuncaoSiTefInterativo 0 0 0 0 0\n");
   dll.TakeCalls();
-  EXPECT_THAT(test::ErrorOf([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", ""); }),
+  EXPECT_THAT(test::ErrorOf([&] { servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "600", ""); }),
               HasSubstr("A CliSiTef não respondeu em 1 segundos"));
   // The held call returns: the library approved that function after all.
   test::WriteFile(dll.Path() + ".solta", "");
@@ -879,7 +879,7 @@ void LiquidacaoTEF::ChamadaAposLimiteCliSiTef() {
   ASSERT_EQ(pendentes, 1) << "hang guard: the released call never approved";
   NovasNotificacoes();
   dll.TakeCalls();
-  servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", "");
+  servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "600", "");
   const Linhas notificacoes = NovasNotificacoes();
   EXPECT_THAT(notificacoes, Contains(Notificacao("FazerCancelamento", "Cancelado")));
   EXPECT_THAT(notificacoes, Contains(Notificacao("Finalizado", "OK")));
@@ -902,7 +902,7 @@ void LiquidacaoTEF::CancelamentoSemDesfazimentoBanese() {
                                R"({"C": {"codigo": "00", "texto": "RECIBO BANESE"}})");
   ASSERT_TRUE(cliente.Inicia());
   ASSERT_EQ(Ativa(gpBanese), 1) << UltimoErro();
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
   EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
   EXPECT_THAT(UltimoErro(), HasSubstr("o cancelamento é feito na função administrativa do cliente Banese"));
@@ -934,7 +934,7 @@ void LiquidacaoTEF::RespostaComOutroNumeroTEFDial() {
   cliente->Roteiro(R"({"CRT": {"anterior": true, "campos": {"009-000": "0", "010-000": "REDE", "012-000": "998877",
       "022-000": "26012026", "023-000": "101112", "027-000": "FIM", "028-000": "1", "029-001": "\"VIA\""}}})");
   ASSERT_EQ(Ativa(gpTefDial), 1) << UltimoErro();
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   Linhas liquidacoes;
@@ -1117,7 +1117,7 @@ void LiquidacaoTEF::CancelamentoNegativo() {
   const TZUZiTEFDTipo tipo = GetParam().Tipo;
   const auto cancela = [&] {
     return test::ErrorOf([&] {
-      servico->TEF_FazerCancelamento(0, "REDE", "123456", "55", platform::EncodeDate(2024, 3, 5), -10.00);
+      servico->TEF_FazerCancelamento(0, "REDE", "123456", "55", platform::EncodeDate(2024, 3, 5), ValorPDV(-10.00));
     });
   };
   if (tipo == gpBanese || tipo == gpTicketCar) {
@@ -1151,10 +1151,10 @@ void LiquidacaoTEF::AdministrativoDuranteVendaAuttarWeb() {
                 "continuaTransacaoCTF 99 0 7031 0 998877\ncontinuaTransacaoCTF 99 0 7302 0 CANCELAMENTO\n"
                 "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 99 0 7311 0 " +
                 Hoje("ddmmyyyy") + "\ncontinuaTransacaoCTF 0 0 0 0\n");
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
   auttar.TakeCalls();
-  servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), 10);
+  servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), ValorPDV(10));
   EXPECT_THAT(ArgumentosDe(auttar.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,02," + Hoje("yyyymmdd")));
   EXPECT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
   NovasNotificacoes();
@@ -1173,7 +1173,7 @@ void LiquidacaoTEF::CancelamentoSemComprovantePayGoWeb() {
       "PW_iExecTransac 0\nPW_iGetResult.37 0 1000\nPW_iGetResult.50 0 333\nPW_iGetResult.53 0 CIELO\n"
       "PW_iGetResult.54 0 VM333\nPW_iGetResult.67 0 1\nPW_iGetResult.68 0 L333\nPW_iGetResult.69 0 N333\n";
   const auto cancela = [&] {
-    servico->TEF_FazerCancelamento(0, "CIELO", "123456", "55", platform::EncodeDate(2024, 3, 5), 10.00);
+    servico->TEF_FazerCancelamento(0, "CIELO", "123456", "55", platform::EncodeDate(2024, 3, 5), ValorPDV(10.00));
   };
   const std::string ok = Notificacao("FazerCancelamento", "OK");
   NovoServico();
@@ -1215,10 +1215,10 @@ void LiquidacaoTEF::PerguntaNaoGravada() {
     NovoServico();
     ASSERT_EQ(Ativa(gpBanese), 1) << UltimoErro();
     fs::rename(pergunta, pergunta.string() + ".fora");
-    EXPECT_ANY_THROW(servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", ""));
+    EXPECT_ANY_THROW(servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", ""));
     EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Finalizado", "OK"))));
     fs::rename(pergunta.string() + ".fora", pergunta);
-    servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+    servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
     EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
     EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
     EXPECT_THAT(test::ReadLogs(pasta.Path()), Not(HasSubstr("Aguardando a resposta do cliente")));
@@ -1245,7 +1245,7 @@ void LiquidacaoTEF::CopiaReimpressaoBanese() {
   ASSERT_TRUE(cliente.Inicia());
   NovoServico();
   ASSERT_EQ(Ativa(gpBanese), 1) << UltimoErro();
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   const std::string copia = drive / "bcard/resposta.txt";
   ASSERT_TRUE(fs::exists(copia)) << copia;
@@ -1273,16 +1273,16 @@ void LiquidacaoTEF::RespostaAposLimiteBanese() {
   };
   NovoServico();
   ASSERT_EQ(Ativa(gpBanese), 1) << UltimoErro();
-  EXPECT_ANY_THROW(servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "91", ""));
+  EXPECT_ANY_THROW(servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "91", ""));
   EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Finalizado", "OK"))));
-  EXPECT_THAT(test::ErrorOf([&] { servico->TEF_FazerPagamento("03", 2, 1, 20, 20, 20, "92", ""); }),
+  EXPECT_THAT(test::ErrorOf([&] { servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(20), ValorPDV(20), ValorPDV(20), "92", ""); }),
               HasSubstr("Aguardando a resposta do cliente Banese à transação anterior: CRT de R$ 10,00"));
   EXPECT_EQ(cliente.Pedidos().size(), 1u);
   // The client answers the first question at last; the next payment settles it, then asks
   // its own.
   cliente.AbrePortao();
   ASSERT_TRUE(test::WaitUntil([&] { return cliente.Tempos().size() == 1; }, std::chrono::seconds(30)));
-  servico->TEF_FazerPagamento("03", 2, 1, 20, 20, 20, "92", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(20), ValorPDV(20), ValorPDV(20), "92", "");
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   const auto limiteCliente = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(10));
@@ -1310,12 +1310,12 @@ void LiquidacaoTEF::CancelamentoFinalPayGoWeb() {
   NovoServico();
   Liga();
   pgw->Script(CartaoPGW("111") + "PW_iConfirmation -2470\n");
-  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "55", "");
   Chamadas();
   EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
   EXPECT_THAT(ArgumentosDe(Chamadas(), "PW_iConfirmation"), Contains(DesfazPGW("111")));
   pgw->Script(CartaoPGW("222"));
-  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "55", "");
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   const Linhas finalizacoes = ArgumentosDe(Chamadas(), "PW_iConfirmation");
   EXPECT_EQ(std::count(finalizacoes.begin(), finalizacoes.end(), ConfirmaPGW("111")), 1);
@@ -1334,11 +1334,11 @@ void LiquidacaoTEF::CancelamentoFinalAuttarWeb() {
                           "continuaTransacaoCTF 99 0 7031 0 222222\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
                           "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
                           "finalizaTransacaoCTF 17\n"));
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "55", "");
   Liquidacoes();
   EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
   EXPECT_EQ(Liquidacoes().find('C'), std::string::npos);
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "55", "");
   Liquidacoes();
   // The end is the POS's newer word: only confirmations go out (the library goes on refusing
   // them here), the refused undo is never sent again, and both entries keep the end's word.
@@ -1368,8 +1368,8 @@ void LiquidacaoTEF::DataPropriaAuttarWeb() {
                 "continuaTransacaoCTF 99 0 7031 0 998877\ncontinuaTransacaoCTF 99 0 7302 0 CANCELAMENTO\n"
                 "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 99 0 7311 0 " +
                 Hoje("ddmmyyyy") + "\ncontinuaTransacaoCTF 0 0 0 0\n");
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
-  servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), 10);
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
+  servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), ValorPDV(10));
   auttar.TakeCalls();
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   EXPECT_THAT(ArgumentosDe(auttar.TakeCalls(), "finalizaTransacaoCTF"),
@@ -1388,7 +1388,7 @@ void LiquidacaoTEF::VendasNaoFinalizadas() {
     SCOPED_TRACE(venda);
     if (pgw) pgw->Script(CartaoPGW(std::string(3, char('0' + venda))));
     NovasNotificacoes();
-    servico->TEF_FazerPagamento("03", FTipo == gpPayGoWeb ? 0 : 2, 1, 10, 10, 10, std::to_string(60 + venda), "");
+    servico->TEF_FazerPagamento("03", FTipo == gpPayGoWeb ? 0 : 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(10), std::to_string(60 + venda), "");
     EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK"))) << UltimoErro();
   }
   EXPECT_EQ(Backups().size(), 6u);
@@ -1617,16 +1617,16 @@ void LiquidacaoTEF::ConfirmadaAntesDoSeguinteTEFDial() {
   roteiro(aprovada, "FF");
   NovoServico();
   Liga();
-  servico->TEF_FazerPagamento("03", 2, 1, 5, 5, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(5), ValorPDV(5), ValorPDV(20), "55", "");
   roteiro(R"("CRT": {"campos": {"009-000": "FF", "030-000": "NEGADA"}})", "FF");
-  servico->TEF_FazerPagamento("03", 2, 1, 5, 5, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(5), ValorPDV(5), ValorPDV(20), "55", "");
   ASSERT_THAT(dial->Cabecalhos("012-000"), Contains("CNF 998871")) << "the first card was not confirmed";
   roteiro(aprovada, "FF");
   NovoServico();
   Chamadas();
   Liga();
   EXPECT_THAT(Chamadas(), Not(Contains("CNF"))) << "an acknowledged confirmation was sent again";
-  servico->TEF_FazerPagamento("03", 2, 1, 5, 5, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(5), ValorPDV(5), ValorPDV(20), "55", "");
   Chamadas();
   NovasNotificacoes();
   EXPECT_EQ(servico->TEF_CancelarVenda(), -1) << "answered while the first card stays charged";
@@ -1660,11 +1660,11 @@ void LiquidacaoTEF::FinalizadaRecusadaReusadaPayGoWeb() {
   std::string recusas;
   for (int i = 0; i < 6; ++i) recusas += "PW_iConfirmation -2470\n";
   pgw->Script(CartaoPGW("111") + recusas);
-  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "55", "");
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   Chamadas();
   pgw->Script(CartaoPGW("222"));
-  servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "55", "");
   Chamadas();
   NovasNotificacoes();
   // A restart between: the activation carries out nothing of the sale.
@@ -1699,11 +1699,11 @@ void LiquidacaoTEF::FinalizadaRecusadaReusadaAuttarWeb() {
                           "continuaTransacaoCTF 99 0 7031 0 222222\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
                           "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n") +
               recusas);
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "55", "");
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   EXPECT_EQ(Liquidacoes().find('D'), std::string::npos);
   ctf->Script("");
-  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "55", "");
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "55", "");
   Liquidacoes();
   // The cancel is the POS's newer word: both cards undone, nothing confirmed.
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
@@ -1727,7 +1727,7 @@ void LiquidacaoTEF::ConfirmadaVendaAbandonadaPayGoWeb() {
   CartaoDaVenda(2, 10);
   ASSERT_THAT(ArgumentosDe(Chamadas(), "PW_iConfirmation"), Contains(ConfirmaPGW("111")));
   pgw->Script(CartaoPGW("333") + "PW_iConfirmation 0\n");
-  servico->TEF_FazerPagamento("03", 0, 1, 20, 20, 20, "56", "");
+  servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(20), ValorPDV(20), ValorPDV(20), "56", "");
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   const Linhas naOutraVenda = ArgumentosDe(Chamadas(), "PW_iConfirmation");
   EXPECT_THAT(naOutraVenda, ElementsAre(ConfirmaPGW("333")));

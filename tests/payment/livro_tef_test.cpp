@@ -234,7 +234,7 @@ TEST_F(LivroTEFServico, WithNoFreeEntryNameThePaymentIsRefusedBeforeTheGateway) 
   const size_t avisos = pos.Posts().size();
   std::string erro;
   try {
-    servico->TEF_FazerPagamento("03", 0, 1, 10, 10, 20, "55", "");
+    servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "55", "");
   } catch (const std::exception& e) {
     erro = e.what();
   }

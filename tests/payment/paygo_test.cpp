@@ -13,6 +13,7 @@
 #include "payment/gateways/tef_erro.h"
 #include "payment/service/vexoll_tef_ws.h"
 #include "payment/tefd.h"
+#include "payment/valor_pdv_teste.h"
 #include "support/callback_listener.h"
 #include "support/test_support.h"
 #include "validation/validador.h"
@@ -223,7 +224,7 @@ TEST_F(PayGoServico, ACardSaleIdentifiesTheAutomationOnlyInTheSaleAndIsConfirmed
       {[](TVexollTEFWS& s) { return s.TEF_CancelarVenda(); }, "NCN"},
   };
   for (const auto& [fim, cabecalho] : casos) {
-    servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "77", "");
+    servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "77", "");
     EXPECT_EQ(fim(*servico), 1) << cabecalho;
     const auto crt = Pedidos("CRT").back();
     for (const char* campo : {"706-000 = 156", "733-000 = 225", "725-000 = ZUZiTEFDPayGo 1.0.2", "716-000 = Loja",

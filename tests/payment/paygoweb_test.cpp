@@ -15,6 +15,7 @@
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
 #include "payment/tefd.h"
+#include "payment/valor_pdv_teste.h"
 #include "platform/datetime.h"
 #include "platform/soap/caller_message.h"
 #include "support/callback_listener.h"
@@ -315,7 +316,7 @@ class PayGoWebServico : public ::testing::Test {
     return nomes;
   }
   void Pagamento(double pValor, double pValorPago = 10.10, double pTotal = 20.20) {
-    servico->TEF_FazerPagamento("03", 0, 1, pValor, pValorPago, pTotal, "55", "");
+    servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(pValor), ValorPDV(pValorPago), ValorPDV(pTotal), "55", "");
   }
 
   test::TempDir pasta;
@@ -379,7 +380,7 @@ TEST_F(PayGoWebServico, CancellationOfAnEarlierSale) {
   lib->Script(AprovadaPGW({{53, "CIELO"}, {69, "999"}}));
   lib->TakeCalls();
   servico->TEF_FazerCancelamento(0, "CIELO", "123456", "",
-                                 platform::EncodeDate(2024, 3, 5) + platform::EncodeTime(10, 20, 30), 10.10);
+                                 platform::EncodeDate(2024, 3, 5) + platform::EncodeTime(10, 20, 30), ValorPDV(10.10));
   const auto chamadas = lib->TakeCalls();
   EXPECT_THAT(test::ArgumentosDe(chamadas, "PW_iNewTransac"), ElementsAre("34"));
   EXPECT_THAT(ParametrosPGW(chamadas), ElementsAre("39,2", "37,1010", "38,986", "53,CIELO", "88,123456", "87,050324",

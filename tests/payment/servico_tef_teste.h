@@ -15,6 +15,7 @@
 #include "payment/resultado_modal.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
+#include "payment/valor_pdv_teste.h"
 #include "support/callback_listener.h"
 #include "support/test_support.h"
 

@@ -128,7 +128,7 @@ class VendaGatewayTeste : public ServicoTEFTeste {
     const std::string n(3, char('0' + pN));
     if (pgw) {
       pgw->Script(CartaoPGW(n));
-      return servico->TEF_FazerPagamento("03", 0, 1, 10, pPago, 20, "55", "");
+      return servico->TEF_FazerPagamento("03", 0, 1, ValorPDV(10), ValorPDV(pPago), ValorPDV(20), "55", "");
     }
     if (sitef) {
       // Each card a function of its own second, as at a real counter: the library knows a
@@ -140,9 +140,9 @@ class VendaGatewayTeste : public ServicoTEFTeste {
       sitef->Script("IniciaFuncaoSiTefInterativo 10000\nContinuaFuncaoSiTefInterativo 10000 0 134 0 0 " + n + n +
                     "\nContinuaFuncaoSiTefInterativo 10000 0 121 0 0 VIA CARTAO 4111 1111 1111 1111\n"
                     "ContinuaFuncaoSiTefInterativo 0 0 0 0 0\n");
-      return servico->TEF_FazerPagamento("03", 3, 1, 10, pPago, 20, "55", "");
+      return servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(pPago), ValorPDV(20), "55", "");
     }
-    servico->TEF_FazerPagamento("03", 2, 1, 10, pPago, 20, "55", "");
+    servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(pPago), ValorPDV(20), "55", "");
   }
   // "C" for each confirmation, "D" for each undo the gateway received, in the order sent.
   std::string Liquidacoes() {

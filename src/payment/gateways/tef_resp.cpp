@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/valor_tef.h"
 #include "platform/currency.h"
+#include "platform/decimal.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
@@ -26,13 +28,11 @@ std::string MascaraNumeroCartao(const std::string& pNumero) {
 double ArredondaTEF(double pValor) { return std::nearbyint(pValor * 100) / 100; }
 
 void VerificaValorTEF(double pValor, const std::string& pNome) {
-  // Far below the end of the money's count, so no sum of a sale overflows either.
-  constexpr double kLimite = 1e12;
-  bool valido = std::isfinite(pValor) && std::fabs(pValor) < kLimite;
-  if (valido) {
-    const int64_t dezMilesimos = platform::Currency::FromDouble(pValor).Raw();
-    valido = dezMilesimos % 100 == 0;
-  }
+  // Read to the money's ten-thousandths first (10.10 given as 10.0999999... is 10.10), then the
+  // card amount's one rule.
+  bool valido = std::isfinite(pValor) && std::fabs(pValor) < static_cast<double>(kLimiteReaisTEF);
+  if (valido)
+    valido = MotivoValorTEF(platform::Decimal::DeInteiro(platform::Currency::FromDouble(pValor).Raw(), 4)).empty();
   if (valido) return;
   char texto[64];
   std::snprintf(texto, sizeof texto, "%.6g", pValor);

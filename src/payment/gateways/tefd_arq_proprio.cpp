@@ -8,6 +8,7 @@
 #include "core/settings/format_settings.h"
 #include "core/system_helpers.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
@@ -148,7 +149,7 @@ void TZUZiTEFDClassArqProprio::MontaRespostaPagamento(const std::vector<std::str
   resp.Conteudo.GravaInformacao(899, 101, std::to_string(fpIDSeq));
   // The sale's document, recorded as every other gateway does, so the pending answer names it.
   resp.Conteudo.GravaInformacao(899, 102, pDocumento);
-  resp.Conteudo.GravaInformacao(899, 103, std::to_string(std::llround(std::nearbyint(pValor * 100))));
+  resp.Conteudo.GravaInformacao(899, 103, EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos));
   resp.Conteudo.GravaInformacao(899, 104, pHeader);
   resp.TipoGP = Tipo();
   resp.ConteudoToProperty();
@@ -252,6 +253,30 @@ void TZUZiTEFDClassArqProprio::ImprimirComprovantes(const std::vector<std::strin
   }
 }
 
+void TZUZiTEFDClassArqProprio::ConfirmarEReimprimirTransacoesPendentes() {
+  auto arquivos = ArquivosBackup();
+  if (arquivos.empty()) return;
+  std::string nsus;
+  std::vector<std::string> falhas;
+  // Each file is tried a few times; one that keeps failing stays for the next settling.
+  for (const auto& arquivo : arquivos) {
+    for (int tentativa = 1; tentativa <= kTentativasBackupTEF && ExisteArquivoTEF(arquivo); ++tentativa) {
+      try {
+        Resp().LeArquivo(arquivo);
+        CNF();
+        if (!Resp().NSU.empty()) nsus += "\r\nNSU: " + Resp().NSU;
+        ApagaEVerifica(arquivo);
+      } catch (const std::exception& e) {
+        GravaLog(Name + " Pendente não confirmado: " + arquivo + "\r\n" + e.what());
+        if (tentativa == kTentativasBackupTEF) falhas.push_back(arquivo + ": " + e.what());
+      }
+    }
+  }
+  // Success is told only of what was confirmed.
+  if (!falhas.empty()) throw ErroNaoConfirmadasTEF(falhas);
+  TEFD().DoExibeMsg(opmOK, "Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom " + nsus);
+}
+
 std::string TZUZiTEFDClassArqProprio::ArquivoPergunta() const {
   return TEFD().PathBackup() + "/ZUZi_" + Name + ".pergunta";
 }
@@ -262,7 +287,7 @@ void TZUZiTEFDClassArqProprio::RegistraPergunta(const std::string& pHeader, cons
   TZUZiTEFDResp pergunta;
   pergunta.Conteudo.GravaInformacao(899, 100, pHeader);
   pergunta.Conteudo.GravaInformacao(899, 102, pDocumento);
-  pergunta.Conteudo.GravaInformacao(899, 103, std::to_string(std::llround(std::nearbyint(pValor * 100))));
+  pergunta.Conteudo.GravaInformacao(899, 103, EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos));
   pergunta.Conteudo.GravaInformacao(899, 104, pOperacao);
   GravaArquivoSeguroTEF(pergunta, ArquivoPergunta());
 }

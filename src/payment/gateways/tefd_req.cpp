@@ -1,5 +1,6 @@
 #include "payment/gateways/tefd_req.h"
 
+#include "payment/gateways/valor_tef.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
@@ -43,8 +44,10 @@ void TZUZiTEFDReq::SetDocumentoVinculado(const std::string& pValor) {
 }
 
 void TZUZiTEFDReq::SetValorTotal(double pValor) {
+  // Whole cents, at least three digits ("005"); no cents at all writes no line.
+  const std::string texto = EscreveValorTEF(pValor, devices::TCampoId::TEFIntpos);
   FValorTotal = pValor;
-  FInformacao.SetAsFloat(pValor);
+  FInformacao.SetAsString(texto.find_first_not_of("-0") == std::string::npos ? "" : texto);
   Conteudo.GravaInformacao(3, 0, FInformacao);
 }
 

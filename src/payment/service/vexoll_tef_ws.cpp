@@ -20,6 +20,7 @@
 #include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/tefd.h"
 #include "platform/exception.h"
 #include "platform/soap/caller_message.h"
@@ -63,12 +64,9 @@ gateways::auttarweb::TZUZiTEFDAuttarWeb& AuttarWebTEF(TZUZiTEFD& pTEF) {
   return dynamic_cast<gateways::auttarweb::TZUZiTEFDAuttarWeb&>(*pTEF.Gateway(gateways::gpAuttarWeb));
 }
 
-// The POS's amounts are money before anything starts: a value that is not (NaN, infinite, a
-// third decimal) is refused, the sale's record untouched and no gateway reached.
-void VerificaValoresPagamento(double pValor, double pValorPago, double pTotalVenda) {
-  gateways::VerificaValorTransacaoTEF(pValor, "pValor");
-  gateways::VerificaValorTEF(pValorPago, "pValorPago");
-  gateways::VerificaValorTEF(pTotalVenda, "pTotalVenda");
+// A checked amount as the sale's record keeps it (money holds every amount the check lets by).
+platform::Currency MoedaDoPDV(const platform::Decimal& pValor) {
+  return platform::Currency::FromDecimal(pValor).value_or(platform::Currency());
 }
 
 }  // namespace
@@ -703,20 +701,36 @@ void TVexollTEFWS::CopiaUltimaResposta(bool pValores) {
   }
 }
 
+platform::Decimal TVexollTEFWS::ValorDoPDV(const platform::Decimal& pValor, const std::string& pNome,
+                                           bool pTransacao) {
+  try {
+    return gateways::ValorTEFDoPDV(pValor, pNome, pTransacao);
+  } catch (const std::exception& e) {
+    DoTratarCodigoDeErro(e);
+    throw;
+  }
+}
+
 void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas,
-                                      double pValor, double pValorPago, double pTotalVenda,
-                                      const std::string& pDocumento, const std::string& pRestricoes) {
+                                      platform::Decimal pValor, platform::Decimal pValorPago,
+                                      platform::Decimal pTotalVenda, const std::string& pDocumento,
+                                      const std::string& pRestricoes) {
   RegistraFalhaTEF("TEF_FazerPagamento", [&] {
     FazerPagamento(pIndice, pFuncao, pQtdParcelas, pValor, pValorPago, pTotalVenda, pDocumento, pRestricoes);
   });
 }
 
 void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas,
-                                      double pValor, double pValorPago, double pTotalVenda,
-                                      const std::string& pDocumento, const std::string& pRestricoes) {
+                                  const platform::Decimal& pValor, const platform::Decimal& pValorPago,
+                                  const platform::Decimal& pTotalVenda, const std::string& pDocumento,
+                                  const std::string& pRestricoes) {
   TOperacao operacao(*this);
   operacao.Exige();
-  VerificaValoresPagamento(pValor, pValorPago, pTotalVenda);
+  // The POS's amounts are money before anything starts: the sale's record untouched and no
+  // gateway reached otherwise. The gateway gets the double whose shortest form is the amount.
+  const double valor = gateways::DoubleDoValorTEF(ValorDoPDV(pValor, "pValor", true));
+  const platform::Currency valorPago = MoedaDoPDV(ValorDoPDV(pValorPago, "pValorPago", false));
+  const platform::Currency totalVenda = MoedaDoPDV(ValorDoPDV(pTotalVenda, "pTotalVenda", false));
   cUltimaImagemComprovante.clear();
   core::RegistraLog("- TEF_FazerPagamento");
   if (!oZUZiTEF) {
@@ -757,9 +771,9 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   oZUZiTEF->SeparaRespostasOutraVenda();
   {
     std::lock_guard lock(FEstado);
-    FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);
+    FVenda.ValorInicial = totalVenda;
     FVenda.QtdParcelas = pQtdParcelas;
-    FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
+    FVenda.ValorPago = valorPago;
   }
   // An undo the POS asked for and the gateway refused is sent again before a new payment.
   if (pIndice == "02" || pIndice == "03" || pIndice == "04" || pIndice == "05") {
@@ -772,7 +786,7 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   bool transacao = true;
   bool ok = true;
   if (pIndice == "02") {
-    ok = oZUZiTEF->CHQ(pValor, "01", "", "", 'F');
+    ok = oZUZiTEF->CHQ(valor, "01", "", "", 'F');
   } else if (pIndice == "03" || pIndice == "04") {
     if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) {
       std::string restricoes = pRestricoes;
@@ -786,10 +800,10 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
       auttar.OperacaoCRT = ConverteOperacaoClisitefToAuttar(pFuncao, pQtdParcelas);
       auttar.API().DocumentoFiscal = platform::AnsiRoundTrip(pDocumento);
     }
-    ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
+    ok = oZUZiTEF->CRT(valor, "01", "", 0, "");
   } else if (pIndice == "05") {
     FTestePayGo = 27;
-    ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
+    ok = oZUZiTEF->CRT(valor, "01", "", 0, "");
   } else {
     transacao = false;
   }
@@ -849,17 +863,17 @@ void TVexollTEFWS::TEF_CancelarOperacao() {
 
 void TVexollTEFWS::TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
                                          const std::string& pDocumento, platform::TDateTime pDataHoraTransacao,
-                                         double pValor) {
+                                         platform::Decimal pValor) {
   RegistraFalhaTEF("TEF_FazerCancelamento",
                    [&] { FazerCancelamento(pFuncao, pRede, pNSU, pDocumento, pDataHoraTransacao, pValor); });
 }
 
 void TVexollTEFWS::FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
-                                         const std::string& pDocumento, platform::TDateTime pDataHoraTransacao,
-                                         double pValor) {
+                                     const std::string& pDocumento, platform::TDateTime pDataHoraTransacao,
+                                     const platform::Decimal& pValor) {
   TOperacao operacao(*this);
   operacao.Exige();
-  gateways::VerificaValorTransacaoTEF(pValor, "pValor");
+  const double valor = gateways::DoubleDoValorTEF(ValorDoPDV(pValor, "pValor", true));
   core::RegistraLog("- TEF_FazerCancelamento");
   IniciarOperacao(pDocumento);
   DocumentoCliSiTef(pDocumento);
@@ -876,7 +890,7 @@ void TVexollTEFWS::FazerCancelamento(int32_t pFuncao, const std::string& pRede, 
     AuttarWebTEF(*oZUZiTEF).OperacaoCNC = pFuncao > 0 ? ConverteOperacaoClisitefToAuttar(pFuncao, 0)
                                                       : gateways::auttarweb::TZUZiTEFDAuttarWeb::kOperacaoCNCPadrao;
   core::RegistraLog("- Cancelar Transação NSU: " + pNSU);
-  if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, "", "")) {
+  if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, valor, "", "")) {
     CopiaUltimaResposta(false);
     FinalizaOperacao();
     Notificar("FazerCancelamento", "OK");

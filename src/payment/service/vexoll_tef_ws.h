@@ -21,6 +21,7 @@
 #include "payment/venda_tef_remoto.h"
 #include "platform/ansi_string.h"
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 
 namespace vx::payment {
 
@@ -50,12 +51,16 @@ class TVexollTEFWS {
   int32_t TEF_CancelarVenda();
   int32_t TEF_GetCancelarVenda();
   int32_t TEF_FinalizarVenda();
-  void TEF_FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas, double pValor,
-                          double pValorPago, double pTotalVenda, const std::string& pDocumento,
+  // The amounts as the POS wrote them: each must be money in whole cents (pValor not negative),
+  // else the call fails with the POS's text and why, TEF_GetUltimoErro says the same, and
+  // nothing is recorded or sent.
+  void TEF_FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas, platform::Decimal pValor,
+                          platform::Decimal pValorPago, platform::Decimal pTotalVenda, const std::string& pDocumento,
                           const std::string& pRestricoes);
   void TEF_CancelarOperacao();
   void TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
-                             const std::string& pDocumento, platform::TDateTime pDataHoraTransacao, double pValor);
+                             const std::string& pDocumento, platform::TDateTime pDataHoraTransacao,
+                             platform::Decimal pValor);
   void TEF_Desativar();
   void TEF_Administrativo();
   void TEF_CargaPinPad(int32_t pFuncao);
@@ -137,11 +142,15 @@ class TVexollTEFWS {
   void CopiaUltimaResposta(bool pValores);
   // The bodies of TEF_FazerPagamento, TEF_FazerCancelamento and TEF_Administrativo, whose
   // failures those log.
-  void FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas, double pValor,
-                      double pValorPago, double pTotalVenda, const std::string& pDocumento,
+  void FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas,
+                      const platform::Decimal& pValor, const platform::Decimal& pValorPago,
+                      const platform::Decimal& pTotalVenda, const std::string& pDocumento,
                       const std::string& pRestricoes);
   void FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
-                         const std::string& pDocumento, platform::TDateTime pDataHoraTransacao, double pValor);
+                         const std::string& pDocumento, platform::TDateTime pDataHoraTransacao,
+                         const platform::Decimal& pValor);
+  // The amount checked by the card amounts' rule; a refusal is also the last error.
+  platform::Decimal ValorDoPDV(const platform::Decimal& pValor, const std::string& pNome, bool pTransacao);
   void Administrativo();
 
   std::mutex FOperacaoEmCurso;    // held by the running operation

@@ -6,6 +6,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
 #include "platform/parada.h"
@@ -290,8 +291,7 @@ int32_t TZUZiTEFDAuttarWeb::FazerRequisicao(int32_t Operacao, const std::string&
   TZUZiTEFAuttarWebAPI& api = *fsAuttarWebAPI;
   if (!api.Inicializada()) throw EZUZiTEFDErro("AuttarWeb não inicializado");
   const std::string operacao = std::to_string(Operacao);
-  const int64_t centavos = std::llround(Valor * 100);
-  const std::string valor = std::to_string(centavos);
+  const std::string valor = EscreveValorTEF(Valor, devices::TCampoId::TEFCentavos);
   // A start stopped by a check is the quiet failure: the check's text was shown and nothing
   // was started, so no dialogue follows.
   const bool valido = (Operacao == 12 || (ValidaTamanhoCampo(operacao, "Operação", 3, 3) &&
@@ -306,7 +306,7 @@ int32_t TZUZiTEFDAuttarWeb::FazerRequisicao(int32_t Operacao, const std::string&
 
   TBufferCTF pResultado(2, "00");
   TBufferCTF pOperacao(3, NumeroFixoAuttarWeb(Operacao, 3));
-  TBufferCTF pValor(12, NumeroFixoAuttarWeb(centavos, 12));
+  TBufferCTF pValor(12, EscreveValorTEF(Valor, devices::TCampoId::TEFCentavos12));
   TBufferCTF pNumDoc(20, CompletaCTF(platform::Trim(Documento), 20));
   TBufferCTF pDataCli(8, platform::Trim(DataAbertura));
   TBufferCTF pNumTrans(2, platform::Trim(NumeroTransacao));

@@ -8,6 +8,7 @@
 #include "core/system_helpers.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
 #include "platform/parada.h"
@@ -56,13 +57,7 @@ bool TZUZiTEFDBanese::ADM() { return FazerRequisicao("ADM", "0", 0); }
 
 std::string TZUZiTEFDBanese::Pergunta(TOperacaoTEFBanese pOperacao, double pValor) {
   switch (pOperacao) {
-    case operCRT: {
-      std::string centavos;
-      for (char c : core::FormatFloat("0.00", pValor))
-        if (c != ',' && c != '.') centavos += c;
-      if (centavos.size() < 12) centavos.insert(0, 12 - centavos.size(), '0');
-      return "SP0001TTTTC" + centavos;
-    }
+    case operCRT: return "SP0001TTTTC" + EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos12);
     case operCancelamento: return "SP0001TTTTL";
     case operFechamento: return "SP0001TTTTM";
     default: return "";

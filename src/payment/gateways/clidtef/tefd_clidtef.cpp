@@ -11,6 +11,7 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
 #include "platform/parada.h"
@@ -297,12 +298,13 @@ int32_t TZUZiTEFDCliDTEF::FazerRequisicao(int32_t pFuncao, const std::string& pH
   }
   const platform::TDateTime agora = platform::Now();
   const std::string data = core::FormatDateTime("yyyymmdd", agora), hora = core::FormatDateTime("hhnnss", agora);
-  const std::string valorTexto = std::to_string(std::llround(pValor * 100));
+  const std::string valorTexto = EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos);
+  const std::string valorCampo = EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos12);
   FDocumentosProcessados.clear();
   GravaLog("*** IniciaFuncaoDPOS. Modalidade: " + pHeader + " Valor: " + valorTexto + " Documento: " + pDocumento +
            " Data: " + data + " Hora: " + hora);
   std::string controle = hora;
-  const int32_t sts = ChamaFuncao(funcao, PreencheEsquerdaDTEF(valorTexto, 12),
+  const int32_t sts = ChamaFuncao(funcao, valorCampo,
                                   PreencheEsquerdaDTEF(pDocumento, 6), controle);
   if (sts != 0) throw EZUZiTEFDErro("Retorno DTEF -> " + std::to_string(sts));
   if (funcao == 11) return 0;
@@ -340,7 +342,7 @@ int32_t TZUZiTEFDCliDTEF::FazerRequisicao(int32_t pFuncao, const std::string& pH
         Resp().Conteudo.GravaInformacao(899, 100, pHeader);
         Resp().Conteudo.GravaInformacao(899, 101, std::to_string(fpIDSeq));
         Resp().Conteudo.GravaInformacao(899, 102, documento);
-        Resp().Conteudo.GravaInformacao(899, 103, std::to_string(std::llround(pValor * 100)));
+        Resp().Conteudo.GravaInformacao(899, 103, EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos));
         Resp().Conteudo.GravaInformacao(899, 104, std::to_string(funcao));
         Resp().Conteudo.GravaInformacao(899, 130, "IMPRIMINDO...");
         Resp().TipoGP = gpCliDTEF;
@@ -522,6 +524,28 @@ void TZUZiTEFDCliDTEF::ImprimirComprovantes(const std::vector<std::string>& pLin
     if (!impresso && tef.DoExibeMsg(opmYesNo, "Impressora não responde\r\nDeseja imprimir novamente ?") != mrYes)
       break;
   }
+}
+
+void TZUZiTEFDCliDTEF::ConfirmarEReimprimirTransacoesPendentes() {
+  auto arquivos = ArquivosBackup();
+  if (arquivos.empty()) return;
+  std::string nsus;
+  while (!arquivos.empty()) {
+    const std::string arq = arquivos.front();
+    if (ExisteArquivoTEF(arq)) {
+      try {
+        TZUZiTEFDRespCliDTEF r;
+        r.LeArquivo(arq);
+        if (FDocumentosProcessados.find(r.DocumentoVinculado) == std::string::npos)
+          CNF(r.Rede, r.NSU, arquivos.size() > 1 ? "I" : "");
+        if (!r.NSU.empty()) nsus += "\r\nNSU: " + r.NSU;
+        std::remove(arq.c_str());
+      } catch (...) {
+      }
+    }
+    arquivos.erase(arquivos.begin());
+  }
+  TEFD().DoExibeMsg(opmOK, "Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom " + nsus);
 }
 
 std::string TZUZiTEFDCliDTEF::ColetaPinPad(TZUZiTEFDCliDTEFTipoColetaPinPad pTipo) {

@@ -12,6 +12,7 @@
 #include "payment/gateways/clisitef/clisitef_api.h"
 #include "payment/gateways/clisitef/resp_clisitef.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
 #include "platform/text.h"
@@ -24,10 +25,10 @@ namespace {
 // Amounts go to the library with "," for decimals and "." between thousands, whatever the
 // process settings say.
 std::string ValorTextoCliSiTef(double pValor) {
-  core::FormatSettings fs = core::GetProcessFormatSettings();
-  fs.DecimalSeparator = ',';
-  fs.ThousandSeparator = '.';
-  return core::FormatFloat("#,##0.00", pValor, fs);
+  std::string texto = EscreveValorTEF(pValor, devices::TCampoId::TEFCliSiTef);
+  const std::size_t inicio = texto[0] == '-' ? 1 : 0;
+  for (std::size_t p = texto.find(','); p > inicio + 3; p -= 3) texto.insert(p - 3, 1, '.');
+  return texto;
 }
 
 // A typed amount: digits with "," or "." as decimal separator, the last one counting and
@@ -310,7 +311,7 @@ bool TZUZiTEFDCliSiTef::CNC() { return CancelaPelaResposta(); }
 
 bool TZUZiTEFDCliSiTef::CNC(const std::string&, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
                             double pValor, const std::string&, const std::string&) {
-  const std::string valor = core::FormatFloat("0.00", pValor);
+  const std::string valor = EscreveValorTEF(pValor, devices::TCampoId::TEFReais);
   DefineResposta(146, valor);
   DefineResposta(147, valor);
   DefineResposta(515, core::FormatDateTime("ddmmyyyy", pDataHoraTransacao));
@@ -410,7 +411,7 @@ int32_t TZUZiTEFDCliSiTef::FazerRequisicao(int32_t pFuncao, const std::string& p
   Resp().Conteudo.GravaInformacao(899, 100, pHeader);
   Resp().Conteudo.GravaInformacao(899, 101, std::to_string(fpIDSeq));
   Resp().Conteudo.GravaInformacao(899, 102, documento);
-  Resp().Conteudo.GravaInformacao(899, 103, std::to_string(std::llround(pValor * 100)));
+  Resp().Conteudo.GravaInformacao(899, 103, EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos));
   // The key the library holds the function by: a function left pending is asked for and
   // settled under it, also after a restart and on another day.
   Resp().Conteudo.GravaInformacao(899, 106, data + hora);

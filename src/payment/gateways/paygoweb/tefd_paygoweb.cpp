@@ -11,6 +11,7 @@
 #include "payment/gateways/paygoweb/pgweb_api.h"
 #include "payment/gateways/paygoweb/resp_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/tefd.h"
 #include "platform/text.h"
 
@@ -20,10 +21,7 @@ using namespace paygo;
 
 namespace {
 
-std::string CentavosPGWeb(double pValor) {
-  // Rounded to two decimals of cents first, so 10.10 is 1010 and not 1009.
-  return std::to_string(static_cast<int64_t>(std::trunc(std::round(pValor * 100.0 * 100.0) / 100.0)));
-}
+std::string CentavosPGWeb(double pValor) { return EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos); }
 
 std::string ParametroPGWeb(uint16_t pInfo, const std::string& pValor) { return std::to_string(pInfo) + "=" + pValor; }
 

@@ -5,14 +5,13 @@
 
 #include "core/system_helpers.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/tefd.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
 
 namespace {
-
-std::string InteiroTicketCar(double pValor) { return std::to_string(std::llround(std::nearbyint(pValor))); }
 
 std::string SegundosDoDiaTicketCar() {
   const double dia = double(platform::Now());
@@ -59,13 +58,13 @@ std::vector<std::string> TZUZiTEFDTicketCar::LinhasRequisicao(const std::string&
           "504-000 = " + std::to_string(coo),
           "505-000 = " + std::to_string(NumLoja),
           "506-000 = " + codTCS,
-          "507-000 = " + InteiroTicketCar(quantidade * 100),
-          "508-000 = " + InteiroTicketCar(desconto * 100),
+          "507-000 = " + EscreveValorTEF(quantidade, 2),
+          "508-000 = " + EscreveValorTEF(desconto, 2),
           "509-000 = " + std::to_string(produto),
           "509-001 = " + descricao,
-          "510-000 = " + InteiroTicketCar(pValor * 100),
+          "510-000 = " + EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos),
           "518-000 = " + std::to_string(prodServ),
-          "519-000 = " + InteiroTicketCar(unitario * 1000),
+          "519-000 = " + EscreveValorTEF(unitario, 3),
           "520-000 = " + std::to_string(iss),
           "521-000 = " + std::to_string(cnf),
           "522-000 = " + std::to_string(totalizador),

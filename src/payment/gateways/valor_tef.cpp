@@ -1,0 +1,66 @@
+#include "payment/gateways/valor_tef.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "payment/gateways/tef_erro.h"
+
+namespace vx::payment::gateways {
+
+using platform::Decimal;
+
+std::string MotivoValorTEF(const Decimal& pValor) {
+  if (pValor.GetTipo() == Decimal::Tipo::Vazio) return "";
+  if (!pValor.Finito()) return "não é um valor";
+  if (pValor.Abs() >= Decimal::DeInteiro(kLimiteReaisTEF)) return "além do limite";
+  if (!(pValor.Arredonda(2, Decimal::Regra::Corta) == pValor)) return "mais casas decimais do que centavos";
+  return "";
+}
+
+Decimal ValorTEFDoPDV(const Decimal& pValor, const std::string& pNome, bool pTransacao) {
+  if (!MotivoValorTEF(pValor).empty()) {
+    // NaN and the infinities in the words every card amount refusal has used ("nan", "-inf").
+    std::string texto = pValor.ToString();
+    if (pValor.GetTipo() != Decimal::Tipo::Finito && pValor.GetTipo() != Decimal::Tipo::Ilegivel)
+      for (char& c : texto) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    throw EZUZiTEFDErro(pNome + " inválido: " + texto + ". Informe um valor em reais com no máximo duas casas decimais.");
+  }
+  const Decimal valor = pValor.GetTipo() == Decimal::Tipo::Vazio ? Decimal::DeInteiro(0) : pValor;
+  if (pTransacao && valor.Negativo())
+    throw EZUZiTEFDErro(pNome + " inválido: " + EscreveValorTEF(valor, devices::TCampoId::TEFMensagem) +
+                        ". Informe um valor em reais maior ou igual a zero.");
+  return valor;
+}
+
+double DoubleDoValorTEF(const Decimal& pValor) {
+  if (const auto exato = pValor.DoubleExato()) return *exato;
+  return pValor.ToDouble();
+}
+
+namespace {
+
+std::string Escreve(const Decimal& pValor, const devices::TCampoNumerico& pCampo) {
+  const devices::TNumeroEscrito escrito = devices::EscreveNumero(pValor, pCampo);
+  if (!escrito.Aceito)
+    throw EZUZiTEFDErro("Valor " + pValor.ToString() + " fora do campo " + std::string(pCampo.Nome) + ": " +
+                        escrito.Motivo);
+  return escrito.Texto;
+}
+
+Decimal DeDoubleTEF(double pValor) { return std::isfinite(pValor) ? Decimal::DeDouble(pValor) : Decimal::NaN(); }
+
+}  // namespace
+
+std::string EscreveValorTEF(const Decimal& pValor, devices::TCampoId pCampo) {
+  return Escreve(pValor, devices::CampoNumerico(pCampo));
+}
+
+std::string EscreveValorTEF(double pValor, devices::TCampoId pCampo) {
+  return Escreve(DeDoubleTEF(pValor), devices::CampoNumerico(pCampo));
+}
+
+std::string EscreveValorTEF(double pValor, int32_t pCasas) {
+  return Escreve(DeDoubleTEF(pValor), devices::CampoNumerico("tef", pCasas, 0));
+}
+
+}  // namespace vx::payment::gateways

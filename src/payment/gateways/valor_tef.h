@@ -1,0 +1,43 @@
+#pragma once
+// Card amounts: the POS's decimal checked as money for a card transaction, and the one writer of
+// every amount field a card gateway receives (its library's parameters, its request files, the
+// backup lines read back at settlement). Each gateway's field is a row of the devices' field
+// table, so an amount is never formatted twice in two ways.
+#include <cstdint>
+#include <string>
+
+#include "devices/numero_campo.h"
+#include "platform/decimal.h"
+
+namespace vx::payment::gateways {
+
+// The largest amount a card transaction takes, exclusive: far below the end of the money's
+// count, so no sum of a sale overflows either.
+inline constexpr int64_t kLimiteReaisTEF = 1000000000000;
+
+// Why the value is no amount of a sale's money ("" when it is): not a number, past the limit, or
+// more decimals than cents. An empty value is none of these: it is zero, as the POS always had it.
+std::string MotivoValorTEF(const platform::Decimal& pValor);
+
+// The POS's amount as it wrote it, checked before anything starts: EZUZiTEFDErro
+// "<pNome> inválido: <the POS's text>. Informe um valor em reais com no máximo duas casas
+// decimais." for anything MotivoValorTEF refuses; with pTransacao, a negative amount (a refund of
+// a refund) is refused too, "<pNome> inválido: <value in cents>. Informe um valor em reais maior ou
+// igual a zero.". The value comes back exact (empty is zero).
+platform::Decimal ValorTEFDoPDV(const platform::Decimal& pValor, const std::string& pNome, bool pTransacao);
+
+// The double that carries a checked amount to a gateway's interface: the one whose shortest form
+// is the amount itself (every amount below the limit has at most 15 significant digits), so the
+// writer below gets the POS's cents back exactly.
+double DoubleDoValorTEF(const platform::Decimal& pValor);
+
+// The amount's characters in the gateway's field. A value the field cannot hold is refused with
+// EZUZiTEFDErro "Valor <value> fora do campo <field>: <why>", before anything is sent.
+std::string EscreveValorTEF(const platform::Decimal& pValor, devices::TCampoId pCampo);
+// An amount the program holds as a double (the interface's, or one read from a gateway's answer):
+// its shortest decimal form, then the same writer.
+std::string EscreveValorTEF(double pValor, devices::TCampoId pCampo);
+// A field of the gateways' family row sized by its decimals (units of 10^-pCasas as an integer).
+std::string EscreveValorTEF(double pValor, int32_t pCasas);
+
+}  // namespace vx::payment::gateways
