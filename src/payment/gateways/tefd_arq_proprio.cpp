@@ -253,30 +253,6 @@ void TZUZiTEFDClassArqProprio::ImprimirComprovantes(const std::vector<std::strin
   }
 }
 
-void TZUZiTEFDClassArqProprio::ConfirmarEReimprimirTransacoesPendentes() {
-  auto arquivos = ArquivosBackup();
-  if (arquivos.empty()) return;
-  std::string nsus;
-  std::vector<std::string> falhas;
-  // Each file is tried a few times; one that keeps failing stays for the next settling.
-  for (const auto& arquivo : arquivos) {
-    for (int tentativa = 1; tentativa <= kTentativasBackupTEF && ExisteArquivoTEF(arquivo); ++tentativa) {
-      try {
-        Resp().LeArquivo(arquivo);
-        CNF();
-        if (!Resp().NSU.empty()) nsus += "\r\nNSU: " + Resp().NSU;
-        ApagaEVerifica(arquivo);
-      } catch (const std::exception& e) {
-        GravaLog(Name + " Pendente não confirmado: " + arquivo + "\r\n" + e.what());
-        if (tentativa == kTentativasBackupTEF) falhas.push_back(arquivo + ": " + e.what());
-      }
-    }
-  }
-  // Success is told only of what was confirmed.
-  if (!falhas.empty()) throw ErroNaoConfirmadasTEF(falhas);
-  TEFD().DoExibeMsg(opmOK, "Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom " + nsus);
-}
-
 std::string TZUZiTEFDClassArqProprio::ArquivoPergunta() const {
   return TEFD().PathBackup() + "/ZUZi_" + Name + ".pergunta";
 }

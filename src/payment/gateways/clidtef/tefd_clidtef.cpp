@@ -526,28 +526,6 @@ void TZUZiTEFDCliDTEF::ImprimirComprovantes(const std::vector<std::string>& pLin
   }
 }
 
-void TZUZiTEFDCliDTEF::ConfirmarEReimprimirTransacoesPendentes() {
-  auto arquivos = ArquivosBackup();
-  if (arquivos.empty()) return;
-  std::string nsus;
-  while (!arquivos.empty()) {
-    const std::string arq = arquivos.front();
-    if (ExisteArquivoTEF(arq)) {
-      try {
-        TZUZiTEFDRespCliDTEF r;
-        r.LeArquivo(arq);
-        if (FDocumentosProcessados.find(r.DocumentoVinculado) == std::string::npos)
-          CNF(r.Rede, r.NSU, arquivos.size() > 1 ? "I" : "");
-        if (!r.NSU.empty()) nsus += "\r\nNSU: " + r.NSU;
-        std::remove(arq.c_str());
-      } catch (...) {
-      }
-    }
-    arquivos.erase(arquivos.begin());
-  }
-  TEFD().DoExibeMsg(opmOK, "Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom " + nsus);
-}
-
 std::string TZUZiTEFDCliDTEF::ColetaPinPad(TZUZiTEFDCliDTEFTipoColetaPinPad pTipo) {
   const int minimo = pTipo == tpColDigCPF ? 11 : 14, tipo = pTipo == tpColDigCPF ? 1 : 13;
   char dados[64] = {};
