@@ -874,60 +874,6 @@ std::string TextoBuscaParticipante(const std::string& pParRazaoSocial, const std
   return texto;
 }
 
-std::string TServicoCargaParticipante::MontaBuscaParticipante(
-    const std::string& pParRazaoSocial, const std::string& pParNomeFantasia, const std::string& pParDocumento,
-    const std::string& pParDocumento2, const std::string& pParMatricula, const std::string& pParObservacao,
-    const std::string& pParConjuge, const std::string& pParEmail, const std::string& pVinculoDocumento,
-    const std::string& pVinculoInscricaoEstadual, bool pParAtivo, const std::string& pParID,
-    const std::string& pParPlacas, const std::string& pCnpjs) {
-  try {
-    return TextoBuscaParticipante(pParRazaoSocial, pParNomeFantasia, pParDocumento, pParDocumento2, pParMatricula,
-                                  pParObservacao, pParConjuge, pParEmail, pVinculoDocumento, pVinculoInscricaoEstadual,
-                                  pParAtivo, pParPlacas, pCnpjs,
-                                  [&](const std::string& pDocumento) { return DocumentosDoParticipante(pParID, pDocumento); });
-  } catch (const std::exception& e) {
-    FalhaOperacao("MontaBuscaParticipante", e);
-    return "";
-  }
-}
-
-std::string TServicoCargaParticipante::DocumentosDoParticipante(const std::string& pParID,
-                                                                const std::string& pDocumento) {
-  try {
-    FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "SELECT EnderecoDocumento AS end_documento, EnderecoDocumento2 AS end_documento2 FROM Endereco "
-        "WHERE ParticipanteId = :par_id AND EnderecoDocumento <> :documento AND EnderecoDocumento <> ''");
-    q->Params().ParamByName("par_id").SetAsLargeInt(InteiroTextoParticipante(pParID));
-    q->Params().ParamByName("documento").SetAsString(pDocumento);
-    TEnderecosParticipante enderecos;
-    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), q->Fields(1).AsString());
-    return DocumentosEnderecosParticipante(enderecos, pDocumento);
-  } catch (const std::exception& e) {
-    FalhaOperacao("DocumentosDoParticipante", e);
-    return "";
-  }
-}
-
-std::string TServicoCargaParticipante::CNPJsDoParticipante(const std::string& pParid) {
-  std::string texto;
-  try {
-    FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "SELECT EnderecoDocumento AS end_documento FROM Endereco WHERE EnderecoDocumento <> '' "
-        "AND ParticipanteId = :par_id");
-    q->Params().ParamByName("par_id").SetAsLargeInt(InteiroTextoParticipante(pParid));
-    TEnderecosParticipante enderecos;
-    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), std::string());
-    texto = CNPJsEnderecosParticipante(enderecos);
-  } catch (const std::exception& e) {
-    FalhaOperacao("CNPJsDoParticipante", e);
-  }
-  return texto;
-}
-
 void GravaBuscasPreVenda(TServicoCargaClass& pServico, core::TConexaoVexollPOSBancoDAO& pDB,
                          const std::string& pLeitura, const std::string& pGravacao, const std::string& pParChave) {
   pDB.StartTransaction();

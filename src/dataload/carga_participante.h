@@ -49,17 +49,6 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   // The search texts of every participant changed since the run's start.
   void UpdateParticipante();
 
-  std::string MontaBuscaParticipante(const std::string& pParRazaoSocial, const std::string& pParNomeFantasia,
-                                     const std::string& pParDocumento, const std::string& pParDocumento2,
-                                     const std::string& pParMatricula, const std::string& pParObservacao,
-                                     const std::string& pParConjuge, const std::string& pParEmail,
-                                     const std::string& pVinculoDocumento, const std::string& pVinculoInscricaoEstadual,
-                                     bool pParAtivo, const std::string& pParID, const std::string& pParPlacas,
-                                     const std::string& pCnpjs);
-  // The documents of the participant's addresses other than pDocumento, with their masks.
-  std::string DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento);
-  // The documents of the participant's addresses, each after a blank.
-  std::string CNPJsDoParticipante(const std::string& pParid);
   // The search texts of the participant's pre-sale orders, rebuilt from its stored fields.
   // The texts of the participant's pre-sale orders; a failure undoes them alone, is recorded
   // and counted as a failed row of the participants (false).

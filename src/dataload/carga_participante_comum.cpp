@@ -5,6 +5,7 @@
 
 #include "core/db/conexao_banco_dao.h"
 #include "core/functions.h"
+#include "dataload/carga_participante.h"
 #include "dataload/enderecos_arquivo.h"
 #include "dataload/servico_carga.h"
 #include "dataload/servico_carga_comum.h"
@@ -237,6 +238,65 @@ void TServicoCargaClass::UpdateTransportadora() {
 
 void TServicoCargaClass::UpdateIndicador() {
   CopiaBuscaPapelCarga("UpdateIndicador", FConvencoes.Participante.BuscaIndicador);
+}
+
+// ---- the participant's search text --------------------------------------------------------
+
+namespace {
+
+int64_t IdTextoParticipanteCarga(const std::string& pTexto) {
+  int64_t valor = 0;
+  return core::TryStrToInt64(core::Trim(pTexto), valor) ? valor : 0;
+}
+
+}  // namespace
+
+std::string TServicoCargaClass::MontaBuscaParticipante(
+    const std::string& pParRazaoSocial, const std::string& pParNomeFantasia, const std::string& pParDocumento,
+    const std::string& pParDocumento2, const std::string& pParMatricula, const std::string& pParObservacao,
+    const std::string& pParConjuge, const std::string& pParEmail, const std::string& pVinculoDocumento,
+    const std::string& pVinculoInscricaoEstadual, bool pParAtivo, const std::string& pParID,
+    const std::string& pParPlacas, const std::string& pCnpjs) {
+  try {
+    return TextoBuscaParticipante(pParRazaoSocial, pParNomeFantasia, pParDocumento, pParDocumento2, pParMatricula,
+                                  pParObservacao, pParConjuge, pParEmail, pVinculoDocumento, pVinculoInscricaoEstadual,
+                                  pParAtivo, pParPlacas, pCnpjs,
+                                  [&](const std::string& pDocumento) { return DocumentosDoParticipante(pParID, pDocumento); });
+  } catch (const std::exception& e) {
+    FalhaOperacao("MontaBuscaParticipante", e);
+    return "";
+  }
+}
+
+std::string TServicoCargaClass::DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento) {
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(std::string(FConvencoes.Participante.DocumentosEnderecos));
+    q->Params().ParamByName("par_id").SetAsLargeInt(IdTextoParticipanteCarga(pParID));
+    q->Params().ParamByName("documento").SetAsString(pDocumento);
+    TEnderecosParticipante enderecos;
+    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), q->Fields(1).AsString());
+    return DocumentosEnderecosParticipante(enderecos, pDocumento);
+  } catch (const std::exception& e) {
+    FalhaOperacao("DocumentosDoParticipante", e);
+    return "";
+  }
+}
+
+std::string TServicoCargaClass::CNPJsDoParticipante(const std::string& pParid) {
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(std::string(FConvencoes.Participante.CNPJsEnderecos));
+    q->Params().ParamByName("par_id").SetAsLargeInt(IdTextoParticipanteCarga(pParid));
+    TEnderecosParticipante enderecos;
+    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), std::string());
+    return CNPJsEnderecosParticipante(enderecos);
+  } catch (const std::exception& e) {
+    FalhaOperacao("CNPJsDoParticipante", e);
+    return "";
+  }
 }
 
 }  // namespace vx::dataload

@@ -63,11 +63,13 @@ struct TNomesEnderecoArquivo;
 // :documento, from the row's members named here) meets its document's request pending since
 // :corte, and the participant's limit and its validity follow it. The search texts of the
 // carriers' and agents' rows changed since :inicio, copied from their participants. The
-// addresses' members and statements.
+// addresses' members and statements. The documents of a participant's addresses (:par_id) for
+// its search text: but :documento (the document, then the second one), and all of them.
 struct TComandosParticipante {
   std::string_view RespondeCredito, LimiteCredito;
   std::string_view MembroValorCredito, MembroValidadeCredito, MembroCodigoCredito, MembroDocumentoCredito;
   std::string_view BuscaTransportadora, BuscaIndicador;
+  std::string_view DocumentosEnderecos, CNPJsEnderecos;
   const TNomesEnderecoArquivo* Enderecos;
 };
 

@@ -240,6 +240,10 @@ const TConvencoesCarga kConvencoesCargaNovoPOS{
         "ParticipanteId = TransportadoraParticipanteId limit 1) where TransportadoraAlteracaoDataHora > :inicio",
         "update Indicador set IndicadorBusca = (select ParticipanteBusca from Participante where "
         "ParticipanteId = IndicadorParticipanteId limit 1) where IndicadorAlteracaoDataHora > :inicio",
+        "SELECT EnderecoDocumento AS end_documento, EnderecoDocumento2 AS end_documento2 FROM Endereco "
+        "WHERE ParticipanteId = :par_id AND EnderecoDocumento <> :documento AND EnderecoDocumento <> ''",
+        "SELECT EnderecoDocumento AS end_documento FROM Endereco WHERE EnderecoDocumento <> '' "
+        "AND ParticipanteId = :par_id",
         &kEnderecosNovoPOS,
     },
 };

@@ -312,6 +312,18 @@ class TServicoCargaClass : public core::TVexollObject {
   // The carriers' and agents' search texts from their participants, for rows changed in this run.
   void UpdateTransportadora();
   void UpdateIndicador();
+  // A participant's search text from its fields and its addresses' documents (TextoBuscaParticipante).
+  std::string MontaBuscaParticipante(const std::string& pParRazaoSocial, const std::string& pParNomeFantasia,
+                                     const std::string& pParDocumento, const std::string& pParDocumento2,
+                                     const std::string& pParMatricula, const std::string& pParObservacao,
+                                     const std::string& pParConjuge, const std::string& pParEmail,
+                                     const std::string& pVinculoDocumento, const std::string& pVinculoInscricaoEstadual,
+                                     bool pParAtivo, const std::string& pParID, const std::string& pParPlacas,
+                                     const std::string& pCnpjs);
+  // The documents of the participant's addresses other than pDocumento, with their masks.
+  std::string DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento);
+  // The documents of the participant's addresses, each after a blank.
+  std::string CNPJsDoParticipante(const std::string& pParid);
   std::string RetornarLista(const core::TJSONValue* pJSON, const std::string& pNome, const std::string& pAtivo);
   std::string LeFormulaSQL(const std::string& pChave);
   std::string RetornaNomeDaEmpresa();

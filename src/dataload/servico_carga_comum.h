@@ -63,12 +63,17 @@ class TAntecipacaoArquivosCarga {
   std::optional<T> Toma(const core::TJSONValue* pPrimeira) {
     const std::lock_guard<std::mutex> trava(FTrava);
     if (FDesligado || FFeitos.empty()) return std::nullopt;
-    auto feito = std::move(FFeitos.front());
+    if (FFeitos.front().first != pPrimeira) {
+      FDesligado = true;
+      FFeitos.clear();
+      return std::nullopt;
+    }
+    // Swapped out, not moved: GCC takes a move out of a T holding an optional for a read of
+    // one never made (-Wmaybe-uninitialized).
+    std::optional<T> feito(std::in_place);
+    std::swap(*feito, FFeitos.front().second);
     FFeitos.pop_front();
-    if (feito.first == pPrimeira) return std::move(feito.second);
-    FDesligado = true;
-    FFeitos.clear();
-    return std::nullopt;
+    return feito;
   }
 
  private:

@@ -129,6 +129,9 @@ const TConvencoesCarga kConvencoesCargaLegado{
         "limit 1) where tra_alteradaem > :inicio",
         "update indicador set ind_busca = (select par_busca from participante where par_id = ind_parid "
         "limit 1) where ind_alteradoem > :inicio",
+        "SELECT end_documento, end_documento2 FROM endereco WHERE par_id = :par_id AND end_documento <> :documento "
+        "AND end_documento <> ''",
+        "SELECT end_documento FROM endereco WHERE end_documento <> '' AND par_id = :par_id",
         &kEnderecosLegado,
     },
 };

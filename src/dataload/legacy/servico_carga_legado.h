@@ -170,15 +170,6 @@ class TServicoCarga : public TServicoCargaClass {
   std::string MontaBuscaUsuario(const std::string& pUsuApelido, const std::string& pUsuParNome,
                                 const std::string& pUsuParSobrenome, const std::string& pUsuMatricula,
                                 const std::string& pUsuFilId, bool pUsuAtivo, bool pPermiteVender);
-  std::string MontaBuscaParticipante(const std::string& pParRazaoSocial, const std::string& pParNomeFantasia,
-                                     const std::string& pParDocumento, const std::string& pParDocumento2,
-                                     const std::string& pParMatricula, const std::string& pParObservacao,
-                                     const std::string& pParConjuge, const std::string& pParEmail,
-                                     const std::string& pVinculoDocumento, const std::string& pVinculoInscricaoEstadual,
-                                     bool pParAtivo, const std::string& pParID, const std::string& pParPlacas,
-                                     const std::string& pCnpjs);
-  std::string DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento);
-  std::string CNPJsDoParticipante(const std::string& pParid);
   // The texts of the participant's pre-sale orders; a failure undoes them alone, is recorded
   // and counted as a failed row of the participants (false).
   bool GravaBuscaDePreVenda(const std::string& pParChave);

@@ -9,15 +9,6 @@
 
 namespace vx::dataload {
 
-namespace {
-
-int64_t IdTextoLegado(const std::string& pTexto) {
-  int64_t valor = 0;
-  return core::TryStrToInt64(core::Trim(pTexto), valor) ? valor : 0;
-}
-
-}  // namespace
-
 std::string TServicoCarga::MontaBuscaUsuario(const std::string& pUsuApelido, const std::string& pUsuParNome,
                                              const std::string& pUsuParSobrenome, const std::string& pUsuMatricula,
                                              const std::string& pUsuFilId, bool pUsuAtivo, bool pPermiteVender) {
@@ -36,58 +27,6 @@ std::string TServicoCarga::MontaBuscaUsuario(const std::string& pUsuApelido, con
     FalhaOperacao("MontaBuscaUsuario", e);
     return "";
   }
-}
-
-std::string TServicoCarga::MontaBuscaParticipante(
-    const std::string& pParRazaoSocial, const std::string& pParNomeFantasia, const std::string& pParDocumento,
-    const std::string& pParDocumento2, const std::string& pParMatricula, const std::string& pParObservacao,
-    const std::string& pParConjuge, const std::string& pParEmail, const std::string& pVinculoDocumento,
-    const std::string& pVinculoInscricaoEstadual, bool pParAtivo, const std::string& pParID,
-    const std::string& pParPlacas, const std::string& pCnpjs) {
-  try {
-    return TextoBuscaParticipante(pParRazaoSocial, pParNomeFantasia, pParDocumento, pParDocumento2, pParMatricula,
-                                  pParObservacao, pParConjuge, pParEmail, pVinculoDocumento, pVinculoInscricaoEstadual,
-                                  pParAtivo, pParPlacas, pCnpjs,
-                                  [&](const std::string& pDocumento) { return DocumentosDoParticipante(pParID, pDocumento); });
-  } catch (const std::exception& e) {
-    FalhaOperacao("MontaBuscaParticipante", e);
-    return "";
-  }
-}
-
-std::string TServicoCarga::DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento) {
-  std::string texto;
-  try {
-    FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "SELECT end_documento, end_documento2 FROM endereco WHERE par_id = :par_id AND end_documento <> :documento "
-        "AND end_documento <> ''");
-    q->Params().ParamByName("par_id").SetAsLargeInt(IdTextoLegado(pParID));
-    q->Params().ParamByName("documento").SetAsString(pDocumento);
-    TEnderecosParticipante enderecos;
-    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), q->Fields(1).AsString());
-    texto = DocumentosEnderecosParticipante(enderecos, pDocumento);
-  } catch (const std::exception& e) {
-    FalhaOperacao("DocumentosDoParticipante", e);
-  }
-  return texto;
-}
-
-std::string TServicoCarga::CNPJsDoParticipante(const std::string& pParid) {
-  std::string texto;
-  try {
-    FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("SELECT end_documento FROM endereco WHERE end_documento <> '' AND par_id = :par_id");
-    q->Params().ParamByName("par_id").SetAsLargeInt(IdTextoLegado(pParid));
-    TEnderecosParticipante enderecos;
-    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), std::string());
-    texto = CNPJsEnderecosParticipante(enderecos);
-  } catch (const std::exception& e) {
-    FalhaOperacao("CNPJsDoParticipante", e);
-  }
-  return texto;
 }
 
 bool TServicoCarga::GravaBuscaDePreVenda(const std::string& pParChave) {
