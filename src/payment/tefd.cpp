@@ -407,11 +407,19 @@ void TZUZiTEFD::SincronizaIntencoesPendentes() {
   }
 }
 
-void TZUZiTEFD::SeparaRespostasNaoInformadas() {
+void TZUZiTEFD::SeparaRespostasPelaRegra(gateways::TEventoLiquidacaoTEF pEvento) {
+  using gateways::TAcaoLiquidacaoTEF;
   for (int i = FRespostasPendentes.Count() - 1; i >= 0; --i) {
     const auto resp = PendenteTEFD(FRespostasPendentes, i);
-    if (resp->ArqBackup().empty() || gateways::InformadaTEF(*resp)) continue;
-    GravaLogGP("Resposta pendente não informada ao PDV, deixada à regra do livro: " + resp->ArqBackup());
+    // (An answer with no entry has nothing the ledger knows of it: the end keeps it as ever.)
+    if (resp->ArqBackup().empty()) continue;
+    const auto& regra = gateways::TransicaoLiquidacaoTEF(
+        pEvento, gateways::IntencaoTEF(*resp), gateways::RelacaoVendaTEF(gateways::VendaTEF(*resp), VendaLivro()),
+        gateways::InformadaTEF(*resp), resp->CNFEnviado());
+    if (regra.Acao == TAcaoLiquidacaoTEF::Confirmar ||
+        (regra.Acao == TAcaoLiquidacaoTEF::Encerrar && regra.NovaIntencao == gateways::kIntencaoConfirmarTEF))
+      continue;
+    GravaLogGP("Resposta pendente que a regra do livro não confirma, deixada a ela: " + resp->ArqBackup());
     FRespostasPendentes.Delete(i);
   }
 }

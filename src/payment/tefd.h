@@ -199,9 +199,11 @@ class TZUZiTEFD {
   // Takes out of the list the answers backed up under another sale's document: they are
   // never confirmed by this sale; their backups stay for their own sale or the activation.
   void SeparaRespostasOutraVenda();
-  // Takes out of the pending answers the approvals the POS was not told of (or may not have
-  // been): the sale's end does not confirm them; the ledger's rule settles them.
-  void SeparaRespostasNaoInformadas();
+  // Keeps among the pending answers (those the sale's end confirms and prints) only the ones
+  // the ledger's rule has confirmed at the event (pEvento: the sale's end); the others (an
+  // approval the POS was not told of, or may not have been) go out of the list, for the
+  // ledger's loop to carry out what the rule orders from their entries.
+  void SeparaRespostasPelaRegra(gateways::TEventoLiquidacaoTEF pEvento);
   // The pending answers take the intent their ledger entries now hold (the ledger wrote the
   // POS's word into the files): a copy in memory never writes an older word back.
   void SincronizaIntencoesPendentes();

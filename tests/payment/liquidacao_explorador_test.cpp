@@ -1102,11 +1102,15 @@ class Execucao {
     // An end that fails naming a card the service undid ("cobre novamente: … (NSU n)") tells the
     // POS that card is no payment any more: it charges again, and a later end of the sale owes
     // it nothing.
+    // (A gateway's NSU may carry the token inside a text of its own, as PayGo Web's "N702".)
     if (ret != "1" && erro.find("cobre novamente") != std::string::npos)
-      for (auto& a : Aprovacoes)
-        if (a.Venda == static_cast<int>(Vendas.size()) - 1 && a.Estado == NoBanco::Desfeita &&
-            erro.find("NSU " + a.Token + ")") != std::string::npos)
-          a.Contada = false;
+      for (auto& a : Aprovacoes) {
+        if (a.Venda != static_cast<int>(Vendas.size()) - 1 || a.Estado != NoBanco::Desfeita) continue;
+        for (size_t i = erro.find("(NSU "); i != std::string::npos; i = erro.find("(NSU ", i + 1)) {
+          const size_t fim = erro.find(')', i);
+          if (fim != std::string::npos && erro.substr(i + 5, fim - i - 5).ends_with(a.Token)) a.Contada = false;
+        }
+      }
     if (!r) {
       // Died inside the confirmation: the POS never got its answer; the sale is still its sale.
       Vida.reset();

@@ -538,8 +538,9 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
       oZUZiTEF->InstanciaVenda = documento.Instancia;
     }
     oZUZiTEF->SeparaRespostasOutraVenda();
-    // A card the POS was not told of is not the sale's to confirm: the ledger undoes it below.
-    oZUZiTEF->SeparaRespostasNaoInformadas();
+    // What the sale's end confirms is the ledger's rule's: a card the POS was not told of is
+    // not the sale's to confirm, and the ledger's loop below undoes it.
+    oZUZiTEF->SeparaRespostasPelaRegra(gateways::TEventoLiquidacaoTEF::VendaFinalizada);
     SetStatusVenda(stsFinalizada);
     const bool emMemoria = oZUZiTEF->RespostasPendentes().Count() > 0;
     if (emMemoria) oZUZiTEF->ImprimirTransacoesPendentes(true);
