@@ -279,8 +279,7 @@ class ValoresTEF : public ::testing::TestWithParam<GatewayValores> {
                        pTexto + "</pValor>")
             : Soap("TEF_FazerPagamento", "<pIndice>03</pIndice><pFuncao>3</pFuncao><pQtdParcelas>1</pQtdParcelas>"
                                          "<pValor>" + pTexto + "</pValor><pValorPago>0</pValorPago><pTotalVenda>" +
-                                             (e.Aceito ? pTexto : "0") +
-                                             "</pTotalVenda><pDocumento>77</pDocumento><pRestricoes></pRestricoes>");
+                                             pTexto + "</pTotalVenda><pDocumento>77</pDocumento><pRestricoes></pRestricoes>");
     const auto chamadas = Lib().TakeCalls();
     EXPECT_EQ(CampoRecebido(chamadas, pCancelamento), CampoEsperado(e)) << resposta;
     if (!e.Aceito) {
