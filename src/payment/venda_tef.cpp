@@ -1,10 +1,13 @@
 #include "payment/venda_tef.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/ini_file.h"
+#include "platform/currency.h"
+#include "platform/decimal.h"
 
 namespace vx::payment {
 
@@ -36,7 +39,17 @@ class TIniVendaTEF {
     if (!core::TryStrToFloat(texto, valor)) Invalido(pSecao, pChave, texto);
     return valor;
   }
+  // Money is read as the decimal the file holds: through a double, an amount near the money's
+  // 2^53 ten-thousandths would come back a few of them off.
   platform::Currency Dinheiro(const char* pSecao, const char* pChave) const {
+    std::string texto = FIni.ReadString(pSecao, pChave, "");
+    const char separador = core::ProcessFormatSettings().DecimalSeparator;
+    // A '.' is the program's separator or no part of a number (the reader below refuses it).
+    if (separador == '.' || texto.find('.') == std::string::npos) {
+      std::replace(texto.begin(), texto.end(), separador, '.');
+      if (const auto decimal = platform::Decimal::Le(texto); decimal && decimal->Finito())
+        if (const auto dinheiro = platform::Currency::FromDecimal(*decimal)) return *dinheiro;
+    }
     return platform::Currency::FromRaw(std::llround(Numero(pSecao, pChave, 0) * platform::Currency::kScale));
   }
   platform::TDateTime DataHora(const char* pSecao, const char* pChave, platform::TDateTime pPadrao) const {
@@ -50,8 +63,12 @@ class TIniVendaTEF {
   void GravaNumero(const char* pSecao, const char* pChave, double pValor) {
     FIni.WriteString(pSecao, pChave, core::FloatToStr(pValor));
   }
+  // The money's exact decimal in the program's format (what FloatToStr writes for every amount
+  // of up to 15 digits), never a double's 15 digits of a longer one.
   void GravaDinheiro(const char* pSecao, const char* pChave, platform::Currency pValor) {
-    GravaNumero(pSecao, pChave, static_cast<double>(pValor.Raw()) / platform::Currency::kScale);
+    std::string texto = platform::Decimal::DeInteiro(pValor.Raw(), 4).ToString();
+    std::replace(texto.begin(), texto.end(), '.', core::ProcessFormatSettings().DecimalSeparator);
+    FIni.WriteString(pSecao, pChave, texto);
   }
   void GravaDataHora(const char* pSecao, const char* pChave, platform::TDateTime pValor) {
     FIni.WriteString(pSecao, pChave, core::DateTimeToStr(pValor));

@@ -89,6 +89,24 @@ TEST(VendaTEF, TheRecordGoesToVendaIniWithTheProgramsFormats) {
   EXPECT_TRUE(lida.ViaCliente.empty());
 }
 
+// Money comes back from the file as it went, up to the money's last ten-thousandth at the sizes
+// where a double no longer holds them (around 2^53 ten-thousandths and up to the card limit).
+TEST(VendaTEF, MoneyComesBackExactAtEverySize) {
+  test::TempDir dir;
+  const std::string arquivo = dir / "Venda.ini";
+  for (const int64_t raw : {int64_t{1}, int64_t{12345}, int64_t{9007199254740991}, int64_t{9007199254740993},
+                            int64_t{9007199254740999}, int64_t{9999999999999900}, int64_t{9999999999999999},
+                            int64_t{-9007199254740993}}) {
+    TVendaTEF venda(arquivo);
+    venda.ValorInicial = venda.ValorPago = Currency::FromRaw(raw);
+    venda.Gravar();
+    TVendaTEF lida(arquivo);
+    lida.Ler();
+    EXPECT_EQ(lida.ValorInicial.Raw(), raw);
+    EXPECT_EQ(lida.ValorPago.Raw(), raw);
+  }
+}
+
 TEST(VendaTEF, MissingKeysReadTheirDefaultsAndClearHasItsOwn) {
   test::TempDir dir;
   const platform::TDateTime agora = EncodeDate(2025, 7, 1) + EncodeTime(12, 0, 0);
