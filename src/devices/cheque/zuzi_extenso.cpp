@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/functions.h"
 #include "devices/cheque/chq_tabelas.h"
+#include "devices/numero_campo.h"
 #include "platform/exception.h"
 
 namespace vx::devices {
@@ -106,10 +106,14 @@ std::string TZUZiExtensoIdiomaClass::TraduzValor(double pValor) {
   if (pValor > 999999999999.99) throw platform::Exception("Valor acima do permitido");
   const bool quilo = fsFormato == extQuilo;
   // Grams are thousandths of the unit; cents hundredths.
-  const double escala = quilo ? 1000.0 : 100.0;
-  const double arredondado = core::RoundABNT(pValor, quilo ? 3 : 2);
-  const auto inteiro = static_cast<int64_t>(arredondado);
-  const auto fracao = static_cast<int64_t>(std::nearbyint((arredondado - static_cast<double>(inteiro)) * escala));
+  // The count of them through the one number writer, rounded on the value's decimal (ABNT NBR
+  // 5891: halves to even), so that no binary error of the units moves a cent or a gram.
+  const int64_t escala = quilo ? 1000 : 100;
+  const devices::TNumeroEscrito n =
+      devices::EscreveNumero(platform::Decimal::DeDouble(pValor), devices::CampoNumerico("cheque.extenso", quilo ? 3 : 2, 0));
+  if (!n.Aceito) throw platform::Exception("Valor inválido: " + n.Motivo);
+  const int64_t inteiro = n.Unidades / escala;
+  const int64_t fracao = n.Unidades % escala;
   std::string texto;
   if (inteiro > 0)
     texto = PalavrasInteiro(inteiro, fracao > 0);

@@ -100,11 +100,15 @@ void DEZOrUZODivurora::VendeItem(const std::string& Codigo, const std::string& D
     if (TipoDescontoAcrescimo != "%") {
       valor = BemaNumero(ValorDescontoAcrescimo, 2, 10);
     } else {
-      // A percentage becomes money the way the printer itself takes it.
-      const double total = ValorUnitario * Qtd;
-      const double a = GetArredonda() ? std::nearbyint(core::RoundABNT(total, 2) * ValorDescontoAcrescimo)
-                                      : std::trunc(core::RoundWithDec(2, total) * ValorDescontoAcrescimo + 1e-9);
-      valor = BemaNumero(a, 0, 10);
+      // A percentage becomes money the way the printer itself takes it: the item's total to cents
+      // (halves to even) times the percentage is the amount in cents, rounded as the printer's
+      // rounding flag says (halves to even) or cut; on the POS's decimals, so that no binary
+      // error moves a cent.
+      using platform::Decimal;
+      const Decimal total = (Decimal::DeDouble(ValorUnitario) * Decimal::DeDouble(Qtd)).Arredonda(2, Decimal::Regra::MetadePar);
+      const Decimal a = (total * Decimal::DeDouble(ValorDescontoAcrescimo))
+                            .Arredonda(0, GetArredonda() ? Decimal::Regra::MetadePar : Decimal::Regra::Corta);
+      valor = EscreveCampoECF(a, devices::CampoNumerico("bematech", 0, 10));
     }
     const std::string zeros(10, '0');
     const bool desconto = DescontoAcrescimo == "D";

@@ -21,24 +21,16 @@ namespace {
 
 const std::string kDarumaCupomFS = "\x1C" "F";
 
-// The quantity of the older printers: written as a decimal number in the process format,
-// with fewer decimals when it does not fit, the separator replaced (or removed), zeros on
-// the left to the width.
+// The quantity of the older printers: its shortest decimal form, with a comma (`separador`
+// ",") or as a whole number of thousandths (`separador` ""), zeros on the left to the width. A quantity with
+// more decimals than the width leaves room for is refused, never sold rounded.
 std::string DarumaQuantidadeAntiga(double qtd, size_t largura, const std::string& separador) {
-  const char sistema = core::ProcessFormatSettings().DecimalSeparator;
-  std::string t = core::FloatToStr(qtd, core::ProcessFormatSettings());
-  if (t.size() > largura) {
-    const size_t inteiros = t.find(sistema) == std::string::npos ? t.size() : t.find(sistema);
-    const int casas = std::max(0, static_cast<int>(largura) - static_cast<int>(inteiros) - 1);
-    t = core::FloatToStr(core::RoundWithDec(casas, qtd), core::ProcessFormatSettings());
-  }
-  std::string r;
-  for (char c : t) {
-    if (c == sistema)
-      r += separador;
-    else
-      r += c;
-  }
+  int32_t inteiros = 1;
+  for (double p = 10; std::fabs(qtd) >= p && inteiros < 18; p *= 10) ++inteiros;
+  const int32_t casas = separador.empty() ? 0 : std::max(0, static_cast<int32_t>(largura) - inteiros - 1);
+  ExigeCasas(qtd, casas);
+  const int32_t digitos = static_cast<int32_t>(largura) - (casas > 0 ? 1 : 0);
+  std::string r = EscreveCampoECF(qtd, devices::CampoNumerico("daruma.qtd", casas, digitos));
   if (r.size() < largura) r.insert(0, largura - r.size(), '0');
   return r;
 }

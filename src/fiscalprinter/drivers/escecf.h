@@ -24,6 +24,9 @@ struct TEpsonAtributosTag;
 // Register fields: an amount in integer hundredths, an integer, and day, month, year (and hour,
 // minute, second) at fixed places; the default, or a date of 0, when the text is not one.
 double EscECFValor(const std::string& texto, double padrao = 0);
+// An amount as the integer hundredths the printer and the answer cache hold, through the one
+// number writer (the decimal the double carries, not its binary error times 100).
+int64_t EscECFCentesimos(double valor);
 int64_t EscECFInteiro(const std::string& texto, int64_t padrao);
 platform::TDateTime EscECFData(const std::string& t, bool comHora);
 

@@ -165,7 +165,7 @@ void DUVIvUZEEscECF::SalvaRespostasMemoria(bool AtualizaVB) {
   TZUZiInformacoes& info = *fpRespostasComando;
   if (AtualizaVB || !EscECFTemCampo(info, "VendaBruta")) {
     try {
-      info.AddField("VendaBruta", std::to_string(static_cast<int64_t>(std::llround(GetVendaBruta() * 100))));
+      info.AddField("VendaBruta", std::to_string(EscECFCentesimos(GetVendaBruta())));
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the cache is written without it
     }
   }
@@ -192,7 +192,7 @@ void DUVIvUZEEscECF::LeRespostasMemoria() {
   try {
     info.LoadFromFile(fsArqMemoria);
     // Believed only while no sale has been registered since it was written.
-    if (std::llround(info.AsFloat("VendaBruta") * 100) != std::llround(GetVendaBruta() * 100)) info.Clear();
+    if (EscECFCentesimos(info.AsFloat("VendaBruta")) != EscECFCentesimos(GetVendaBruta())) info.Clear();
   } catch (const std::exception&) {
     info.Clear();
   }

@@ -178,7 +178,7 @@ void DUVIvUZEEscECF::EfetuaPagamento(const std::string& CodFormaPagto, double Va
   info.AddField("NumPagtos", std::to_string(n));
   info.AddField("Pagto" + std::to_string(n), CodFormaPagto + "|" + core::FloatToStr(Valor) + "|" + std::to_string(meio));
   info.AddField("TotalAPagar", aPagar);
-  info.AddField("TotalPago", std::to_string(std::llround((Valor + pago) * 100)));
+  info.AddField("TotalPago", std::to_string(EscECFCentesimos(Valor) + EscECFCentesimos(pago)));
   SalvaRespostasMemoria(false);
 }
 
@@ -335,7 +335,7 @@ void DUVIvUZEEscECF::AbreCupomVinculado(const std::string& /*COO*/, const std::s
           if (barra2 != std::string::npos && !core::TryStrToFloat(entrada.substr(barra + 1, barra2 - barra - 1), valor))
             valor = 0;
         }
-        if (std::llround(Valor * 100) == std::llround(valor * 100)) {
+        if (EscECFCentesimos(Valor) == EscECFCentesimos(valor)) {
           entrada = "*" + entrada;
           achou = true;
           break;

@@ -41,7 +41,7 @@ double EscECFRZAliquota(const std::string& texto) {
   return EscECFValor(t);
 }
 
-bool EscECFRZMesmaAliquota(double a, double b) { return std::llround(a * 100) == std::llround(b * 100); }
+bool EscECFRZMesmaAliquota(double a, double b) { return EscECFCentesimos(a) == EscECFCentesimos(b); }
 
 // The first of three names sets the field, the others add to it; names not found leave it.
 void EscECFRZSoma(double& campo, const std::function<double(const std::string&)>& valor, const std::string& prefixo) {

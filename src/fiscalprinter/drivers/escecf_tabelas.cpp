@@ -40,6 +40,10 @@ double EscECFValor(const std::string& texto, double padrao) {
   return TryValorECF(platform::Trim(texto), 2, v) ? v : padrao;
 }
 
+int64_t EscECFCentesimos(double valor) {
+  return UnidadesCampoECF(platform::Decimal::DeDouble(valor), devices::CampoNumerico("escecf", 2, 0));
+}
+
 int64_t EscECFInteiro(const std::string& texto, int64_t padrao) {
   int64_t n = 0;
   return TryInteiro64ECF(platform::Trim(texto), n) ? n : padrao;

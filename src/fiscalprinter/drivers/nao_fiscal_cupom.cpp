@@ -21,6 +21,11 @@ double NFCArredonda(double v, int casas) {
 }
 
 std::string NFCValor(const char* padrao, double v) { return core::FormatFloat(padrao, v); }
+// A quantity, price or rate as the receipt prints it: `casas` decimals in the program's format,
+// through the one number writer (halves to even on the POS's decimal).
+std::string NFCNumero(double v, int32_t casas) {
+  return EscreveCampoECF(v, devices::CampoNumerico("nao_fiscal", casas, 0));
+}
 
 const char* const kNFCForaDeVenda = "O Estado da Impressora nao é \"VENDA\"";
 const char* const kNFCForaDePagamento = "O Estado da Impressora nao é \"PAGAMENTO\"";
@@ -233,10 +238,10 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
   const DUVIvUZENaoFiscalAliquota& aliquota = fsAliquotas[static_cast<size_t>(posicao)];
 
   const std::string colunaAliquota =
-      posicao > 2 ? Centraliza(std::string(aliquota.fsISS ? "S" : "T") + NFCValor("#0.00", aliquota.fsAliquota) + "%", 7)
+      posicao > 2 ? Centraliza(std::string(aliquota.fsISS ? "S" : "T") + NFCNumero(aliquota.fsAliquota, 2) + "%", 7)
                   : Centraliza(aliquota.fsDescricao, 7);
-  const std::string qtd = NFCValor(Qtd != std::trunc(Qtd) ? "###0.000" : "#######0", Qtd);
-  const std::string preco = NFCValor(ValorUnitario != Arredonda2(ValorUnitario) ? "####0.000" : "#####0.00", ValorUnitario);
+  const std::string qtd = NFCNumero(Qtd, Qtd != std::trunc(Qtd) ? 3 : 0);
+  const std::string preco = NFCNumero(ValorUnitario, ValorUnitario != Arredonda2(ValorUnitario) ? 3 : 2);
   double total = CalcTotalItem(Qtd, ValorUnitario);
 
   double porcento = 0, valorDesc = 0;
@@ -272,7 +277,7 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
 
   if (ValorDescontoAcrescimo > 0) {
     total = Arredonda2(total + valorDesc);
-    fsBuffer.push_back(LinhaLabelValor("|" + rotulo + "|" + NFCValor("#0.00", porcento) + "%|R$ " +
+    fsBuffer.push_back(LinhaLabelValor("|" + rotulo + "|" + NFCNumero(porcento, 2) + "%|R$ " +
                                        NFCValor("##,##0.00", valorDesc) + "|" + NFCValor("###,##0.00", total)));
   }
   ImprimeBuffer();

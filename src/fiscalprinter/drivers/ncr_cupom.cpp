@@ -80,13 +80,13 @@ void DUVIvUZENCR::VendeItem(const std::string& Codigo, const std::string& Descri
     const auto aliquotas = GetAliquotas();
     if (n < 1 || n > aliquotas->Count()) throw EZUZiECFCMDInvalido("Aliquota não encontrada: " + AliquotaECF);
     tipo = "1";
-    taxa = core::FormatFloat("###,##0.00", (*aliquotas)[n - 1]->Aliquota);
+    taxa = EscreveCampoECF((*aliquotas)[n - 1]->Aliquota, devices::CampoNumerico(devices::TCampoId::NCRTaxa));
   } else if (!codigo.empty() && codigo[0] == 'F') {
     tipo = "3";
   } else if (!codigo.empty() && codigo[0] == 'N') {
     tipo = "4";
   }
-  if (tipo != "1") taxa = core::FormatFloat("0.00", 0);
+  if (tipo != "1") taxa = EscreveCampoECF(0.0, devices::CampoNumerico(devices::TCampoId::NCRTaxa));
   Comando("30", {NCRCorta(Codigo, 14), NCRCorta(Descricao, 233), qtd, NCRCorta(Unidade, 3), preco,
                  EscreveCampoECF(total, campo), tipo, taxa});
   if (!desconto.empty()) Comando(platform::UpperAscii(DescontoAcrescimo) == "D" ? "31" : "33", {"0", desconto});
@@ -253,7 +253,7 @@ void DUVIvUZENCR::CarregaAliquotas() {
       double centesimos = 0;
       core::TryStrToFloat(platform::Trim(fsNCRResposta->Campo(0)), centesimos);
       const double taxa = ArredondaLongeDoZero(centesimos / 100, 2);
-      Comando("72", {"1", core::FormatFloat("0.00", taxa)});
+      Comando("72", {"1", EscreveCampoECF(taxa, devices::CampoNumerico(devices::TCampoId::NCRTaxa))});
       double total = 0;
       core::TryStrToFloat(platform::Trim(fsNCRResposta->Campo(1)), total);
       auto a = std::make_shared<DUVIvUZEAliquota>();

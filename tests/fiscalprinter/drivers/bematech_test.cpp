@@ -252,6 +252,10 @@ TEST_F(BematechSerial, ItemFormsAndTheirFields) {
        "3F:01" "000001025" "0001000" "0000000103" + zeros10 + "01" + zeros20 + "UN7891" + nul + "ARROZ" + nul},
       {"10 % of 3 x 3.33, truncating printer", true, false, 3, 3.33, 10, "%", "D",
        "3F:01" "000003330" "0003000" "0000000099" + zeros10 + "01" + zeros20 + "UN7891" + nul + "ARROZ" + nul},
+      // The tie of 2.665 goes to the even cent on the POS's decimal (2.66 x 99 = 263.34), not up
+      // with the double a hair above it (2.67 x 99 = 264.33).
+      {"a tie of the total to the even cent, then cut", true, false, 1, 2.665, 99, "%", "D",
+       "3F:01" "000002665" "0001000" "0000000263" + zeros10 + "01" + zeros20 + "UN7891" + nul + "ARROZ" + nul},
   };
   for (bool mfd : {false, true}) {
     for (bool arredonda : {true, false}) {

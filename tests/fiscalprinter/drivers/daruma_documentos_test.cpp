@@ -98,6 +98,8 @@ TEST_F(DarumaDocumentos, ItemCommandsByModelAndFirmware) {
        "1BD7 " + HexDoc("01" + cod13 + "000" "01000" "000001000" "00001" "UN" "ARROZ" + std::string(25, ' '))},
       {"FS-315 value surcharge", DarumaFamilia::FS345, {{"1BC3", "10033"}}, 1, 10, 1, "$", "A",
        "1BD7 " + HexDoc("01" + cod13 + "000" "11000" "000001000" "00001" "UN" "ARROZ" + std::string(25, ' '))},
+      {"FS-315 1.25", DarumaFamilia::FS345, {{"1BC3", "10033"}}, 1.25, 10, 0, "%", "D",
+       "1BD7 " + HexDoc("01" + cod13 + "000" "00000" "000001000" "01,25" "UN" "ARROZ" + std::string(25, ' '))},
       {"FS-2000 percentage surcharge", DarumaFamilia::FS2000, {}, 1, 10, 5, "%", "A",
        "1BCA " + HexDoc("01" "7891" + std::string(14, ' ') + "2000000500" "0000010000" "00001000" "UN" "ARROZ" + kFFDoc)},
   };
@@ -113,6 +115,14 @@ TEST_F(DarumaDocumentos, ItemCommandsByModelAndFirmware) {
   EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "01", 100000, 1, 0, "UN", "%", "D", 0); }),
             "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 99999.");
   EXPECT_EQ(impressora->Comandos().size(), antes);
+  TearDown();
+  // The FS-315's quantity has five characters: one with more decimals than they leave room for
+  // is refused before anything goes, never sold rounded (12.345 went as 12,35).
+  Ativa(DarumaFamilia::FS345, {{"1BC3", "10033"}});
+  const size_t antes315 = impressora->Comandos().size();
+  const std::string erro = ErroECF([&] { driver->VendeItem("1", "X", "01", 12.345, 1, 0, "UN", "%", "D", 0); });
+  EXPECT_NE(erro.find("12.345 (mais casas decimais do que o campo tem)"), std::string::npos) << erro;
+  EXPECT_EQ(impressora->Comandos().size(), antes315);
 }
 
 TEST_F(DarumaDocumentos, PaymentTrackingCancellationAndConsumer) {

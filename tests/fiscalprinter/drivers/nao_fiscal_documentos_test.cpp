@@ -131,6 +131,19 @@ TEST_F(NaoFiscalDocs, ASaleAndItsCancellationPrintTheGoldenCaptures) {
   EXPECT_EQ(driver->GetEstado(), estLivre);
 }
 
+// The item line prints the POS's price and quantity through the one number writer: a price of
+// mills with a tie goes to the even mill on its decimal (0.0125 as 0,012), not up with the double
+// a hair above it; a fractional quantity with its three decimals, the rate with two.
+TEST_F(NaoFiscalDocs, TheItemLinePrintsTheDecimalsThePOSSent) {
+  driver->AbreCupom();
+  Impresso();
+  Vende(1.5, 0.0125);
+  const std::string linha = Impresso();
+  EXPECT_NE(linha.find("1,500"), std::string::npos) << linha;
+  EXPECT_NE(linha.find("0,012"), std::string::npos) << linha;
+  EXPECT_EQ(linha.find("0,013"), std::string::npos) << linha;
+}
+
 TEST_F(NaoFiscalDocs, PaymentsAddUpAndGiveChangeFromTheFirstForm) {
   driver->AbreCupom();
   Vende(1, 12);

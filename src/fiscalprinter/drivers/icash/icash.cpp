@@ -308,11 +308,8 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEICash::AchaICMSAliquota(std::string& A
   else if (c == 'T') a = "TT" + SchZeros(a.substr(1, 2), 2);
   auto r = DUVIvUZEClass::AchaICMSAliquota(a);
   if (r) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%05.2f", r->Aliquota);
-    std::string p = buf;
-    std::replace(p.begin(), p.end(), '.', ',');
-    a = std::string(1, r->Tipo()) + p + "%";
+    a = std::string(1, r->Tipo()) +
+        EscreveCampoECF(r->Aliquota, devices::CampoNumerico(devices::TCampoId::ICashAliquota)) + "%";
   }
   Aliquota = a;
   return r;
