@@ -296,74 +296,31 @@ void TZUZiTEFDClassArqProprio::Inicializar() {
 }
 
 void TZUZiTEFDClassArqProprio::LiquidaNaAtivacao() {
-  // The same settling as at the client's own start: the late answer, then the ledger's rule.
-  try {
-    VerificarTransacoesPendentesClass(true);
-  } catch (const std::exception& e) {
-    GravaLog(Name + " Pendentes não liquidados na ativação, mantidos: " + e.what());
-  }
-}
-
-void TZUZiTEFDClassArqProprio::VerificarTransacoesPendentesClass(bool pVerificarCupom) {
-  if (!TEFD().Ativando()) return TZUZiTEFDClass::VerificarTransacoesPendentesClass(pVerificarCupom);
   // An answer that came while the service was down: settled now, or before the next
-  // question when the client's files cannot be handled yet.
+  // question when the client's files cannot be handled yet. Then the ledger's rule, as the
+  // base carries it out for a gateway without undo.
   try {
     LiquidaRespostaTardia(false);
   } catch (const std::exception& e) {
     GravaLog(Name + " Resposta fora de hora não liquidada na inicialização: " + e.what());
   }
-  TZUZiTEFDRespostasPendentes confirmadas;
-  std::string nsus, canceladasNoCliente;
-  for (const auto& arquivo : ArquivosBackup()) {
-    // The question still noted owns its backup: its settling above kept it for a reason.
-    if (arquivo == BackupDaPergunta()) continue;
-    try {
-      Resp().LeArquivo(arquivo);
-      Resp().TipoGP = Tipo();
-      if (Resp().Header != "CRT") {
-        ApagaEVerifica(arquivo);
-        continue;
-      }
-      auto copia = CopiaResp();
-      // The ledger's rule at a start, as this gateway carries it out (these clients cannot undo).
-      const auto& regra = TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*copia),
-                                                 RelacaoAtivacaoTEF(VendaTEF(*copia), TEFD().VendaLivro()),
-                                                 InformadaTEF(*copia), copia->CNFEnviado());
-      const auto acao = TracosLiquidacaoTEF(Tipo()).Desfaz ? regra.Acao : regra.SemDesfazimento;
-      if (acao == TAcaoLiquidacaoTEF::Encerrar) {
-        GravaLog(Name + " Pendente já confirmado, encerrado: " + arquivo);
-        ApagaEVerifica(arquivo);
-        continue;
-      }
-      if (acao == TAcaoLiquidacaoTEF::Manter) {
-        GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(*copia) + " mantido para a sua venda: " + arquivo);
-        continue;
-      }
-      if (acao == TAcaoLiquidacaoTEF::CancelarNoCliente) {
-        GravaLog(Name + " Pendente que o PDV cancelou, aprovado no cliente: " + arquivo);
-        canceladasNoCliente += "\r\nNSU: " + copia->NSU;
-      } else {
-        // Its confirmation may not have reached the client before the stop: it is sent again.
-        CNF();
-        GravaLog(Name + " Pendente aprovado no cliente, informado ao PDV: " + arquivo);
-        confirmadas.Add(copia);
-        nsus += "\r\nNSU: " + copia->NSU;
-      }
-      ApagaEVerifica(arquivo);
-    } catch (const std::exception& e) {
-      GravaLog(Name + " Pendente não liquidado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
-    }
-  }
+  TZUZiTEFDClass::LiquidaNaAtivacao();
   Resp().Clear();
-  if (confirmadas.Count() > 0) {
-    if (TEFD().OnDepoisConfirmarTransacoes) TEFD().OnDepoisConfirmarTransacoes(confirmadas);
-    TEFD().DoExibeMsg(opmOK, "Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom " + nsus);
-  }
-  if (!canceladasNoCliente.empty())
-    TEFD().DoExibeMsg(opmOK, "Transação TEF aprovada no cliente " + Name +
-                                 ": o cancelamento é feito na função administrativa do cliente." +
-                                 canceladasNoCliente);
+}
+
+void TZUZiTEFDClassArqProprio::VerificarTransacoesPendentesClass(bool pVerificarCupom) {
+  if (!TEFD().Ativando()) return TZUZiTEFDClass::VerificarTransacoesPendentesClass(pVerificarCupom);
+  LiquidaNaAtivacao();
+}
+
+bool TZUZiTEFDClassArqProprio::ForaDoLivroTEF(const std::string& pArquivo) {
+  if (!TEFD().Ativando()) return false;
+  // The question still noted owns its backup: its settling above kept it for a reason.
+  if (pArquivo == BackupDaPergunta()) return true;
+  // Only a payment of the client has anything left to settle at a start.
+  if (Resp().Header == "CRT") return false;
+  ApagaEVerifica(pArquivo);
+  return true;
 }
 
 void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia(bool pAntesDePergunta) {

@@ -88,12 +88,15 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
   // transaction) or by answering Yes to the question shown. At activation it is kept quietly.
   void LiquidaRespostaTardia(bool pAntesDePergunta = true);
   void Inicializar() override;
-  // At activation: the late answer first (its backup is its own), then every backup, which
-  // these clients confirmed when its answer was read: reported and dropped; one the POS had
-  // asked to undo is reported as a cancellation to be made in the client's administrative
-  // function. Otherwise as the base does.
+  // At activation: the late answer first (its backup is its own), then the ledger's rule over
+  // every backup as the base carries it out for a gateway without undo (these clients
+  // confirmed each when its answer was read; one the POS had asked to undo is left to the
+  // client's administrative function, the operator told). Otherwise as the base does.
   void VerificarTransacoesPendentesClass(bool pVerificarCupom) override;
-  // The late answer only: the backups, confirmed at the client already, wait for the sale's end.
+  // At a start: the noted question's backup waits for its settling, and an answer that is no
+  // payment is let go.
+  bool ForaDoLivroTEF(const std::string& pArquivo) override;
+  // The late answer, then the ledger's rule (as above).
   void LiquidaNaAtivacao() override;
   // The client has no undo: the approval stands confirmed there
   // (EZUZiTEFDCancelamentoNoCliente).

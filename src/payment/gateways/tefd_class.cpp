@@ -697,6 +697,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;
+        if (ForaDoLivroTEF(arquivo)) break;
         // The ledger's rule decides; at a gateway's start only what the POS said (and the
         // undoing of other sales' approvals) is carried out.
         const bool ativacao = fpEventoLiquidacao == TEventoLiquidacaoTEF::Ativacao;
@@ -706,6 +707,12 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         const auto& regra = TransicaoLiquidacaoTEF(
             fpEventoLiquidacao, IntencaoTEF(*FResp),
             relacao, InformadaTEF(*FResp), FResp->CNFEnviado());
+        // A gateway that cannot undo carries out, at its start, the row's own column for it:
+        // an approval nobody spoke of stands at its client and is reported confirmed, one the
+        // POS gave up is left to the client's administrative function. (At the sale's end
+        // the undo is asked, and its refusal names that function to the POS.)
+        const TAcaoLiquidacaoTEF acao =
+            ativacao && !TracosLiquidacaoTEF(fpTipo).Desfaz ? regra.SemDesfazimento : regra.Acao;
         // A confirmation whose outcome is not known (the service died inside it) counts as
         // done. A gateway that answers a repeated confirmation as settled is asked again, so
         // that it holds what the ledger counts on; the rule then goes on as for a confirmed
@@ -713,7 +720,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         // cancelled by its own transaction.
         bool reconfirmada = false;
         if (FResp->LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF &&
-            TracosLiquidacaoTEF(fpTipo).Reconfirma && regra.Acao != TAcaoLiquidacaoTEF::Desfazer) {
+            TracosLiquidacaoTEF(fpTipo).Reconfirma && acao != TAcaoLiquidacaoTEF::Desfazer) {
           GravaLog(Name + " Pendente com confirmação interrompida, confirmada novamente: NSU " + FResp->NSU);
           auto copia = CopiaResp();
           try {
@@ -733,7 +740,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
           pendentes.Add(copia);
           if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
         };
-        if (regra.Acao == TAcaoLiquidacaoTEF::Encerrar) {
+        if (acao == TAcaoLiquidacaoTEF::Encerrar) {
           // Its confirmation was acknowledged: never sent again. At the sale's end it is
           // reported with the sale's other cards, as confirmed it is.
           GravaLog(Name + " Pendente já confirmado, encerrado: " + arquivo);
@@ -742,17 +749,20 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
           if (!fimEmCurso) ApagaEVerifica(arquivo);
           break;
         }
-        if (regra.Acao == TAcaoLiquidacaoTEF::Desfazer) {
+        if (acao == TAcaoLiquidacaoTEF::Desfazer || acao == TAcaoLiquidacaoTEF::CancelarNoCliente) {
+          // (A gateway without undo answers the undo by naming its client's function.)
           desfazer.push_back(arquivo);
           break;
         }
-        if (regra.Acao == TAcaoLiquidacaoTEF::Manter) {
+        if (acao == TAcaoLiquidacaoTEF::Manter) {
           if (reconfirmada) relata();
           GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(*FResp) + " mantido para a sua venda: " + arquivo);
           break;
         }
         if (!ConfirmaPendente(arquivo)) break;
-        if (const auto nova = TextoNovaIntencaoTEF(regra.NovaIntencao, IntencaoTEF(*FResp))) {
+        // (The row's new intent is for the row's own action, not for a gateway's stand-in.)
+        if (const auto nova = acao == regra.Acao ? TextoNovaIntencaoTEF(regra.NovaIntencao, IntencaoTEF(*FResp))
+                                                 : std::optional<std::string>()) {
           FResp->Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, *nova);
           GravaArquivoSeguroTEF(*FResp, arquivo);
         }

@@ -109,6 +109,9 @@ class TZUZiTEFDClass {
   // of that approval to settle (settled already, or never had it): the entry then goes, and
   // nothing is reported done. Only a gateway whose refusal says so answers true.
   virtual bool NadaALiquidarNoGateway() const { return false; }
+  // Whether the entry just read into Resp from pArquivo is not the ledger's to settle now (a
+  // gateway may keep it for a question in flight, or let go what has nothing to settle).
+  virtual bool ForaDoLivroTEF(const std::string& /*pArquivo*/) { return false; }
   virtual void VerificarTransacaoPagamento(double pValor);
   virtual bool TransacaoEPagamento(const std::string& pHeader);
 
