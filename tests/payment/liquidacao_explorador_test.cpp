@@ -1165,7 +1165,8 @@ class Execucao {
     const std::string notas = Notas();
     const std::string erro = r && ret != "1" ? UltimoErro() : "";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + notas + erro);
-    LeBanco(l, "", tokens);
+    // (A cancellation the network refused is no transaction at the gateway: nothing to settle.)
+    LeBanco(l, "", FOutraRespondida ? tokens : "");
     if (G.Tipo != gateways::gpPayGoWeb) FCncRecusada = false;
     const bool cancelado = ret == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
     // A network that takes cancellations leaves no card of the sale charged: a confirmed card
@@ -1232,8 +1233,12 @@ class Execucao {
     for (const auto& f : entradas) {
       const std::string texto = test::ReadFile(f);
       Aprovacao* dona = nullptr;
+      // (A field holding the token whole: the token's digits also turn up inside dates and
+      // times of other fields.)
       for (auto& a : Aprovacoes)
-        if (!a.Outra && texto.find(a.Token) != std::string::npos) dona = &a;
+        if (!a.Outra && (texto.find("= " + a.Token + "\r") != std::string::npos ||
+                         texto.find("= " + a.Token + "\n") != std::string::npos))
+          dona = &a;
       if (!dona) continue;
       dona->Danificada = true;
       FDanificado = f;
