@@ -23,7 +23,8 @@ Decimal ValorTEFDoPDV(const Decimal& pValor, const std::string& pNome, bool pTra
     std::string texto = pValor.ToString();
     if (pValor.GetTipo() != Decimal::Tipo::Finito && pValor.GetTipo() != Decimal::Tipo::Ilegivel)
       for (char& c : texto) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    throw EZUZiTEFDErro(pNome + " inválido: " + texto + ". Informe um valor em reais com no máximo duas casas decimais.");
+    throw EZUZiTEFDErro(pNome + " inválido: " + texto +
+                        ". Informe um valor em reais com no máximo duas casas decimais.");
   }
   const Decimal valor = pValor.GetTipo() == Decimal::Tipo::Vazio ? Decimal::DeInteiro(0) : pValor;
   if (pTransacao && valor.Negativo())

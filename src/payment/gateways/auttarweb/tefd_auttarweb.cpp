@@ -497,7 +497,8 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
               abandona();
               break;
             }
-            if (valor) digitado = std::to_string(std::llround(core::StrToFloat(platform::Trim(digitado)) * 100));
+            if (valor)
+              digitado = EscreveValorTEF(core::StrToFloat(platform::Trim(digitado)), devices::TCampoId::TEFCentavos);
             responde("07", digitado, false);
             respostaLog = CampoSigilosoAuttarWeb(subCampo) ? std::string(digitado.size(), '*') : digitado;
             break;
