@@ -101,4 +101,14 @@ TNumeroEscrito EscreveNumero(const Decimal& valor, const TCampoNumerico& campo) 
   return r;
 }
 
+std::string ComMilhares(const std::string& escrito) {
+  const size_t inicio = !escrito.empty() && escrito[0] == '-' ? 1 : 0;
+  size_t fim = inicio;
+  while (fim < escrito.size() && escrito[fim] >= '0' && escrito[fim] <= '9') ++fim;
+  const char milhar = core::ProcessFormatSettings().ThousandSeparator;
+  std::string r = escrito;
+  for (size_t p = fim; p > inicio + 3; p -= 3) r.insert(p - 3, 1, milhar);
+  return r;
+}
+
 }  // namespace vx::devices

@@ -71,4 +71,9 @@ inline TNumeroEscrito EscreveNumero(const platform::Decimal& valor, TCampoId id)
   return EscreveNumero(valor, CampoNumerico(id));
 }
 
+// A number the writer wrote, with its integer digits grouped by three and the program's thousands
+// separator between the groups; the sign before them and the decimals after stay as written.
+// The "#,##0" of the amounts printed for a person to read.
+std::string ComMilhares(const std::string& escrito);
+
 }  // namespace vx::devices

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/settings/format_settings.h"
 #include "platform/decimal.h"
 #include "platform/exception.h"
 
@@ -117,6 +118,15 @@ TEST(NumeroCampo, DecimalLeOTextoExatoEODoubleQueOCarrega) {
     }
   }
   EXPECT_EQ(Decimal::LeOuIlegivel(" 2.5 ").ToString(), "2.5");
+}
+
+// The thousands of a printed amount: groups of three integer digits, the sign and decimals kept.
+TEST(NumeroCampo, ComMilharesAgrupaSoOsInteiros) {
+  const std::string m(1, core::ProcessFormatSettings().ThousandSeparator);
+  const std::pair<std::string, std::string> casos[] = {
+      {"0,50", "0,50"}, {"123,45", "123,45"}, {"1234,5", "1" + m + "234,5"}, {"-1234567,00", "-1" + m + "234" + m + "567,00"},
+      {"123456", "123" + m + "456"}, {"-12", "-12"}, {"", ""}};
+  for (const auto& [escrito, esperado] : casos) EXPECT_EQ(ComMilhares(escrito), esperado) << escrito;
 }
 
 TEST(NumeroCampo, CadaFamiliaAchaSeuCampoNaTabela) {

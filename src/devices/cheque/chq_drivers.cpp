@@ -163,7 +163,7 @@ void TZUZiCHQImpressoraComum::ImprimirCheque() {
   };
   const int32_t colValor = ColunaImpressora(modelo->fsColunaValor);
   campo(modelo->fsLinhaValor, colValor,
-        PadLeftCHQ("(" + platform::Trim(core::FormatFloat("#,##0.00", fpValor)) + ")", fsColCheque - colValor - 1));
+        PadLeftCHQ("(" + ComMilhares(ValorCHQ(fpValor, TCampoId::ChequeComum)) + ")", fsColCheque - colValor - 1));
   campo(modelo->fsLinhaExtenso1, colExtenso1, linha1);
   campo(modelo->fsLinhaExtenso2, colExtenso2, linha2);
   campo(modelo->fsLinhaFavorecido, ColunaImpressora(modelo->fsColunaFavorecido), "( " + fpFavorecido + " )");

@@ -2,6 +2,7 @@
 
 #include "core/settings/format_settings.h"
 #include "fiscalprinter/driver/ecf_tipos.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "platform/text.h"
 
 namespace vx::fiscalprinter {
@@ -103,9 +104,9 @@ std::string TPadraoTextoImposto::Preenche(double valor, double percentual) const
       texto += p.literal;
       continue;
     }
-    std::string formato = p.milhares ? "#,##0" : "0";
-    if (p.casas > 0) formato += "." + std::string(static_cast<size_t>(p.casas), '0');
-    std::string numero = core::FormatFloat(formato, campo++ == 0 ? valor : percentual);
+    const std::string escrito =
+        EscreveCampoECF(campo++ == 0 ? valor : percentual, devices::CampoNumerico("rodape", p.casas, 0));
+    std::string numero = p.milhares ? devices::ComMilhares(escrito) : escrito;
     const size_t falta = static_cast<size_t>(p.largura) > numero.size() ? p.largura - numero.size() : 0;
     if (p.esquerda)
       numero.append(falta, ' ');

@@ -20,12 +20,13 @@ double NFCArredonda(double v, int casas) {
   return static_cast<double>(std::nearbyint(static_cast<long double>(v) * f) / f);
 }
 
-std::string NFCValor(const char* padrao, double v) { return core::FormatFloat(padrao, v); }
 // A quantity, price or rate as the receipt prints it: `casas` decimals in the program's format,
 // through the one number writer (halves to even on the POS's decimal).
 std::string NFCNumero(double v, int32_t casas) {
   return EscreveCampoECF(v, devices::CampoNumerico("nao_fiscal", casas, 0));
 }
+// An amount as the receipt prints it: two decimals, the thousands grouped.
+std::string NFCValor(double v) { return devices::ComMilhares(NFCNumero(v, 2)); }
 
 const char* const kNFCForaDeVenda = "O Estado da Impressora nao é \"VENDA\"";
 const char* const kNFCForaDePagamento = "O Estado da Impressora nao é \"PAGAMENTO\"";
@@ -271,14 +272,14 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
                                      std::pair{'C', Codigo}, std::pair{'D', Descricao}, std::pair{'Q', qtd},
                                      std::pair{'U', Unidade}, std::pair{'V', preco}, std::pair{'A', colunaAliquota}})
     linha = StuffMascaraItem(linha, mascara, letra, ansi(valor), false);
-  linha = platform::Trim(StuffMascaraItem(linha, mascara, 'T', ansi(NFCValor("###,##0.00", total)), true));
+  linha = platform::Trim(StuffMascaraItem(linha, mascara, 'T', ansi(NFCValor(total)), true));
   const size_t colunas = static_cast<size_t>(std::max(fpColunas, 1));
   for (size_t i = 0; i < linha.size(); i += colunas) fsBuffer.push_back(platform::AnsiToUtf8(linha.substr(i, colunas)));
 
   if (ValorDescontoAcrescimo > 0) {
     total = Arredonda2(total + valorDesc);
     fsBuffer.push_back(LinhaLabelValor("|" + rotulo + "|" + NFCNumero(porcento, 2) + "%|R$ " +
-                                       NFCValor("##,##0.00", valorDesc) + "|" + NFCValor("###,##0.00", total)));
+                                       NFCValor(valorDesc) + "|" + NFCValor(total)));
   }
   ImprimeBuffer();
 
@@ -373,11 +374,11 @@ void DUVIvUZENaoFiscal::SubtotalizaCupom(double DescontoAcrescimo, const std::st
   ZeraBuffer();
   if (v != 0) {
     taxa = std::fabs(v) / fsSubTotal;
-    fsBuffer.push_back(LinhaLabelValor("SUBTOTAL   R$|" + NFCValor("#,###,##0.00", fsSubTotal)));
+    fsBuffer.push_back(LinhaLabelValor("SUBTOTAL   R$|" + NFCValor(fsSubTotal)));
     fsBuffer.push_back(
-        LinhaLabelValor(std::string(v < 0 ? "Desconto " : "Acrescimo") + "  R$|" + NFCValor("#,###,##0.00", v)));
+        LinhaLabelValor(std::string(v < 0 ? "Desconto " : "Acrescimo") + "  R$|" + NFCValor(v)));
   }
-  fsBuffer.push_back(LinhaExpandida("TOTAL  R$|" + NFCValor("#,###,##0.00", fsSubTotal + v)));
+  fsBuffer.push_back(LinhaExpandida("TOTAL  R$|" + NFCValor(fsSubTotal + v)));
   ImprimeBuffer();
 
   SalvaEstadoAtual();
@@ -416,17 +417,17 @@ void DUVIvUZENaoFiscal::EfetuaPagamento(const std::string& CodFormaPagto, double
   const double x = Valor;
   ZeraBuffer();
   fsBuffer.push_back(LinhaLabelValor(fsFormasPagamento[static_cast<size_t>(posicao)].fsDescricao + "|" +
-                                     NFCValor("#,###,##0.00", x)));
+                                     NFCValor(x)));
   AddBufferPedacos(Observacao);
   const double pago = Arredonda2(fsTotalPago + x);
   double troco = 0;
   if (pago >= fsSubTotal) {
     std::string preparada;
-    if (!fsPagamentosCupom.empty()) preparada = LinhaLabelValor("SOMA  R$|" + NFCValor("#,###,##0.00", pago));
+    if (!fsPagamentosCupom.empty()) preparada = LinhaLabelValor("SOMA  R$|" + NFCValor(pago));
     if (pago > fsSubTotal) {
       if (!preparada.empty()) fsBuffer.push_back(preparada);
       troco = Arredonda2(fsTotalPago + x - fsSubTotal);
-      preparada = LinhaExpandida("TROCO  R$|" + NFCValor("#,###,##0.00", troco));
+      preparada = LinhaExpandida("TROCO  R$|" + NFCValor(troco));
     }
     if (!preparada.empty()) fsBuffer.push_back(preparada);
   }
@@ -484,7 +485,7 @@ void DUVIvUZENaoFiscal::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   SalvaEstadoAtual();
   try {
     if (fpEstado == estVenda) {
-      fsBuffer.insert(fsBuffer.begin(), LinhaExpandida("TOTAL  R$|" + NFCValor("#,###,##0.00", fsSubTotal)));
+      fsBuffer.insert(fsBuffer.begin(), LinhaExpandida("TOTAL  R$|" + NFCValor(fsSubTotal)));
       AddBufferRodape();
     } else if (fpEstado == estPagamento || fpEstado == estNaoFiscal) {
       AddBufferRodape();
@@ -494,7 +495,7 @@ void DUVIvUZENaoFiscal::CancelaCupom(int32_t /*NumCOOCancelar*/) {
       InsertCabecalho(fsBuffer);
       for (const std::string& l :
            {LinhaLabelValor("COO do Cupom Cancelado:|" + ZeroFill(fsNumCupom - 1, 6)),
-            LinhaLabelValor("Valor da Operacao  R$:|" + NFCValor("#,###,##0.00", fsSubTotal)), std::string(),
+            LinhaLabelValor("Valor da Operacao  R$:|" + NFCValor(fsSubTotal)), std::string(),
             std::string("Nome do Consumidor:"), std::string(), std::string("Telefone do Cosumidor:"), std::string()})
         fsBuffer.push_back(l);
       AddBufferRodape();
