@@ -554,26 +554,6 @@ bool TServicoCargaParticipante::ImportaArquivoParticipanteContaCorrente(const TA
 
 // ---- the participant's own rules --------------------------------------------------------
 
-bool TServicoCargaParticipante::AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao,
-                                                          const std::string& pLocalInclusao) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "UPDATE Participante SET ParticipanteChave = :pParChave "
-          "WHERE ParticipanteInclusaoId = :pIdInclusao AND ParticipanteInclusaoLocal = :pLocalInclusao");
-      q->Params().ParamByName("pParChave").SetAsString(pParChave);
-      q->Params().ParamByName("pIdInclusao").SetAsLargeInt(pIdInclusao);
-      q->Params().ParamByName("pLocalInclusao").SetAsString(pLocalInclusao);
-      q->ExecSQL();
-    });
-    return true;
-  } catch (const std::exception& e) {
-    FalhaOperacao("AtualizaParticipanteLocal", e);
-    return false;
-  }
-}
-
 void TServicoCargaParticipante::IdentificacoesGravadas(
     const std::unordered_set<std::string_view>& pChaves, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
     TIdentificacoesParticipante& pGravadas) {

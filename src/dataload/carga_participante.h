@@ -40,8 +40,6 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
                                         platform::TDateTime pDataParaInicioDaCarga, platform::TDateTime pDataHoraAtual);
   bool ImportaArquivoParticipanteContaCorrente(const TArquivo* pArquivo);
 
-  // Gives the participant a terminal created (origin and local id) the back office's key.
-  bool AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao, const std::string& pLocalInclusao);
   // The row's razão social, nome fantasia or document differs from the stored participant's.
   bool IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSON);
   // The key of the store's final consumer; empty when none is configured.

@@ -170,6 +170,26 @@ TServicoCargaClass::TIdsEnderecoCarga TServicoCargaClass::IdsEnderecoCarga(TNume
   return ids;
 }
 
+// ---- the participant a terminal made --------------------------------------------------------
+
+bool TServicoCargaClass::AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao,
+                                                   const std::string& pLocalInclusao) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(std::string(FConvencoes.Participante.ChaveLocalParticipante));
+      q->Params().ParamByName("chave").SetAsString(pParChave);
+      q->Params().ParamByName("inclusao").SetAsLargeInt(pIdInclusao);
+      q->Params().ParamByName("local").SetAsString(pLocalInclusao);
+      q->ExecSQL();
+    });
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaParticipanteLocal", e);
+    return false;
+  }
+}
+
 // ---- credit answers -----------------------------------------------------------------------
 
 void TServicoCargaClass::ExecutaParticipanteCarga(bool pNoArquivo, const std::function<void()>& pAcao) {

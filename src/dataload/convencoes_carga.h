@@ -64,12 +64,14 @@ struct TNomesEnderecoArquivo;
 // :corte, and the participant's limit and its validity follow it. The search texts of the
 // carriers' and agents' rows changed since :inicio, copied from their participants. The
 // addresses' members and statements. The documents of a participant's addresses (:par_id) for
-// its search text: but :documento (the document, then the second one), and all of them.
+// its search text: but :documento (the document, then the second one), and all of them. The
+// participant a terminal made (:inclusao, :local) given the back office's key (:chave).
 struct TComandosParticipante {
   std::string_view RespondeCredito, LimiteCredito;
   std::string_view MembroValorCredito, MembroValidadeCredito, MembroCodigoCredito, MembroDocumentoCredito;
   std::string_view BuscaTransportadora, BuscaIndicador;
   std::string_view DocumentosEnderecos, CNPJsEnderecos;
+  std::string_view ChaveLocalParticipante;
   const TNomesEnderecoArquivo* Enderecos;
 };
 

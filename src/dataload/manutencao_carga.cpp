@@ -244,6 +244,8 @@ const TConvencoesCarga kConvencoesCargaNovoPOS{
         "WHERE ParticipanteId = :par_id AND EnderecoDocumento <> :documento AND EnderecoDocumento <> ''",
         "SELECT EnderecoDocumento AS end_documento FROM Endereco WHERE EnderecoDocumento <> '' "
         "AND ParticipanteId = :par_id",
+        "UPDATE Participante SET ParticipanteChave = :chave "
+        "WHERE ParticipanteInclusaoId = :inclusao AND ParticipanteInclusaoLocal = :local",
         &kEnderecosNovoPOS,
     },
 };

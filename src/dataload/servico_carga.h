@@ -309,6 +309,8 @@ class TServicoCargaClass : public core::TVexollObject {
   // caller holds for the answer's file, behind a savepoint; else in a transaction of its own.
   bool AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespondida, bool pNoArquivo);
   void AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJSON, bool pNoArquivo);
+  // Gives the participant a terminal created (origin and local id) the back office's key.
+  bool AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao, const std::string& pLocalInclusao);
   // The carriers' and agents' search texts from their participants, for rows changed in this run.
   void UpdateTransportadora();
   void UpdateIndicador();

@@ -555,26 +555,6 @@ void TServicoCarga::AtualizaParticipantesLocais(const std::vector<core::TJSONVal
   for (const auto& l : locais) AtualizaParticipanteLocal(l.Chave, l.Inclusao, l.Local);
 }
 
-bool TServicoCarga::AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao,
-                                              const std::string& pLocalInclusao) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "UPDATE participante SET \n       par_chave = :par_chave  \n WHERE par_idinclusao = :par_idinclusao\n AND "
-          "par_localinclusao = :par_localinclusao ");
-      q->Params().ParamByName("par_chave").SetAsString(pParChave);
-      q->Params().ParamByName("par_idinclusao").SetAsLargeInt(pIdInclusao);
-      q->Params().ParamByName("par_localinclusao").SetAsString(pLocalInclusao);
-      q->ExecSQL();
-    });
-    return true;
-  } catch (const std::exception& e) {
-    FalhaOperacao("AtualizaParticipanteLocal", e);
-    return false;
-  }
-}
-
 bool TServicoCarga::IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSON) {
   try {
     auto q = FDB->NewQuery();

@@ -132,6 +132,7 @@ const TConvencoesCarga kConvencoesCargaLegado{
         "SELECT end_documento, end_documento2 FROM endereco WHERE par_id = :par_id AND end_documento <> :documento "
         "AND end_documento <> ''",
         "SELECT end_documento FROM endereco WHERE end_documento <> '' AND par_id = :par_id",
+        "UPDATE participante SET par_chave = :chave WHERE par_idinclusao = :inclusao AND par_localinclusao = :local",
         &kEnderecosLegado,
     },
 };

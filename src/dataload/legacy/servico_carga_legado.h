@@ -101,7 +101,6 @@ class TServicoCarga : public TServicoCargaClass {
                             const TRegrasMapeadas& pRegras);
 
   std::string RetornaChaveConsumidorFinal();
-  bool AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao, const std::string& pLocalInclusao);
   // The participants the terminal made, given the back office's keys: each of pLinhas that
   // says where its participant was first made (Par_LocalInclusao, Par_IdInclusao), in one
   // statement before the rows are prepared; row by row (AtualizaParticipanteLocal, each
