@@ -61,8 +61,10 @@ class XmlRoom {
   Arena* FArena;
 };
 
-// How long libxml2 work waits for memory under a cap before the call is refused for it.
-inline constexpr std::chrono::seconds kEsperaPorMemoriaXml{10};
+// How long libxml2 work waits for memory under a cap before the call is refused for it: about
+// a second, so that a POS under pressure gets its answer, or the refusal that names memory,
+// at once rather than after many seconds in which no call is answered.
+inline constexpr std::chrono::seconds kEsperaPorMemoriaXml{1};
 
 // For libxml2 work that cannot run in a room (what it makes outlives the call, as a compiled
 // schema) and found memory short: waits a moment for the rooms beside it to be given back, or

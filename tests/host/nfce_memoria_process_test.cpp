@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <iostream>
+#include <map>
+#include <tuple>
 #include <mutex>
 #include <cstdlib>
 #include <filesystem>
@@ -406,6 +408,111 @@ TEST(NFCeMemoriaProcess, TenItemNotesAreSignedUnderSmallCapsWhateverTheStations)
     ASSERT_TRUE(svc.child->Running()) << Morte(svc);
     EXPECT_EQ(outras, 0) << estranha;
     EXPECT_EQ(assinadas, total) << "a refusal: " << recusa;
+    svc.child->Signal(SIGTERM);
+    EXPECT_EQ(svc.child->Wait(vx::test::kEsperaProcesso), 0) << svc.child->Err();
+  }
+}
+
+// A cap of a few MiB above the service, four connections pressing on it with the largest notes
+// and bodies, and eight stations making small calls (Sobre, ten-item notes) one after the other:
+// no small call waits longer than the bound for its answer, second by second, while the pressure
+// lasts and once it is over; a refused one carries the 503 that names memory (or, for a note whose
+// XML work found no room, the note's own answer that names it, "**ABORTE** ... Memória
+// insuficiente para executar geraXMLNFCe."); and a second after the pressure every small call is
+// served. Each second's answers and longest wait are printed.
+// The pressure lasts VX_TEST_SEGUNDOS_PRESSAO seconds (8 by default).
+TEST(NFCeMemoriaProcess, UnderPressureNoSmallCallWaitsForMemoryPastTheBound) {
+  const std::vector<Chamada> chamadas = ChamadasDoPdv();
+  const Chamada& sobre = chamadas[0];
+  const Chamada& dezItens = chamadas[2];
+  const bool sanitizado = vx::test::Sanitizado();
+  const long parteSanitizador = sanitizado ? 4 : 1;
+  const std::vector<long> folgas = sanitizado ? std::vector<long>{128L} : std::vector<long>{4L, 8L};
+  const char* segundosEnv = std::getenv("VX_TEST_SEGUNDOS_PRESSAO");
+  const auto pressao = std::chrono::seconds(segundosEnv ? std::stoi(segundosEnv) : 8);
+  // A small call's own work, on a machine the pressure keeps busy, and a second of waiting for
+  // memory at most; the fault was waits of ten seconds and more.
+  const auto limite = vx::test::Escalado(std::chrono::milliseconds(2500));
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const vx::test::ScopedEnv opcoes(
+      "ASAN_OPTIONS", std::string(asan ? asan : "") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+  for (const long folgaMiB : folgas) {
+    SCOPED_TRACE("address space: its size + " + std::to_string(folgaMiB) + " MiB");
+    RunningService svc("[Sefaz]\ntpAmb=2\n");
+    ASSERT_TRUE(ComEsquemas(svc));
+    // One of each small call before the cap: what they make once (the schemas' parse) is made.
+    ASSERT_EQ(ClassificaChamada(sobre, Chama(svc.port, sobre.pedido)), Fim::Servida);
+    ASSERT_EQ(ClassificaChamada(dezItens, Chama(svc.port, dezItens.pedido)), Fim::Servida);
+    const pid_t pid = svc.child->Pid();
+    rlimit cap{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_AS, nullptr, &cap), 0);
+    cap.rlim_cur = static_cast<rlim_t>(StatusKiB(pid, "VmSize") + parteSanitizador * folgaMiB * 1024) * 1024;
+    ASSERT_EQ(::prlimit(pid, RLIMIT_AS, &cap, nullptr), 0);
+
+    using Relogio = std::chrono::steady_clock;
+    const auto inicio = Relogio::now();
+    const auto fimPressao = inicio + pressao;
+    const auto fim = fimPressao + 3s;
+    struct Resultado {
+      double Inicio, Espera;  // seconds since the start, seconds to the answer
+      Fim Como;
+      bool PelaMemoria;  // a refusal as the rule has it
+      std::string Essencia;
+    };
+    std::mutex trava;
+    std::vector<Resultado> resultados;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+      threads.emplace_back([&, i] {
+        for (unsigned n = static_cast<unsigned>(i); Relogio::now() < fimPressao; ++n)
+          Chama(svc.port, chamadas[3 + n % 2].pedido);
+      });
+    for (int i = 0; i < 8; ++i)
+      threads.emplace_back([&, i] {
+        for (unsigned n = static_cast<unsigned>(i); Relogio::now() < fim; ++n) {
+          const Chamada& c = n % 2 ? dezItens : sobre;
+          const auto antes = Relogio::now();
+          const std::string r = Chama(svc.port, c.pedido);
+          const auto depois = Relogio::now();
+          Resultado res{std::chrono::duration<double>(antes - inicio).count(),
+                        std::chrono::duration<double>(depois - antes).count(), ClassificaChamada(c, r),
+                        (r.rfind("HTTP/1.1 503", 0) == 0 && r.find("Memória insuficiente") != std::string::npos) ||
+                            (r.rfind("HTTP/1.1 200", 0) == 0 &&
+                             r.find("**ABORTE** Erro ao gerar XML para Sefaz: Memória insuficiente para executar") !=
+                                 std::string::npos),
+                        c.nome + ": " + Essencia(r)};
+          std::lock_guard lock(trava);
+          resultados.push_back(std::move(res));
+        }
+      });
+    for (auto& t : threads) t.join();
+    ASSERT_TRUE(svc.child->Running()) << Morte(svc);
+
+    // Second by second: the answers the stations got and the longest wait.
+    const double depoisDaPressao = std::chrono::duration<double>(fimPressao - inicio).count() + 1;
+    std::map<int, std::tuple<int, int, double>> porSegundo;
+    int lentas = 0, estranhas = 0, recusadasDepois = 0;
+    for (const Resultado& r : resultados) {
+      auto& [servidas, recusadas, maior] = porSegundo[static_cast<int>(r.Inicio)];
+      (r.Como == Fim::Servida ? servidas : recusadas) += 1;
+      maior = std::max(maior, r.Espera);
+      if (r.Espera > std::chrono::duration<double>(limite).count() && ++lentas <= 5)
+        ADD_FAILURE() << "waited " << r.Espera << " s from " << r.Inicio << " s: " << r.Essencia;
+      if ((r.Como == Fim::Outra || (r.Como == Fim::Recusada && !r.PelaMemoria)) && ++estranhas <= 5)
+        ADD_FAILURE() << "neither served nor refused with the memory 503, at " << r.Inicio << " s: " << r.Essencia;
+      if (r.Inicio >= depoisDaPressao && r.Como != Fim::Servida && ++recusadasDepois <= 5)
+        ADD_FAILURE() << "refused after the pressure, at " << r.Inicio << " s: " << r.Essencia;
+    }
+    std::cerr << "+" << folgaMiB << " MiB, second: served/refused, longest wait\n";
+    for (const auto& [segundo, linha] : porSegundo)
+      std::cerr << "  " << segundo << ": " << std::get<0>(linha) << "/" << std::get<1>(linha) << ", "
+                << std::get<2>(linha) << " s\n";
+    EXPECT_EQ(lentas, 0) << "calls that waited past " << std::chrono::duration<double>(limite).count() << " s";
+    EXPECT_EQ(estranhas, 0);
+    EXPECT_EQ(recusadasDepois, 0);
+    // Every second has its answers: none passes with the stations waiting.
+    for (int s = 0; s < static_cast<int>(depoisDaPressao) + 2; ++s)
+      EXPECT_TRUE(porSegundo.count(s)) << "no small call started in second " << s << ": the stations were waiting";
     svc.child->Signal(SIGTERM);
     EXPECT_EQ(svc.child->Wait(vx::test::kEsperaProcesso), 0) << svc.child->Err();
   }

@@ -56,7 +56,9 @@ inline constexpr int kMaxConnections = 4096;  // beyond these, new connections a
 inline constexpr int kMaxPerPeer = 1024;      // a POS station opens a handful; this stops one peer taking all
 inline constexpr std::chrono::seconds kStopGrace{4};
 // A call read in full while the memory reserve is given back waits this long for it to be held
-// again (the calls running end and give back what they took), then is answered 503.
-inline constexpr std::chrono::seconds kReserveWait{10};  // calls received before a stop are answered within this
+// again (the calls running end and give back what they took, or a part of it is room enough),
+// then is answered 503 for memory: a POS under pressure gets an answer it can act on at once,
+// never a wait of many seconds in which no call at all is answered.
+inline constexpr std::chrono::seconds kReserveWait{1};  // calls received before a stop are answered within this
 
 }  // namespace vx::platform::http

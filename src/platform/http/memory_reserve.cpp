@@ -70,16 +70,33 @@ void MemoryReserve::Take() {
     DevolveMemoriaLivre();
     p = TakeWithRoomBeside(kSize);
   }
-  if (p) Keep(p, kSize);
+  if (p) return Keep(p, kSize);
+  // Under a cap a few MiB above the service, the whole reserve with its room beside it may not
+  // be there again for as long as calls keep coming, and no call would start meanwhile: a
+  // smaller one, with twice its size beside it too, ends the shortage as soon as that room is.
+  TakeAHalf();
+}
+
+void MemoryReserve::TakeFromCall() {
+  if (!Short() || reserveBlock.load()) return;
+  if (void* p = TakeWithRoomBeside(kSize)) return Keep(p, kSize);
+  TakeAHalf();
+}
+
+bool MemoryReserve::TakeAHalf() {
+  for (size_t size = kSize / 2; size >= kLeast; size /= 2) {
+    if (void* p = TakeWithRoomBeside(size)) {
+      Keep(p, size);
+      return true;
+    }
+  }
+  return false;
 }
 
 void MemoryReserve::TakeWhatFits() {
   if (reserveBlock.load()) return;
   XmlRoom::ReleaseIdle();  // the XML rooms kept for the next work go first
-  for (size_t size = kSize / 2; size >= (256u << 10); size /= 2) {
-    if (void* p = TakeWithRoomBeside(size)) return Keep(p, size);
-  }
-  short_ = false;
+  if (!TakeAHalf()) short_ = false;
 }
 
 size_t MemoryReserve::Held() { return reserveBlock.load() ? reserveSize.load() : 0; }

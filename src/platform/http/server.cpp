@@ -200,7 +200,7 @@ void Server::Admit(Socket socket) {
   bool taken = false;
   try {
     // Made before it is counted: a session that is not taken in leaves no count behind.
-    session = sessions.Open(std::move(socket), peer);
+    session = sessions.Open(socket, peer);
     std::lock_guard lock(sessions.m);
     auto it = sessions.perPeer.find(peer);
     const int fromPeer = it == sessions.perPeer.end() ? 0 : it->second;
@@ -215,7 +215,9 @@ void Server::Admit(Socket socket) {
       taken = true;
     }
   } catch (const std::bad_alloc&) {
-    RefuseNow(fd);  // the socket, or the session holding it, closes it when it goes
+    // The socket, or the session holding it, is open until this returns, and closes it then:
+    // the refusal goes to this client and no other.
+    RefuseNow(fd);
     return;
   }
   if (!taken) return;  // over a cap: the session, never taken in, closes the connection as it goes

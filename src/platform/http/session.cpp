@@ -9,8 +9,10 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <cerrno>
+#include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/http/answers.h"
@@ -51,11 +53,17 @@ constexpr size_t kEverydayRequest = 4096;
 // answered 503, anything else closes the connection, and the loop's thread goes on.
 class Session : public std::enable_shared_from_this<Session>, public RoomWaiter {
  public:
-  Session(Sessions& sessions, Socket socket, asio::ip::address peer)
+  // The socket is taken only once the session is made: one that cannot be made for want of
+  // memory leaves it with its caller, which still answers it.
+  Session(Sessions& sessions, Socket&& socket, asio::ip::address peer)
       : sessions_(sessions), stream_(std::move(socket)), peer_(std::move(peer)) {
     beast::error_code ec;
     auto local = stream_.socket().local_endpoint(ec);
-    if (!ec) localAddr_ = local.address().to_string();
+    try {
+      if (!ec) localAddr_ = local.address().to_string();
+    } catch (const std::bad_alloc&) {
+      // the links then name the local host
+    }
     // A send from a call never waits for a slow reader: what the socket does not take
     // now is left to the strand's asynchronous write, bounded by the write time-out.
     stream_.socket().non_blocking(true, ec);
@@ -137,15 +145,27 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
     try {
       step();
     } catch (const std::bad_alloc&) {
-      try {
-        OutOfMemory();
-      } catch (...) {
+      RefuseForMemory();
+    } catch (const std::system_error& e) {
+      // A thread or a mapping that could not be made for want of room (a cap on the address
+      // space leaves none for a new thread's stack) is memory that ran short too: the POS is
+      // told so, not left with a closed connection.
+      if (e.code() == std::errc::resource_unavailable_try_again || e.code() == std::errc::not_enough_memory)
+        RefuseForMemory();
+      else
         Close();
-      }
     } catch (...) {
       Close();
     }
     ThreadBlock::Keep();
+  }
+
+  void RefuseForMemory() {
+    try {
+      OutOfMemory();
+    } catch (...) {
+      Close();
+    }
   }
 
   void ReadHead(bool first) {
@@ -377,6 +397,10 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
     // under a cap the calls take the address space in turn rather than being turned away.
     if (MemoryReserve::Short()) {
       if (sessions_.stopping) return Unavailable(StoppingAnswer());
+      // The room may be there already (a call has just ended): taken now.
+      MemoryReserve::TakeFromCall();
+    }
+    if (MemoryReserve::Short()) {
       waitingReserve_ = true;
       Deadline(kReserveWait);
       sessions_.reserveWaiting.Add(shared_from_this());
@@ -425,8 +449,8 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
       Answer(std::move(res));
     } catch (...) {
       // Out of memory on the way (or anything else): answered on the strand, where the
-      // connection's state lives. Should even that fail, the sweep closes the connection.
-      Deadline(std::chrono::milliseconds(0));
+      // connection's state lives. Should even that fail, the sweep closes the connection; not
+      // before: a sweep that came first would close it with the refusal still to be written.
       try {
         asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this()] {
           self->Guarded([&] {
@@ -438,6 +462,7 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
         // No memory to go back to the strand: the answer is written from here, unless part
         // of another already went, and the sweep then closes the connection.
         if (!serializer_) SendNow(OutOfMemoryAnswer());
+        Deadline(std::chrono::milliseconds(0));
       }
     }
   }
@@ -488,6 +513,12 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
     serializer_.reset();
     res_.reset();
     Release();
+    // What the call took is given back: the calls waiting for the reserve start now if the
+    // room is there.
+    if (MemoryReserve::Short()) {
+      MemoryReserve::TakeFromCall();
+      if (!MemoryReserve::Short()) sessions_.ReserveHeld();
+    }
     if (ec || !keep) return Close();
     ReadHead(false);  // during a stop, only what has been received
   }
@@ -550,7 +581,7 @@ void Sessions::Unregister(Session* s, const asio::ip::address& peer) {
   cv.notify_all();
 }
 
-std::shared_ptr<Session> Sessions::Open(Socket socket, const asio::ip::address& peer) {
+std::shared_ptr<Session> Sessions::Open(Socket& socket, const asio::ip::address& peer) {
   return std::make_shared<Session>(*this, std::move(socket), peer);
 }
 

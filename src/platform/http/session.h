@@ -14,8 +14,8 @@
 // - At most kThreads calls run at once (Turns); further ones wait in their order and are
 //   refused, as the service stops, when the stop's grace is nearly over (RefuseQueued).
 // - While the memory reserve is given back no call starts: it waits in reserveWaiting, up to
-//   kReserveWait, for whoever holds the reserve again to wake it (ReserveHeld), and is answered
-//   503 after that, or at once during a stop.
+//   kReserveWait (a second), for whoever holds the reserve again to wake it (ReserveHeld), and
+//   is answered 503 for memory after that, or at once during a stop.
 // The Sessions and Turns must outlive the loop; the loop's threads must have entered a Runner.
 #include <atomic>
 #include <condition_variable>
@@ -73,8 +73,10 @@ struct Sessions {
   Turns& turns;
 
   void Unregister(Session* s, const asio::ip::address& peer);
-  // A session for an accepted connection, not taken in yet (throws std::bad_alloc).
-  std::shared_ptr<Session> Open(Socket socket, const asio::ip::address& peer);
+  // A session for an accepted connection, not taken in yet. It takes the socket only once it
+  // is made: should that throw std::bad_alloc, the socket is still the caller's, open, for the
+  // refusal to be written to it.
+  std::shared_ptr<Session> Open(Socket& socket, const asio::ip::address& peer);
   // Its first step, posted to its strand (throws std::bad_alloc).
   static void Start(const std::shared_ptr<Session>& session);
   // The reserve is held again: the calls waiting for it start.

@@ -25,10 +25,10 @@ namespace {
 constexpr size_t kKiB = 1024;
 
 // The reserve's size as the rule gives it, for `room` bytes of free address space: the whole
-// reserve where three times it fits; else, once the pressure is over, the largest of its halves
-// (down to 256 KiB) whose triple fits, or none.
+// reserve where three times it fits; else the largest of its halves (down to 256 KiB) whose
+// triple fits, or none, under pressure as once it is over.
 size_t Expected(size_t room, bool whatFits) {
-  if (!whatFits) return room >= 3 * MemoryReserve::kSize ? MemoryReserve::kSize : 0;
+  if (!whatFits && room >= 3 * MemoryReserve::kSize) return MemoryReserve::kSize;
   for (size_t size = MemoryReserve::kSize / 2; size >= 256 * kKiB; size /= 2)
     if (room >= 3 * size) return size;
   return 0;
@@ -37,7 +37,8 @@ size_t Expected(size_t room, bool whatFits) {
 // In a child: installs the reserve, has the first failed allocation give it back, caps the
 // address space at `room` above what is mapped, and takes it again. Exit 0 when the held size
 // is the expected one, 1 + what went wrong otherwise.
-int Child(size_t room, bool whatFits) {
+// `fromCall`: taken as a call that ends takes it, rather than at the watcher's look; the same rule.
+int Child(size_t room, bool whatFits, bool fromCall = false) {
   // The XML rooms and the C library's freed memory the tests before kept go first: they would
   // be room the cap does not count.
   XmlRoom::ReleaseIdle();
@@ -49,6 +50,7 @@ int Child(size_t room, bool whatFits) {
   rlimit cap{static_cast<rlim_t>(test::AddressSpaceKiB()) * kKiB + room, RLIM_INFINITY};
   if (::setrlimit(RLIMIT_AS, &cap) != 0) return 4;
   if (whatFits) MemoryReserve::TakeWhatFits();
+  else if (fromCall) MemoryReserve::TakeFromCall();
   else MemoryReserve::Take();
   if (MemoryReserve::Held() != Expected(room, whatFits)) return 5;
   // Once held, or once the pressure is over with none to be had, calls are served again.
@@ -61,19 +63,23 @@ TEST(HttpMemoryReserve, TakenAgainOnlyWithTwiceItsSizeBesideIt) {
   struct Case {
     size_t room;
     bool whatFits;
+    bool fromCall = false;
   };
-  // Around three times the reserve, and the halves' thresholds once the pressure is over.
+  // Around three times the reserve, and the halves' thresholds, under pressure and once it is over.
   const Case cases[] = {{10 * mib, false},       {11 * mib + 512 * kKiB, false}, {12 * mib + 512 * kKiB, false},
-                        {20 * mib, false},       {10 * mib, true},               {5 * mib + 512 * kKiB, true},
-                        {2 * mib + 512 * kKiB, true}, {512 * kKiB, true}};
+                        {20 * mib, false},       {5 * mib + 512 * kKiB, false},  {2 * mib + 512 * kKiB, false},
+                        {512 * kKiB, false},     {10 * mib, true},               {5 * mib + 512 * kKiB, true},
+                        {2 * mib + 512 * kKiB, true}, {512 * kKiB, true},
+                        {12 * mib + 512 * kKiB, false, true}, {5 * mib + 512 * kKiB, false, true},
+                        {512 * kKiB, false, true}};
   for (const Case& c : cases) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) ::_exit(Child(c.room, c.whatFits));
+    if (child == 0) ::_exit(Child(c.room, c.whatFits, c.fromCall));
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "room " << c.room / kKiB << " KiB, " << (c.whatFits ? "what fits" : "whole")
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "room " << c.room / kKiB << " KiB, " << (c.whatFits ? "what fits" : c.fromCall ? "from a call" : "whole")
                                       << ": expected " << Expected(c.room, c.whatFits) / kKiB << " KiB held";
   }
 }

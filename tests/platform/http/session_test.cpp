@@ -33,7 +33,7 @@ TEST(HttpSession, APendingStepOutlivesItsLoopsShutdown) {
       acceptor.accept(socket);
       const auto peer = socket.remote_endpoint().address();
       // Taken in as the listener does.
-      std::shared_ptr<Session> session = sessions.Open(std::move(socket), peer);
+      std::shared_ptr<Session> session = sessions.Open(socket, peer);
       {
         std::lock_guard lock(sessions.m);
         sessions.all.insert(session.get());
