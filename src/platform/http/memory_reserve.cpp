@@ -24,6 +24,13 @@ std::atomic<void*> reserveBlock{nullptr};
 std::atomic<size_t> reserveSize{0};
 std::atomic<bool> reserveInstalled{false};
 Clock::time_point reserveLastTrim{};  // the watcher's alone
+// The block and its size change together: calls that end take the reserve again from many
+// threads at once, and a size stored by one beside the block another kept would have the
+// give-back unmap the wrong length (another mapping's pages with it).
+std::mutex& KeepMutex() {
+  static std::mutex m;
+  return m;
+}
 
 }  // namespace
 
@@ -110,17 +117,30 @@ void* MemoryReserve::TakeWithRoomBeside(size_t size) {
 }
 
 void MemoryReserve::Keep(void* p, size_t size) {
-  reserveSize.store(size);
-  void* none = nullptr;
-  if (reserveBlock.compare_exchange_strong(none, p)) short_ = false;
-  else ::munmap(p, size);
+  {
+    std::lock_guard lock(KeepMutex());
+    if (!reserveBlock.load()) {
+      reserveSize.store(size);
+      reserveBlock.store(p);
+      short_ = false;
+      return;
+    }
+  }
+  ::munmap(p, size);  // another took it meanwhile
 }
 
 void MemoryReserve::OnFailure() {
   if (XmlRoom::ReleaseIdle()) return;  // the allocation is tried again
-  if (void* p = reserveBlock.exchange(nullptr)) {
-    short_ = true;
-    ::munmap(p, reserveSize.load());
+  void* p = nullptr;
+  size_t size = 0;
+  {
+    std::lock_guard lock(KeepMutex());  // allocates nothing
+    p = reserveBlock.exchange(nullptr);
+    size = reserveSize.load();
+    if (p) short_ = true;
+  }
+  if (p) {
+    ::munmap(p, size);
     return;  // the allocation is tried again
   }
   throw std::bad_alloc();
