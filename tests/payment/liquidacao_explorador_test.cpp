@@ -112,6 +112,7 @@ enum class Ev : char {
   PagaSemEspaco = 'E',    // a card approved with no room on disk for anything
   Finaliza = 'F',         // TEF_FinalizarVenda; the next sale takes a new document
   FinalizaQueda = 'G',    // TEF_FinalizarVenda; the service dies inside the gateway's confirmation
+  FinalizaMorte = 'H',    // TEF_FinalizarVenda; the service dies inside a seeded one of its settlement calls
   Cancela = 'C',          // TEF_CancelarVenda; the next sale reuses the document (never issued)
   CancelaRecusada = 'K',  // TEF_CancelarVenda with the gateway refusing every undo and cancellation
   CancelaSemRede = 'W',   // TEF_CancelarVenda with the network refusing cancellation transactions only
@@ -132,7 +133,8 @@ enum class Ev : char {
 constexpr Ev kEventos[] = {Ev::Paga,     Ev::Negada,          Ev::PagaQueda,     Ev::PagaSemEspaco, Ev::Finaliza,
                            Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::Reinicia,    Ev::Reativa,
                            Ev::AtivaOutro, Ev::DanificaVazio, Ev::DanificaLixo,  Ev::OutraCancelada, Ev::Abandona,
-                           Ev::FinalizaRecusada, Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda};
+                           Ev::FinalizaRecusada, Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda,
+                           Ev::FinalizaMorte};
 
 const char* NomeEv(Ev e) {
   switch (e) {
@@ -142,6 +144,7 @@ const char* NomeEv(Ev e) {
     case Ev::PagaSemEspaco: return "PagaSemEspaco";
     case Ev::Finaliza: return "Finaliza";
     case Ev::FinalizaQueda: return "FinalizaQueda";
+    case Ev::FinalizaMorte: return "FinalizaMorte";
     case Ev::Cancela: return "Cancela";
     case Ev::CancelaRecusada: return "CancelaRecusada";
     case Ev::CancelaSemRede: return "CancelaSemRede";
@@ -506,6 +509,8 @@ struct VendaGatewayTesteScripts : VendaGatewayTeste {
 };
 
 // What a step asks of the fake's settlement calls.
+// MorreNaPrimeira: the service dies inside the step's FMorreNa-th settlement call (the first,
+// unless the step draws another).
 enum class Liquidacao { Aceita, Recusa, MorreNaPrimeira };
 
 std::string Notificacao(const std::string& m, const std::string& r) {
@@ -529,6 +534,7 @@ class Execucao {
 
   void Roda(const Sequencia& s) {
     tPendurou = false;
+    FLetras = Letras(s);
     for (size_t i = 0; i < s.size() && Falhas.empty(); ++i) {
       Passo = static_cast<int>(i) + 1;
       Aplica(s[i]);
@@ -669,14 +675,18 @@ class Execucao {
   std::string ScriptLiquidacao(Liquidacao pL) const {
     // TEF_DIAL: a confirmation the service dies in is one its client program read and never
     // acknowledged (the test kills the service once it was read).
-    if (Dial) return pL == Liquidacao::MorreNaPrimeira ? R"("CNF": {"sts": "nunca"},)" : "";
+    if (Dial) return pL == Liquidacao::MorreNaPrimeira && FMorreNa == 1 ? R"("CNF": {"sts": "nunca"},)" : "";
     const char* f = G.Tipo == gateways::gpPayGoWeb   ? "PW_iConfirmation"
                     : G.Tipo == gateways::gpCliSiTef ? "FinalizaFuncaoSiTefInterativo"
                                                      : "finalizaTransacaoCTF";
     switch (pL) {
       case Liquidacao::Aceita: return "";
       case Liquidacao::Recusa: return std::string(f) + (G.Tipo == gateways::gpPayGoWeb ? " -2470\n" : " 17\n");
-      case Liquidacao::MorreNaPrimeira: return std::string(f) + " 0 !morre\n" + f + " 0\n";
+      case Liquidacao::MorreNaPrimeira: {
+        std::string r;
+        for (int i = 1; i < FMorreNa; ++i) r += std::string(f) + " 0\n";
+        return r + f + " 0 !morre\n" + f + " 0\n";
+      }
     }
     return "";
   }
@@ -739,7 +749,7 @@ class Execucao {
     FIniciou = false;
     if (Dial) return LeDial(pL, pAprovacao, pOutra, pNovaTransacao);
     const auto chamadas = Lib->TakeCalls();
-    bool primeira = true;
+    int n = 0;  // the step's settlement calls so far
     const bool proximoCartao = pNovaTransacao && G.Tipo == gateways::gpPayGoWeb;  // it settles the earlier card first
     std::string transacao;  // PayGo Web: the operation of the transaction in progress
     for (const auto& c : chamadas) {
@@ -819,9 +829,9 @@ class Execucao {
             ap.Estado = NoBanco::Cancelada;
           }
       } else if (funcao == "FinalizaFuncaoSiTefInterativo") {
-        const bool aceita = !(pL == Liquidacao::MorreNaPrimeira && !primeira);
-        const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
-        primeira = false;
+        ++n;
+        const bool aceita = !(pL == Liquidacao::MorreNaPrimeira && n > FMorreNa);
+        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && n == FMorreNa);
         if (a.size() < 4) continue;
         // Every function pending under that document, date and time (two of the same second
         // cannot be told apart: both); none is a finalisation the library has nothing for (it
@@ -831,9 +841,9 @@ class Execucao {
           if (x.Chave == chave && (x.Estado == NoBanco::Pendente || !x.AckOuvido))
             Liquida(x, a[0] == "1", aceita, false, c, ouvido);
       } else if (funcao == "PW_iConfirmation") {
-        const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && !primeira);
-        const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
-        primeira = false;
+        ++n;
+        const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && n > FMorreNa);
+        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && n == FMorreNa);
         if (a.size() < 6 || (a[1].empty() && a[2].empty() && a[3].empty())) continue;  // the transaction in progress
         const bool confirma = a[0] == "289" || a[0] == "12833";
         const std::string t = a[1];
@@ -845,9 +855,9 @@ class Execucao {
         }
         Liquida(*ap, confirma, aceita, proximoCartao, c, ouvido);
       } else if (funcao == "finalizaTransacaoCTF" || funcao == "finalizaTransacaoCTFext") {
-        const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && !primeira);
-        const bool ouvido = pL != Liquidacao::MorreNaPrimeira;
-        primeira = false;
+        ++n;
+        const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && n > FMorreNa);
+        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && n == FMorreNa);
         if (a.size() < 3) continue;
         const bool confirma = a[0] == "1";
         const std::string chave = a[1] + "," + a[2];
@@ -877,7 +887,7 @@ class Execucao {
   // earlier cards before its next one (ConfirmarTransacoesAnteriores), as PayGo Web does.
   void LeDial(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra, bool pNovaTransacao) {
     const auto pedidos = Dial->Pedidos();
-    bool primeira = true;
+    int cnf = 0;  // the step's confirmations so far
     for (size_t i = FPedidos; i < pedidos.size(); ++i) {
       std::map<std::string, std::string> c;
       std::string linha;
@@ -909,8 +919,8 @@ class Execucao {
           Aprovacoes.push_back(n);
         }
       } else if (h == "CNF" || h == "NCN") {
-        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && primeira && h == "CNF");
-        if (h == "CNF") primeira = false;
+        if (h == "CNF") ++cnf;
+        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && h == "CNF" && cnf == FMorreNa);
         Aprovacao* ap = PorToken(nsu);
         const std::string texto = h + "(" + c["010-000"] + "," + nsu + "," + c["027-000"] + ")";
         if (!ap || c["010-000"] != "REDE" || c["027-000"] != "F" + nsu) {
@@ -1074,17 +1084,25 @@ class Execucao {
     VendaAtual().Fim = true;
     VendaAtual().Cancelada = false;
     if (e == Ev::FinalizaRecusada) FRecusando = true;
-    const Liquidacao l = e == Ev::FinalizaQueda ? Liquidacao::MorreNaPrimeira : Modo();
+    // FinalizaMorte: the settlement call to die in drawn from the sequence and the step (the
+    // same each run of it); an end with fewer settlements than that ends before it.
+    FMorreNa = 1;
+    if (e == Ev::FinalizaMorte) {
+      std::mt19937 g(static_cast<uint32_t>(std::hash<std::string>{}(FLetras + "#" + std::to_string(Passo))));
+      FMorreNa = 1 + static_cast<int>(g() % 3);
+    }
+    const Liquidacao l = e == Ev::FinalizaQueda || e == Ev::FinalizaMorte ? Liquidacao::MorreNaPrimeira : Modo();
     Script(ScriptLiquidacao(l));
     std::optional<std::string> r;
     if (Dial && l == Liquidacao::MorreNaPrimeira) {
-      // The service dies once the client program read the confirmation.
+      // The service dies once the client program read the step's FMorreNa-th confirmation.
       Vida->Envia("TEF_FinalizarVenda", "");
       const auto confirmacao = [&] {
         const auto p = Dial->Pedidos();
+        int lidas = 0;
         for (size_t i = FPedidos; i < p.size(); ++i)
-          if (std::find(p[i].begin(), p[i].end(), "000-000 = CNF") != p[i].end()) return true;
-        return false;
+          lidas += std::find(p[i].begin(), p[i].end(), "000-000 = CNF") != p[i].end();
+        return lidas >= FMorreNa;
       };
       const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(30));
       while (!confirmacao() && !Vida->Pronto() && std::chrono::steady_clock::now() < limite)
@@ -1260,7 +1278,8 @@ class Execucao {
       case Ev::PagaSemEspaco: return Paga(e);
       case Ev::Finaliza:
       case Ev::FinalizaRecusada:
-      case Ev::FinalizaQueda: return Finaliza(e);
+      case Ev::FinalizaQueda:
+      case Ev::FinalizaMorte: return Finaliza(e);
       case Ev::Cancela:
       case Ev::CancelaRecusada:
       case Ev::CancelaSemRede: return Cancela(e);
@@ -1296,6 +1315,8 @@ class Execucao {
   std::vector<Venda> Vendas;
   std::vector<Aprovacao> Aprovacoes;
   int Passo = 0, FTokens = 0;
+  std::string FLetras;  // the sequence run, for the seeded moments of its kills
+  int FMorreNa = 1;     // which settlement call of the step the service dies in
   bool FAbandonou = false;  // the POS left the sale; the service learns it at the next card
   size_t FMarca = 0;
   std::string FCancelando, FUltimas;
@@ -1405,9 +1426,10 @@ std::vector<Sequencia> Amostra(int pQuantas, int pDe, int pAte, uint32_t pSement
       if (chance(30)) v.push_back(algoNoMeio());
     }
     const Ev fim = escolhe({{Ev::Finaliza, 4}, {Ev::FinalizaQueda, 2}, {Ev::Cancela, 3}, {Ev::CancelaRecusada, 2},
-                            {Ev::CancelaSemRede, 2}, {Ev::Abandona, 2}, {Ev::FinalizaRecusada, 2}});
+                            {Ev::CancelaSemRede, 2}, {Ev::Abandona, 2}, {Ev::FinalizaRecusada, 2},
+                            {Ev::FinalizaMorte, 2}});
     v.push_back(fim);
-    if (fim == Ev::FinalizaQueda && chance(50)) v.push_back(Ev::Cancela);
+    if ((fim == Ev::FinalizaQueda || fim == Ev::FinalizaMorte) && chance(50)) v.push_back(Ev::Cancela);
     // A word refused: the POS says its next one on the same sale.
     if ((fim == Ev::FinalizaRecusada || fim == Ev::CancelaRecusada || fim == Ev::CancelaSemRede) && chance(70))
       v.push_back(escolhe({{Ev::Finaliza, 2}, {Ev::Cancela, 2}, {Ev::Paga, 1}, {Ev::Reinicia, 1}}));
