@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ecf_pty_bench.h"
-#include "fiscalprinter/drivers/epson.h"
+#include "fiscalprinter/drivers/epson/epson.h"
 #include "support/fake_ecf.h"
 
 namespace {

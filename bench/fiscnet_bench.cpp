@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ecf_pty_bench.h"
-#include "fiscalprinter/drivers/fiscnet.h"
+#include "fiscalprinter/drivers/fiscnet/fiscnet.h"
 #include "support/fake_fiscnet.h"
 
 namespace {

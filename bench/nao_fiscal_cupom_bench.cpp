@@ -17,7 +17,7 @@
 #include "core/operador.h"
 #include "core/settings/paths.h"
 #include "fiscalprinter/component/ecf.h"
-#include "fiscalprinter/drivers/nao_fiscal.h"
+#include "fiscalprinter/drivers/nao_fiscal/nao_fiscal.h"
 #include "fiscalprinter/registro.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ecf_pty_bench.h"
-#include "fiscalprinter/drivers/swedastx.h"
+#include "fiscalprinter/drivers/swedastx/swedastx.h"
 #include "support/fake_swedastx.h"
 
 namespace {

@@ -43,7 +43,8 @@ LOWER["host"] = SUBSYSTEM_BASE + ["fiscalprinter", "printing", "payment", "tax",
 LOWER["app"] = ["host"]
 
 # Folders inside a module that may not reach up into another of its folders: a model driver
-# stands on the driver base alone, never on the component that owns it.
+# stands on the driver base alone, never on the component that owns it. A folder here holds
+# every folder below it too, so each family's folder under drivers/ is held by the one line.
 FOLDER_FORBIDDEN = {
     "src/fiscalprinter/drivers/": ["fiscalprinter/component/", "fiscalprinter/service/"],
 }
@@ -216,6 +217,15 @@ def self_test():
         "src/platform/soap/http_server_bridge.cpp": '#include "platform/http/session.h"\n',
         "src/platform/other.cpp": '#include "platform/soap/http_server_bridge.h"\n',
         "tests/platform/http/session_test.cpp": '#include "platform/http/session.h"\n',
+        # A fiscal printer module with a family's driver on the driver base, as the drivers stand.
+        "src/fiscalprinter/CMakeLists.txt": "vx_module(fiscalprinter DEPS vx_platform)\n",
+        "src/fiscalprinter/driver/driver_class.h": "#pragma once\n",
+        "src/fiscalprinter/component/ecf.h": '#include "fiscalprinter/drivers/modelo/modelo.h"\n',
+        "src/fiscalprinter/service/servico.h": '#include "fiscalprinter/component/ecf.h"\n',
+        "src/fiscalprinter/drivers/comum.h": "#pragma once\n",
+        "src/fiscalprinter/drivers/modelo/modelo.h": '#include "fiscalprinter/driver/driver_class.h"\n',
+        "src/fiscalprinter/drivers/modelo/modelo.cpp": ('#include "fiscalprinter/drivers/modelo/modelo.h"\n'
+                                                        '#include "fiscalprinter/drivers/comum.h"\n'),
     }
     cases = [
         ("the parts in order", {}, None),
@@ -228,6 +238,15 @@ def self_test():
          "from outside"),
         ("a part's test above its level", {"tests/platform/http/limits_test.cpp": '#include "platform/http/session.h"\n'},
          "a part above theirs"),
+        ("a family's driver including the component",
+         {"src/fiscalprinter/drivers/modelo/modelo.cpp": '#include "fiscalprinter/component/ecf.h"\n'},
+         "a file of src/fiscalprinter/drivers/ may not include \"fiscalprinter/component/ecf.h\""),
+        ("a family's driver including the service",
+         {"src/fiscalprinter/drivers/modelo/modelo.h": '#include "fiscalprinter/service/servico.h"\n'},
+         "may not include \"fiscalprinter/service/servico.h\""),
+        ("a shared driver header including the component",
+         {"src/fiscalprinter/drivers/comum.h": '#include "fiscalprinter/component/ecf.h"\n'},
+         "a file of src/fiscalprinter/drivers/ may not include"),
     ]
     failed = 0
     for name, change, expected in cases:

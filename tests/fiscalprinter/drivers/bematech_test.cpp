@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/bematech.h"
+#include "fiscalprinter/drivers/bematech/bematech.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "core/operador.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "fiscalprinter/driver/impressora_fake_teste.h"
-#include "fiscalprinter/drivers/daruma.h"
+#include "fiscalprinter/drivers/daruma/daruma.h"
 #include "platform/text.h"
 #include "support/fake_ecf.h"
 

@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/daruma.h"
+#include "fiscalprinter/drivers/daruma/daruma.h"
 
 #include <gtest/gtest.h>
 

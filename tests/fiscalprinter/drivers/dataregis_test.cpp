@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/dataregis.h"
+#include "fiscalprinter/drivers/dataregis/dataregis.h"
 
 #include <gtest/gtest.h>
 

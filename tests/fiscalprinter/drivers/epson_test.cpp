@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/epson.h"
+#include "fiscalprinter/drivers/epson/epson.h"
 
 #include <gtest/gtest.h>
 

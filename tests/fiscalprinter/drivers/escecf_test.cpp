@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/escecf.h"
+#include "fiscalprinter/drivers/escecf/escecf.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/fiscnet.h"
+#include "fiscalprinter/drivers/fiscnet/fiscnet.h"
 
 #include <gtest/gtest.h>
 

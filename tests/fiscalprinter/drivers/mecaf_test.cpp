@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/mecaf.h"
+#include "fiscalprinter/drivers/mecaf/mecaf.h"
 
 #include <gtest/gtest.h>
 

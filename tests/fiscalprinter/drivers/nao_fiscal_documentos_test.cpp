@@ -10,7 +10,7 @@
 #include "core/settings/ini_file.h"
 #include "core/settings/paths.h"
 #include "fiscalprinter/driver/driver_teste.h"
-#include "fiscalprinter/drivers/nao_fiscal.h"
+#include "fiscalprinter/drivers/nao_fiscal/nao_fiscal.h"
 #include "fiscalprinter/drivers/nao_fiscal_teste.h"
 #include "platform/datetime.h"
 #include "support/test_support.h"

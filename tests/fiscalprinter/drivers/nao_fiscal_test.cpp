@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/nao_fiscal.h"
+#include "fiscalprinter/drivers/nao_fiscal/nao_fiscal.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/ncr.h"
+#include "fiscalprinter/drivers/ncr/ncr.h"
 
 #include <gtest/gtest.h>
 

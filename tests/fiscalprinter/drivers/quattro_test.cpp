@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/quattro.h"
+#include "fiscalprinter/drivers/quattro/quattro.h"
 
 #include <gtest/gtest.h>
 

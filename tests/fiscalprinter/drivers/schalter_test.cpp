@@ -1,5 +1,5 @@
-#include "fiscalprinter/drivers/schalter.h"
-#include "fiscalprinter/drivers/schalter_comum.h"
+#include "fiscalprinter/drivers/schalter/schalter.h"
+#include "fiscalprinter/drivers/schalter/schalter_comum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/sweda.h"
+#include "fiscalprinter/drivers/sweda/sweda.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/swedastx.h"
+#include "fiscalprinter/drivers/swedastx/swedastx.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fiscalprinter/drivers/urano.h"
+#include "fiscalprinter/drivers/urano/urano.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@ campos.tsv  getter  geracao  comando  posicao  tamanho  tipo
     they are), "aparado" (trimmed) or "valor" (a number in cents; several rows of one getter
     and firmware are added up). A text getter takes the first row that fits the firmware.
 
-Written to src/fiscalprinter/drivers/dataregis_tabelas.inc.
+Written to src/fiscalprinter/drivers/dataregis/dataregis_tabelas.inc.
 """
 import os
 import re
@@ -86,4 +86,4 @@ def produto():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/dataregis_tabelas.inc": produto()}, __doc__))
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/dataregis/dataregis_tabelas.inc": produto()}, __doc__))

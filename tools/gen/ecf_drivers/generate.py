@@ -7,13 +7,13 @@ Usage: generate.py OUT   (the files are written under OUT at their repository pa
 epson_retornos.tsv  codigo  texto
     The Epson printers' return codes: four upper-case hexadecimal digits and the text the
     driver shows for them, byte for byte (typos included). Written to
-    src/fiscalprinter/drivers/epson_retornos.inc, sorted by code.
+    src/fiscalprinter/drivers/epson/epson_retornos.inc, sorted by code.
 
 epson_documentos.tsv  documento  peso  tipos
     The document kinds of the Epson printers: the weight of each kind in the document
     selection the maker's library takes (0: the kind adds nothing) and the printer's numbers
     of the last document's type that mean it (comma-separated; none for no number). Written to
-    src/fiscalprinter/drivers/epson_documentos.inc: EPSON_PESO and EPSON_TIPO entries, sorted.
+    src/fiscalprinter/drivers/epson/epson_documentos.inc: EPSON_PESO and EPSON_TIPO entries, sorted.
 
 bematech_status.tsv  tabela  indice  texto
     The Bematech status texts: ErrosST1 and ErrosST2 by bit (0-7), ErrosST3 by extended
@@ -30,15 +30,16 @@ bematech_totalizadores.tsv  nome  classica  mfd
     The byte position (from 1) of each partial totaliser value in the classic and MFD answers.
 bematech_retornos_dll.tsv  codigo  texto
     The texts of the maker's library result codes (decimal, 0 or negative), written with the
-    Z digit maps to src/fiscalprinter/drivers/bematech_dll_rz.inc.
+    Z digit maps to src/fiscalprinter/drivers/bematech/bematech_dll_rz.inc.
 bematech_dados_rz.tsv  mapa  campo  inicio  digitos  forma
     Where each value of the last Z reduction sits in the answer's digits (from 1): map "X"
     (MFD printers) or "7" (classic), the record's field, first digit, digit count and form
     (contador, valor = hundredths, bloco = a block the driver cuts itself, named kBemaRZ<map><campo>).
 
-The four Bematech tables are written to src/fiscalprinter/drivers/bematech_tabelas.inc and the
-register table alone to src/fiscalprinter/drivers/bematech_registradores.inc and, for the tests'
-fake printer, which may not reach into the product, to tests/support/fake_bematech_registradores.inc.
+The four Bematech tables are written to src/fiscalprinter/drivers/bematech/bematech_tabelas.inc
+and the register table alone to src/fiscalprinter/drivers/bematech/bematech_registradores.inc and,
+for the tests' fake printer, which may not reach into the product, to
+tests/support/fake_bematech_registradores.inc.
 daruma_erros.tsv, daruma_estendidos.tsv, daruma_retornos.tsv  codigo  texto
     The Daruma texts by decimal code, byte for byte: the answer errors, the extended errors
     and the texts the ESC/ECF driver borrows for Daruma printers.
@@ -46,7 +47,7 @@ daruma_modelos.tsv  codigo  modelo  nome
     The MFD models named by register 82: its six digits, the enumerator and the name shown.
 daruma_retornos_dll.tsv  codigo  texto
     The texts of the maker's library result codes (decimal, 1 is success).
-    All five are written to src/fiscalprinter/drivers/daruma_tabelas.inc.
+    All five are written to src/fiscalprinter/drivers/daruma/daruma_tabelas.inc.
 daruma_status.tsv  status  comando  prefixo
     The status commands of the older Daruma printers: a name, the command's bytes in
     hexadecimal ("-" for the cached ESC F4h status) and the bytes the answer must begin with
@@ -57,12 +58,12 @@ daruma_consultas.tsv  consulta  mfd  fs2000  antigo
     "<status> <p> <n>" a slice of a status answer ("+" after the status: only firmware above
     344), "T <prefix>" the sum of the non-taxed totalisers of that prefix, "vazio" empty,
     "zero", "base" the driver base's value, "codigo" worked out by the driver itself.
-    Status and getters are written to src/fiscalprinter/drivers/daruma_consultas.inc.
+    Status and getters are written to src/fiscalprinter/drivers/daruma/daruma_consultas.inc.
 daruma_dados_rz.tsv  campo  inicio  largura  forma
     The layout of register 140 (the last Z reduction) of the MFD printers: the Z record's
     field, first character (from 1), width and form (contador, valor = hundredths, bloco = a
     block the driver cuts itself, named kDarumaRZ<campo>). Written to
-    src/fiscalprinter/drivers/daruma_dados_rz.inc and, for the tests' fixture, to
+    src/fiscalprinter/drivers/daruma/daruma_dados_rz.inc and, for the tests' fixture, to
     tests/support/fake_daruma_rz.inc.
 """
 import os
@@ -335,14 +336,14 @@ def fake_daruma_rz():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/epson_retornos.inc": epson_retornos(),
-                          "src/fiscalprinter/drivers/epson_documentos.inc": epson_documentos(),
-                          "src/fiscalprinter/drivers/bematech_tabelas.inc": bematech_tabelas(),
-                          "src/fiscalprinter/drivers/bematech_registradores.inc": bematech_registradores(),
-                          "src/fiscalprinter/drivers/bematech_dll_rz.inc": bematech_dll_rz(),
-                          "src/fiscalprinter/drivers/daruma_tabelas.inc": daruma_tabelas(),
-                          "src/fiscalprinter/drivers/daruma_consultas.inc": daruma_consultas(),
-                          "src/fiscalprinter/drivers/daruma_dados_rz.inc": daruma_dados_rz(),
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/epson/epson_retornos.inc": epson_retornos(),
+                          "src/fiscalprinter/drivers/epson/epson_documentos.inc": epson_documentos(),
+                          "src/fiscalprinter/drivers/bematech/bematech_tabelas.inc": bematech_tabelas(),
+                          "src/fiscalprinter/drivers/bematech/bematech_registradores.inc": bematech_registradores(),
+                          "src/fiscalprinter/drivers/bematech/bematech_dll_rz.inc": bematech_dll_rz(),
+                          "src/fiscalprinter/drivers/daruma/daruma_tabelas.inc": daruma_tabelas(),
+                          "src/fiscalprinter/drivers/daruma/daruma_consultas.inc": daruma_consultas(),
+                          "src/fiscalprinter/drivers/daruma/daruma_dados_rz.inc": daruma_dados_rz(),
                           "tests/support/fake_daruma_rz.inc": fake_daruma_rz(),
                           "tests/support/fake_bematech_registradores.inc": bematech_registradores()},
                  __doc__))

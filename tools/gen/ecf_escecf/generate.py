@@ -7,13 +7,13 @@ Usage: generate.py OUT   (the files are written under OUT at their repository pa
 categorias.tsv  categoria  motivo  texto
     The printer's error categories (1-16) and their reasons, texts byte for byte (trailing
     blanks included): reason 0 is the category's own text; a reason not listed has no text.
-    Written to src/fiscalprinter/drivers/escecf_categorias.inc as {category, reason, text}
+    Written to src/fiscalprinter/drivers/escecf/escecf_categorias.inc as {category, reason, text}
     entries sorted by category and reason.
 leituras.tsv  leitura  registrador  posicao  forma
     The getters that read one information register: the getter's name, the register text,
     the answer parameter it takes (from 0; "-" for the whole register text) and its form:
     texto (the parameter as it comes), valor (an amount in hundredths), registro (the whole
-    text). Written to src/fiscalprinter/drivers/escecf_leituras.inc as
+    text). Written to src/fiscalprinter/drivers/escecf/escecf_leituras.inc as
     ESCECF_LEITURA(form, getter, register, position) lines, position -1 for the whole text.
 """
 import os
@@ -65,6 +65,6 @@ def leituras():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/escecf_categorias.inc": categorias(),
-                          "src/fiscalprinter/drivers/escecf_leituras.inc": leituras()},
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/escecf/escecf_categorias.inc": categorias(),
+                          "src/fiscalprinter/drivers/escecf/escecf_leituras.inc": leituras()},
                  __doc__))

@@ -14,7 +14,7 @@ registradores.tsv  getter  registro  inicio  fim  leitura
     zero-filled to N), "centavos" (an amount in cents, refused when not digits) or "centavos ou
     brancos" (the same, an all-blank field being 0: a totaliser the printer has not used yet).
 
-Written to src/fiscalprinter/drivers/mecaf_tabelas.inc.
+Written to src/fiscalprinter/drivers/mecaf/mecaf_tabelas.inc.
 """
 import os
 import re
@@ -83,4 +83,4 @@ def produto():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/mecaf_tabelas.inc": produto()}, __doc__))
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/mecaf/mecaf_tabelas.inc": produto()}, __doc__))

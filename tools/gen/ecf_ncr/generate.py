@@ -13,7 +13,7 @@ retornos.tsv  classe  codigos  descricao
     ("0-8,16,32"); descricao is the text, byte for byte, and may be empty (the printer's manual
     names the code without a text we can give; such a code reads as an unknown one).
 
-Written to src/fiscalprinter/drivers/ncr_tabelas.inc.
+Written to src/fiscalprinter/drivers/ncr/ncr_tabelas.inc.
 """
 import os
 import re
@@ -92,4 +92,4 @@ def produto():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/ncr_tabelas.inc": produto()}, __doc__))
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/ncr/ncr_tabelas.inc": produto()}, __doc__))

@@ -11,7 +11,7 @@ cheques.tsv  banco  formato
     The built-in cheque formats, in the order they are searched: the bank's three digits and
     its format digits. A bank may be listed more than once; its first row is the one used.
 
-Written to src/fiscalprinter/drivers/quattro_tabelas.inc.
+Written to src/fiscalprinter/drivers/quattro/quattro_tabelas.inc.
 """
 import os
 import re
@@ -59,4 +59,4 @@ def produto():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/quattro_tabelas.inc": produto()}, __doc__))
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/quattro/quattro_tabelas.inc": produto()}, __doc__))

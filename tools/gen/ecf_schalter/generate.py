@@ -13,7 +13,7 @@ respostas.tsv  comando  bytes  conteudo
     every other command answers one status byte. The third column says what the answer
     holds, for the reader only.
 
-Written to src/fiscalprinter/drivers/schalter_tabelas.inc (both tables) and, for the fake
+Written to src/fiscalprinter/drivers/schalter/schalter_tabelas.inc (both tables) and, for the fake
 printer, which may not reach into the product, the answer lengths to
 tests/support/fake_schalter_respostas.inc.
 """
@@ -82,6 +82,6 @@ def fake():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/schalter_tabelas.inc": produto(),
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/schalter/schalter_tabelas.inc": produto(),
                           "tests/support/fake_schalter_respostas.inc": fake()},
                  __doc__))

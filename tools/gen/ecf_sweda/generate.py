@@ -18,7 +18,7 @@ consultas.tsv  tabela  geracoes  consulta  posicao  tamanho  forma
     forma "parte" takes the slice as it comes; "flagN" takes a 15-character description at
     the position with its flag at position N (a flag missing from the answer counts as
     "S"); "totais12" takes the slice as 12-digit totals, each preceded by "0000".
-All three are written to src/fiscalprinter/drivers/sweda_tabelas.inc.
+All three are written to src/fiscalprinter/drivers/sweda/sweda_tabelas.inc.
 """
 import os
 import re
@@ -94,4 +94,4 @@ def tabelas():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/sweda_tabelas.inc": tabelas()}, __doc__))
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/sweda/sweda_tabelas.inc": tabelas()}, __doc__))

@@ -26,7 +26,7 @@ nao_tributados.tsv  indice  inicio
 erros_dll.tsv  codigo  texto
     The return codes of Sweda's library "CONVECF.DLL" that have a description.
 
-Written to src/fiscalprinter/drivers/swedastx_retornos.inc, swedastx_registros.inc and
+Written to src/fiscalprinter/drivers/swedastx/swedastx_retornos.inc, swedastx_registros.inc and
 swedastx_dll.inc.
 """
 import os
@@ -131,6 +131,6 @@ def erros_dll():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/swedastx_retornos.inc": produto(),
-                          "src/fiscalprinter/drivers/swedastx_registros.inc": registros(),
-                          "src/fiscalprinter/drivers/swedastx_dll.inc": erros_dll()}, __doc__))
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/swedastx/swedastx_retornos.inc": produto(),
+                          "src/fiscalprinter/drivers/swedastx/swedastx_registros.inc": registros(),
+                          "src/fiscalprinter/drivers/swedastx/swedastx_dll.inc": erros_dll()}, __doc__))

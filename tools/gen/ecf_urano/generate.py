@@ -13,7 +13,7 @@ registros.tsv  registro  nome  uso
     The printer's numbered registers the driver reads: the two-digit number, the name of its
     constant (kUrReg + nome) and, for the reader only, what reads it.
 
-Written to src/fiscalprinter/drivers/urano_tabelas.inc.
+Written to src/fiscalprinter/drivers/urano/urano_tabelas.inc.
 """
 import os
 import re
@@ -62,4 +62,4 @@ def produto():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/urano_tabelas.inc": produto()}, __doc__))
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/urano/urano_tabelas.inc": produto()}, __doc__))

@@ -23,8 +23,8 @@ documentos_leitura.tsv  documento  codigos  salvo_com
 erros_biblioteca.tsv  codigo  texto
     The texts of the negative results of the makers' export libraries.
 
-Written to src/fiscalprinter/drivers/fiscnet_tabelas.inc (registers and documents) and
-src/fiscalprinter/drivers/fiscnet_leituras.inc (the rest).
+Written to src/fiscalprinter/drivers/fiscnet/fiscnet_tabelas.inc (registers and documents) and
+src/fiscalprinter/drivers/fiscnet/fiscnet_leituras.inc (the rest).
 """
 import os
 import re
@@ -141,5 +141,5 @@ def leituras():
 
 
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/fiscnet_tabelas.inc": produto(),
-                          "src/fiscalprinter/drivers/fiscnet_leituras.inc": leituras()}, __doc__))
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/fiscnet/fiscnet_tabelas.inc": produto(),
+                          "src/fiscalprinter/drivers/fiscnet/fiscnet_leituras.inc": leituras()}, __doc__))

@@ -8,7 +8,7 @@
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
 #include "fiscalprinter/drivers/quadro_stx_soma.h"
-#include "fiscalprinter/drivers/schalter_comum.h"
+#include "fiscalprinter/drivers/schalter/schalter_comum.h"
 #include "platform/exception.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"

@@ -4,7 +4,7 @@
 #include "core/settings/format_settings.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/icash/icash.h"
-#include "fiscalprinter/drivers/schalter_comum.h"
+#include "fiscalprinter/drivers/schalter/schalter_comum.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 

@@ -12,7 +12,7 @@
 #include "devices/channel/serial_port.h"
 #include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/quadro_stx_soma.h"
-#include "fiscalprinter/drivers/schalter_comum.h"
+#include "fiscalprinter/drivers/schalter/schalter_comum.h"
 #include "platform/escala_tempo.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"

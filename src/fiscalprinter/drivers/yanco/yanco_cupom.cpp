@@ -5,7 +5,7 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/ini_file.h"
 #include "devices/channel/device.h"
-#include "fiscalprinter/drivers/schalter_comum.h"
+#include "fiscalprinter/drivers/schalter/schalter_comum.h"
 #include "fiscalprinter/drivers/yanco/yanco.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"

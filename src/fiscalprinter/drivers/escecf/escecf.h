@@ -1,0 +1,414 @@
+#pragma once
+// DUVIvUZEEscECF: the driver of fiscal printers of any maker that speak the ESC/ECF command
+// protocol. Frames are SOH SEQ CMD EXT TBC(2) parameter block CHK; the printer acknowledges a
+// command and hands its answer out only when asked (ENQ + block number), block by block,
+// saying it is busy (DC1) meanwhile. On a "DLL" port the same commands go through Epson's
+// library "InterfaceEpson.dll". The brand the printer names at activation adapts a few rules
+// (Bematech, Daruma, Epson); the values the documents return are kept in an answer cache file
+// so that they survive a restart of the program between documents.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fiscalprinter/driver/driver_class.h"
+#include "platform/vendor_library.h"
+
+namespace vx::fiscalprinter {
+
+class DUVIvUZEEscECF;
+struct TEpsonAtributosTag;
+
+// Register fields: an amount in integer hundredths, an integer, and day, month, year (and hour,
+// minute, second) at fixed places; the default, or a date of 0, when the text is not one.
+double EscECFValor(const std::string& texto, double padrao = 0);
+// An amount as the integer hundredths the printer and the answer cache hold, through the one
+// number writer (the decimal the double carries, not its binary error times 100).
+int64_t EscECFCentesimos(double valor);
+int64_t EscECFInteiro(const std::string& texto, int64_t padrao);
+platform::TDateTime EscECFData(const std::string& t, bool comHora);
+
+// The command being built; one per driver.
+class DUVIvUZEEscECFComando {
+ public:
+  // A new command: extension, time-out and parameters cleared; the sequence stays.
+  void SetCMD(uint8_t Value);
+  // A text parameter: bytes below 20h and from 80h up kept as "\x" + two hexadecimal digits,
+  // trailing blanks removed. A "|" becomes "/": on the wire it would end the field and shift
+  // every later one.
+  void AddParamString(const std::string& AString);
+  // A parameter passed as it stands, "|" included (a register text splits on purpose).
+  void AddParamBruto(const std::string& AString) { fsParams.push_back(Escapa(AString)); }
+  void AddParamInteger(int64_t AInteger) { fsParams.push_back(std::to_string(AInteger)); }
+  // The value x 10^Decimais, rounded to 9 decimals and truncated toward zero (12.345, 2: 1234).
+  void AddParamDouble(int32_t Decimais, double ADouble);
+  // "ddmmyyyy" for kind 'D', "hhnnss" for 'H' or 'T', both otherwise; then the flag.
+  void AddParamDateTime(char Tipo, const std::string& Flag, platform::TDateTime ADateTime);
+  // SOH SEQ CMD EXT TBC block CHK; the block is cut to 512 bytes.
+  std::string GetComando() const;
+  // The parameter block sent through the maker's library: each parameter unescaped + "|".
+  std::string ParametrosCrus() const;
+
+  static std::string Escapa(const std::string& texto);
+  static std::string Desescapa(const std::string& texto);
+
+  uint8_t CMD() const { return fsCMD; }
+  uint8_t EXT() const { return fsEXT; }
+  void SetEXT(uint8_t v) { fsEXT = v; }
+  uint8_t SEQ() const { return fsSEQ; }
+  void SetSEQ(uint8_t v) { fsSEQ = v; }
+  // Steps the sequence on; 255 is followed by 0.
+  void ProximaSEQ() { fsSEQ = static_cast<uint8_t>(fsSEQ + 1); }
+  int32_t TimeOut() const { return fsTimeOut; }
+  void SetTimeOut(int32_t segundos) { fsTimeOut = segundos; }
+  std::vector<std::string>& Params() { return fsParams; }
+
+ private:
+  uint8_t fsCMD = 0;
+  uint8_t fsEXT = 0;
+  uint8_t fsSEQ = 0;
+  std::vector<std::string> fsParams;
+  int32_t fsTimeOut = 0;
+};
+
+// The four status bytes of an answer.
+class DUVIvUZEEscECFRET {
+ public:
+  // Raises EZUZiECFErro "RET deve ter tamanho de 4 bytes" with fewer than 4 bytes.
+  void SetRET(const std::string& bytes);
+  void Clear();
+  const std::string& RET() const { return fsRET; }
+  uint8_t ECF() const { return fsECF; }
+  uint8_t Fisco() const { return fsFisco; }
+  uint8_t SPR() const { return fsSPR; }
+  uint8_t Fabricante() const { return fsFabricante; }
+  void Define(uint8_t ecf, uint8_t fisco, uint8_t spr, uint8_t fabricante);
+
+ private:
+  std::string fsRET;
+  uint8_t fsECF = 0, fsFisco = 0, fsSPR = 0, fsFabricante = 0;
+};
+
+// The last answer; one per driver.
+class DUVIvUZEEscECFResposta {
+ public:
+  void Clear(bool Params);
+  // Parses an answer (short form of 6 bytes or starting DC1/NAK, else the full frame); the
+  // parameters add to those already there, so the blocks of one answer accumulate. A short
+  // full frame or a wrong CHK raises EZUZiECFSemResposta.
+  void SetResposta(const std::string& bytes);
+
+  const std::string& Resposta() const { return fsResposta; }
+  std::vector<std::string>& Params() { return fsParams; }
+  // Parameter `i`; raises EZUZiECFErro when the answer has fewer.
+  const std::string& Param(size_t i) const;
+  DUVIvUZEEscECFRET& RET() { return fsRET; }
+  const DUVIvUZEEscECFRET& RET() const { return fsRET; }
+  uint8_t SEQ() const { return fsSEQ; }
+  uint8_t CMD() const { return fsCMD; }
+  uint8_t EXT() const { return fsEXT; }
+  uint8_t CAT() const { return fsCAT; }
+  int32_t TBR() const { return fsTBR; }
+  const std::string& BRS() const { return fsBRS; }
+  uint8_t CHK() const { return fsCHK; }
+  // The library form: the fields already split.
+  void SetRespostaDLL(const std::string& bruta, uint8_t cat, const DUVIvUZEEscECFRET& ret, const std::string& brs,
+                      std::vector<std::string> params);
+
+ private:
+  std::string fsResposta;
+  std::vector<std::string> fsParams;
+  DUVIvUZEEscECFRET fsRET;
+  uint8_t fsSEQ = 5, fsCMD = 0, fsEXT = 0, fsCAT = 0;
+  int32_t fsTBR = 0;
+  std::string fsBRS;
+  uint8_t fsCHK = 0;
+};
+
+// The serial protocol: synchronisation, status polling, multi-block answers, busy answers
+// and resends.
+class DUVIvUZEEscECFProtocolo {
+ public:
+  explicit DUVIvUZEEscECFProtocolo(DUVIvUZEEscECF* driver) : fpECFEscECF(driver) {}
+  virtual ~DUVIvUZEEscECFProtocolo() = default;
+  DUVIvUZEEscECFProtocolo(const DUVIvUZEEscECFProtocolo&) = delete;
+  DUVIvUZEEscECFProtocolo& operator=(const DUVIvUZEEscECFProtocolo&) = delete;
+
+  virtual void Ativar();
+  virtual void Desativar();
+  virtual std::string EnviaComando_ECF(const std::string& cmd);
+  virtual bool VerificaFimLeitura(std::string& Retorno, platform::TDateTime& TempoLimite);
+  virtual bool IsDLL() const { return false; }
+
+  void Sincronizar();
+  // The pass-through form: byte 1 the command, byte 2 the extension, one parameter a line.
+  void PreparaCmd(const std::string& cmd);
+  bool Sincronizou() const { return fsSincronizou; }
+
+ protected:
+  // The printer's error for a non-zero category: resend, paper-out handling or an exception.
+  // Returns true when the command is to be sent again.
+  bool TrataErro(bool podeReenviar);
+
+  DUVIvUZEEscECF* fpECFEscECF;
+  uint8_t fsFalhas = 0;
+  bool fsACK = false;
+  int32_t fsWAKCounter = 0;
+  platform::TDateTime fsTimeOutStatus = 0;
+  bool fsSincronizou = false;
+  int32_t fsTentativasSincronizacao = 0;
+  uint8_t fsSPR = 0;
+
+ private:
+  void PedeStatus(std::string& Retorno, platform::TDateTime& TempoLimite);
+  void Reenvia(std::string& Retorno, platform::TDateTime& TempoLimite);
+  std::string Ciclo();
+};
+
+// The same commands through Epson's library, on a "DLL" port.
+class DUVIvUZEEscECFProtocoloEpsonDLL : public DUVIvUZEEscECFProtocolo {
+ public:
+  explicit DUVIvUZEEscECFProtocoloEpsonDLL(DUVIvUZEEscECF* driver);
+  void Ativar() override;
+  void Desativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string&, platform::TDateTime&) override { return true; }
+  bool IsDLL() const override { return true; }
+
+ private:
+  platform::TVendorLibrary fsBiblioteca;
+  void* xEPSON_Serial_Abrir_Porta = nullptr;
+  void* xEPSON_Serial_Fechar_Porta = nullptr;
+  void* xEPSON_Send_From_FileEX = nullptr;
+  std::vector<char> fsSaida;
+};
+
+class DUVIvUZEEscECF : public DUVIvUZEClass {
+ public:
+  explicit DUVIvUZEEscECF(IZUZiECFComponente* AOwner);
+  ~DUVIvUZEEscECF() override;
+
+  // --- protocol, activation and the answer cache
+  void Ativar() override;
+  // Closes the library's port too, so that a deactivated driver leaves nothing open.
+  void Desativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& Retorno, platform::TDateTime& TempoLimite) override;
+  // Command 26 with the register ("|0" added when it has no "|"); the parameter block without
+  // its trailing "|"; the answer's parameters stay in Resposta().
+  std::string RetornaInfoECF(const std::string& Registrador) override;
+  std::string TraduzErroMsg(const DUVIvUZEEscECFResposta& R) const;
+  void SalvaRespostasMemoria(bool AtualizaVB);
+  void LeRespostasMemoria();
+  void AtivarDevice() { DUVIvUZEClass::Ativar(); }
+  std::string GetModeloStr() override;
+  bool IsBematech() const;
+  bool IsDaruma() const;
+  bool IsEpson() const;
+
+  DUVIvUZEEscECFComando& Comando() { return *fsEscECFComando; }
+  DUVIvUZEEscECFResposta& Resposta() { return *fsEscECFResposta; }
+  DUVIvUZEEscECFProtocolo& Protocolo() { return *fsEscECFProtocolo; }
+  const std::string& ArqMemoria() const { return fsArqMemoria; }
+  const std::string& MarcaECF() const { return fsMarcaECF; }
+  const std::string& VersaoEscECF() const { return fsVersaoEscECF; }
+
+  // --- tables
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
+  using DUVIvUZEClass::AchaICMSAliquota;
+  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
+  void CarregaTotalizadoresNaoTributados() override;
+  void LerTotaisTotalizadoresNaoTributados() override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
+  std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGDescricao(const std::string& Descricao, bool BuscaExata,
+                                                           bool IgnorarCase, bool IgnorarAcentos) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override;
+  void ProgramaRelatorioGerencial(std::string& Descricao, const std::string& Posicao) override;
+  std::shared_ptr<DUVIvUZERelatorioGerencial> AchaRGDescricao(const std::string& Descricao, bool BuscaExata,
+                                                              bool IgnorarCase) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
+                                    const std::string& Posicao) override;
+  std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> AchaCNFDescricao(const std::string& Descricao, bool BuscaExata,
+                                                                 bool IgnorarCase) override;
+  // Accents removed, first 15 characters.
+  static std::string AjustaDescricao(const std::string& Descricao);
+
+  // --- state and flags
+  DUVIvUZEEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool EHorarioVerao) override;
+  DUVIvUZETipoDocumento GetTipoUltimoDocumento() override;
+  bool GetParamDescontoISSQN() override { return true; }
+  void SetEmPagamento(bool v) { fsEmPagamento = v; }
+
+  // --- counters, totals and identification
+#define ESCECF_LEITURA_texto(g) std::string g() override;
+#define ESCECF_LEITURA_registro(g) std::string g() override;
+#define ESCECF_LEITURA_valor(g) double g() override;
+#define ESCECF_LEITURA(forma, g, r, p) ESCECF_LEITURA_##forma(g)
+#include "fiscalprinter/drivers/escecf/escecf_leituras.inc"
+#undef ESCECF_LEITURA
+#undef ESCECF_LEITURA_texto
+#undef ESCECF_LEITURA_registro
+#undef ESCECF_LEITURA_valor
+  std::string GetNumCupom() override;
+  std::string GetNumCRO() override;
+  platform::TDateTime GetDataMovimento() override;
+  platform::TDateTime GetDataHora() override;
+  double GetTotalIsencao() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  std::string GetCliche() override;
+  std::string GetNumLoja() override;
+  int32_t GetNumUltimoItem() override;
+  double GetSubTotal() override;
+  double GetTotalPago() override;
+  std::string GetNumECF() override { return fsNumECF; }
+  std::string GetNumVersao() override { return fsNumVersao; }
+  std::string GetSubModeloECF() override { return fsModeloECF; }
+  std::string GetPAF() override { return fsPAF; }
+  std::string GetUsuarioAtual() override { return "1"; }
+  platform::TDateTime GetDataHoraSB() override;
+
+  // --- coupon, receipts, reports and linked receipts
+  void AbreCupom() override;
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
+                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                 int32_t CodDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                                     const std::string& TipoDescontoAcrescimo, int32_t NumItem) override;
+  void CancelaItemVendido(int32_t NumItem) override;
+  void CancelaItemNaoFiscal(int32_t AItem) override { CancelaItemVendido(AItem); }
+  void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) override;
+  void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto) override;
+  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
+  void CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto) override;
+  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
+  void EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,
+                        double Valor, const std::string& Observacao) override;
+  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
+  // Command 149; a refusal is ignored, the printer asks for the consumer again at the close.
+  void EnviaConsumidor();
+  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
+  void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override;
+  void Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
+               int32_t IndiceBMP) override;
+  void Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+                  const std::string& DescricaoFPG, int32_t IndiceBMP) override;
+  void AbreRelatorioGerencial(int32_t Indice) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override { LinhaRelatorioGerencial(Linha, 0); }
+  void FechaRelatorio() override;
+  void SegundaViaVinculado() override;
+  void ReimpressaoVinculado() override;
+  void AbreGaveta() override;
+  void CortaPapel(bool CorteParcial) override;
+  int32_t EstornaCCD(bool Todos) override;
+  // Reverses the CCDs from `COO` one by one, onwards or backwards, until the printer refuses
+  // one; the first refusal is raised, a later one ends the walk. Onwards the walk stops at the
+  // current coupon number: a printer that accepts every number would never end it.
+  int32_t EstornaCCD(int32_t COO, bool Adiante);
+  void IdentificaOperador(const std::string& Nome) override;
+  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
+  void CancelaCupom(int32_t NumCOOCancelar) override;
+  std::string TraduzirTag(const std::string& ATag) override;
+  std::string TraduzirTagBloco(const std::string& ATag, const std::string& ConteudoBloco) override;
+  // Lines of the printer's width (Bematech: padded with blanks), at most `MaxLinhas` (0: all);
+  // the last LF becomes a byte 0.
+  std::string AjustaLinhasColunas(const std::string& Texto, int32_t MaxLinhas);
+  // CR before every LF not escaped; Bematech drops the escape. Nothing on Daruma nor on an
+  // Epson on a serial port.
+  std::string AjustaComandosControleImpressao(const std::string& Texto);
+
+  // --- readings, Z data and the makers' files
+  void LeituraX() override;
+  void LeituraXSerial(std::vector<std::string>& Linhas) override;
+  void ReducaoZ(platform::TDateTime DataHora) override;
+  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                            bool Simplificada) override;
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                  std::vector<std::string>& Linhas, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
+                                  bool Simplificada) override;
+  // Command 150: the coupons' electronic copies, the answer's parameters joined.
+  std::string CapturaXMLCupom(const std::string& Inicial, const std::string& Final, int32_t Tipo);
+  std::string GetDadosUltimaReducaoZ() override;
+  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
+                      DUVIvUZETipoContador TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(DUVIvUZETipoDownloadMFD Tipo, const std::string& NomeArquivo,
+                              const std::string& StrInicial, const std::string& StrFinal) override;
+  void PafMF_GerarCAT52(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                        const std::string& DirArquivos, const std::string& NumeroSerie) override;
+
+ private:
+  friend class DUVIvUZEEscECFProtocolo;
+  friend class DUVIvUZEEscECFProtocoloEpsonDLL;
+
+  // Parameter `p` of register `r`.
+  std::string LeParametro(const std::string& r, size_t p);
+  double LeValor(const std::string& r, size_t p);
+  // The non-taxed totals read again, summed over the indexes of the prefix.
+  double SomaNaoTributados(const char* Prefixo);
+  // The position a programming command sends: the given one, or the table's next.
+  template <class L>
+  int64_t PosicaoPrograma(const std::shared_ptr<L>& lista, const std::string& Posicao) const;
+
+  std::unique_ptr<DUVIvUZEEscECFComando> fsEscECFComando;
+  std::unique_ptr<DUVIvUZEEscECFResposta> fsEscECFResposta;
+  std::unique_ptr<DUVIvUZEEscECFProtocolo> fsEscECFProtocolo;
+  std::string fsMarcaECF, fsModeloECF, fsNumECF, fsNumVersao, fsVersaoEscECF;
+  std::string fsNumCRO, fsNumLoja;
+  std::string fsPAF;
+  platform::TDateTime fsDataHoraSB = 0;
+  bool fsEmPagamento = false;
+  std::string fsArqMemoria;
+  std::string fsDeviceParams;
+  std::unique_ptr<TEpsonAtributosTag> fsAtributosTag;
+
+  // The answer's parameters from `de` on written into the cache under `nomes`, when the answer
+  // reaches the last of them; the cache emptied first when `limpa`.
+  void GuardaCampos(std::initializer_list<const char*> nomes, size_t de = 0, bool limpa = false);
+  void GuardaConsumidor();
+  // Command 23: a withdrawal (2) or a supply (1) of cash.
+  void MovimentoCaixa(int32_t Tipo, double Valor, const std::string& Obs);
+  // The parameters of the last answer joined, cut into lines.
+  void RespostaEmLinhas(std::vector<std::string>& Linhas);
+  void LeituraMF(bool Serial, bool Simplificada, int32_t Tipo, const std::string& Inicio, const std::string& Fim);
+  void CancelaCupomDoc(int32_t NumCOOCancelar, bool Repetindo);
+  // The Z data read from the fiscal memory reading, when the register does not hold this Z.
+  void DadosRZPelaMF(int32_t z);
+  // Runs `exporta` on a driver of the printer's maker sharing this device; the device's port and
+  // settings and this driver's activity come back whatever happens.
+  void ExportaPelaMarca(const std::function<void(DUVIvUZEClass&)>& exporta, const std::function<void()>& semMarca);
+};
+
+}  // namespace vx::fiscalprinter
