@@ -29,6 +29,10 @@ class TZUZiTEFDRespArqProprio : public TZUZiTEFDResp {
 };
 
 class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
+ protected:
+  // What a late answer was.
+  enum class TRespostaTardia { Nenhuma, Recusada, Tratada, Pagamento };
+
  public:
   TZUZiTEFDClassArqProprio(TZUZiTEFD& pTEFD, TZUZiTEFDTipo pTipo, const std::string& pNome,
                            const std::string& pClasse);
@@ -47,32 +51,11 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
   // out the wait ends as an interrupted one.
   int32_t EsperaResp = EsperaRespostaPadraoTEF();
 
-  // The client's files are not intpos requests: the base's request steps send nothing.
-  void FinalizarRequisicao() override {}
-  void LerRespostaRequisicao() override {}
-  void VerificaAtivo() override {}
-  bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           int32_t pMoeda = 0, const std::string& pDadosAdicionais = "") override;
-  bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
-           platform::TDateTime pDataCheque = 0, const std::string& pBanco = "", const std::string& pAgencia = "",
-           const std::string& pAgenciaDC = "", const std::string& pConta = "", const std::string& pContaDC = "",
-           const std::string& pCheque = "", const std::string& pChequeDC = "", const std::string& pCompensacao = "",
-           const std::string& pDadosAdicionais = "") override;
-  using TZUZiTEFDClass::CNC;
-  using TZUZiTEFDClass::CNF;
-  using TZUZiTEFDClass::NCN;
-  bool CNC() override;
-  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
-           const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
-  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-           const std::string& pDocumentoVinculado = "", double pValor = 0,
-           const std::string& pDadosAdicionais = "") override;
-  bool ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) override;
+#include "payment/gateways/tefd_arq_proprio_sobreposicoes.inc"
 
-  // Sends the question of a payment (pHeader "CRT") or an administrative function ("ADM")
-  // and turns the answer into the component's answer; false when the client refused it.
-  virtual bool FazerRequisicao(const std::string& pHeader, const std::string& pDocumento, double pValor) = 0;
+  // What the own-file gateways write for themselves.
+#include "payment/gateways/tefd_arq_proprio_virtuais.inc"
+
   // Prints the lines in a management report, asking the operator again while printing fails.
   void ImprimirComprovantes(const std::vector<std::string>& pLinhas);
 
@@ -87,28 +70,11 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
   // the client (finishing or cancelling it there, whose answer is then settled as that
   // transaction) or by answering Yes to the question shown. At activation it is kept quietly.
   void LiquidaRespostaTardia(bool pAntesDePergunta = true);
-  void Inicializar() override;
-  // At activation: the late answer first (its backup is its own), then the ledger's rule over
-  // every backup as the base carries it out for a gateway without undo (these clients
-  // confirmed each when its answer was read; one the POS had asked to undo is left to the
-  // client's administrative function, the operator told). Otherwise as the base does.
-  void VerificarTransacoesPendentesClass(bool pVerificarCupom) override;
-  // At a start: the noted question's backup waits for its settling, and an answer that is no
-  // payment is let go.
-  bool ForaDoLivroTEF(const std::string& pArquivo) override;
-  // The late answer, then the ledger's rule (as above).
-  void LiquidaNaAtivacao() override;
   // The client has no undo: the approval stands confirmed there
   // (EZUZiTEFDCancelamentoNoCliente).
   [[noreturn]] void RecusaDesfazimento(const std::string& pNSU) const;
 
  protected:
-  // What a late answer was.
-  enum class TRespostaTardia { Nenhuma, Recusada, Tratada, Pagamento };
-  // Reads the client's files for the noted question (header, document, value and the
-  // gateway's operation in pPergunta); for an approved payment, Resp becomes its answer as a
-  // payment would have made it.
-  virtual TRespostaTardia LeRespostaTardia(TZUZiTEFArquivo& pPergunta) = 0;
   // Notes the question about to be sent; forgets it once its answer (or refusal) was read.
   void RegistraPergunta(const std::string& pHeader, const std::string& pDocumento, double pValor,
                         const std::string& pOperacao);

@@ -74,9 +74,6 @@ class TZUZiTEFDClass {
   const std::string& GPExeName() const { return FGPExeName; }
   void SetGPExeName(const std::string& pValor);
   int32_t NumVias() const { return FNumVias; }
-  virtual void SetNumVias(int32_t pValor) { FNumVias = pValor; }
-  // True for the gateways that exchange intpos files with a client program.
-  virtual bool TrocaArquivos() const { return false; }
 
   TZUZiTEFDReq& Req() { return FReq; }
   TZUZiTEFDResp& Resp() { return *FResp; }
@@ -89,86 +86,18 @@ class TZUZiTEFDClass {
   // EZUZiTEFDGPNaoInicializado while the gateway is not initialised.
   void VerificaInicializado() const;
 
-  // The request steps.
-  virtual void IniciarRequisicao(const std::string& pHeader, int32_t pID = 0);
-  virtual void AdicionarIdentificacao() {}
-  virtual void FinalizarRequisicao() = 0;
-  virtual bool VerificarRespostaRequisicao();
-  virtual void LerRespostaRequisicao() = 0;
-  virtual void FinalizarResposta(bool pApagarArquivo);
-  virtual std::string CopiarResposta();
-  virtual void ProcessarResposta();
-  virtual bool ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor);
-  virtual void VerificarIniciouRequisicao();
-  virtual void ImprimirRelatorio();
-  virtual void ConfirmarESolicitarImpressaoTransacoesPendentes();
-  // Whether the backed-up answer just read into Resp from pArquivo is confirmed now; false
-  // leaves the file alone (a gateway that finds the transaction gone may delete it).
-  virtual bool ConfirmaPendente(const std::string& /*pArquivo*/) { return true; }
-  // Whether the confirmation or undo that just failed failed because the gateway holds nothing
-  // of that approval to settle (settled already, or never had it): the entry then goes, and
-  // nothing is reported done. Only a gateway whose refusal says so answers true.
-  virtual bool NadaALiquidarNoGateway() const { return false; }
-  // Whether the entry just read into Resp from pArquivo is not the ledger's to settle now (a
-  // gateway may keep it for a question in flight, or let go what has nothing to settle).
-  virtual bool ForaDoLivroTEF(const std::string& /*pArquivo*/) { return false; }
-  virtual void VerificarTransacaoPagamento(double pValor);
-  virtual bool TransacaoEPagamento(const std::string& pHeader);
+  // The steps, the settling and the flows that each gateway refines.
+#include "payment/gateways/tefd_class_virtuais.inc"
 
-  virtual void Inicializar();
-  virtual void DesInicializar();
-  virtual void AtivarGP();
-  virtual void VerificaAtivo();
-  virtual void VerificarTransacoesPendentesClass(bool pVerificarCupom);
-  // What the operator is told before the approvals of an open receipt are undone at a start
-  // (empty: nothing).
-  virtual std::string AvisoPendentesACancelar() const { return ""; }
-  virtual void CancelarTransacoesPendentesClass();
   // The message of the last answer CancelarTransacoesPendentesClass could not undo (its backup
   // kept); empty when every one was settled.
   const std::string& FalhaCancelamento() const { return fpFalhaCancelamento; }
   // Undoes the named backups (a confirmed one by a cancellation), each after its intent is
   // recorded as undo; a refused one keeps its backup and its message in FalhaCancelamento.
   void DesfazArquivosBackup(const std::vector<std::string>& pArquivos);
-  virtual void ConfirmarTransacoesAnteriores();
-  // At activation, when the sale's end settles what a stopped run left: what the POS has said
-  // is done now (an undo, a confirmation), and another sale's approvals are undone; the
-  // recorded sale's approvals without a word stay for its end. Failures are logged and kept.
-  virtual void LiquidaNaAtivacao();
-  // The sale's end by the ledger's rule alone (the POS's word, not a printer's state): its
-  // approvals confirmed, what the POS said of others carried out; failures throw, kept.
-  virtual void LiquidaFimDaVenda();
   // Sends again the undos the POS asked for and the gateway refused (backups whose intent is
   // undo), before the next operation; what is still refused stays, logged.
   void RefazDesfazimentosRecusados();
-
-  // The flows.
-  virtual void ATV();
-  virtual bool ADM();
-  virtual bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-                   int32_t pMoeda = 0, const std::string& pDadosAdicionais = "");
-  virtual bool CDP(const std::string& pEntidade, std::string& pResposta);
-  virtual bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-                   const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
-                   platform::TDateTime pDataCheque = 0, const std::string& pBanco = "",
-                   const std::string& pAgencia = "", const std::string& pAgenciaDC = "",
-                   const std::string& pConta = "", const std::string& pContaDC = "",
-                   const std::string& pCheque = "", const std::string& pChequeDC = "",
-                   const std::string& pCompensacao = "", const std::string& pDadosAdicionais = "");
-  virtual void NCN();
-  virtual void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-                   const std::string& pDocumentoVinculado = "", double pValor = 0,
-                   const std::string& pDadosAdicionais = "");
-  virtual void CNF();
-  virtual void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-                   const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "");
-  virtual bool CNC();
-  virtual bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
-                   double pValor, const std::string& pCodigoAutorizacaoTransacao = "",
-                   const std::string& pDadosAdicionais = "");
-  virtual bool PRE(double pValor, const std::string& pDocumentoVinculado = "", int32_t pMoeda = 0,
-                   const std::string& pDadosAdicionais = "");
-  virtual void ExibirMensagemPinPad(const std::string& pMensagem);
 
   // Through the component's OnGravarLog, else appended to ArqLOG; card numbers are masked.
   // pTraduz: control characters become readable tokens first.
@@ -288,9 +217,7 @@ class TZUZiTEFDClass {
 class TZUZiTEFDNaoDisponivel : public TZUZiTEFDClass {
  public:
   TZUZiTEFDNaoDisponivel(TZUZiTEFD& pTEFD, TZUZiTEFDTipo pTipo, const std::string& pNome, const std::string& pClasse);
-  void Inicializar() override;
-  void FinalizarRequisicao() override;
-  void LerRespostaRequisicao() override;
+#include "payment/gateways/tefd_class_nao_disponivel_sobreposicoes.inc"
 
  private:
   [[noreturn]] void Recusa() const;

@@ -24,15 +24,7 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   // Seconds an answer is awaited; when they run out the transaction counts as not approved.
   int32_t EsperaResp = EsperaRespostaPadraoTEF();
 
-  bool TrocaArquivos() const override { return true; }
-  void Inicializar() override;
-  void AtivarGP() override;
-  void IniciarRequisicao(const std::string& pHeader, int32_t pID = 0) override;
-  void FinalizarRequisicao() override;
-  void LerRespostaRequisicao() override;
-  // Deletes only the answer this request read: a file that landed after the wait ended is a
-  // late answer, left for LiquidaRespostaTardia.
-  void FinalizarResposta(bool pApagarArquivo) override;
+#include "payment/gateways/tefd_troca_arquivos_txt_sobreposicoes.inc"
 
   // An approved answer that no request of this run awaits (it came after its wait ended, during
   // another request, or while the service was down) is never just deleted: before a new request it is undone
@@ -79,7 +71,7 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
 class TZUZiTEFDAuttar : public TZUZiTEFDClassTXT {
  public:
   TZUZiTEFDAuttar(TZUZiTEFD& pTEFD, const TZUZiTEFDGatewayInfo& pInfo);
-  void FinalizarRequisicao() override;
+#include "payment/gateways/tefd_troca_arquivos_auttar_sobreposicoes.inc"
   // The client program under the program files folder the environment names.
   static std::string ProgramaAuttar();
 };
@@ -89,9 +81,7 @@ class TZUZiTEFDDialScopeGetcard : public TZUZiTEFDClassTXT {
   TZUZiTEFDDialScopeGetcard(TZUZiTEFD& pTEFD, const TZUZiTEFDGatewayInfo& pInfo);
   // The client program can produce different copies for customer and store.
   bool SuportaViasDiferenciadas = true;
-  void AdicionarIdentificacao() override;
-  void FinalizarRequisicao() override;
-  void ProcessarResposta() override;
+#include "payment/gateways/tefd_troca_arquivos_dial_sobreposicoes.inc"
 
  protected:
   // The version of the file interface the identification names (field 733).

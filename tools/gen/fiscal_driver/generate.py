@@ -3,6 +3,14 @@
 operacoes.tsv beside this script: their declarations in slot order, the defaults that are
 plain enough to be written as data, and a call table the tests use to reach every default.
 
+familias.tsv       classe  base  lista
+sobreposicoes.tsv  classe  operacao  corpo  nota
+    Which model driver family overrides which operation of the contract, and where the
+    family's list goes (beside its header; see tools/gen/override_lists.py). A family's
+    header includes its list inside the class; overrides of virtuals outside the contract
+    and the family's own members stay written in the header. A family's list is in its own
+    order, in the groups its rows open.
+
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
 operacoes.tsv  operacao  retorno  parametros  padrao
@@ -23,6 +31,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from genlib import DataError, run  # noqa: E402
+import override_lists  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/fiscal_driver data (operacoes.tsv); edit the data and run "
@@ -150,9 +159,25 @@ def call_table(items):
     return "\n".join(out) + "\n"
 
 
+def family_lists(items):
+    """Each family's override list, from familias.tsv and sobreposicoes.tsv."""
+    ops = [override_lists.Operation("DUVIvUZEClass", item["nome"], item["retorno"], item["parametros"], False,
+                                    "Base", "public", "", "operacoes.tsv")
+           for kind, item in items if kind == "op"]
+    contract = override_lists.Contract(ops)
+    classes = override_lists.load_classes(HERE, "familias.tsv")
+    entries = override_lists.load_overrides(HERE, "sobreposicoes.tsv", contract, classes)
+    marker = MARKER.replace("(operacoes.tsv)", "(sobreposicoes.tsv, operacoes.tsv)")
+    return {rel: override_lists.overrides_list(
+                marker, [f"The driver contract's operations {classe} overrides, included inside the class in a",
+                         "public section."], classe, base, entries[classe], contract)
+            for classe, (base, rel) in classes.items()}
+
+
 def produce():
     items = load()
     return {
+        **family_lists(items),
         "src/fiscalprinter/driver/driver_virtuais.inc": header(items),
         "src/fiscalprinter/driver/driver_virtuais_padrao.cpp": definitions(items),
         "tests/fiscalprinter/driver/driver_padroes_chamadas.inc": call_table(items),

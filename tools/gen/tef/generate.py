@@ -11,6 +11,20 @@ AuttarWeb library's result codes, start failures and subfield numbers (auttarweb
 the PayGo network table and code names, and the PayGo Web answer's result lines
 (paygoweb_campos.tsv).
 
+gateway_operacoes.tsv  classe  operacao  retorno  parametros  qualificador  padrao  acesso  nota
+    The virtual operations of the gateway base (TZUZiTEFDClass) and of the own-file gateways'
+    base (TZUZiTEFDClassArqProprio), one a row in declaration order under its declaring
+    class; a row "#  classe  text" opens a group of that class's list. "parametros" is the
+    C++ parameter list with its default arguments, "qualificador" "const" or empty, "padrao"
+    Base (defined in the class's source), Puro (pure), Faz:statement or Retorna:expression
+    (inline), "acesso" public or protected, "nota" the comment above the declaration. Each
+    declaring class's list is an .inc its header includes (VIRTUAIS below).
+gateway_classes.tsv    classe  base  lista
+gateway_sobreposicoes.tsv  classe  operacao  corpo  nota
+    Which gateway class overrides which of those operations, and where its list goes (see
+    tools/gen/override_lists.py). A gateway's header includes its list inside the class;
+    what is not an override of these operations stays written in the header.
+
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
 tipos_gp.tsv         ordinal  nome       one gateway kind a row, in value order
@@ -85,6 +99,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from genlib import DataError, cpp_string, run, tsv_records  # noqa: E402
+import override_lists  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/tef data ({}); edit the data and run "
@@ -665,6 +680,56 @@ def gen_paygoweb_campos():
             "}  // namespace vx::payment::gateways::paygoweb"]
     return out
 
+# The declaring classes' lists of virtual operations.
+VIRTUAIS = {
+    "TZUZiTEFDClass": "src/payment/gateways/tefd_class_virtuais.inc",
+    "TZUZiTEFDClassArqProprio": "src/payment/gateways/tefd_arq_proprio_virtuais.inc",
+}
+
+
+def gateway_contract():
+    columns = ["classe", "operacao", "retorno", "parametros", "qualificador", "padrao", "acesso", "nota"]
+    name = "gateway_operacoes.tsv"
+    from genlib import tsv_rows
+    ops, grupo = [], {}
+    for number, cells in tsv_rows(os.path.join(HERE, name), columns, name):
+        where = f"{name}:{number}"
+        if cells[0] == "#":
+            if len(cells) < 3 or cells[1] not in VIRTUAIS or not cells[2]:
+                raise DataError(f"{where}: a group row names a declaring class and its text")
+            grupo[cells[1]] = cells[2]
+            continue
+        cells = cells + [""] * (len(columns) - len(cells))
+        classe, nome, retorno, parametros, qualificador, padrao, acesso, nota = cells
+        if classe not in VIRTUAIS:
+            raise DataError(f"{where}: {classe} is not a declaring class ({', '.join(VIRTUAIS)})")
+        if qualificador not in ("", "const"):
+            raise DataError(f"{where}: the qualifier is const or empty")
+        op = override_lists.Operation(classe, nome, retorno, parametros, qualificador == "const", padrao, acesso,
+                                      nota, where)
+        op.grupo = grupo.pop(classe, None)
+        ops.append(op)
+    return override_lists.Contract(ops)
+
+
+def gen_gateway_lists():
+    contract = gateway_contract()
+    classes = override_lists.load_classes(HERE, "gateway_classes.tsv")
+    entries = override_lists.load_overrides(HERE, "gateway_sobreposicoes.tsv", contract, classes)
+    out = {}
+    for classe, rel in VIRTUAIS.items():
+        out[rel] = override_lists.virtuals_list(
+            MARKER.format("gateway_operacoes.tsv"),
+            [f"The virtual operations {classe} declares, included inside the class in a public",
+             "section. The gateways override them through their own generated lists."],
+            contract.declared_by(classe))
+    for classe, (base, rel) in classes.items():
+        out[rel] = override_lists.overrides_list(
+            MARKER.format("gateway_sobreposicoes.tsv, gateway_operacoes.tsv"),
+            [f"The operations {classe} overrides, included inside the class in a public section."],
+            classe, base, entries[classe], contract)
+    return out
+
 
 def produce():
     return {
@@ -680,6 +745,7 @@ def produce():
         "src/payment/gateways/paygo/paygo_codigos.h": gen_paygo_codigos_h(),
         "src/payment/gateways/paygo/paygo_tabelas.cpp": gen_paygo_tabelas_cpp(),
         "src/payment/gateways/paygoweb/resp_paygoweb_campos.cpp": gen_paygoweb_campos(),
+        **gen_gateway_lists(),
     }
 
 

@@ -21,14 +21,8 @@ class DUVIvUZEDataRegis : public DUVIvUZEClass {
   std::string PreparaCmd(const std::string& cmd);
   // The blocks' payloads joined, without headers, trailing bytes and terminators.
   static std::string ExtraiRetorno(const std::string& Retorno);
-  std::string EnviaComando_ECF(const std::string& cmd) override;
-  bool VerificaFimLeitura(std::string& Retorno, platform::TDateTime& TempoLimite) override;
-  bool VerificaFimImpressao(platform::TDateTime& TempoLimite) override;
-  void Ativar() override;
-  std::string GetNumVersao() override;
-  DUVIvUZEEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
+#include "fiscalprinter/drivers/dataregis_sobreposicoes.inc"
+
   bool IsV03() const;
   bool IsV04() const;
   bool IsV05() const;
@@ -37,29 +31,6 @@ class DUVIvUZEDataRegis : public DUVIvUZEClass {
   void SetSequencia(int32_t v) { fsSEQ = v; }
 
   // --- coupon, non-fiscal receipt and the sale-state file
-  void AbreCupom() override;
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
-                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
-                 int32_t CodDepartamento) override;
-  void CancelaItemVendido(int32_t NumItem) override;
-  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
-  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
-  void CancelaCupom(int32_t NumCOOCancelar) override;
-  double GetSubTotal() override;
-  double GetTotalPago() override;
-  int32_t GetNumUltimoItem() override;
-  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
-  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                                bool ImprimeVinculado) override;
-  void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override;
-  void NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                         const std::string& Obs, int32_t IndiceBMP) override;
-  void CancelaNaoFiscal() override;
   void EnviaMensagem(const std::string& Mensagem);
   void LeArqINI();
   void GravaArqINI();
@@ -72,68 +43,10 @@ class DUVIvUZEDataRegis : public DUVIvUZEClass {
   double TotalAcumulado() const { return fsTotalAcumulado; }
 
   // --- tables, counters and identification
-  void CarregaAliquotas() override;
-  void LerTotaisAliquota() override;
-  using DUVIvUZEClass::AchaICMSAliquota;
-  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
-  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
-  double GetTotalIsencao() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalSubstituicaoTributaria() override;
-  void CarregaFormasPagamento() override;
-  void LerTotaisFormaPagamento() override;
-  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
-  void CarregaComprovantesNaoFiscais() override;
-  void LerTotaisComprovanteNaoFiscal() override;
-  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
-                                    const std::string& Posicao) override;
-  void CarregaUnidadesMedida() override;
-  void ProgramaUnidadeMedida(std::string& Descricao) override;
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
-  std::string GetNumSerie() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCCF() override;
-  std::string GetNumCRZ() override;
-  std::string GetNumCOOInicial() override;
-  double GetGrandeTotal() override;
-  double GetVendaBruta() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalDescontos() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  bool GetHorarioVerao() override;
-  bool GetArredonda() override;
-  platform::TDateTime GetDataHora() override;
-  platform::TDateTime GetDataMovimento() override;
   int32_t GetOperador();
   void SetOperador(int64_t Codigo);
-  void IdentificaOperador(const std::string& Nome) override;
 
   // --- readings, reports, daylight saving and cheques
-  void LeituraX() override;
-  void LeituraXSerial(std::vector<std::string>& Linhas) override;
-  void ReducaoZ(platform::TDateTime DataHora) override;
-  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal, bool Simplificada) override;
-  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
-  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                                  std::vector<std::string>& Linhas, bool Simplificada) override;
-  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
-                                  bool Simplificada) override;
-  void AbreRelatorioGerencial(int32_t Indice) override;
-  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
-  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
-  void LinhaCupomVinculado(const std::string& Linha) override;
-  void FechaRelatorio() override;
-  void AbreGaveta() override;
-  void MudaHorarioVerao() override;
-  void MudaHorarioVerao(bool EHorarioVerao) override;
-  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
-                     platform::TDateTime Data, const std::string& Observacao) override;
-  void CancelaImpressaoCheque() override;
-  bool GetChequePronto() override;
   std::string AchaModeloBanco(const std::string& Banco);
   void CarregaPrgBcoTXT();
   const std::string& ArqPrgBcoTXT() const { return fsArqPrgBcoTXT; }

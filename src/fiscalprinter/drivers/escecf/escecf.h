@@ -190,20 +190,13 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
   explicit DUVIvUZEEscECF(IZUZiECFComponente* AOwner);
   ~DUVIvUZEEscECF() override;
 
+#include "fiscalprinter/drivers/escecf_sobreposicoes.inc"
+
   // --- protocol, activation and the answer cache
-  void Ativar() override;
-  // Closes the library's port too, so that a deactivated driver leaves nothing open.
-  void Desativar() override;
-  std::string EnviaComando_ECF(const std::string& cmd) override;
-  bool VerificaFimLeitura(std::string& Retorno, platform::TDateTime& TempoLimite) override;
-  // Command 26 with the register ("|0" added when it has no "|"); the parameter block without
-  // its trailing "|"; the answer's parameters stay in Resposta().
-  std::string RetornaInfoECF(const std::string& Registrador) override;
   std::string TraduzErroMsg(const DUVIvUZEEscECFResposta& R) const;
   void SalvaRespostasMemoria(bool AtualizaVB);
   void LeRespostasMemoria();
   void AtivarDevice() { DUVIvUZEClass::Ativar(); }
-  std::string GetModeloStr() override;
   bool IsBematech() const;
   bool IsDaruma() const;
   bool IsEpson() const;
@@ -216,41 +209,10 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
   const std::string& VersaoEscECF() const { return fsVersaoEscECF; }
 
   // --- tables
-  void CarregaAliquotas() override;
-  void LerTotaisAliquota() override;
-  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
-  using DUVIvUZEClass::AchaICMSAliquota;
-  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
-  void CarregaTotalizadoresNaoTributados() override;
-  void LerTotaisTotalizadoresNaoTributados() override;
-  void CarregaFormasPagamento() override;
-  void LerTotaisFormaPagamento() override;
-  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
-  std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGDescricao(const std::string& Descricao, bool BuscaExata,
-                                                           bool IgnorarCase, bool IgnorarAcentos) override;
-  void CarregaRelatoriosGerenciais() override;
-  void LerTotaisRelatoriosGerenciais() override;
-  void ProgramaRelatorioGerencial(std::string& Descricao, const std::string& Posicao) override;
-  std::shared_ptr<DUVIvUZERelatorioGerencial> AchaRGDescricao(const std::string& Descricao, bool BuscaExata,
-                                                              bool IgnorarCase) override;
-  void CarregaComprovantesNaoFiscais() override;
-  void LerTotaisComprovanteNaoFiscal() override;
-  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
-                                    const std::string& Posicao) override;
-  std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> AchaCNFDescricao(const std::string& Descricao, bool BuscaExata,
-                                                                 bool IgnorarCase) override;
   // Accents removed, first 15 characters.
   static std::string AjustaDescricao(const std::string& Descricao);
 
   // --- state and flags
-  DUVIvUZEEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  bool GetHorarioVerao() override;
-  void MudaHorarioVerao() override;
-  void MudaHorarioVerao(bool EHorarioVerao) override;
-  DUVIvUZETipoDocumento GetTipoUltimoDocumento() override;
-  bool GetParamDescontoISSQN() override { return true; }
   void SetEmPagamento(bool v) { fsEmPagamento = v; }
 
   // --- counters, totals and identification
@@ -263,76 +225,14 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
 #undef ESCECF_LEITURA_texto
 #undef ESCECF_LEITURA_registro
 #undef ESCECF_LEITURA_valor
-  std::string GetNumCupom() override;
-  std::string GetNumCRO() override;
-  platform::TDateTime GetDataMovimento() override;
-  platform::TDateTime GetDataHora() override;
-  double GetTotalIsencao() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalIsencaoISSQN() override;
-  double GetTotalNaoTributadoISSQN() override;
-  double GetTotalSubstituicaoTributariaISSQN() override;
-  std::string GetCliche() override;
-  std::string GetNumLoja() override;
-  int32_t GetNumUltimoItem() override;
-  double GetSubTotal() override;
-  double GetTotalPago() override;
-  std::string GetNumECF() override { return fsNumECF; }
-  std::string GetNumVersao() override { return fsNumVersao; }
-  std::string GetSubModeloECF() override { return fsModeloECF; }
-  std::string GetPAF() override { return fsPAF; }
-  std::string GetUsuarioAtual() override { return "1"; }
-  platform::TDateTime GetDataHoraSB() override;
 
   // --- coupon, receipts, reports and linked receipts
-  void AbreCupom() override;
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
-                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
-                 int32_t CodDepartamento) override;
-  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
-                                     const std::string& TipoDescontoAcrescimo, int32_t NumItem) override;
-  void CancelaItemVendido(int32_t NumItem) override;
-  void CancelaItemNaoFiscal(int32_t AItem) override { CancelaItemVendido(AItem); }
-  void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) override;
-  void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto) override;
-  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto) override;
-  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
-  void EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,
-                        double Valor, const std::string& Observacao) override;
-  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
   // Command 149; a refusal is ignored, the printer asks for the consumer again at the close.
   void EnviaConsumidor();
-  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
-  void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override;
-  void Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
-               int32_t IndiceBMP) override;
-  void Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
-                  const std::string& DescricaoFPG, int32_t IndiceBMP) override;
-  void AbreRelatorioGerencial(int32_t Indice) override;
-  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
-  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
-  void LinhaCupomVinculado(const std::string& Linha) override { LinhaRelatorioGerencial(Linha, 0); }
-  void FechaRelatorio() override;
-  void SegundaViaVinculado() override;
-  void ReimpressaoVinculado() override;
-  void AbreGaveta() override;
-  void CortaPapel(bool CorteParcial) override;
-  int32_t EstornaCCD(bool Todos) override;
   // Reverses the CCDs from `COO` one by one, onwards or backwards, until the printer refuses
   // one; the first refusal is raised, a later one ends the walk. Onwards the walk stops at the
   // current coupon number: a printer that accepts every number would never end it.
   int32_t EstornaCCD(int32_t COO, bool Adiante);
-  void IdentificaOperador(const std::string& Nome) override;
-  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
-  void CancelaCupom(int32_t NumCOOCancelar) override;
-  std::string TraduzirTag(const std::string& ATag) override;
-  std::string TraduzirTagBloco(const std::string& ATag, const std::string& ConteudoBloco) override;
   // Lines of the printer's width (Bematech: padded with blanks), at most `MaxLinhas` (0: all);
   // the last LF becomes a byte 0.
   std::string AjustaLinhasColunas(const std::string& Texto, int32_t MaxLinhas);
@@ -341,33 +241,8 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
   std::string AjustaComandosControleImpressao(const std::string& Texto);
 
   // --- readings, Z data and the makers' files
-  void LeituraX() override;
-  void LeituraXSerial(std::vector<std::string>& Linhas) override;
-  void ReducaoZ(platform::TDateTime DataHora) override;
-  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                            bool Simplificada) override;
-  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
-  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                                  std::vector<std::string>& Linhas, bool Simplificada) override;
-  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
-                                  bool Simplificada) override;
   // Command 150: the coupons' electronic copies, the answer's parameters joined.
   std::string CapturaXMLCupom(const std::string& Inicial, const std::string& Final, int32_t Tipo);
-  std::string GetDadosUltimaReducaoZ() override;
-  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos) override;
-  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos) override;
-  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade) override;
-  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
-                      DUVIvUZETipoContador TipoContador) override;
-  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
-  void ArquivoMFD_Binario_DLL(DUVIvUZETipoDownloadMFD Tipo, const std::string& NomeArquivo,
-                              const std::string& StrInicial, const std::string& StrFinal) override;
-  void PafMF_GerarCAT52(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                        const std::string& DirArquivos, const std::string& NumeroSerie) override;
 
  private:
   friend class DUVIvUZEEscECFProtocolo;

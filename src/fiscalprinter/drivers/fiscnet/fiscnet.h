@@ -16,7 +16,6 @@ class TVendorLibrary;
 
 namespace vx::fiscalprinter {
 
-
 // The command being built: its name, counter, parameters in wire form and least time-out.
 class DUVIvUZEFiscNETComando {
  public:
@@ -85,8 +84,7 @@ class DUVIvUZEFiscNET : public DUVIvUZEClass {
   DUVIvUZEFiscNETResposta& FiscNETResposta() { return fsFiscNETResposta; }
   // Loads the command object from "Name;param lines".
   void PreparaCmd(const std::string& cmd);
-  std::string EnviaComando_ECF(const std::string& cmd) override;
-  bool VerificaFimLeitura(std::string& Retorno, platform::TDateTime& TempoLimite) override;
+#include "fiscalprinter/drivers/fiscnet_sobreposicoes.inc"
 
   // --- registers
   int32_t LeInteiro(const std::string& Nome);
@@ -95,157 +93,16 @@ class DUVIvUZEFiscNET : public DUVIvUZEClass {
   bool LeIndicador(const std::string& Nome);
   bool LeIndicadorOpcional(const std::string& Nome);
 
-  // --- activation, identity, state and counters
-  void Ativar() override;
-  DUVIvUZEEstado GetEstado() override;
-  std::string GetNumCupom() override;
-  std::string GetNumCCF() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCRZ() override;
-  std::string GetNumGRG() override;
-  std::string GetNumGNF() override;
-  std::string GetNumCDC() override;
-  std::string GetNumCFC() override;
-  std::string GetNumReducoesZRestantes() override;
-  std::string GetNumCOOInicial() override;
-  std::string GetNumLoja() override;
-  std::string GetNumECF() override;
-  std::string GetUsuarioAtual() override;
-  int32_t GetNumUltimoItem() override;
-  std::string GetNumSerie() override;
-  std::string GetNumSerieMFD() override;
-  std::string GetNumVersao() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  std::string GetIM() override;
-  std::string GetCliche() override;
-  std::string GetPAF() override;
-  std::string GetSubModeloECF() override;
-  bool GetGavetaAberta() override;
-  bool GetChequePronto() override;
-  bool GetPoucoPapel() override;
-  bool GetHorarioVerao() override;
-  bool GetArredonda() override;
-  bool GetParamDescontoISSQN() override;
-  DUVIvUZETipoDocumento GetTipoUltimoDocumento() override;
-  platform::TDateTime GetDataHora() override;
-  platform::TDateTime GetDataMovimento() override;
-  platform::TDateTime GetDataHoraUltimaReducaoZ() override;
-  double GetTotalPago() override;
-  double GetSubTotal() override;
-  double GetGrandeTotal() override;
-  double GetVendaBruta() override;
-  double GetTotalTroco() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalAcrescimosISSQN() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalCancelamentosISSQN() override;
-  double GetTotalDescontos() override;
-  double GetTotalDescontosISSQN() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalSubstituicaoTributariaISSQN() override;
-  double GetTotalIsencao() override;
-  double GetTotalIsencaoISSQN() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalNaoTributadoISSQN() override;
-  double GetTotalAcrescimosOPNF() override;
-  double GetTotalCancelamentosOPNF() override;
-  double GetTotalDescontosOPNF() override;
-
-  // --- the rates and payment forms a sale needs
-  void CarregaAliquotas() override;
-  void CarregaFormasPagamento() override;
-  using DUVIvUZEClass::AchaICMSAliquota;
-  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
-
-  // --- tables, their programming and their day totals
-  void LerTotaisAliquota() override;
-  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
-  void LerTotaisFormaPagamento() override;
-  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
-  void CarregaComprovantesNaoFiscais() override;
-  void LerTotaisComprovanteNaoFiscal() override;
-  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
-                                    const std::string& Posicao) override;
-  void CarregaRelatoriosGerenciais() override;
-  void LerTotaisRelatoriosGerenciais() override;
-  void ProgramaRelatorioGerencial(std::string& Descricao, const std::string& Posicao) override;
-
   // --- the last Z reduction and the readings returned as text
-  std::string GetDadosUltimaReducaoZ() override;
-  void LeituraXSerial(std::vector<std::string>& Linhas) override;
-  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                                  std::vector<std::string>& Linhas, bool Simplificada) override;
-  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
-                                  bool Simplificada) override;
-  void LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                        std::vector<std::string>& Linhas, const DUVIvUZETipoDocumentoSet& Documentos) override;
-  void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, std::vector<std::string>& Linhas,
-                        const DUVIvUZETipoDocumentoSet& Documentos) override;
-  platform::TDateTime GetDataHoraSB() override;
   // The codes of "TipoDocumento" for a journal reading; empty for docTodos.
   static std::string DocumentosToStr(const DUVIvUZETipoDocumentoSet& Documentos);
 
   // --- files through the makers' libraries, chosen by the brand
-  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos) override;
-  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos) override;
-  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade) override;
-  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
-                      DUVIvUZETipoContador TipoContador) override;
-  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
-  void ArquivoMFD_Binario_DLL(DUVIvUZETipoDownloadMFD Tipo, const std::string& NomeArquivo,
-                              const std::string& StrInicial, const std::string& StrFinal) override;
   // The text of a negative result of the DLLG2_Gerador and Leitura/ATO17 libraries; empty for
   // 0, positive results and results below the table.
   static std::string GetErroAtoCotepe1704(int32_t Codigo);
 
   // --- documents
-  void AbreCupom() override;
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
-                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
-                 int32_t CodDepartamento) override;
-  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
-                                     const std::string& TipoDescontoAcrescimo, int32_t NumItem) override;
-  void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto) override;
-  void CancelaItemVendido(int32_t NumItem) override;
-  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
-  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
-  void CancelaCupom(int32_t NumCOOCancelar) override;
-  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
-  void NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                         const std::string& Obs, int32_t IndiceBMP) override;
-  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
-  void LinhaCupomVinculado(const std::string& Linha) override;
-  int32_t EstornaCCD(bool Todos) override;
-  void AbreRelatorioGerencial(int32_t Indice) override;
-  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
-  void FechaRelatorio() override;
-  void LeituraX() override;
-  void ReducaoZ(platform::TDateTime DataHora) override;
-  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal, bool Simplificada) override;
-  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
-  void AbreGaveta() override;
-  void PulaLinhas(int32_t NumLinhas) override;
-  void CortaPapel(bool CorteParcial) override;
-  void MudaHorarioVerao() override;
-  void MudaHorarioVerao(bool EHorarioVerao) override;
-  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
-  void CancelaImpressaoCheque() override;
-  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
-                     platform::TDateTime Data, const std::string& Observacao) override;
-  std::string LeituraCMC7() override;
-  void CorrigeEstadoErro(bool Reducao) override;
-  std::string TraduzirTag(const std::string& ATag) override;
-  std::string TraduzirTagBloco(const std::string& ATag, const std::string& ConteudoBloco) override;
 
   const std::string& MarcaECF() const { return fsMarcaECF; }
   bool EmPagamento() const { return fsEmPagamento; }

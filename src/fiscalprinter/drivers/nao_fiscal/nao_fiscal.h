@@ -89,70 +89,9 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   explicit DUVIvUZENaoFiscal(IZUZiECFComponente* AOwner);
   ~DUVIvUZENaoFiscal() override;
 
-  // --- activation and output
-  void Ativar() override;
-  void Desativar() override;
-  std::string EnviaComando_ECF(const std::string& cmd) override;
-  DUVIvUZEEstado GetEstado() override;
-  void MudaHorarioVerao() override;
-  void MudaHorarioVerao(bool EHorarioVerao) override;
-
-  // --- getters
-  std::string GetNumCupom() override;
-  std::string GetNumGNF() override;
-  std::string GetNumGRG() override;
-  std::string GetNumCDC() override;
-  std::string GetNumCCF() override;
-  std::string GetNumCRO() override;
-  std::string GetNumECF() override { return fsNumECF; }
-  std::string GetNumSerie() override { return fsNumSerie; }
-  std::string GetIE() override { return fsIE; }
-  std::string GetCNPJ() override { return fsCNPJ; }
-  std::string GetIM() override { return fsIM; }
-  std::string GetPAF() override { return fsPAF; }
-  std::string GetUsuarioAtual() override { return "0001"; }
-  std::string GetSubModeloECF() override { return "BETA"; }
-  std::string GetNumVersao() override { return "0.9.0a"; }
-  platform::TDateTime GetDataHoraSB() override;
-  std::string GetCliche() override;
-  double GetGrandeTotal() override;
-  double GetVendaBruta() override;
-  double GetSubTotal() override;
-  double GetTotalPago() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  int32_t GetNumUltimoItem() override { return static_cast<int32_t>(fsItensCupom.size()); }
-  platform::TDateTime GetDataMovimento() override { return fsDia; }
-  bool GetHorarioVerao() override { return fsVERAO; }
-  bool GetArredonda() override { return fpArredondaItemMFD; }
-
-  // --- the sale coupon
-  void AbreCupom() override;
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
-                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
-                 int32_t CodDepartamento) override;
-  void CancelaItemVendido(int32_t NumItem) override;
-  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
-  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
-  void CancelaCupom(int32_t NumCOOCancelar) override;
+#include "fiscalprinter/drivers/nao_fiscal_sobreposicoes.inc"
 
   // --- readings, reports and non-fiscal documents
-  void LeituraX() override;
-  void ReducaoZ(platform::TDateTime DataHora) override;
-  void AbreRelatorioGerencial(int32_t Indice) override;
-  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
-  void FechaRelatorio() override;
-  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
-  void LinhaCupomVinculado(const std::string& Linha) override;
-  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
-  void AbreGaveta() override;
-  void CortaPapel(bool CorteParcial) override;
   void ListaLeituraX(DUVIvUZEEstado EstadoApos);
   void AddBufferRelatorio();
 
@@ -173,22 +112,6 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   double CalcTotalItem(double Qtd, double ValorUnitario) const;
 
   // --- tables
-  void CarregaAliquotas() override;
-  void LerTotaisAliquota() override;
-  void CarregaFormasPagamento() override;
-  void LerTotaisFormaPagamento() override;
-  void CarregaComprovantesNaoFiscais() override;
-  void LerTotaisComprovanteNaoFiscal() override;
-  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
-  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
-  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
-                                    const std::string& Posicao) override;
-  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(double Aliquota, char Tipo) override;
-  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
-  std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGDescricao(const std::string& Descricao, bool BuscaExata,
-                                                           bool IgnorarCase, bool IgnorarAcentos) override;
-  std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> AchaCNFDescricao(const std::string& Descricao, bool BuscaExata,
-                                                                 bool IgnorarCase) override;
   // Position of the first entry whose index is the text, or -1.
   int32_t AchaFPGIndiceNaoFiscal(const std::string& Indice) const;
   int32_t AchaCNFIndiceNaoFiscal(const std::string& Indice) const;

@@ -18,92 +18,15 @@ class DUVIvUZESchalter : public DUVIvUZEClass {
 
   // --- protocol, state and identification
   std::string PreparaCmd(const std::string& cmd) const;
-  std::string EnviaComando_ECF(const std::string& cmd) override;
-  bool VerificaFimLeitura(std::string& Retorno, platform::TDateTime& TempoLimite) override;
-  bool VerificaFimImpressao(platform::TDateTime& TempoLimite) override;
-  void Ativar() override;
-  DUVIvUZEEstado GetEstado() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  std::string GetNumVersao() override;
-  std::string GetNumSerie() override;
+#include "fiscalprinter/drivers/schalter_sobreposicoes.inc"
 
   // --- coupons, receipts and reports
-  void AbreCupom() override;
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
-                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
-                 int32_t CodDepartamento) override;
-  void CancelaItemVendido(int32_t NumItem) override;
-  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
-  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
-  void CancelaCupom(int32_t NumCOOCancelar) override;
-  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
-  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void AbreRelatorioGerencial(int32_t Indice) override;
-  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
-  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
-  void LinhaCupomVinculado(const std::string& Linha) override;
-  void FechaRelatorio() override;
-  void PulaLinhas(int32_t NumLinhas) override;
-  void AbreGaveta() override;
-  void CorrigeEstadoErro(bool Reducao) override;
   // Prints and cancels every linked receipt the printer holds pending (newer firmware only).
   void ZeraVinculados();
 
   // --- tables, counters and readings
-  void CarregaAliquotas() override;
-  void LerTotaisAliquota() override;
-  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
-  using DUVIvUZEClass::AchaICMSAliquota;
-  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
-  void CarregaFormasPagamento() override;
-  void LerTotaisFormaPagamento() override;
-  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
-  void CarregaComprovantesNaoFiscais() override;
-  void LerTotaisComprovanteNaoFiscal() override;
-  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
-                                    const std::string& Posicao) override;
-  platform::TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumECF() override;
-  std::string GetNumLoja() override;
-  double GetSubTotal() override;
-  double GetTotalPago() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  platform::TDateTime GetDataMovimento() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRO() override;
-  std::string GetNumCRZ() override;
-  double GetVendaBruta() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalIsencao() override;
-  std::string GetNumCOOInicial() override;
-  int32_t GetNumUltimoItem() override;
-  bool GetHorarioVerao() override;
-  bool GetArredonda() override;
   std::string GetDadosUsuario();
   std::string GetDadosLeituraX();
-  void LeituraX() override;
-  void LeituraXSerial(std::vector<std::string>& Linhas) override;
-  void ReducaoZ(platform::TDateTime DataHora) override;
-  void MudaHorarioVerao() override;
-  void MudaHorarioVerao(bool EHorarioVerao) override;
-  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal, bool Simplificada) override;
-  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
-  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                                  std::vector<std::string>& Linhas, bool Simplificada) override;
-  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
-                                  bool Simplificada) override;
 
   // --- what tests read
   bool EmPagamento() const { return fsEmPagamento; }

@@ -26,15 +26,9 @@ class DUVIvUZESweda : public DUVIvUZEClass {
  public:
   explicit DUVIvUZESweda(IZUZiECFComponente* AOwner);
 
+#include "fiscalprinter/drivers/sweda_sobreposicoes.inc"
+
   // --- protocol, activation and state
-  std::string EnviaComando_ECF(const std::string& cmd) override;
-  bool VerificaFimLeitura(std::string& Retorno, platform::TDateTime& TempoLimite) override;
-  bool VerificaFimImpressao(platform::TDateTime& TempoLimite) override;
-  void Ativar() override;
-  std::string GetNumVersao() override;
-  std::string GetSubModeloECF() override { return fsSubModeloECF; }
-  bool GetArredonda() override { return fsArredonda; }
-  DUVIvUZEEstado GetEstado() override;
 
   void Purge(const std::string& Nome);
   DUVIvUZESwedaVersao GetVersaoSweda();
@@ -45,132 +39,7 @@ class DUVIvUZESweda : public DUVIvUZEClass {
   void LeBufferSerial(const std::string& Comando, std::vector<std::string>& Linhas);
   char ModeloSweda() const { return fsModeloSweda; }
 
-  // --- tables
-  void CarregaAliquotas() override;
-  void LerTotaisAliquota() override;
-  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
-  using DUVIvUZEClass::AchaICMSAliquota;
-  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
-  void CarregaFormasPagamento() override;
-  void LerTotaisFormaPagamento() override;
-  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
-  void CarregaRelatoriosGerenciais() override;
-  void LerTotaisRelatoriosGerenciais() override;
-  void ProgramaRelatorioGerencial(std::string& Descricao, const std::string& Posicao) override;
-  void CarregaComprovantesNaoFiscais() override;
-  void LerTotaisComprovanteNaoFiscal() override;
-  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
-                                    const std::string& Posicao) override;
-  std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> AchaCNFDescricao(const std::string& Descricao, bool BuscaExata,
-                                                                 bool IgnorarCase) override;
-
-  // --- counters, totals, identification and dates
-  platform::TDateTime GetDataHora() override;
-  bool GetHorarioVerao() override;
-  std::string GetNumCupom() override;
-  std::string GetNumCCF() override;
-  std::string GetNumCRO() override;
-  std::string GetNumECF() override;
-  std::string GetNumSerie() override;
-  std::string GetNumCOOInicial() override;
-  std::string GetNumCRZ() override;
-  std::string GetNumGNF() override;
-  std::string GetNumGRG() override;
-  std::string GetNumCDC() override;
-  int32_t GetNumUltimoItem() override;
-  std::string GetNumReducoesZRestantes() override;
-  double GetGrandeTotal() override;
-  double GetVendaBruta() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalAcrescimosISSQN() override;
-  double GetTotalCancelamentosISSQN() override;
-  double GetTotalDescontosISSQN() override;
-  double GetTotalIsencao() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetTotalTroco() override;
-  double GetTotalIsencaoISSQN() override;
-  double GetTotalNaoTributadoISSQN() override;
-  double GetTotalSubstituicaoTributariaISSQN() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  std::string GetIM() override;
-  std::string GetCliche() override;
-  std::string GetUsuarioAtual() override;
-  platform::TDateTime GetDataHoraSB() override;
-  platform::TDateTime GetDataMovimento() override;
-
-  // --- the fiscal coupon
-  void AbreCupom() override;
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
-                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
-                 int32_t CodDepartamento) override;
-  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
-                                     const std::string& TipoDescontoAcrescimo, int32_t NumItem) override;
-  void CancelaItemVendido(int32_t NumItem) override;
-  void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto) override;
-  void CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto) override;
-  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
-  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
-  void CancelaCupom(int32_t NumCOOCancelar) override;
-  double GetSubTotal() override;
-  double GetTotalPago() override;
-
-  // --- non-fiscal receipts, reports, cheque and drawer
-  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
-  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
-  void LinhaCupomVinculado(const std::string& Linha) override;
-  void ListaCupomVinculado(const std::vector<std::string>& Relatorio, int32_t Vias) override;
-  void AbreRelatorioGerencial(int32_t Indice) override;
-  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
-  void ListaRelatorioGerencial(const std::vector<std::string>& Relatorio, int32_t Vias, int32_t Indice) override;
-  void FechaRelatorio() override;
-  void PulaLinhas(int32_t NumLinhas) override;
-  void CortaPapel(bool CorteParcial) override;
-  void AbreGaveta() override;
-  bool GetGavetaAberta() override;
-  bool GetPoucoPapel() override;
-  bool GetChequePronto() override;
-  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
-                     platform::TDateTime Data, const std::string& Observacao) override;
-  void CancelaImpressaoCheque() override;
-  std::string LeituraCMC7() override;
-
   // --- readings, Z reduction and fiscal files
-  void LeituraX() override;
-  void LeituraXSerial(std::vector<std::string>& Linhas) override;
-  void ReducaoZ(platform::TDateTime DataHora) override;
-  void MudaHorarioVerao() override;
-  void MudaHorarioVerao(bool EHorarioVerao) override;
-  void CorrigeEstadoErro(bool Reducao) override;
-  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal, bool Simplificada) override;
-  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
-  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                                  std::vector<std::string>& Linhas, bool Simplificada) override;
-  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
-                                  bool Simplificada) override;
-  void LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal, std::vector<std::string>& Linhas,
-                        const DUVIvUZETipoDocumentoSet& Documentos) override;
-  void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, std::vector<std::string>& Linhas,
-                        const DUVIvUZETipoDocumentoSet& Documentos) override;
-  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
-  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos) override;
-  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos) override;
-  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade) override;
-  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
-                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
-                      DUVIvUZETipoContador TipoContador) override;
-  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
 
   // The least time a report opening or a Z reduction of the older printers takes before the
   // printer is polled (seconds).

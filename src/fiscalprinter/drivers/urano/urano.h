@@ -18,17 +18,8 @@ class DUVIvUZEUrano : public DUVIvUZEClass {
 
   // --- protocol, state, registers and activation
   std::string PreparaCmd(const std::string& cmd) const;
-  std::string EnviaComando_ECF(const std::string& cmd) override;
-  bool VerificaFimLeitura(std::string& Retorno, platform::TDateTime& TempoLimite) override;
-  void Ativar() override;
-  std::string GetNumVersao() override;
-  DUVIvUZEEstado GetEstado() override;
-  bool GetPoucoPapel() override;
-  bool GetGavetaAberta() override;
-  bool GetHorarioVerao() override;
-  bool GetArredonda() override;
-  // The register's 21 data bytes, trimmed; `Registrador` is its two-digit number.
-  std::string RetornaInfoECF(const std::string& Registrador) override;
+#include "fiscalprinter/drivers/urano_sobreposicoes.inc"
+
   // The register read as a number with "." as its decimal point, rounded to cents; 0 when
   // it does not read as one.
   double RetornaInfoECFValor(const std::string& ARegistrador);
@@ -36,67 +27,8 @@ class DUVIvUZEUrano : public DUVIvUZEClass {
   void SetBytesResp(int32_t v) { fsBytesResp = v; }
 
   // --- coupon, receipts and reports
-  void AbreCupom() override;
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
-                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
-                 int32_t CodDepartamento) override;
-  void CancelaItemVendido(int32_t NumItem) override;
-  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
-  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
-  void CancelaCupom(int32_t NumCOOCancelar) override;
-  double GetSubTotal() override;
-  double GetTotalPago() override;
-  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
-  void NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                         const std::string& Obs, int32_t IndiceBMP) override;
-  void AbreRelatorioGerencial(int32_t Indice) override;
-  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
-  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
-  void LinhaCupomVinculado(const std::string& Linha) override;
-  void FechaRelatorio() override;
-  void PulaLinhas(int32_t NumLinhas) override;
-  void LeituraX() override;
-  void ReducaoZ(platform::TDateTime DataHora) override;
-  void AbreGaveta() override;
-  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal, bool Simplificada) override;
-  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
-  using DUVIvUZEClass::LeituraMemoriaFiscalSerial;
-  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                                  std::vector<std::string>& Linhas, bool Simplificada) override;
   // By reduction numbers, daylight saving, rounding and the programming of payment forms and
   // receipt kinds the printer offers nothing: the base's not-implemented error answers them.
-
-  // --- tables, counters and totals
-  void CarregaAliquotas() override;
-  using DUVIvUZEClass::AchaICMSAliquota;
-  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
-  void LerTotaisAliquota() override;
-  void CarregaFormasPagamento() override;
-  void LerTotaisFormaPagamento() override;
-  void CarregaComprovantesNaoFiscais() override;
-  platform::TDateTime GetDataHora() override;
-  std::string GetNumCupom() override;
-  std::string GetNumCRO() override;
-  std::string GetNumECF() override;
-  std::string GetNumSerie() override;
-  std::string GetCNPJ() override;
-  std::string GetIE() override;
-  double GetGrandeTotal() override;
-  std::string GetNumCRZ() override;
-  std::string GetNumGNF() override;
-  std::string GetNumCOOInicial() override;
-  double GetTotalCancelamentos() override;
-  double GetTotalDescontos() override;
-  double GetTotalAcrescimos() override;
-  double GetTotalIsencao() override;
-  double GetTotalNaoTributado() override;
-  double GetTotalSubstituicaoTributaria() override;
-  double GetVendaBruta() override;
 
  protected:
   // Sends a command; `lTimeOut` is a minimum time-out in seconds (0: the device's).

@@ -45,38 +45,7 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
   const std::vector<std::string>& Respostas() const { return fRespostas; }
 
   // --- the base's steps and flows ---
-  void FinalizarRequisicao() override {}
-  void LerRespostaRequisicao() override {}
-  void ProcessarResposta() override;
-  bool ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) override;
-  void VerificarIniciouRequisicao() override;
-  void Inicializar() override;
-  void DesInicializar() override;
-  void AtivarGP() override;
-  void VerificaAtivo() override {}
-  void ATV() override;
-  bool ADM() override;
-  bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           int32_t pMoeda = 0, const std::string& pDadosAdicionais = "") override;
-  bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
-           platform::TDateTime pDataCheque = 0, const std::string& pBanco = "", const std::string& pAgencia = "",
-           const std::string& pAgenciaDC = "", const std::string& pConta = "", const std::string& pContaDC = "",
-           const std::string& pCheque = "", const std::string& pChequeDC = "", const std::string& pCompensacao = "",
-           const std::string& pDadosAdicionais = "") override;
-  using TZUZiTEFDClass::CNC;
-  using TZUZiTEFDClass::CNF;
-  using TZUZiTEFDClass::NCN;
-  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-           const std::string& pDocumentoVinculado = "", double pValor = 0,
-           const std::string& pDadosAdicionais = "") override;
-  void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-           const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "") override;
-  // A confirmed card the ledger orders cancelled (the answer read from its entry): its own
-  // cancellation transaction, by its NSU, its own date and amount.
-  bool CNC() override;
-  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
-           const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
+#include "payment/gateways/auttarweb/tefd_auttarweb_sobreposicoes.inc"
 
   // --- the library's transaction ---
   bool IniciarTransacao(int32_t Operacao, double Valor, const std::string& Documento, const std::string& DataAb,

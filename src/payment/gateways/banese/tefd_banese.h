@@ -38,13 +38,8 @@ class TZUZiTEFDBanese : public TZUZiTEFDClassArqProprio {
   int32_t EsperaConfirmacao[3] = {1000, 2000, 2000};
   TZUZiTEFDBaneseObtemInformacao OnObtemInformacao;
 
-  void AtivarGP() override;
-  bool ADM() override;
-  using TZUZiTEFDClassArqProprio::CNF;
-  void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-           const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "") override;
+#include "payment/gateways/banese/tefd_banese_sobreposicoes.inc"
 
-  bool FazerRequisicao(const std::string& pHeader, const std::string& pDocumento, double pValor) override;
   bool RealizaTransacao(TOperacaoTEFBanese pOperacao, double pValor);
   bool ProcessaRespostaRequisicao(TOperacaoTEFBanese pOperacao);
   // The first line's receipt (40 characters a line from character 25): for a payment the
@@ -54,9 +49,6 @@ class TZUZiTEFDBanese : public TZUZiTEFDClassArqProprio {
                                    TOperacaoTEFBanese pOperacao);
   // The question line of an operation.
   static std::string Pergunta(TOperacaoTEFBanese pOperacao, double pValor);
-
- protected:
-  TRespostaTardia LeRespostaTardia(TZUZiTEFArquivo& pPergunta) override;
 
  private:
   // An approved answer's lines: kept for reprints (or as the closing report), the client's

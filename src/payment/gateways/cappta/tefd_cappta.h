@@ -22,13 +22,7 @@ class TZUZiTEFDCappta : public TZUZiTEFDClassTXT {
   // Folder of the library; empty: the system's library search.
   std::string PathDLL;
 
-  void Inicializar() override;
-  void DesInicializar() override;
-  void AtivarGP() override;
-  void VerificaAtivo() override {}
-  // No request file is named: nothing is written, and moving the request into place fails.
-  void IniciarRequisicao(const std::string& pHeader, int32_t pID = 0) override;
-  void FinalizarRequisicao() override;
+#include "payment/gateways/cappta/tefd_cappta_sobreposicoes.inc"
 
   // Binds the entry points still unbound, in their fixed order.
   void LoadDLLFunctions();

@@ -47,32 +47,7 @@ class TZUZiTEFDCliDTEF : public TZUZiTEFDClass {
   TZUZiTEFDCliDTEFObtemInformacao OnObtemInformacao;
   const std::vector<std::string>& Respostas() const { return FRespostas; }
 
-  void FinalizarRequisicao() override {}
-  void LerRespostaRequisicao() override {}
-  bool ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) override;
-  void Inicializar() override;
-  void DesInicializar() override;
-  void AtivarGP() override;
-  void VerificaAtivo() override {}
-  bool ADM() override;
-  bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           int32_t pMoeda = 0, const std::string& pDadosAdicionais = "") override;
-  bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
-           platform::TDateTime pDataCheque = 0, const std::string& pBanco = "", const std::string& pAgencia = "",
-           const std::string& pAgenciaDC = "", const std::string& pConta = "", const std::string& pContaDC = "",
-           const std::string& pCheque = "", const std::string& pChequeDC = "", const std::string& pCompensacao = "",
-           const std::string& pDadosAdicionais = "") override;
-  using TZUZiTEFDClass::CNC;
-  using TZUZiTEFDClass::CNF;
-  using TZUZiTEFDClass::NCN;
-  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-           const std::string& pDocumentoVinculado = "", double pValor = 0,
-           const std::string& pDadosAdicionais = "") override;
-  void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-           const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "") override;
-  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
-           const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
+#include "payment/gateways/clidtef/tefd_clidtef_sobreposicoes.inc"
 
   std::string ColetaPinPad(TZUZiTEFDCliDTEFTipoColetaPinPad pTipo);
   // Turns a payment's receipt lines into the answer's lines (the lines are replaced).

@@ -61,46 +61,7 @@ class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
   TZUZiTEFCliSiTefAPI& API() { return *FAPI; }
 
   // --- the base's steps and flows ---
-  void FinalizarRequisicao() override {}
-  void LerRespostaRequisicao() override {}
-  std::string CopiarResposta() override;
-  // A backed-up function is confirmed only for the sale it belongs to (DocumentoFiscal) and
-  // only while the library still holds it pending; one the library does not hold is dropped.
-  bool ConfirmaPendente(const std::string& pArquivo) override;
-  void ProcessarResposta() override;
-  bool ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) override;
-  void VerificarIniciouRequisicao() override;
-  void Inicializar() override;
-  void DesInicializar() override;
-  void AtivarGP() override;
-  void VerificaAtivo() override {}
-  void ATV() override;
-  bool ADM() override;
-  bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           int32_t pMoeda = 0, const std::string& pDadosAdicionais = "") override;
-  bool CDP(const std::string& pEntidade, std::string& pResposta) override;
-  bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
-           platform::TDateTime pDataCheque = 0, const std::string& pBanco = "", const std::string& pAgencia = "",
-           const std::string& pAgenciaDC = "", const std::string& pConta = "", const std::string& pContaDC = "",
-           const std::string& pCheque = "", const std::string& pChequeDC = "", const std::string& pCompensacao = "",
-           const std::string& pDadosAdicionais = "") override;
-  using TZUZiTEFDClass::CNC;
-  using TZUZiTEFDClass::CNF;
-  using TZUZiTEFDClass::NCN;
-  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-           const std::string& pDocumentoVinculado = "", double pValor = 0,
-           const std::string& pDadosAdicionais = "") override;
-  void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-           const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "") override;
-  // A confirmed card the ledger orders cancelled (the answer read from its entry): its own
-  // cancellation transaction, by its NSU, its own date and amount.
-  bool CNC() override;
-  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
-           const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
-  bool PRE(double pValor, const std::string& pDocumentoVinculado = "", int32_t pMoeda = 0,
-           const std::string& pDadosAdicionais = "") override;
-  void ExibirMensagemPinPad(const std::string& pMensagem) override;
+#include "payment/gateways/clisitef/tefd_clisitef_sobreposicoes.inc"
 
   // --- the library's own operations ---
   // The document is taken by value: callers hand over an answer's reading, which the next

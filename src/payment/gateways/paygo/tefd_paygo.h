@@ -14,8 +14,7 @@ class TZUZiTEFDPayGo : public TZUZiTEFDDialScopeGetcard {
   // The automation takes long NSUs.
   bool SuportaNSUEstendido = true;
 
-  void Inicializar() override;
-  void FinalizarRequisicao() override;
+#include "payment/gateways/paygo/tefd_paygo_sobreposicoes.inc"
 
  protected:
   const char* VersaoInterface() const override { return "225"; }

@@ -34,40 +34,7 @@ class TZUZiTEFDPayGoWeb : public TZUZiTEFDClass {
   // (menus, fields, messages, pin-pad waits) are the gateway's.
   TZUZiTEFPGWebAPI& API() { return *FAPI; }
 
-  void FinalizarRequisicao() override {}
-  void LerRespostaRequisicao() override {}
-  void FinalizarResposta(bool) override {}
-  void Inicializar() override;
-  void DesInicializar() override;
-  void AtivarGP() override;
-  void VerificaAtivo() override {}
-  // The library answers a settlement of a transaction it holds nothing for (settled already,
-  // or never had) with PWRET_INVALIDTRN.
-  bool NadaALiquidarNoGateway() const override { return fpNadaALiquidar; }
-  void ATV() override;
-  bool ADM() override;
-  bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           int32_t pMoeda = 0, const std::string& pDadosAdicionais = "") override;
-  bool CDP(const std::string& pEntidade, std::string& pResposta) override;
-  bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
-           platform::TDateTime pDataCheque = 0, const std::string& pBanco = "", const std::string& pAgencia = "",
-           const std::string& pAgenciaDC = "", const std::string& pConta = "", const std::string& pContaDC = "",
-           const std::string& pCheque = "", const std::string& pChequeDC = "", const std::string& pCompensacao = "",
-           const std::string& pDadosAdicionais = "") override;
-  void NCN() override;
-  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-           const std::string& pDocumentoVinculado = "", double pValor = 0,
-           const std::string& pDadosAdicionais = "") override;
-  void CNF() override;
-  void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-           const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "") override;
-  bool CNC() override;
-  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
-           const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
-  bool PRE(double pValor, const std::string& pDocumentoVinculado = "", int32_t pMoeda = 0,
-           const std::string& pDadosAdicionais = "") override;
-  void ExibirMensagemPinPad(const std::string& pMensagem) override;
+#include "payment/gateways/paygoweb/tefd_paygoweb_sobreposicoes.inc"
 
  private:
   bool fpNadaALiquidar = false;

@@ -38,20 +38,14 @@ class TZUZiTEFDTicketCar : public TZUZiTEFDClassArqProprio {
   TZUZiTEFDTicketCarObtemDadosVenda OnObtemDadosVenda;
   TZUZiTEFDTicketCarObtemListaProdutos OnObtemListaProdutos;
 
-  void AtivarGP() override;
-  bool ADM() override;
-  using TZUZiTEFDClassArqProprio::CNF;
-  void CNF(const std::string&, const std::string&, const std::string&, const std::string& = "",
-           const std::string& = "") override {}
+#include "payment/gateways/ticketcar/tefd_ticketcar_sobreposicoes.inc"
 
-  bool FazerRequisicao(const std::string& pHeader, const std::string& pDocumento, double pValor) override;
   bool RealizaTransacao(const std::string& pOperacao, double pValor);
   bool ProcessaRespostaRequisicao(const std::string& pOperacao);
   // The request lines of an operation, in the order they are written.
   std::vector<std::string> LinhasRequisicao(const std::string& pOperacao, double pValor);
 
  protected:
-  TRespostaTardia LeRespostaTardia(TZUZiTEFArquivo& pPergunta) override;
 
  private:
   // The receipt lines of the answer read (514-000 and 515-NNN, delimiters removed).

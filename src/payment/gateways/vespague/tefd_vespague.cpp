@@ -111,6 +111,11 @@ void TZUZiTEFDVeSPague::SetTimeOut(int32_t pValor) {
   FTimeOut = pValor;
 }
 
+std::string TZUZiTEFDVeSPague::AvisoPendentesACancelar() const {
+  return "Há pelo menos uma transação PENDENTE.\r\nFavor realizar o DESFAZIMENTO no menu Administrativo "
+         "-> pedende.\r\nCancelar o cupom fiscal!";
+}
+
 void TZUZiTEFDVeSPague::SetNumVias(int32_t) { TZUZiTEFDClass::SetNumVias(2); }
 
 // --- connection and conversations --------------------------------------------------------
