@@ -34,7 +34,7 @@ class DEZOrUZODivurora : public DUVIvUZEClass {
  public:
   explicit DEZOrUZODivurora(IZUZiECFComponente* AOwner);
 
-#include "fiscalprinter/drivers/bematech_sobreposicoes.inc"
+#include "fiscalprinter/drivers/bematech/bematech_sobreposicoes.inc"
 
   // --- command cycle and activation
   std::string PreparaCmd(const std::string& cmd) const;

@@ -34,7 +34,7 @@ class DUVIvUZEDaruma : public DUVIvUZEClass {
  public:
   explicit DUVIvUZEDaruma(IZUZiECFComponente* AOwner);
 
-#include "fiscalprinter/drivers/daruma_sobreposicoes.inc"
+#include "fiscalprinter/drivers/daruma/daruma_sobreposicoes.inc"
 
   std::string PreparaCmd(const std::string& cmd) const;
   static std::string LimpaRetorno(const std::string& bytes);

@@ -21,7 +21,7 @@ class DUVIvUZEDataRegis : public DUVIvUZEClass {
   std::string PreparaCmd(const std::string& cmd);
   // The blocks' payloads joined, without headers, trailing bytes and terminators.
   static std::string ExtraiRetorno(const std::string& Retorno);
-#include "fiscalprinter/drivers/dataregis_sobreposicoes.inc"
+#include "fiscalprinter/drivers/dataregis/dataregis_sobreposicoes.inc"
 
   bool IsV03() const;
   bool IsV04() const;

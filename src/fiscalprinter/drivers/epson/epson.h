@@ -112,7 +112,7 @@ class DUVIvUZEEpson : public DUVIvUZEClass {
   explicit DUVIvUZEEpson(IZUZiECFComponente* AOwner);
   ~DUVIvUZEEpson() override;
 
-#include "fiscalprinter/drivers/epson_sobreposicoes.inc"
+#include "fiscalprinter/drivers/epson/epson_sobreposicoes.inc"
 
   // --- sale coupon, non-fiscal receipts and reports
   void EnviaPAF();

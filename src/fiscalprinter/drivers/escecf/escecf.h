@@ -190,7 +190,7 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
   explicit DUVIvUZEEscECF(IZUZiECFComponente* AOwner);
   ~DUVIvUZEEscECF() override;
 
-#include "fiscalprinter/drivers/escecf_sobreposicoes.inc"
+#include "fiscalprinter/drivers/escecf/escecf_sobreposicoes.inc"
 
   // --- protocol, activation and the answer cache
   std::string TraduzErroMsg(const DUVIvUZEEscECFResposta& R) const;

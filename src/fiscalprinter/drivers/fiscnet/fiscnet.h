@@ -84,7 +84,7 @@ class DUVIvUZEFiscNET : public DUVIvUZEClass {
   DUVIvUZEFiscNETResposta& FiscNETResposta() { return fsFiscNETResposta; }
   // Loads the command object from "Name;param lines".
   void PreparaCmd(const std::string& cmd);
-#include "fiscalprinter/drivers/fiscnet_sobreposicoes.inc"
+#include "fiscalprinter/drivers/fiscnet/fiscnet_sobreposicoes.inc"
 
   // --- registers
   int32_t LeInteiro(const std::string& Nome);

@@ -17,7 +17,7 @@ class DUVIvUZEMecaf : public DUVIvUZEClass {
 
   // --- protocol, state and identification
   static std::string PreparaCmd(const std::string& cmd);
-#include "fiscalprinter/drivers/mecaf_sobreposicoes.inc"
+#include "fiscalprinter/drivers/mecaf/mecaf_sobreposicoes.inc"
 
   bool IsOldMecaf();
   static std::string LimpaStr(const std::string& bytes);

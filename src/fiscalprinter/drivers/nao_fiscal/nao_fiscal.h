@@ -89,7 +89,7 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   explicit DUVIvUZENaoFiscal(IZUZiECFComponente* AOwner);
   ~DUVIvUZENaoFiscal() override;
 
-#include "fiscalprinter/drivers/nao_fiscal_sobreposicoes.inc"
+#include "fiscalprinter/drivers/nao_fiscal/nao_fiscal_sobreposicoes.inc"
 
   // --- readings, reports and non-fiscal documents
   void ListaLeituraX(DUVIvUZEEstado EstadoApos);

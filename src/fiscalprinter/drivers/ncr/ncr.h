@@ -23,7 +23,7 @@ class DUVIvUZENCR : public DUVIvUZEClass {
   // --- protocol, activation and state
   // Takes the printer's sequence number.
   void Sincroniza();
-#include "fiscalprinter/drivers/ncr_sobreposicoes.inc"
+#include "fiscalprinter/drivers/ncr/ncr_sobreposicoes.inc"
 
   // --- what tests read
   DUVIvUZENCRComando& NCRComando() { return *fsNCRComando; }

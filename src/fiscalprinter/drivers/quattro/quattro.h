@@ -19,7 +19,7 @@ class DUVIvUZEQuattro : public DUVIvUZEClass {
 
   // --- protocol, activation and state
   static std::string PreparaCmd(const std::string& cmd);
-#include "fiscalprinter/drivers/quattro_sobreposicoes.inc"
+#include "fiscalprinter/drivers/quattro/quattro_sobreposicoes.inc"
 
   // --- readings
   // Sends `cmd`, then "++" until a part holds ".]}"; the parts' texts become `Linhas`, one per

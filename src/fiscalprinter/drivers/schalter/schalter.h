@@ -18,7 +18,7 @@ class DUVIvUZESchalter : public DUVIvUZEClass {
 
   // --- protocol, state and identification
   std::string PreparaCmd(const std::string& cmd) const;
-#include "fiscalprinter/drivers/schalter_sobreposicoes.inc"
+#include "fiscalprinter/drivers/schalter/schalter_sobreposicoes.inc"
 
   // --- coupons, receipts and reports
   // Prints and cancels every linked receipt the printer holds pending (newer firmware only).

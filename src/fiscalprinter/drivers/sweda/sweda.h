@@ -26,7 +26,7 @@ class DUVIvUZESweda : public DUVIvUZEClass {
  public:
   explicit DUVIvUZESweda(IZUZiECFComponente* AOwner);
 
-#include "fiscalprinter/drivers/sweda_sobreposicoes.inc"
+#include "fiscalprinter/drivers/sweda/sweda_sobreposicoes.inc"
 
   // --- protocol, activation and state
 

@@ -55,7 +55,7 @@ class DUVIvUZESwedaSTX : public DUVIvUZEClass {
   // --- protocol (swedastx_protocolo.cpp)
   std::string PreparaCmd(const std::string& cmd);
   static uint8_t CalcCheckSum(const std::string& bytes);
-#include "fiscalprinter/drivers/swedastx_sobreposicoes.inc"
+#include "fiscalprinter/drivers/swedastx/swedastx_sobreposicoes.inc"
 
   static std::string AjustaRetorno(const std::string& Retorno);
   static std::string DescompactaRetorno(const std::string& Retorno);

@@ -18,7 +18,7 @@ class DUVIvUZEUrano : public DUVIvUZEClass {
 
   // --- protocol, state, registers and activation
   std::string PreparaCmd(const std::string& cmd) const;
-#include "fiscalprinter/drivers/urano_sobreposicoes.inc"
+#include "fiscalprinter/drivers/urano/urano_sobreposicoes.inc"
 
   // The register read as a number with "." as its decimal point, rounded to cents; 0 when
   // it does not read as one.
