@@ -9,6 +9,7 @@
 #include "core/functions.h"
 #include "core/json/api_result.h"
 #include "core/vexoll_exception.h"
+#include "dataload/falha_carga.h"
 #include "dataload/servico_carga.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga_comum.h"
@@ -127,6 +128,7 @@ void TServicoCargaClass::ImportaNossoNumero() {
   item->SetNumeroInconsistencias(0);
   item->SetTotalRegistrosImportar(0);
   std::string estrutural;
+  std::exception_ptr falhaEstrutural;
   try {
     item->AtualizaHoraInicioImportacao();
     const int32_t pulmao = RetornaQtdePulmaoECF();
@@ -232,10 +234,13 @@ void TServicoCargaClass::ImportaNossoNumero() {
     } catch (...) {  // the failure itself is the one recorded
     }
     situacao->SetUltimoErro(TrataErro("ImportaNossoNumero", e, kTabelaNossoNumero));
-    if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+    if (ErroImportacaoEstrutural(e)) {
+      estrutural = e.what();
+      falhaEstrutural = std::current_exception();
+    }
   }
   EncerraItemImportacao(*item, kTabelaNossoNumero, estrutural.empty());
-  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  if (!estrutural.empty()) LancaFalhaEstruturalCarga(falhaEstrutural, estrutural);
   situacao->AtualizaConclusaoTabela(kTabelaNossoNumero);
 }
 

@@ -11,6 +11,7 @@
 #include "core/vexoll_exception.h"
 #include "dataload/carga_participante.h"
 #include "dataload/enderecos_arquivo.h"
+#include "dataload/falha_carga.h"
 #include "dataload/importadores_carga_dados.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga_comum.h"
@@ -257,6 +258,7 @@ bool TServicoCargaParticipante::ImportaArquivoCredito(const TArquivo* pArquivo) 
     item->AtualizaHoraInicioImportacao();
   }
   std::string estrutural;
+  std::exception_ptr falhaEstrutural;
   try {
     // The answers join one transaction, each under its savepoint, committed with the table.
     FDB->StartTransaction();
@@ -279,10 +281,13 @@ bool TServicoCargaParticipante::ImportaArquivoCredito(const TArquivo* pArquivo) 
     } catch (...) {  // the failure itself is the one recorded
     }
     situacao->SetUltimoErro(TrataErro("ImportaCredito", e, tabela));
-    if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+    if (ErroImportacaoEstrutural(e)) {
+      estrutural = e.what();
+      falhaEstrutural = std::current_exception();
+    }
   }
   if (conta) EncerraItemImportacao(*item, tabela, estrutural.empty());
-  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  if (!estrutural.empty()) LancaFalhaEstruturalCarga(falhaEstrutural, estrutural);
   return resultado;
 }
 

@@ -14,6 +14,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/uws_local.h"
 #include "core/vexoll_exception.h"
+#include "dataload/falha_carga.h"
 #include "dataload/importadores_carga_dados.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/sequencia_carga_dados.h"
@@ -566,6 +567,7 @@ bool TServicoCargaProduto::ImportaArquivoSemGravacao(const std::string& pTabela,
   if (conta) item = situacao->AtualizaSitucacaoTabela(pTabela, 0, "", "", 0);
   bool resultado = false;
   std::string estrutural;
+  std::exception_ptr falhaEstrutural;
   if (pTransacao) FDB->StartTransaction();
   try {
     if (conta) item->AtualizaHoraInicioImportacao();
@@ -584,10 +586,13 @@ bool TServicoCargaProduto::ImportaArquivoSemGravacao(const std::string& pTabela,
     if (pTransacao) FDB->Rollback();
     resultado = false;
     situacao->SetUltimoErro(TrataErro(pMetodoErro, e, pTabela));
-    if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+    if (ErroImportacaoEstrutural(e)) {
+      estrutural = e.what();
+      falhaEstrutural = std::current_exception();
+    }
   }
   if (conta) EncerraItemImportacao(*item, pTabela, estrutural.empty());
-  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  if (!estrutural.empty()) LancaFalhaEstruturalCarga(falhaEstrutural, estrutural);
   return resultado;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/db/db_connection.h"
 #include "core/http/cliente_http.h"
+#include "core/vexoll_exception.h"
 #include "dataload/servico_carga_comum.h"
 #include "platform/soap/call_memory.h"
 
@@ -45,6 +46,21 @@ inline TTipoFalhaCarga TipoFalhaCarga(const std::exception& pErro) {
 inline std::string MensagemFalhaMemoriaCarga(const std::string& pOperacao) {
   return "Memória insuficiente para executar " + pOperacao +
          ": a carga de dados não foi concluída e será retomada na próxima execução.";
+}
+
+// Raises again the structural failure a step kept (pFalha, its text pTexto) once its table's
+// status is closed. Memory's goes on as itself: raised as its text ("std::bad_alloc") it was
+// no longer told as memory, so the run said neither memory nor that it was not complete, and a
+// step that weighs a failure by its kind took it for a row's and went on.
+[[noreturn]] inline void LancaFalhaEstruturalCarga(const std::exception_ptr& pFalha, const std::string& pTexto) {
+  if (pFalha) {
+    try {
+      std::rethrow_exception(pFalha);
+    } catch (const std::exception& e) {
+      if (TipoFalhaCarga(e) == TTipoFalhaCarga::tfMemoria) throw;
+    }
+  }
+  throw core::TVexollException(pTexto);
 }
 
 }  // namespace vx::dataload

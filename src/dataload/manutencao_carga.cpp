@@ -16,6 +16,7 @@
 #include "core/system_helpers.h"
 #include "core/vexoll_exception.h"
 #include "dataload/enderecos_arquivo.h"
+#include "dataload/falha_carga.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga.h"
 #include "dataload/servico_carga_comum.h"
@@ -351,6 +352,7 @@ bool TServicoCargaClass::ExcluiArquivoRegistros(const TArquivo* pArquivo) {
   item->AtualizaHoraInicioImportacao();
   bool resultado = false;
   std::string estrutural;
+  std::exception_ptr falhaEstrutural;
   try {
     LeArquivosJSON(pArquivo, "ImportaExcluiRegistros", [&](core::TJSONValue& pLinhas) {
       for (auto& linha : pLinhas.GetArray()) {
@@ -380,7 +382,10 @@ bool TServicoCargaClass::ExcluiArquivoRegistros(const TArquivo* pArquivo) {
           // The rows applied so far stay; the log stops at the failing one.
           const std::string texto = TrataErro("ExcluiRegistros", e.what(), "exclusao");
           situacao->SetUltimoErro(texto);
-          if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+          if (ErroImportacaoEstrutural(e)) {
+            estrutural = e.what();
+            falhaEstrutural = std::current_exception();
+          }
           return;
         }
         resultado = true;
@@ -389,13 +394,16 @@ bool TServicoCargaClass::ExcluiArquivoRegistros(const TArquivo* pArquivo) {
   } catch (const std::exception& e) {
     const std::string texto = TrataErro("ExcluiRegistros", e.what(), "exclusao");
     situacao->SetUltimoErro(texto);
-    if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+    if (ErroImportacaoEstrutural(e)) {
+      estrutural = e.what();
+      falhaEstrutural = std::current_exception();
+    }
   }
   item->AtualizaHoraTerminoImportacao();
   situacao->AtualizaSitucacaoTabela("exclusao", item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
                                     item->NumeroInconsistencias());
   if (estrutural.empty()) GravaCargaStatus(*item, "I");
-  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  if (!estrutural.empty()) LancaFalhaEstruturalCarga(falhaEstrutural, estrutural);
   return resultado;
 }
 

@@ -557,6 +557,7 @@ bool TServicoCargaClass::ImportaArquivoLinhas(
     if (!pGravada) item->AtualizaNumeroInconsistencias();
   };
   std::string estrutural;
+  std::exception_ptr falhaEstrutural;
   try {
     if (conta) item->AtualizaHoraInicioImportacao();
     LeArquivosJSON(pArquivo, pMetodo, [&](core::TJSONValue& pLinhasArquivo) {
@@ -566,16 +567,22 @@ bool TServicoCargaClass::ImportaArquivoLinhas(
     if (pPosEtapa) pPosEtapa();
   } catch (const std::exception& e) {
     situacao->SetUltimoErro(TrataErro(pMetodo, e, pTabela));
-    if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+    if (ErroImportacaoEstrutural(e)) {
+      estrutural = e.what();
+      falhaEstrutural = std::current_exception();
+    }
   }
   // The table's rows are on disk before its import is reported.
   try {
     GravaBlocosEmDisco(pTabela);
   } catch (const std::exception& e) {  // recorded; only a structural failure comes here
-    if (estrutural.empty()) estrutural = e.what();
+    if (estrutural.empty()) {
+      estrutural = e.what();
+      falhaEstrutural = std::current_exception();
+    }
   }
   if (conta) EncerraItemImportacao(*item, pTabela, estrutural.empty() && !TabelaPendenteCarga(pTabela));
-  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  if (!estrutural.empty()) LancaFalhaEstruturalCarga(falhaEstrutural, estrutural);
   return resultado;
 }
 

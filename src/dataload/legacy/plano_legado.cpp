@@ -8,6 +8,7 @@
 #include "core/settings/format_settings.h"
 #include "core/vexoll_exception.h"
 #include "platform/decimal.h"
+#include "dataload/falha_carga.h"
 #include "dataload/legacy/financeiro_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_comum.h"
@@ -107,6 +108,7 @@ bool TServicoCarga::ImportaPlano(const std::string& pTabela, const TArquivo* pAr
   // stops the run.
   const auto filhos = [&](core::TJSONValue& pLinha) {
     std::string estrutural;
+    std::exception_ptr falhaEstrutural;
     try {
       const TDados plano = RetornaIDNome(&pLinha, "Pla_Chave", "plano", "Pla_Id", "Pla_Apelido", "Pla_Chave", 0);
       if (plano.ID == 0)
@@ -117,12 +119,15 @@ bool TServicoCarga::ImportaPlano(const std::string& pTabela, const TArquivo* pAr
       GeracaoDasParcelasDoPlano(plano.ID);
       if (formula) return true;
     } catch (const std::exception& e) {
-      if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+      if (ErroImportacaoEstrutural(e)) {
+        estrutural = e.what();
+        falhaEstrutural = std::current_exception();
+      }
     }
     TrataInconsistencia(&pLinha, pTabela, "Pla_Chave", 'C',
                         "Erro no controle de registros filhos(detalhes) do plano de pagamento (" +
                             MembroTextoCarga(&pLinha, "Pla_Apelido") + ")");
-    if (!estrutural.empty()) throw core::TVexollException(estrutural);
+    if (!estrutural.empty()) LancaFalhaEstruturalCarga(falhaEstrutural, estrutural);
     return false;
   };
   const auto rebuild = [this] { ImportaParcelaPlano(); };
