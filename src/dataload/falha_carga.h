@@ -63,4 +63,12 @@ inline std::string MensagemFalhaMemoriaCarga(const std::string& pOperacao) {
   throw core::TVexollException(pTexto);
 }
 
+// The run's message when the load's service could not be made at all (it opens its connection to
+// the POS database then): memory that ran short is memory, anything else the database's.
+inline std::string MensagemFalhaInicioCarga(const std::exception& pErro) {
+  if (TipoFalhaCarga(pErro) == TTipoFalhaCarga::tfMemoria)
+    return "Carga não iniciada: " + MensagemFalhaMemoriaCarga("IniciaCarga");
+  return "Carga não iniciada: não foi possível conectar ao banco de dados do POS.\r\n" + std::string(pErro.what());
+}
+
 }  // namespace vx::dataload

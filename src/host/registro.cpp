@@ -5,6 +5,7 @@
 #include "core/json/soap_api.h"
 #include "core/registro.h"
 #include "dataload/carga_participante.h"
+#include "dataload/falha_carga.h"
 #include "dataload/legacy/financeiro_legado.h"
 #include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
@@ -81,8 +82,7 @@ std::unique_ptr<TServico> NovaCargaHost(const std::shared_ptr<core::TCfgBancodeD
   try {
     return std::make_unique<TServico>(nullptr, pCfg);
   } catch (const std::exception& e) {
-    dataload::RegistraFalhaInicioCarga(
-        "Carga não iniciada: não foi possível conectar ao banco de dados do POS.\r\n" + std::string(e.what()));
+    dataload::RegistraFalhaInicioCarga(dataload::MensagemFalhaInicioCarga(e));
     throw;
   }
 }

@@ -69,6 +69,10 @@ TEST(FalhaCarga, EachKindOfFailureHasItsOwnText) {
         EXPECT_EQ(mensagem.find("Middleware"), std::string::npos) << mensagem;
       }
       EXPECT_EQ(mensagem.find("Erro interno"), std::string::npos) << mensagem;
+      // A service that could not be made for want of memory was no database that refused it.
+      const std::string inicio = MensagemFalhaInicioCarga(e);
+      EXPECT_EQ(inicio.find("Memória insuficiente") != std::string::npos, memoria) << inicio;
+      EXPECT_EQ(inicio.find("banco de dados") != std::string::npos, !memoria) << inicio;
     }
   }
 }
