@@ -862,13 +862,18 @@ class Execucao {
         const bool confirma = a[0] == "1";
         const std::string chave = a[1] + "," + a[2];
         // The library finalises the pending transaction of that number and date; of two pending
-        // ones under the same number and date it cannot tell them apart and takes the older.
+        // ones under the same number and date it cannot tell them apart and takes the older. Only
+        // when none is pending does it take the finalisation as the repeat of one whose answer
+        // the service never heard, and not once a cancellation transaction has reversed that one:
+        // numbers start again with each sale, so a later card may carry the same number and date.
         Aprovacao* ap = nullptr;
         for (auto& x : Aprovacoes)
-          if (x.Chave == chave && (x.Estado == NoBanco::Pendente || !x.AckOuvido)) {
+          if (x.Chave == chave && x.Estado == NoBanco::Pendente) {
             ap = &x;
             break;
           }
+        for (auto& x : Aprovacoes)
+          if (!ap && x.Chave == chave && !x.AckOuvido && x.Estado != NoBanco::Cancelada) ap = &x;
         if (!ap) {
           bool ja = false;
           for (auto& x : Aprovacoes) ja = ja || (x.Chave == chave && !x.Outra);
