@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "core/settings/format_settings.h"
 #include "core/temp_file.h"
@@ -117,6 +119,73 @@ void ExigeValorFinito(double valor, const char* nome) {
   if (std::isfinite(valor)) return;
   const char* texto = std::isnan(valor) ? "NaN" : (valor > 0 ? "INF" : "-INF");
   throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": " + texto);
+}
+
+// --- the same on the decimal -------------------------------------------------------------------
+
+const platform::Decimal& ValorDoPDV(const platform::Decimal& valor, const char* nome) {
+  valor.ExigeLegivel();
+  if (valor.GetTipo() == platform::Decimal::Tipo::Vazio)
+    throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": vazio");
+  return valor;
+}
+
+bool CabeEmCasas(const platform::Decimal& valor, int32_t casas) {
+  return !valor.Finito() || valor.Zero() || valor.Expoente() >= -casas;
+}
+
+void ExigeCasas(const platform::Decimal& valor, int32_t casas) {
+  if (!CabeEmCasas(valor, casas)) RecusaValor(valor, "mais casas decimais do que o campo tem");
+}
+
+platform::Decimal ArredondaPar(const platform::Decimal& valor, int32_t casas) { return valor.Arredonda(casas, platform::Decimal::Regra::MetadePar); }
+
+platform::Decimal ArredondaLongeDoZero(const platform::Decimal& valor, int32_t casas) {
+  return valor.Arredonda(casas, platform::Decimal::Regra::MetadeLongeDoZero);
+}
+
+namespace {
+
+// The value's magnitude times 10^casas after the rule, when it is a count 64 bits hold.
+std::optional<int64_t> UnidadesDecimal(const platform::Decimal& valor, int32_t casas, platform::Decimal::Regra regra) {
+  const auto digitos = valor.DigitosEscalados(casas, regra);
+  if (!digitos || digitos->size() > 18) return std::nullopt;
+  return std::stoll(*digitos);
+}
+
+}  // namespace
+
+int64_t TruncFix(const platform::Decimal& valor) {
+  const auto unidades = UnidadesDecimal(valor, 0, platform::Decimal::Regra::NoveDepoisCorta);
+  if (!unidades) RecusaValor(valor, "além do que o campo conta");
+  return valor.Negativo() ? -*unidades : *unidades;
+}
+
+void ExigeValorFinito(const platform::Decimal& valor, const char* nome) {
+  valor.ExigeLegivel();
+  if (valor.Finito()) return;
+  const char* texto = valor.GetTipo() == platform::Decimal::Tipo::Vazio ? "vazio"
+                      : valor.GetTipo() == platform::Decimal::Tipo::NaN ? "NaN"
+                                                               : (valor.Negativo() ? "-INF" : "INF");
+  throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": " + texto);
+}
+
+void ExigeValorAte(const platform::Decimal& valor, int32_t casas, int64_t maximo) {
+  valor.ExigeLegivel();
+  if (!valor.Finito()) RecusaValor(valor, "não é um número");
+  if (valor.Abs() > devices::LimiteMonetario()) RecusaValor(valor, "além do limite monetário");
+  const auto unidades = UnidadesDecimal(valor, casas, platform::Decimal::Regra::MetadePar);
+  if (!unidades || *unidades > maximo) RecusaValor(valor, "mais dígitos do que o campo tem");
+}
+
+void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t digitos) {
+  int64_t maximo = std::numeric_limits<int64_t>::max();
+  if (digitos > 0 && digitos < 19) {
+    maximo = 1;
+    for (int32_t i = 0; i < digitos; ++i) maximo *= 10;
+    --maximo;
+  }
+  ExigeValorAte(valor, casas, maximo);
 }
 
 std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas) {

@@ -58,6 +58,23 @@ void ExigeValorFinito(double valor, const char* nome);
 void ExigeValorNoCampo(double valor, int32_t casas, int32_t digitos);
 // The same for a field bounded by a count rather than by digits (a binary integer of the printer).
 void ExigeValorAte(double valor, int32_t casas, int64_t maximo);
+// The same checks and roundings on the POS's decimal itself, for the operations that carry it as
+// one all the way to the field (a double's reading of it never decides a digit).
+// The POS's decimal as an operation takes it: a text that is no number raises the parser's
+// EConvertError; empty text raises EZUZiECFCMDInvalido "Valor inválido para <nome>: vazio". NaN
+// and the infinities come through, for each operation to refuse with its own message.
+const platform::Decimal& ValorDoPDV(const platform::Decimal& valor, const char* nome);
+bool CabeEmCasas(const platform::Decimal& valor, int32_t casas);
+void ExigeCasas(const platform::Decimal& valor, int32_t casas);
+platform::Decimal ArredondaPar(const platform::Decimal& valor, int32_t casas);
+platform::Decimal ArredondaLongeDoZero(const platform::Decimal& valor, int32_t casas);
+int64_t TruncFix(const platform::Decimal& valor);
+void ExigeValorFinito(const platform::Decimal& valor, const char* nome);
+void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t digitos);
+void ExigeValorAte(const platform::Decimal& valor, int32_t casas, int64_t maximo);
+// A whole number as a decimal, for comparisons and sums with the POS's values.
+inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { return platform::Decimal::DeInteiro(unidades, casas); }
+
 // Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
 // `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then
 // runs up to two characters longer. An empty text gives one LF.
