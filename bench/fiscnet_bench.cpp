@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
          fn.AbreCupom();
          for (int i = 0; i < 20; ++i)
            fn.VendeItem(std::to_string(7891000 + i), "PRODUTO DE TESTE", "1", 1.5, 2.99, 0, "UN", "%", "D", -1);
-         fn.SubtotalizaCupom(0, "");
-         fn.EfetuaPagamento("1", 89.7, "", false, 0);
+         fn.SubtotalizaCupom(vx::platform::Decimal::Parse("0"), "");
+         fn.EfetuaPagamento("1", vx::platform::Decimal::Parse("89.7"), "", false, 0);
          fn.FechaCupom("OBRIGADO PELA PREFERENCIA", 0);
        }},
   };

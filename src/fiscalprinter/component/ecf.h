@@ -186,17 +186,17 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   // Raises the quantity by its smallest step until a truncating printer prints the total a
   // rounding one would. Precisao -2 means cents.
   void ArredondarPorQtd(double& Qtd, double ValorUnitario, int32_t Precisao = -2);
-  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+  void DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                      const std::string& TipoDescontoAcrescimo, int32_t NumItem);
   void CancelaItemVendido(int32_t NumItem);
   void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade);
   void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto);
-  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape);
+  void SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape);
   void CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto);
-  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+  void EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                        bool ImprimeVinculado, int32_t CodMeioPagamento);
   void EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,
-                        double Valor, const std::string& Observacao);
+                        const platform::Decimal& Valor, const std::string& Observacao);
   void FechaCupom(const std::string& Observacao, int32_t IndiceBMP);
   void CancelaCupom(int32_t NumCOOCancelar);
   double Subtotal();

@@ -15,6 +15,8 @@ namespace vx::fiscalprinter {
 namespace {
 
 std::string Num(double v) { return core::FloatToStr(v); }
+// The POS's decimal in the log as Num writes a double, every digit the POS sent.
+std::string NumPDV(const platform::Decimal& v) { return TextoDoValor(v); }
 std::string Int(int64_t v) { return std::to_string(v); }
 
 std::string ComZeros(int64_t valor, int largura) {
@@ -143,14 +145,14 @@ void DUVIvUZE::ArredondarPorQtd(double& Qtd, double ValorUnitario, int32_t Preci
   }
 }
 
-void DUVIvUZE::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+void DUVIvUZE::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                              const std::string& TipoDescontoAcrescimo, int32_t NumItem) {
   std::string da = platform::UpperAscii(DescontoAcrescimo);
   if (da.empty()) da = "D";
   const std::string tipo = TipoDescontoAcrescimo.empty() ? "%" : TipoDescontoAcrescimo;
-  ComandoLOG("DescontoAcrescimoItemAnterior( " + Num(ValorDescontoAcrescimo) + " , " + da + " , " + tipo + " , " +
+  ComandoLOG("DescontoAcrescimoItemAnterior( " + NumPDV(ValorDescontoAcrescimo) + " , " + da + " , " + tipo + " , " +
              Int(NumItem) + " )");
-  if (!(ValorDescontoAcrescimo > 0) || std::isinf(ValorDescontoAcrescimo))
+  if (!(ValorDescontoAcrescimo > DecimalECF(0)) || !ValorDescontoAcrescimo.Finito())
     throw EZUZiECFCMDInvalido("ValorDescontoAcrescimo deve ser positivo");
   ChecaDescontoAcrescimo(da, tipo);
   fsECF->DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, da, tipo, NumItem);
@@ -174,13 +176,13 @@ void DUVIvUZE::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& 
 
 // --- subtotal and payments ---------------------------------------------------------------------
 
-void DUVIvUZE::SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) {
+void DUVIvUZE::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
   ExigeValorFinito(DescontoAcrescimo, "DescontoAcrescimo");  // before the message is kept
-  DescontoAcrescimo = ArredondaPar(DescontoAcrescimo, 2);
+  const platform::Decimal valor = ArredondaPar(DescontoAcrescimo, 2);
   fsMensagemRodape = SubstituiTexto(SubstituiTexto(MensagemRodape, "\r\n", "\n"), "|", "\n");
-  ComandoLOG("SubtotalizaCupom( " + Num(DescontoAcrescimo) + " , " + fsMensagemRodape + " )");
+  ComandoLOG("SubtotalizaCupom( " + NumPDV(valor) + " , " + fsMensagemRodape + " )");
   fsECF->SetModoPreVenda(false);
-  fsECF->SubtotalizaCupom(DescontoAcrescimo, platform::Utf8ToAnsi(fsMensagemRodape));
+  fsECF->SubtotalizaCupom(valor, platform::Utf8ToAnsi(fsMensagemRodape));
 }
 
 void DUVIvUZE::CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto) {
@@ -188,16 +190,16 @@ void DUVIvUZE::CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto) {
   fsECF->CancelaDescontoAcrescimoSubTotal(TipoAcrescimoDesconto);
 }
 
-void DUVIvUZE::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZE::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                bool ImprimeVinculado, int32_t CodMeioPagamento) {
   const std::string codigo = platform::Trim(CodFormaPagto);
   const std::string obs = UmaLinha(Observacao);
-  Valor = ArredondaPar(Valor, 2);
-  ComandoLOG("EfetuaPagamento( " + codigo + " , " + Num(Valor) + " , " + obs + ", " + Bool(ImprimeVinculado) + ", " +
+  const platform::Decimal valor = ArredondaPar(Valor, 2);
+  ComandoLOG("EfetuaPagamento( " + codigo + " , " + NumPDV(valor) + " , " + obs + ", " + Bool(ImprimeVinculado) + ", " +
              Int(CodMeioPagamento) + " )");
-  ExigeValorFinito(Valor, "Valor");  // before the look-up, which may read the forms from the printer
+  ExigeValorFinito(valor, "Valor");  // before the look-up, which may read the forms from the printer
   ChecaFormaPagamento(codigo, ImprimeVinculado);
-  fsECF->EfetuaPagamento(codigo, Valor, platform::Utf8ToAnsi(obs), ImprimeVinculado, CodMeioPagamento);
+  fsECF->EfetuaPagamento(codigo, valor, platform::Utf8ToAnsi(obs), ImprimeVinculado, CodMeioPagamento);
 }
 
 void DUVIvUZE::ChecaFormaPagamento(const std::string& Codigo, bool ImprimeVinculado) {
@@ -208,13 +210,13 @@ void DUVIvUZE::ChecaFormaPagamento(const std::string& Codigo, bool ImprimeVincul
 }
 
 void DUVIvUZE::EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,
-                                double Valor, const std::string& Observacao) {
+                                const platform::Decimal& Valor, const std::string& Observacao) {
   const std::string estornar = platform::Trim(CodFormaPagtoEstornar);
   const std::string obs = UmaLinha(Observacao);
-  Valor = ArredondaPar(Valor, 2);
-  ComandoLOG("EstornaPagamento( " + estornar + ", " + CodFormaPagtoEfetivar + ", " + Num(Valor) + " , " + obs + " )");
-  ExigeValorFinito(Valor, "Valor");
-  fsECF->EstornaPagamento(estornar, CodFormaPagtoEfetivar, Valor, platform::Utf8ToAnsi(obs));
+  const platform::Decimal valor = ArredondaPar(Valor, 2);
+  ComandoLOG("EstornaPagamento( " + estornar + ", " + CodFormaPagtoEfetivar + ", " + NumPDV(valor) + " , " + obs + " )");
+  ExigeValorFinito(valor, "Valor");
+  fsECF->EstornaPagamento(estornar, CodFormaPagtoEfetivar, valor, platform::Utf8ToAnsi(obs));
 }
 
 double DUVIvUZE::Subtotal() {

@@ -322,11 +322,11 @@ void DUVIvUZEClass::VendeItemEx(const std::string& /*Codigo*/, const std::string
   ErroAbstract("VendeItemEx");
 }
 
-void DUVIvUZEClass::DescontoAcrescimoItemAnterior(double /*ValorDescontoAcrescimo*/, const std::string& /*DescontoAcrescimo*/, const std::string& /*TipoDescontoAcrescimo*/, int32_t /*NumItem*/) {
+void DUVIvUZEClass::DescontoAcrescimoItemAnterior(const platform::Decimal& /*ValorDescontoAcrescimo*/, const std::string& /*DescontoAcrescimo*/, const std::string& /*TipoDescontoAcrescimo*/, int32_t /*NumItem*/) {
   ErroAbstract("DescontoAcrescimoItemAnterior");
 }
 
-void DUVIvUZEClass::SubtotalizaCupom(double /*DescontoAcrescimo*/, const std::string& /*MensagemRodape*/) {
+void DUVIvUZEClass::SubtotalizaCupom(const platform::Decimal& /*DescontoAcrescimo*/, const std::string& /*MensagemRodape*/) {
   ErroAbstract("SubtotalizaCupom");
 }
 
@@ -334,11 +334,11 @@ void DUVIvUZEClass::CancelaDescontoAcrescimoSubTotal(char /*TipoAcrescimoDescont
   ErroAbstract("CancelaDescontoAcrescimoSubTotal");
 }
 
-void DUVIvUZEClass::EfetuaPagamento(const std::string& /*CodFormaPagto*/, double /*Valor*/, const std::string& /*Observacao*/, bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
+void DUVIvUZEClass::EfetuaPagamento(const std::string& /*CodFormaPagto*/, const platform::Decimal& /*Valor*/, const std::string& /*Observacao*/, bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   ErroAbstract("EfetuaPagamento");
 }
 
-void DUVIvUZEClass::EstornaPagamento(const std::string& /*CodFormaPagtoEstornar*/, const std::string& /*CodFormaPagtoEfetivar*/, double /*Valor*/, const std::string& /*Observacao*/) {
+void DUVIvUZEClass::EstornaPagamento(const std::string& /*CodFormaPagtoEstornar*/, const std::string& /*CodFormaPagtoEfetivar*/, const platform::Decimal& /*Valor*/, const std::string& /*Observacao*/) {
   ErroAbstract("EstornaPagamento");
 }
 
@@ -383,11 +383,11 @@ void DUVIvUZEClass::RegistraItemNaoFiscal(const std::string& /*CodCNF*/, double 
 }
 
 void DUVIvUZEClass::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
+  SubtotalizaCupom(platform::Decimal::DeDouble(DescontoAcrescimo), MensagemRodape);
 }
 
 void DUVIvUZEClass::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao, bool ImprimeVinculado) {
-  EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
+  EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
 }
 
 void DUVIvUZEClass::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) {

@@ -188,6 +188,39 @@ void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t di
   ExigeValorAte(valor, casas, maximo);
 }
 
+std::string TextoDoValor(const platform::Decimal& valor) {
+  switch (valor.GetTipo()) {
+    case platform::Decimal::Tipo::NaN: return "NAN";
+    case platform::Decimal::Tipo::MaisInfinito: return "INF";
+    case platform::Decimal::Tipo::MenosInfinito: return "-INF";
+    case platform::Decimal::Tipo::Finito: break;
+    default: return valor.ToString();
+  }
+  if (valor.Zero()) return "0";
+  const char separador = core::ProcessFormatSettings().DecimalSeparator;
+  const std::string& digitos = valor.Digitos();
+  // Where the decimal point falls counted from the first digit, as FloatToStr counts it.
+  const int64_t ponto = static_cast<int64_t>(digitos.size()) + valor.Expoente();
+  std::string out = valor.Negativo() ? "-" : "";
+  if (ponto > 15 || ponto < -3) {
+    out += digitos[0];
+    if (digitos.size() > 1) out += separador + digitos.substr(1);
+    out += 'E' + std::to_string(ponto - 1);
+    return out;
+  }
+  if (ponto <= 0) {
+    out += '0';
+    out += separador;
+    out.append(static_cast<size_t>(-ponto), '0');
+    return out + digitos;
+  }
+  std::string inteiros = digitos;
+  if (static_cast<int64_t>(inteiros.size()) < ponto) inteiros.append(static_cast<size_t>(ponto) - inteiros.size(), '0');
+  out += inteiros.substr(0, static_cast<size_t>(ponto));
+  if (static_cast<int64_t>(inteiros.size()) > ponto) out += separador + inteiros.substr(static_cast<size_t>(ponto));
+  return out;
+}
+
 std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas) {
   // A width below one column would never consume the text.
   const size_t colunas = static_cast<size_t>(std::max(1, Colunas));

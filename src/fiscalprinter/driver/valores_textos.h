@@ -72,6 +72,10 @@ int64_t TruncFix(const platform::Decimal& valor);
 void ExigeValorFinito(const platform::Decimal& valor, const char* nome);
 void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t digitos);
 void ExigeValorAte(const platform::Decimal& valor, int32_t casas, int64_t maximo);
+// The value as the program writes a number in its logs and answers (FloatToStr's layout and
+// decimal separator: "10,5", "0,0001", "1E-5", "1E20", "NAN", "INF"), from the decimal's own
+// digits, every one of them.
+std::string TextoDoValor(const platform::Decimal& valor);
 // A whole number as a decimal, for comparisons and sums with the POS's values.
 inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { return platform::Decimal::DeInteiro(unidades, casas); }
 

@@ -137,7 +137,7 @@ int32_t TVexollECFWS::ECF_VendeItem(AnsiString Codigo, AnsiString Descricao, Ans
 int32_t TVexollECFWS::ECF_DescontoAcrescimoItemAnterior(platform::Decimal ValorDescontoAcrescimo, AnsiString DescontoAcrescimo, AnsiString TipoDescontoAcrescimo, int32_t Item) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.DescontoAcrescimoItemAnterior(ValorExato(ValorDescontoAcrescimo, "ValorDescontoAcrescimo"), DescontoAcrescimo, TipoDescontoAcrescimo, Item);
+    ecf.DescontoAcrescimoItemAnterior(ValorDoPDV(ValorDescontoAcrescimo, "ValorDescontoAcrescimo"), DescontoAcrescimo, TipoDescontoAcrescimo, Item);
     return 1;
   });
 }
@@ -145,7 +145,7 @@ int32_t TVexollECFWS::ECF_DescontoAcrescimoItemAnterior(platform::Decimal ValorD
 int32_t TVexollECFWS::ECF_SubtotalizaCupom(platform::Decimal DescontoAcrescimo, AnsiString MensagemRodape) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.SubtotalizaCupom(ValorExato(DescontoAcrescimo, "DescontoAcrescimo"), MensagemRodape);
+    ecf.SubtotalizaCupom(ValorDoPDV(DescontoAcrescimo, "DescontoAcrescimo"), MensagemRodape);
     return 1;
   });
 }
@@ -153,7 +153,7 @@ int32_t TVexollECFWS::ECF_SubtotalizaCupom(platform::Decimal DescontoAcrescimo, 
 int32_t TVexollECFWS::ECF_EfetuaPagamento(AnsiString CodFormaPagto, platform::Decimal Valor, AnsiString Observacao, bool ImprimeVinculado) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.EfetuaPagamento(CodFormaPagto, ValorExato(Valor, "Valor"), Observacao, ImprimeVinculado, 0);
+    ecf.EfetuaPagamento(CodFormaPagto, ValorDoPDV(Valor, "Valor"), Observacao, ImprimeVinculado, 0);
     return 1;
   });
 }
@@ -161,7 +161,7 @@ int32_t TVexollECFWS::ECF_EfetuaPagamento(AnsiString CodFormaPagto, platform::De
 int32_t TVexollECFWS::ECF_EstornaPagamento(AnsiString CodFormaPagtoEstornar, AnsiString CodFormaPagtoEfetivar, platform::Decimal Valor, AnsiString Observacao) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.EstornaPagamento(CodFormaPagtoEstornar, CodFormaPagtoEfetivar, ValorExato(Valor, "Valor"), Observacao);
+    ecf.EstornaPagamento(CodFormaPagtoEstornar, CodFormaPagtoEfetivar, ValorDoPDV(Valor, "Valor"), Observacao);
     return 1;
   });
 }

@@ -144,9 +144,9 @@ TEST_F(Componente, ArredondaODecimalDoPDVComEmpateParaOPar) {
   ecf->CarregaComprovantesNaoFiscais();
   const uint64_t semente = Semente();
   std::vector<Operacao> ops = {
-      {"SubtotalizaCupom", 2, 0, [](DUVIvUZE& e, double v) { e.SubtotalizaCupom(v, ""); }, ""},
-      {"EfetuaPagamento", 2, 1, [](DUVIvUZE& e, double v) { e.EfetuaPagamento("02", v, "", false, 0); }, ""},
-      {"EstornaPagamento", 2, 2, [](DUVIvUZE& e, double v) { e.EstornaPagamento("02", "01", v, ""); }, ""},
+      {"SubtotalizaCupom", 2, 0, [](DUVIvUZE& e, double v) { e.SubtotalizaCupom(platform::Decimal::DeDouble(v), ""); }, ""},
+      {"EfetuaPagamento", 2, 1, [](DUVIvUZE& e, double v) { e.EfetuaPagamento("02", platform::Decimal::DeDouble(v), "", false, 0); }, ""},
+      {"EstornaPagamento", 2, 2, [](DUVIvUZE& e, double v) { e.EstornaPagamento("02", "01", platform::Decimal::DeDouble(v), ""); }, ""},
       {"RegistraItemNaoFiscal", 2, 1, [](DUVIvUZE& e, double v) { e.RegistraItemNaoFiscal("02", v, ""); }, ""},
       {"SubtotalizaNaoFiscal", 2, 0, [](DUVIvUZE& e, double v) { e.SubtotalizaNaoFiscal(v, ""); }, ""},
       {"EfetuaPagamentoNaoFiscal", 2, 1, [](DUVIvUZE& e, double v) { e.EfetuaPagamentoNaoFiscal("02", v, "", false); }, ""},

@@ -17,6 +17,7 @@
 #include "support/pty_peer.h"
 #include "support/core/operador_roteiro.h"
 #include "core/settings/paths.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter {
 namespace {
@@ -296,7 +297,7 @@ TEST_F(Componente, ArredondamentosDaVenda) {
   }
   EXPECT_EQ(espiao->chamadas.size(), antes);
 
-  ecf->EfetuaPagamento("02", 0.125, "", false, 0);
+  ecf->EfetuaPagamento("02", 0.125_dec, "", false, 0);
   EXPECT_EQ(espiao->chamadas.back(), "EfetuaPagamento 02|0.12||0|0");
 }
 
@@ -325,13 +326,13 @@ TEST_F(Componente, ChecagensDaVenda) {
   EXPECT_EQ(espiao->chamadas.back(), "VendeItem 1|X|01|1|1|0| kg|%|D|0");
 
   try {
-    ecf->EfetuaPagamento("09", 1, "", false, 0);
+    ecf->EfetuaPagamento("09", 1_dec, "", false, 0);
     FAIL();
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Forma de Pagamento: 09 inválida");
   }
   try {
-    ecf->EfetuaPagamento("01", 1, "", true, 0);
+    ecf->EfetuaPagamento("01", 1_dec, "", true, 0);
     FAIL();
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Forma de Pagamento: 01 \nnão permite Cupom Vinculado");
@@ -352,10 +353,10 @@ TEST_F(Componente, VendaCompletaPeloEspiao) {
   ecf->VendeItem("7891", "Café", "18", 2, 3.5, 0, "", "", "", 0);
   ecf->VendeItem("7892", "Pão", "7,00", 0.5, 1.99, 0, "KG", "$", "d", 1);
   ecf->VendeItem("7893", "Água", "T02", 3, 1.25, 0, "", "", "", 0);
-  ecf->DescontoAcrescimoItemAnterior(0.5, "", "$", 3);
-  ecf->SubtotalizaCupom(-1.125, "Obrigado|Volte sempre");
-  ecf->EfetuaPagamento(" 01 ", 5, "troco\r\nok", false, 0);
-  ecf->EfetuaPagamento("02", 4.125, "", true, 3);
+  ecf->DescontoAcrescimoItemAnterior(0.5_dec, "", "$", 3);
+  ecf->SubtotalizaCupom(-1.125_dec, "Obrigado|Volte sempre");
+  ecf->EfetuaPagamento(" 01 ", 5_dec, "troco\r\nok", false, 0);
+  ecf->EfetuaPagamento("02", 4.125_dec, "", true, 3);
   ecf->FechaCupom("", 0);
 
   const std::vector<std::string> golden = {
@@ -395,7 +396,7 @@ TEST_F(Componente, VendaCompletaPeloEspiao) {
 TEST_F(Componente, FechaCupomQueFalhaGuardaORodape) {
   Ativo();
   ecf->IdentificaConsumidor("111", "Ana", "");
-  ecf->SubtotalizaCupom(0, "Volte");
+  ecf->SubtotalizaCupom(0_dec, "Volte");
   espiao->falhaFechaCupom = true;
   EXPECT_THROW(ecf->FechaCupom("", 0), EZUZiECFSemResposta);
   EXPECT_EQ(ecf->MensagemRodape(), "Volte");

@@ -49,6 +49,8 @@ class DriverEspiao : public DUVIvUZEClass {
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, r.ptr);
   }
+  // The decimal's own digits, as the double's shortest fixed form writes the ones it carries.
+  static std::string N(const platform::Decimal& v) { return v.ToString(); }
 
   void Ativar() override {
     Registra("Ativar " + Device()->GetPorta());
@@ -107,19 +109,19 @@ class DriverEspiao : public DUVIvUZEClass {
              N(ValorDescontoAcrescimo) + "|" + Unidade + "|" + TipoDescontoAcrescimo + "|" + DescontoAcrescimo + "|" +
              std::to_string(CodDepartamento));
   }
-  void DescontoAcrescimoItemAnterior(double Valor, const std::string& DA, const std::string& Tipo,
+  void DescontoAcrescimoItemAnterior(const platform::Decimal& Valor, const std::string& DA, const std::string& Tipo,
                                      int32_t NumItem) override {
     Registra("DescontoAcrescimoItemAnterior " + N(Valor) + "|" + DA + "|" + Tipo + "|" + std::to_string(NumItem));
   }
-  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override {
+  void SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) override {
     Registra("SubtotalizaCupom " + N(DescontoAcrescimo) + "|" + MensagemRodape);
   }
-  void EfetuaPagamento(const std::string& Cod, double Valor, const std::string& Obs, bool Vinculado,
+  void EfetuaPagamento(const std::string& Cod, const platform::Decimal& Valor, const std::string& Obs, bool Vinculado,
                        int32_t Meio) override {
     Registra("EfetuaPagamento " + Cod + "|" + N(Valor) + "|" + Obs + "|" + (Vinculado ? "1" : "0") + "|" +
              std::to_string(Meio));
   }
-  void EstornaPagamento(const std::string& Estornar, const std::string& Efetivar, double Valor,
+  void EstornaPagamento(const std::string& Estornar, const std::string& Efetivar, const platform::Decimal& Valor,
                         const std::string& Obs) override {
     Registra("EstornaPagamento " + Estornar + "|" + Efetivar + "|" + N(Valor) + "|" + Obs);
   }

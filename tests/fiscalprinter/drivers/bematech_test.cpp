@@ -19,6 +19,7 @@
 #include "support/fake_ecf.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace bematech_casos {
@@ -326,7 +327,7 @@ TEST_F(BematechSerial, StateRatesAndTotals) {
 TEST_F(BematechSerial, ItemAdjustmentsPaymentFormsAndCancelling) {
   Ativa(false);
   const size_t antes = Quantos();
-  for (const auto& erro : {Erro([&] { driver->DescontoAcrescimoItemAnterior(1, "D", "$", 0); }),
+  for (const auto& erro : {Erro([&] { driver->DescontoAcrescimoItemAnterior(1_dec, "D", "$", 0); }),
                            Erro([&] { driver->CancelaDescontoAcrescimoItem(0, "A"); })})
     EXPECT_NE(erro.find("não implementada para a Impressora: Bematech"), std::string::npos) << erro;
   EXPECT_EQ(Quantos(), antes);
@@ -351,7 +352,7 @@ TEST_F(BematechSerial, ItemAdjustmentsPaymentFormsAndCancelling) {
   Ativa(true);
   impressora->Responde(RegistroBematech(12), DadosBema("0004"));
   const size_t depois = Quantos();
-  driver->DescontoAcrescimoItemAnterior(1.5, "A", "$", 0);
+  driver->DescontoAcrescimoItemAnterior(1.5_dec, "A", "$", 0);
   driver->CancelaDescontoAcrescimoItem(2, "X");
   const auto enviados = Enviados(depois);
   ASSERT_GE(enviados.size(), 2u);

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace daruma_documentos {
@@ -65,8 +66,8 @@ TEST_F(DarumaDocumentos, ACouponOnEachFamily) {
     const size_t antes = impressora->Comandos().size();
     driver->AbreCupom();
     driver->VendeItem("7891", "ARROZ", "01", 1.5, 2, 0, "UN", "%", "D", 0);
-    driver->SubtotalizaCupom(0, "");
-    driver->EfetuaPagamento("01", 3, "", false, 0);
+    driver->SubtotalizaCupom(0_dec, "");
+    driver->EfetuaPagamento("01", 3_dec, "", false, 0);
     driver->FechaCupom("", 0);
     EXPECT_EQ(Documentos(antes), c.esperados);
     TearDown();
@@ -129,8 +130,8 @@ TEST_F(DarumaDocumentos, PaymentTrackingCancellationAndConsumer) {
   // Older printer: what was paid is the subtotal less what is still due.
   Ativa(DarumaFamilia::FS345);
   impressora->Responde("1BEF", Dados("\x1B\xEF" + std::string(25, '0') + "00000000001000"));
-  driver->SubtotalizaCupom(0, "");
-  driver->EfetuaPagamento("01", 4, "", false, 0);
+  driver->SubtotalizaCupom(0_dec, "");
+  driver->EfetuaPagamento("01", 4_dec, "", false, 0);
   EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 4);
   EXPECT_EQ(driver->GetEstado(), estPagamento);
   TearDown();

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "support/fake_dataregis.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace dataregis_casos {
@@ -222,9 +223,9 @@ TEST_F(DataRegisSerial, ItemsPaymentsAndTheStateFileAcrossARestart) {
   EXPECT_EQ(ErroECF([&] { driver->CancelaItemVendido(6); }), "EZUZiECFErro: Item (006) não encontrado");
 
   // A subtotal discount travels with the first payment.
-  driver->SubtotalizaCupom(-2.5, "");
+  driver->SubtotalizaCupom(-2.5_dec, "");
   antes = Quantos();
-  driver->EfetuaPagamento("00", 10, "", false, 0);
+  driver->EfetuaPagamento("00", 10_dec, "", false, 0);
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"c00" "00000000001000" "00000000000250" "D"}));
   EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 12.5);
   {
@@ -232,7 +233,7 @@ TEST_F(DataRegisSerial, ItemsPaymentsAndTheStateFileAcrossARestart) {
     EXPECT_EQ(ini.Valor("Variaveis", "TotalPago"), "12,5");
     EXPECT_EQ(ini.Valores.count("Itens"), 0u);
   }
-  EXPECT_EQ(ErroECF([&] { driver->SubtotalizaCupom(0, ""); }), "EZUZiECFErro: SubTotalizaCupom já efetuado");
+  EXPECT_EQ(ErroECF([&] { driver->SubtotalizaCupom(0_dec, ""); }), "EZUZiECFErro: SubTotalizaCupom já efetuado");
 
   // An unreadable subtotal is an error, never a zero that pays and closes the coupon.
   impressora->RespondeUmaVez("C", DadosDataRegis("?"));

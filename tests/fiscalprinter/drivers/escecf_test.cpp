@@ -16,6 +16,7 @@
 #include "support/fake_ecf.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace escecf_casos {
@@ -434,10 +435,10 @@ TEST_F(EscECFSerial, SaleCacheAndLinkedReceipts) {
        {"2", "007", "ITEM", "01", "UN", "1500", "3", "299", "2", "T"}},
       {"long code cut", [&] { driver->VendeItem("12345678901234567890", "X", "01", 1, 1, 0, "k-g", "%", "D", 0); },
        {"2", "12345678901234", "X", "01", "kg", "1000", "3", "100", "2", "T"}},
-      {"no subtotal adjustment", [&] { driver->SubtotalizaCupom(0, ""); }, {}},
-      {"subtotal discount", [&] { driver->SubtotalizaCupom(-1.00, ""); }, {"29", "0", "1", "100"}},
-      {"means code 0", [&] { driver->EfetuaPagamento("05", 10, "", false, 0); }, {"4", "05", "1000", "1", "", "7"}},
-      {"means code 9", [&] { driver->EfetuaPagamento("05", 10, "", false, 9); }, {"4", "05", "1000", "1", "", "7"}},
+      {"no subtotal adjustment", [&] { driver->SubtotalizaCupom(0_dec, ""); }, {}},
+      {"subtotal discount", [&] { driver->SubtotalizaCupom(-1.00_dec, ""); }, {"29", "0", "1", "100"}},
+      {"means code 0", [&] { driver->EfetuaPagamento("05", 10_dec, "", false, 0); }, {"4", "05", "1000", "1", "", "7"}},
+      {"means code 9", [&] { driver->EfetuaPagamento("05", 10_dec, "", false, 9); }, {"4", "05", "1000", "1", "", "7"}},
       {"first linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10); }, {"8", "1", "05", "1", "1", "", "", ""}},
       {"second linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10); }, {"8", "2", "05", "1", "1", "", "", ""}},
   };

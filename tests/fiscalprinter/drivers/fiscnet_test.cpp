@@ -16,6 +16,7 @@
 #include "support/fake_fiscnet.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace fiscnet_casos {
@@ -235,7 +236,7 @@ TEST_F(FiscNETSerial, StateCountersAndFlags) {
   Ativa();
   impressora->Responde("LeInteiro|EstadoFiscal", InteiroFN(2));
   EXPECT_EQ(driver->GetEstado(), estVenda);
-  driver->SubtotalizaCupom(0, "");
+  driver->SubtotalizaCupom(0_dec, "");
   EXPECT_EQ(driver->GetEstado(), estPagamento);
   const struct {
     int fiscal, indicadores;

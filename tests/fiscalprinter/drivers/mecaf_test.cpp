@@ -9,6 +9,7 @@
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_mecaf.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace mecaf_casos {
@@ -220,30 +221,30 @@ TEST_F(MecafSerial, PaymentsLinkedReceiptsAndChange) {
   impressora->Responde("34M50", DadosMecaf("CHEQUE          " + std::string(15, '0')));
   impressora->Responde("34M52", DadosMecaf("Dinheiro        " + std::string(15, '0')));
   size_t antes = Quantos();
-  driver->EfetuaPagamento("01", 5, "NSU 123", true, 0);
+  driver->EfetuaPagamento("01", 5_dec, "NSU 123", true, 0);
   EXPECT_EQ(Enviados(antes), std::vector<std::string>{"0701000000000000500" "2NSU 123" + std::string(33, ' ')});
   antes = Quantos();
-  const std::string erro = ErroECF([&] { driver->EfetuaPagamento("01", 1, "", true, 0); });
+  const std::string erro = ErroECF([&] { driver->EfetuaPagamento("01", 1_dec, "", true, 0); });
   EXPECT_EQ(erro.rfind("EZUZiECFErro: Já existe Forma de Pagamento com \ncomprovante NAO fiscal vinculado pendente. "
                        "\nImpressora: Mecaf aceita apenas um \nComprovante não Fiscal Viculado por Cupom.",
                        0),
             0u)
       << erro;
   EXPECT_EQ(Quantos(), antes);
-  driver->SubtotalizaCupom(0, "");
+  driver->SubtotalizaCupom(0_dec, "");
   EXPECT_FALSE(driver->Vinculado());
 
   // A payment the printer refused asked for no receipt: its retry goes through.
   impressora->RespondeUmaVez("07", SinalMec("-58"));
-  EXPECT_NE(ErroECF([&] { driver->EfetuaPagamento("01", 5, "", true, 0); }), "");
+  EXPECT_NE(ErroECF([&] { driver->EfetuaPagamento("01", 5_dec, "", true, 0); }), "");
   EXPECT_FALSE(driver->Vinculado());
-  EXPECT_EQ(ErroECF([&] { driver->EfetuaPagamento("01", 5, "", true, 0); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->EfetuaPagamento("01", 5_dec, "", true, 0); }), "");
 
   // Paid beyond the subtotal: the change goes out in the cash form.
   impressora->Responde("34M96", DadosMecaf("000000000001000"));
   impressora->Responde("34M97", DadosMecaf("000000000000250"));
   antes = Quantos();
-  driver->EfetuaPagamento("01", 12.5, "", false, 0);
+  driver->EfetuaPagamento("01", 12.5_dec, "", false, 0);
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"0701000000000001250", "0702" + std::string(15, '0')}));
   impressora->Responde("34M97", DadosMecaf("000000000000250-"));
   EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 7.5);
@@ -267,9 +268,9 @@ TEST_F(MecafSerial, DocumentCommands) {
        },
        {"10" "12345678909" + std::string(17, ' ')}},
       {"CancelaItemVendido", [&] { driver->CancelaItemVendido(3); }, {"12003"}},
-      {"Subtotal 0", [&] { driver->SubtotalizaCupom(0, ""); }, {"06&000000000000000"}},
-      {"Subtotal +", [&] { driver->SubtotalizaCupom(1.5, ""); }, {"06@&000000000000150"}},
-      {"Subtotal -", [&] { driver->SubtotalizaCupom(-2, ""); }, {"06&000000000000200"}},
+      {"Subtotal 0", [&] { driver->SubtotalizaCupom(0_dec, ""); }, {"06&000000000000000"}},
+      {"Subtotal +", [&] { driver->SubtotalizaCupom(1.5_dec, ""); }, {"06@&000000000000150"}},
+      {"Subtotal -", [&] { driver->SubtotalizaCupom(-2_dec, ""); }, {"06&000000000000200"}},
       {"FechaCupom", [&] { driver->FechaCupom("OBRIGADO", 0); }, {"08S041" + linha40 + "\n"}},
       {"NaoFiscal",
        [&] {

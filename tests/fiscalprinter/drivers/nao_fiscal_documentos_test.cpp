@@ -14,6 +14,7 @@
 #include "fiscalprinter/drivers/nao_fiscal_teste.h"
 #include "platform/datetime.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace nao_fiscal_documentos {
@@ -62,7 +63,7 @@ class NaoFiscalDocs : public ::testing::Test {
   }
   void EmPagamento() {
     Aberto();
-    driver->SubtotalizaCupom(0, "");
+    driver->SubtotalizaCupom(0_dec, "");
   }
   // Another activation on a new state file in the same folder.
   void Recomeca() {
@@ -75,8 +76,8 @@ class NaoFiscalDocs : public ::testing::Test {
   void CupomFechado(double total, const std::string& forma = "01") {
     driver->AbreCupom();
     Vende(1, total);
-    driver->SubtotalizaCupom(0, "");
-    driver->EfetuaPagamento(forma, total, "", false, 0);
+    driver->SubtotalizaCupom(0_dec, "");
+    driver->EfetuaPagamento(forma, platform::Decimal::DeDouble(total), "", false, 0);
     driver->FechaCupom("", 0);
   }
 
@@ -113,8 +114,8 @@ TEST(NaoFiscalMascara, StuffMascaraItemFillsOneLetterAndKeepsTheRest) {
 TEST_F(NaoFiscalDocs, ASaleAndItsCancellationPrintTheGoldenCaptures) {
   driver->AbreCupom();
   Vende(3, 1.5);
-  driver->SubtotalizaCupom(0, "");
-  driver->EfetuaPagamento("01", 4.5, "", false, 0);
+  driver->SubtotalizaCupom(0_dec, "");
+  driver->EfetuaPagamento("01", 4.5_dec, "", false, 0);
   driver->FechaCupom("", 0);
   EXPECT_EQ(Impresso(), Golden("cupom.txt"));
   EXPECT_EQ(driver->GetNumCupom(), "000001");
@@ -147,11 +148,11 @@ TEST_F(NaoFiscalDocs, TheItemLinePrintsTheDecimalsThePOSSent) {
 TEST_F(NaoFiscalDocs, PaymentsAddUpAndGiveChangeFromTheFirstForm) {
   driver->AbreCupom();
   Vende(1, 12);
-  driver->SubtotalizaCupom(0, "");
+  driver->SubtotalizaCupom(0_dec, "");
   Impresso();
-  driver->EfetuaPagamento("01", 5, "", false, 0);
+  driver->EfetuaPagamento("01", 5_dec, "", false, 0);
   EXPECT_EQ(Impresso().find("SOMA"), std::string::npos);
-  driver->EfetuaPagamento("01", 10, "", false, 0);
+  driver->EfetuaPagamento("01", 10_dec, "", false, 0);
   const std::string segundo = Impresso();
   EXPECT_NE(segundo.find("SOMA  R$" + std::string(35, ' ') + "15,00\r\n"), std::string::npos) << segundo;
   EXPECT_NE(segundo.find("\x0ETROCO  R$" + std::string(11, ' ') + "3,00\x14\r\n"), std::string::npos) << segundo;
@@ -192,15 +193,15 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
        [](DUVIvUZENaoFiscal& d) { d.CancelaItemVendido(2); }, "Item (002) já foi cancelado."},
       {"payment past the total", [](NaoFiscalDocs& t) {
          t.EmPagamento();
-         t.driver->EfetuaPagamento("01", 12, "", false, 0);
+         t.driver->EfetuaPagamento("01", 12_dec, "", false, 0);
        },
-       [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 1, "", false, 0); },
+       [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 1_dec, "", false, 0); },
        "Total pago já foi atingido Cupom deve ser encerrado"},
-      {"payment of zero", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 0, "", false, 0); },
+      {"payment of zero", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 0_dec, "", false, 0); },
        "Erro. Parâmetros inválidos."},
       {"close short of the total", [](NaoFiscalDocs& t) {
          t.EmPagamento();
-         t.driver->EfetuaPagamento("01", 11.99, "", false, 0);
+         t.driver->EfetuaPagamento("01", 11.99_dec, "", false, 0);
        },
        [](DUVIvUZENaoFiscal& d) { d.FechaCupom("", 0); }, "Total Pago é inferior ao Total do Cupom"},
       {"second Z of the day", [](NaoFiscalDocs& t) { t.driver->ReducaoZ(platform::TDateTime()); },
@@ -248,11 +249,11 @@ TEST_F(NaoFiscalDocs, AFailedSaveAfterPrintingIsReportedAndTheStateGoesBack) {
   const std::vector<Caso> casos = {
       {"sale", aberto, [](DUVIvUZENaoFiscal& d) { d.VendeItem("2", "P", "04", 1, 3, 0, "UN", "%", "D", 0); }},
       {"item cancel", aberto, [](DUVIvUZENaoFiscal& d) { d.CancelaItemVendido(1); }},
-      {"sub-total", aberto, [](DUVIvUZENaoFiscal& d) { d.SubtotalizaCupom(-1, ""); }},
-      {"payment", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 5, "", false, 0); }},
+      {"sub-total", aberto, [](DUVIvUZENaoFiscal& d) { d.SubtotalizaCupom(-1_dec, ""); }},
+      {"payment", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 5_dec, "", false, 0); }},
       {"close", [](NaoFiscalDocs& t) {
          t.EmPagamento();
-         t.driver->EfetuaPagamento("01", 12, "", false, 0);
+         t.driver->EfetuaPagamento("01", 12_dec, "", false, 0);
        },
        [](DUVIvUZENaoFiscal& d) { d.FechaCupom("", 0); }},
       {"non-fiscal entry", naoFiscal, [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 5, ""); }},
@@ -282,8 +283,8 @@ TEST_F(NaoFiscalDocs, ReadingsShowTheDayTotalsAndTheZClearsThem) {
   for (const auto& [aliquota, valor] : std::vector<std::pair<std::string, double>>{
            {"01", 10}, {"02", 20}, {"03", 30}, {"04", 40}})
     Vende(1, valor, aliquota);
-  driver->SubtotalizaCupom(0, "");
-  driver->EfetuaPagamento("01", 100, "", false, 0);
+  driver->SubtotalizaCupom(0_dec, "");
+  driver->EfetuaPagamento("01", 100_dec, "", false, 0);
   driver->FechaCupom("", 0);
   Impresso();
   driver->LeituraX();
@@ -329,8 +330,8 @@ TEST_F(NaoFiscalDocs, ReportsLinkedCouponsReceiptsDrawerAndCut) {
   driver->ProgramaComprovanteNaoFiscal(vale, "", "");
   driver->AbreNaoFiscal("", "", "");
   driver->RegistraItemNaoFiscal("01", 7, "");
-  driver->SubtotalizaCupom(0, "");
-  driver->EfetuaPagamento("01", 7, "", false, 0);
+  driver->SubtotalizaCupom(0_dec, "");
+  driver->EfetuaPagamento("01", 7_dec, "", false, 0);
   driver->FechaCupom("", 0);
   EXPECT_EQ(IniNaoFiscal::Le(Arquivo()).Valor("Comprovante_nao_Fiscal00", "TotalDia"), "7");
   Impresso();

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "support/fake_quattro.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace quattro_casos {
@@ -137,7 +138,7 @@ TEST_F(QuattroSerial, StatesAndTheCancelWhilePaying) {
     EXPECT_EQ(codigos, c.codigos);
   }
 
-  driver->SubtotalizaCupom(0, "");
+  driver->SubtotalizaCupom(0_dec, "");
   EXPECT_TRUE(driver->Fechando());
   impressora->Responde("28", EstadoQuattro('N', 'S', "2100"));
   impressora->RespondeUmaVez("05", QtErroTeste("0001ERRO:", "062"));

@@ -13,6 +13,7 @@
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_schalter.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace schalter_casos {
@@ -217,8 +218,8 @@ TEST_F(SchalterSerial, ItemsByFirmware) {
 
 TEST_F(SchalterSerial, CancellingInPaymentPaysTheRestInCashFirst) {
   Ativa("3.10");
-  driver->SubtotalizaCupom(0, "");
-  driver->EfetuaPagamento("01", 10, "", false, 0);
+  driver->SubtotalizaCupom(0_dec, "");
+  driver->EfetuaPagamento("01", 10_dec, "", false, 0);
   EXPECT_EQ(driver->GetEstado(), estPagamento);
   impressora->Responde("E0", DadosSch(DadosSchalter(73, {{8, "1"}, {9, "000125"}, {31, "30,00"}})));
   const size_t antes = Quantos();

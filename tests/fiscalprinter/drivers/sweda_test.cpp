@@ -20,6 +20,7 @@
 #include "support/fake_sweda.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace sweda_casos {
@@ -538,17 +539,17 @@ TEST_F(SwedaCupom, CouponCommandsAcrossGenerations) {
          d.VendeItem("1", "ABCDEFGHIJKLMNOPQRSTU", "T01", 1, 1, 0, "KG", "", "D", 0);
        },
        {"011            0001000000001000000000000100~ABCDEFGHIJKLMNOPQRSTU KT01" + SwedaBrancos("G", 40)}, ""},
-      {"subtotal discount swdC", 'C', "1.2", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5, ""); },
+      {"subtotal discount swdC", 'C', "1.2", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5_dec, ""); },
        {"03        R$000000000150S", "10"}, ""},
-      {"subtotal discount swdST", 'G', "1.0", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5, ""); },
+      {"subtotal discount swdST", 'G', "1.0", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5_dec, ""); },
        {"030000000000000150", "10"}, ""},
-      {"subtotal zero", 'A', "1.A", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(0, ""); }, {"10"}, ""},
-      {"subtotal on swdA", 'A', "0.3", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(0.5, ""); },
+      {"subtotal zero", 'A', "1.A", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(0_dec, ""); }, {"10"}, ""},
+      {"subtotal on swdA", 'A', "0.3", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(0.5_dec, ""); },
        {"11530000" + std::string("00000000050") + "   N"}, ""},
       {"close swdC with linked payment", 'C', "1.2",
        [](DUVIvUZESweda& d) {
-         d.SubtotalizaCupom(0, "");
-         d.EfetuaPagamento("01", 10, "", true, 0);
+         d.SubtotalizaCupom(0_dec, "");
+         d.EfetuaPagamento("01", 10_dec, "", true, 0);
          d.FechaCupom("", 0);
        },
        {"10", "1001000000001000", "12SN"}, ""},
@@ -557,9 +558,9 @@ TEST_F(SwedaCupom, CouponCommandsAcrossGenerations) {
        {"120" + SwedaBrancos("OBRIGADO", 40)}, ""},
       {"second linked payment below swdD", 'C', "1.2",
        [](DUVIvUZESweda& d) {
-         d.SubtotalizaCupom(0, "");
-         d.EfetuaPagamento("01", 5, "", true, 0);
-         d.EfetuaPagamento("01", 5, "", true, 0);
+         d.SubtotalizaCupom(0_dec, "");
+         d.EfetuaPagamento("01", 5_dec, "", true, 0);
+         d.EfetuaPagamento("01", 5_dec, "", true, 0);
        },
        {"10", "1001000000000500"},
        "EZUZiECFErro: Já existe Forma de Pagamento com \r\ncomprovante NAO fiscal vinculado pendente. \r\n"

@@ -15,6 +15,7 @@
 #include "support/fake_swedastx.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace swedastx_casos {
@@ -240,9 +241,9 @@ TEST_F(SwedaSTXSerial, SaleCommands) {
        "EZUZiECFCMDInvalido: Aliquota não encontrada: T09"},
       {"item discount", [&] { d.VendeItem("1", "X", "FF", 1, 1, 0.5, "UN", "%", "D", 0); },
        {"02|1,000|1|1,000|UN|FF|X|T", "04|0,50%"}},
-      {"subtotal 0", [&] { d.SubtotalizaCupom(0, "x"); }, {"64"}},
-      {"subtotal discount", [&] { d.SubtotalizaCupom(-1.5, ""); }, {"55|1,50", "64"}},
-      {"payment", [&] { d.EfetuaPagamento("01", 21, "obs", false, 0); }, {"06|01|21,00|obs"}},
+      {"subtotal 0", [&] { d.SubtotalizaCupom(0_dec, "x"); }, {"64"}},
+      {"subtotal discount", [&] { d.SubtotalizaCupom(-1.5_dec, ""); }, {"55|1,50", "64"}},
+      {"payment", [&] { d.EfetuaPagamento("01", 21_dec, "obs", false, 0); }, {"06|01|21,00|obs"}},
       {"report 1 opens 02", [&] { d.AbreRelatorioGerencial(1); }, {"43|VENDAS         "}},
       {"report not registered", [&] { d.AbreRelatorioGerencial(9); }, {},
        "EZUZiECFErro: Relatório Gerencial: 9 não foi cadastrado."},

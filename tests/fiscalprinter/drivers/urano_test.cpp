@@ -9,6 +9,7 @@
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_urano.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace urano_casos {
@@ -168,14 +169,14 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
   // Payments add up until the next item, subtotal, closing or cancellation.
   const std::pair<const char*, std::function<void()>> zeram[] = {
       {"item", [&] { driver->VendeItem("1", "X", "00", 1, 1, 0, "UN", "%", "D", 0); }},
-      {"subtotal", [&] { driver->SubtotalizaCupom(0, ""); }},
+      {"subtotal", [&] { driver->SubtotalizaCupom(0_dec, ""); }},
       {"fecha", [&] { driver->FechaCupom("", 0); }},
       {"cancela", [&] { driver->CancelaCupom(0); }},
   };
   for (const auto& [nome, zera] : zeram) {
     const size_t antes = Quantos();
-    driver->EfetuaPagamento("00", 10, "", false, 0);
-    driver->EfetuaPagamento("01", 5.5, "", true, 0);
+    driver->EfetuaPagamento("00", 10_dec, "", false, 0);
+    driver->EfetuaPagamento("01", 5.5_dec, "", true, 0);
     EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 15.5) << nome;
     EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"04:00" + std::string(17, ' ') + "00000001000" "0",
                                                           "04:01" + std::string(17, ' ') + "00000000550" "1"}));
@@ -183,15 +184,15 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
     EXPECT_EQ(driver->GetTotalPago(), 0) << nome;
   }
 
-  const std::pair<double, std::vector<std::string>> subtotais[] = {
-      {-1.5, {"100:" + std::string(10, ' ') + "0000000150"}},
-      {2.25, {"090:" + std::string(10, ' ') + "0000000225"}},
-      {0, {}},
+  const std::pair<platform::Decimal, std::vector<std::string>> subtotais[] = {
+      {-1.5_dec, {"100:" + std::string(10, ' ') + "0000000150"}},
+      {2.25_dec, {"090:" + std::string(10, ' ') + "0000000225"}},
+      {0_dec, {}},
   };
   for (const auto& [valor, enviados] : subtotais) {
     const size_t antes = Quantos();
     driver->SubtotalizaCupom(valor, "");
-    EXPECT_EQ(Enviados(antes), enviados) << valor;
+    EXPECT_EQ(Enviados(antes), enviados) << valor.ToString();
   }
   const size_t antes = Quantos();
   driver->CancelaItemVendido(3);

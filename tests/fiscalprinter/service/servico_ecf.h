@@ -62,23 +62,23 @@ class DriverPty : public DriverQuadroSTX {
                  int32_t) override {
     EnviaComando("VI" + Codigo + "|" + Descricao + "|" + AliquotaECF + "|" + N(Qtd) + "|" + N(ValorUnitario));
   }
-  void DescontoAcrescimoItemAnterior(double Valor, const std::string& DA, const std::string& Tipo,
+  void DescontoAcrescimoItemAnterior(const platform::Decimal& Valor, const std::string& DA, const std::string& Tipo,
                                      int32_t NumItem) override {
-    EnviaComando("DI" + N(Valor) + "|" + DA + "|" + Tipo + "|" + std::to_string(NumItem));
+    EnviaComando("DI" + N(Valor.ToDouble()) + "|" + DA + "|" + Tipo + "|" + std::to_string(NumItem));
   }
   void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) override {
     EnviaComando("CP" + std::to_string(NumItem) + "|" + N(Quantidade));
   }
-  void SubtotalizaCupom(double DescontoAcrescimo, const std::string&) override {
-    EnviaComando("ST" + N(DescontoAcrescimo));
+  void SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string&) override {
+    EnviaComando("ST" + N(DescontoAcrescimo.ToDouble()));
   }
   // The printer answers its subtotal in cents.
   double GetSubTotal() override { return std::stod(EnviaComando("SB")) / 100; }
-  void EfetuaPagamento(const std::string& Cod, double Valor, const std::string&, bool, int32_t Meio) override {
-    EnviaComando("PG" + Cod + "|" + N(Valor) + "|" + std::to_string(Meio));
+  void EfetuaPagamento(const std::string& Cod, const platform::Decimal& Valor, const std::string&, bool, int32_t Meio) override {
+    EnviaComando("PG" + Cod + "|" + N(Valor.ToDouble()) + "|" + std::to_string(Meio));
   }
-  void EstornaPagamento(const std::string& De, const std::string& Para, double Valor, const std::string&) override {
-    EnviaComando("EP" + De + "|" + Para + "|" + N(Valor));
+  void EstornaPagamento(const std::string& De, const std::string& Para, const platform::Decimal& Valor, const std::string&) override {
+    EnviaComando("EP" + De + "|" + Para + "|" + N(Valor.ToDouble()));
   }
   void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override {
     EnviaComando("FC" + Observacao + "|" + std::to_string(IndiceBMP));

@@ -20,6 +20,9 @@ const std::string kBemaFimCampo(1, '\0');
 std::string BemaDescontoItem(double valor, const std::string& tipo) {
   return BemaNumero(valor, 2, tipo == "%" ? 4 : 8);
 }
+std::string BemaDescontoItem(const platform::Decimal& valor, const std::string& tipo) {
+  return BemaNumero(valor, 2, tipo == "%" ? 4 : 8);
+}
 
 std::string BemaNumItem(int32_t n, size_t largura) { return BemaZeros(std::to_string(n < 0 ? 0 : n), largura); }
 
@@ -193,7 +196,7 @@ void DEZOrUZODivurora::VendeItemEx(
   if (!cest.empty()) EnviaComando(">_C" + BemaNumItem(GetNumUltimoItem(), 3) + BemaZeros(cest, 7));
 }
 
-void DEZOrUZODivurora::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo,
+void DEZOrUZODivurora::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo,
                                                      const std::string& DescontoAcrescimo,
                                                      const std::string& TipoDescontoAcrescimo, int32_t NumItem) {
   // Classic printers have no such command: saying so beats a silent success.
@@ -213,16 +216,17 @@ void DEZOrUZODivurora::CancelaItemVendido(int32_t NumItem) { EnviaComando("\x1F"
 
 // --- subtotal, payment, close ------------------------------------------------------------------
 
-void DEZOrUZODivurora::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  EnviaComando(std::string(" ") + (DescontoAcrescimo < 0 ? "d" : "a") + BemaNumero(std::fabs(DescontoAcrescimo), 2, 14));
+void DEZOrUZODivurora::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  EnviaComando(std::string(" ") + (DescontoAcrescimo < DecimalECF(0) ? "d" : "a") + BemaNumero(DescontoAcrescimo.Abs(), 2, 14));
   fsTotalPago = 0;
   fsTotalizadoresParciais.clear();
 }
 
-void DEZOrUZODivurora::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DEZOrUZODivurora::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                        bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   EnviaComando("H" + CodFormaPagto + BemaNumero(Valor, 2, 14) + Observacao.substr(0, 80));
-  fsTotalPago += core::RoundWithDec(2, Valor);
+  // The paid total is the driver's own reading (GetTotalPago answers a double), in the cents sent.
+  fsTotalPago += ArredondaLongeDoZero(Valor, 2).ToDouble();
 }
 
 void DEZOrUZODivurora::FechaCupom(const std::string& Observacao, int32_t /*IndiceBMP*/) {

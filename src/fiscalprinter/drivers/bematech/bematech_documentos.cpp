@@ -64,7 +64,7 @@ void DEZOrUZODivurora::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto
   fsTotalizadoresParciais.clear();
   fsNFCodFPG.clear();
   if (fs25MFD) {
-    EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
+    EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
     return;
   }
   fsNFCodFPG = CodFormaPagto;

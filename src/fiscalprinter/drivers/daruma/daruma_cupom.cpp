@@ -113,6 +113,13 @@ std::string DarumaCampoDescontoItem(double valor, const std::string& DescontoAcr
              ? std::string(desconto ? "0" : "2") + DarumaValor(valor, 2, 4) + std::string(7, '0')
              : std::string(desconto ? "1" : "3") + DarumaValor(valor, 2, 11);
 }
+std::string DarumaCampoDescontoItem(const platform::Decimal& valor, const std::string& DescontoAcrescimo,
+                                    const std::string& TipoDescontoAcrescimo) {
+  const bool desconto = DescontoAcrescimo == "D";
+  return TipoDescontoAcrescimo == "%"
+             ? std::string(desconto ? "0" : "2") + DarumaValor(valor, 2, 4) + std::string(7, '0')
+             : std::string(desconto ? "1" : "3") + DarumaValor(valor, 2, 11);
+}
 
 }  // namespace
 
@@ -160,7 +167,8 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
     fpRespostasComando->AddField("ValorLiquido", DarumaTrecho(r, 14, 11));
     fsNumUltimoItem = numeroItem;
     if (ValorDescontoAcrescimo > 0)
-      DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, fsNumUltimoItem);
+      DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
+                                    TipoDescontoAcrescimo, fsNumUltimoItem);
   } else if (Fs2000()) {
     fpArredondaItemMFD = false;
     std::string campoDesconto(10, '0');
@@ -210,7 +218,7 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
   ZeraTotalApagar();
 }
 
-void DUVIvUZEDaruma::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+void DUVIvUZEDaruma::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                                    const std::string& TipoDescontoAcrescimo, int32_t NumItem) {
   if (!fpMFD) return;
   const std::string campo = DarumaCampoDescontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo);
@@ -246,8 +254,9 @@ void DUVIvUZEDaruma::LegendaInmetroProximoItem() {
 
 // --- subtotal and payments ---------------------------------------------------------------------
 
-void DUVIvUZEDaruma::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  const std::string campo = std::string(DescontoAcrescimo <= 0 ? "1" : "3") + DarumaValor(std::fabs(DescontoAcrescimo), 2, 12);
+void DUVIvUZEDaruma::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  const std::string campo =
+      std::string(DescontoAcrescimo <= DecimalECF(0) ? "1" : "3") + DarumaValor(DescontoAcrescimo.Abs(), 2, 12);
   if (fpMFD) {
     const std::string r = EnviaComando(kDarumaCupomFS + "\xCE" + campo, 5);
     fpRespostasComando->Clear();
@@ -267,7 +276,7 @@ void DUVIvUZEDaruma::CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto
   EnviaComando(kDarumaCupomFS + "\xD0" + tipo);
 }
 
-void DUVIvUZEDaruma::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZEDaruma::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                      bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   const std::string valor = DarumaValor(Valor, 2, 12);
   if (fpMFD) {
@@ -283,14 +292,15 @@ void DUVIvUZEDaruma::EfetuaPagamento(const std::string& CodFormaPagto, double Va
   } else {
     EnviaAcaoAntiga((Fs2000() ? "\x1B\xCF" : "\x1B\xF2") + CodFormaPagto + valor + Observacao.substr(0, 48) + kDarumaFF,
                  2);
-    fsTotalAPagar = core::RoundWithDec(2, fsTotalAPagar - Valor);
+    // What is left to pay is the driver's own reading (a double), the payment taken off exactly.
+    fsTotalAPagar = ArredondaLongeDoZero(platform::Decimal::DeDouble(fsTotalAPagar) - Valor, 2).ToDouble();
   }
   fsEmPagamento = true;
   fsRet244.clear();
 }
 
 void DUVIvUZEDaruma::EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,
-                                      double Valor, const std::string& Observacao) {
+                                      const platform::Decimal& Valor, const std::string& Observacao) {
   if (!fpMFD) return;
   EnviaComando(kDarumaCupomFS + "\xE4" + CodFormaPagtoEstornar + CodFormaPagtoEfetivar + DarumaValor(Valor, 2, 12) +
                Observacao.substr(0, 619) + kDarumaFF);
@@ -436,7 +446,7 @@ void DUVIvUZEDaruma::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, 
     EnviaComando(kDarumaCupomFS + "\xE1" + CodFormaPagto + DarumaValor(Valor, 2, 12) + Observacao.substr(0, 84) +
                  kDarumaFF);
   else
-    EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
+    EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
   fsRet244.clear();
 }
 

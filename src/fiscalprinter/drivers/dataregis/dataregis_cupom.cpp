@@ -176,18 +176,20 @@ void DUVIvUZEDataRegis::CancelaItemVendido(int32_t NumItem) {
   fsTotalAcumulado = GetSubTotal();
 }
 
-void DUVIvUZEDataRegis::SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) {
+void DUVIvUZEDataRegis::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
   if (fsTotalPago != 0) throw EZUZiECFErro("SubTotalizaCupom já efetuado");
   EnviaMensagem(MensagemRodape);
-  fsDescontoAcrescimo = DescontoAcrescimo;
+  // The discount waits for the payment in the driver's state (and its ini file) as the double
+  // that carries the POS's digits exactly; one no double carries is refused here.
+  fsDescontoAcrescimo = ValorExato(DescontoAcrescimo, "DescontoAcrescimo");
   fsTotalPago = 0;
   GravaArqINI();
 }
 
-void DUVIvUZEDataRegis::EfetuaPagamento(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZEDataRegis::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                         const std::string& Observacao, bool /*ImprimeVinculado*/,
                                         int32_t /*CodMeioPagamento*/) {
-  EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, Observacao, false);
+  EfetuaPagamentoNaoFiscal(CodFormaPagto, ValorExato(Valor, "Valor"), Observacao, false);
   GravaArqINI();
 }
 
@@ -215,11 +217,11 @@ void DUVIvUZEDataRegis::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   bool cancela = true;
   if (estado == estVenda) {
     const double subTotal = GetSubTotal();
-    SubtotalizaCupom(0, "");
-    EfetuaPagamento("00", subTotal, "", false, 0);
+    SubtotalizaCupom(DecimalECF(0), "");
+    EfetuaPagamento("00", platform::Decimal::DeDouble(subTotal), "", false, 0);
     cancela = subTotal != 0;
   } else if (estado == estPagamento) {
-    EfetuaPagamento("00", GetSubTotal(), "", false, 0);
+    EfetuaPagamento("00", platform::Decimal::DeDouble(GetSubTotal()), "", false, 0);
   }
   if (cancela) Comando("F", 20, true);
   ZeraVenda(true);

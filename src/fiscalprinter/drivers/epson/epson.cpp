@@ -446,7 +446,8 @@ void DUVIvUZEEpson::VendeItem(const std::string& Codigo, const std::string& Desc
   fsTotalPago = 0;
   if (!fsEpsonResposta.Params().empty()) fpRespostasComando->AddField("NumUltItem", fsEpsonResposta.Param(0));
   if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
+                                  TipoDescontoAcrescimo, 0);
 }
 
 }  // namespace vx::fiscalprinter

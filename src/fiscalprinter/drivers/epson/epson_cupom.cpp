@@ -4,6 +4,7 @@
 
 #include "core/functions.h"
 #include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/epson/epson.h"
 #include "platform/text.h"
 
@@ -58,6 +59,8 @@ std::string EpsonValor(double v) {
   c.AddParamDouble(2, v);
   return c.Params().front();
 }
+// The same field from the POS's decimal, its digits never read through a double.
+std::string EpsonValor(const platform::Decimal& v) { return EscreveCampoECF(v, devices::CampoNumerico("epson", 2, 0)); }
 }  // namespace
 
 // --- coupon ------------------------------------------------------------------------------------
@@ -71,7 +74,7 @@ void DUVIvUZEEpson::AbreCupom() {
   fsTotalPago = 0;
 }
 
-void DUVIvUZEEpson::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+void DUVIvUZEEpson::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                                   const std::string& TipoDescontoAcrescimo, int32_t NumItem) {
   const bool desconto = DescontoAcrescimo == "D";
   const bool porcento = TipoDescontoAcrescimo == "%";
@@ -99,21 +102,22 @@ void DUVIvUZEEpson::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::str
   PublicaResposta({"SubTotal", "ValorCancelado"});
 }
 
-void DUVIvUZEEpson::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+void DUVIvUZEEpson::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   fsTotalPago = 0;
-  if (DescontoAcrescimo != 0) {
-    Envia("0A04", DescontoAcrescimo < 0 ? "0006" : "0007", {EpsonValor(std::abs(DescontoAcrescimo))});
+  if (!DescontoAcrescimo.Zero()) {
+    Envia("0A04", DescontoAcrescimo < DecimalECF(0) ? "0006" : "0007", {EpsonValor(DescontoAcrescimo.Abs())});
     ZeraCache(true);
     PublicaResposta({"SubTotal"});
   }
   fsEmPagamento = true;
 }
 
-void DUVIvUZEEpson::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZEEpson::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                     bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   Envia("0A05", nullptr,
         {CodFormaPagto, EpsonValor(Valor), EpsonCopia(Observacao, 0, 40), EpsonCopia(Observacao, 40, 40)});
-  fsTotalPago += core::RoundWithDec(2, Valor);
+  // The paid total is the driver's own reading (GetTotalPago answers a double), in the cents sent.
+  fsTotalPago += ArredondaLongeDoZero(Valor, 2).ToDouble();
   ZeraCache(true);
   PublicaResposta({"TotalAPagar", "TotalTroco"});
 }

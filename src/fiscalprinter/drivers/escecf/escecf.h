@@ -27,6 +27,7 @@ double EscECFValor(const std::string& texto, double padrao = 0);
 // An amount as the integer hundredths the printer and the answer cache hold, through the one
 // number writer (the decimal the double carries, not its binary error times 100).
 int64_t EscECFCentesimos(double valor);
+int64_t EscECFCentesimos(const platform::Decimal& valor);
 int64_t EscECFInteiro(const std::string& texto, int64_t padrao);
 platform::TDateTime EscECFData(const std::string& t, bool comHora);
 
@@ -44,6 +45,8 @@ class DUVIvUZEEscECFComando {
   void AddParamInteger(int64_t AInteger) { fsParams.push_back(std::to_string(AInteger)); }
   // The value x 10^Decimais, rounded to 9 decimals and truncated toward zero (12.345, 2: 1234).
   void AddParamDouble(int32_t Decimais, double ADouble);
+  // The same from the POS's decimal, its digits never read through a double.
+  void AddParamDecimal(int32_t Decimais, const platform::Decimal& ADecimal);
   // "ddmmyyyy" for kind 'D', "hhnnss" for 'H' or 'T', both otherwise; then the flag.
   void AddParamDateTime(char Tipo, const std::string& Flag, platform::TDateTime ADateTime);
   // SOH SEQ CMD EXT TBC block CHK; the block is cut to 512 bytes.

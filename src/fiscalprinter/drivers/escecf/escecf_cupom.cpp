@@ -88,15 +88,16 @@ void DUVIvUZEEscECF::VendeItem(const std::string& Codigo, const std::string& Des
   GuardaCampos({"NumUltItem", "TotalItem", "SubTotal"});
   SalvaRespostasMemoria(true);
   if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
+                                  TipoDescontoAcrescimo, 0);
 }
 
-void DUVIvUZEEscECF::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+void DUVIvUZEEscECF::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                                    const std::string& TipoDescontoAcrescimo, int32_t NumItem) {
   fsEscECFComando->SetCMD(27);
   fsEscECFComando->AddParamInteger(EscECFCupomDesconto(DescontoAcrescimo) ? 0 : 1);
   fsEscECFComando->AddParamInteger(platform::Trim(TipoDescontoAcrescimo) == "%" ? 0 : 1);
-  fsEscECFComando->AddParamDouble(2, ValorDescontoAcrescimo);
+  fsEscECFComando->AddParamDecimal(2, ValorDescontoAcrescimo);
   fsEscECFComando->AddParamInteger(NumItem);
   EnviaComando("");
   GuardaCampos({"TotalItem", "SubTotal"});
@@ -129,12 +130,12 @@ void DUVIvUZEEscECF::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::st
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  if (DescontoAcrescimo != 0) {
+void DUVIvUZEEscECF::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  if (!DescontoAcrescimo.Zero()) {
     fsEscECFComando->SetCMD(29);
-    fsEscECFComando->AddParamInteger(DescontoAcrescimo < 0 ? 0 : 1);
+    fsEscECFComando->AddParamInteger(DescontoAcrescimo < DecimalECF(0) ? 0 : 1);
     fsEscECFComando->AddParamInteger(1);
-    fsEscECFComando->AddParamDouble(2, std::fabs(DescontoAcrescimo));
+    fsEscECFComando->AddParamDecimal(2, DescontoAcrescimo.Abs());
     EnviaComando("");
     GuardaCampos({"SubTotal"});
     SalvaRespostasMemoria(false);
@@ -150,12 +151,12 @@ void DUVIvUZEEscECF::CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZEEscECF::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                      bool /*ImprimeVinculado*/, int32_t CodMeioPagamento) {
   const int32_t meio = CodMeioPagamento < 1 || CodMeioPagamento > 7 ? 7 : CodMeioPagamento;
   fsEscECFComando->SetCMD(4);
   fsEscECFComando->AddParamString(CodFormaPagto);
-  fsEscECFComando->AddParamDouble(2, Valor);
+  fsEscECFComando->AddParamDecimal(2, Valor);
   fsEscECFComando->AddParamInteger(1);
   fsEscECFComando->AddParamString(EscECFCupomCorta(Observacao, 84));
   fsEscECFComando->AddParamInteger(meio);
@@ -176,18 +177,18 @@ void DUVIvUZEEscECF::EfetuaPagamento(const std::string& CodFormaPagto, double Va
   const std::string aPagar = p.empty() ? "000" : p[0];
   ++n;
   info.AddField("NumPagtos", std::to_string(n));
-  info.AddField("Pagto" + std::to_string(n), CodFormaPagto + "|" + core::FloatToStr(Valor) + "|" + std::to_string(meio));
+  info.AddField("Pagto" + std::to_string(n), CodFormaPagto + "|" + TextoDoValor(Valor) + "|" + std::to_string(meio));
   info.AddField("TotalAPagar", aPagar);
   info.AddField("TotalPago", std::to_string(EscECFCentesimos(Valor) + EscECFCentesimos(pago)));
   SalvaRespostasMemoria(false);
 }
 
 void DUVIvUZEEscECF::EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,
-                                      double Valor, const std::string& Observacao) {
+                                      const platform::Decimal& Valor, const std::string& Observacao) {
   fsEscECFComando->SetCMD(19);
   fsEscECFComando->AddParamString(CodFormaPagtoEstornar);
   fsEscECFComando->AddParamString(CodFormaPagtoEfetivar);
-  fsEscECFComando->AddParamDouble(2, Valor);
+  fsEscECFComando->AddParamDecimal(2, Valor);
   fsEscECFComando->AddParamInteger(1);
   fsEscECFComando->AddParamString(EscECFCupomCorta(Observacao, 84));
   EnviaComando("");

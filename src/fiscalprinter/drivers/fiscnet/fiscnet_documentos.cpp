@@ -88,16 +88,17 @@ void DUVIvUZEFiscNET::VendeItem(const std::string& Codigo, const std::string& De
     }
   }
   if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
+                                  TipoDescontoAcrescimo, 0);
   fsEmPagamento = false;
 }
 
-void DUVIvUZEFiscNET::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+void DUVIvUZEFiscNET::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                                     const std::string& TipoDescontoAcrescimo, int32_t NumItem) {
   Comando("AcresceItemFiscal").AddParamBool("Cancelar", false);
   if (NumItem > 0) fsFiscNETComando.AddParamInteger("NumItem", NumItem);
-  const double valor = DescontoAcrescimo == "D" ? -ValorDescontoAcrescimo : ValorDescontoAcrescimo;
-  fsFiscNETComando.AddParamDouble(TipoDescontoAcrescimo == "%" ? "ValorPercentual" : "ValorAcrescimo", valor);
+  const platform::Decimal valor = DescontoAcrescimo == "D" ? -ValorDescontoAcrescimo : ValorDescontoAcrescimo;
+  fsFiscNETComando.AddParamDecimal(TipoDescontoAcrescimo == "%" ? "ValorPercentual" : "ValorAcrescimo", valor);
   Envia();
 }
 
@@ -112,21 +113,21 @@ void DUVIvUZEFiscNET::CancelaItemVendido(int32_t NumItem) {
   Envia();
 }
 
-void DUVIvUZEFiscNET::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  if (DescontoAcrescimo != 0) {
+void DUVIvUZEFiscNET::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  if (!DescontoAcrescimo.Zero()) {
     Comando("AcresceSubtotal").AddParamBool("Cancelar", false);
-    fsFiscNETComando.AddParamDouble("ValorAcrescimo", DescontoAcrescimo);
+    fsFiscNETComando.AddParamDecimal("ValorAcrescimo", DescontoAcrescimo);
     Envia();
   }
   fsEmPagamento = true;
 }
 
-void DUVIvUZEFiscNET::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZEFiscNET::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                       bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   const int32_t codigo = core::StrToInt(CodFormaPagto);
   Comando("PagaCupom").AddParamInteger("CodMeioPagamento", codigo);
   fsFiscNETComando.AddParamString("TextoAdicional", Observacao);
-  fsFiscNETComando.AddParamDouble("Valor", Valor);
+  fsFiscNETComando.AddParamDecimal("Valor", Valor);
   Envia();
 }
 

@@ -18,6 +18,9 @@ std::string IcTexto(const std::string& texto, size_t n) { return SchTexto(platfo
 std::string IcDescontoAcrescimo(const std::string& cmd, double valor) {
   return cmd + (valor < 0 ? "2" : "4") + "0000" + SchCentavos(std::fabs(valor), 12);
 }
+std::string IcDescontoAcrescimo(const std::string& cmd, const platform::Decimal& valor) {
+  return cmd + (valor.Negativo() ? "2" : "4") + "0000" + SchCentavos(valor.Abs(), 12);
+}
 
 }  // namespace
 
@@ -109,11 +112,11 @@ void DUVIvUZEICash::VendeItem(const std::string& Codigo, const std::string& Desc
 
 void DUVIvUZEICash::CancelaItemVendido(int32_t NumItem) { Comando("25" + SchZeros(NumItem, 3), 10); }
 
-void DUVIvUZEICash::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  if (DescontoAcrescimo != 0) Comando(IcDescontoAcrescimo("27", DescontoAcrescimo));
+void DUVIvUZEICash::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  if (!DescontoAcrescimo.Zero()) Comando(IcDescontoAcrescimo("27", DescontoAcrescimo));
 }
 
-void DUVIvUZEICash::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& /*Observacao*/,
+void DUVIvUZEICash::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& /*Observacao*/,
                                     bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   Comando("22" + CodFormaPagto + SchCentavos(Valor, 13));
 }

@@ -69,14 +69,14 @@ void DUVIvUZEMecaf::VendeItem(const std::string& Codigo, const std::string& Desc
 
 void DUVIvUZEMecaf::CancelaItemVendido(int32_t NumItem) { EnviaComando("12" + SchZeros(NumItem, 3), 1); }
 
-void DUVIvUZEMecaf::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  EnviaComando(std::string("06") + (DescontoAcrescimo > 0 ? "@" : "") + "&" +
-                   SchCentavos(std::abs(DescontoAcrescimo), 15),
+void DUVIvUZEMecaf::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  EnviaComando(std::string("06") + (DescontoAcrescimo > DecimalECF(0) ? "@" : "") + "&" +
+                   SchCentavos(DescontoAcrescimo.Abs(), 15),
                2);
   fsVinculado = false;
 }
 
-void DUVIvUZEMecaf::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZEMecaf::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                     bool ImprimeVinculado, int32_t /*CodMeioPagamento*/) {
   bool marcou = false;
   if (ImprimeVinculado) {

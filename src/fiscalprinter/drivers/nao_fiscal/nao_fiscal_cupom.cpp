@@ -27,6 +27,10 @@ std::string NFCNumero(double v, int32_t casas) {
 }
 // An amount as the receipt prints it: two decimals, the thousands grouped.
 std::string NFCValor(double v) { return devices::ComMilhares(NFCNumero(v, 2)); }
+// The same from the POS's decimal, its digits never read through a double.
+std::string NFCValor(const platform::Decimal& v) {
+  return devices::ComMilhares(EscreveCampoECF(v, devices::CampoNumerico("nao_fiscal", 2, 0)));
+}
 
 const char* const kNFCForaDeVenda = "O Estado da Impressora nao é \"VENDA\"";
 const char* const kNFCForaDePagamento = "O Estado da Impressora nao é \"PAGAMENTO\"";
@@ -365,20 +369,23 @@ void DUVIvUZENaoFiscal::CancelaItemVendido(int32_t NumItem) {
   }
 }
 
-void DUVIvUZENaoFiscal::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+void DUVIvUZENaoFiscal::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   if (fpEstado != estVenda && fpEstado != estNaoFiscal)
     throw EZUZiECFErro(std::string(kNFCForaDeVenda) + " Cupom não Aberto");
   if (fsSubTotal <= 0) throw EZUZiECFErro("Nenhum Item foi vendido ainda");
-  const double v = DescontoAcrescimo;
+  // The emulated printer keeps its totals (and each rate's share of the discount) as doubles of
+  // its own; the lines it prints take the POS's decimal and the exact sum with the subtotal.
+  const double v = DescontoAcrescimo.ToDouble();
   double taxa = 0;
   ZeraBuffer();
-  if (v != 0) {
+  if (!DescontoAcrescimo.Zero()) {
     taxa = std::fabs(v) / fsSubTotal;
     fsBuffer.push_back(LinhaLabelValor("SUBTOTAL   R$|" + NFCValor(fsSubTotal)));
-    fsBuffer.push_back(
-        LinhaLabelValor(std::string(v < 0 ? "Desconto " : "Acrescimo") + "  R$|" + NFCValor(v)));
+    fsBuffer.push_back(LinhaLabelValor(std::string(DescontoAcrescimo < DecimalECF(0) ? "Desconto " : "Acrescimo") +
+                                       "  R$|" + NFCValor(DescontoAcrescimo)));
   }
-  fsBuffer.push_back(LinhaExpandida("TOTAL  R$|" + NFCValor(fsSubTotal + v)));
+  fsBuffer.push_back(
+      LinhaExpandida("TOTAL  R$|" + NFCValor(platform::Decimal::DeDouble(fsSubTotal) + DescontoAcrescimo)));
   ImprimeBuffer();
 
   SalvaEstadoAtual();
@@ -403,21 +410,22 @@ void DUVIvUZENaoFiscal::SubtotalizaCupom(double DescontoAcrescimo, const std::st
   }
 }
 
-void DUVIvUZENaoFiscal::EfetuaPagamento(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZENaoFiscal::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                         const std::string& Observacao, bool /*ImprimeVinculado*/,
                                         int32_t /*CodMeioPagamento*/) {
   if (fpEstado != estPagamento) throw EZUZiECFErro(kNFCForaDePagamento);
   if (fsSubTotal <= fsTotalPago) throw EZUZiECFErro("Total pago já foi atingido Cupom deve ser encerrado");
   const int32_t posicao = AchaFPGIndiceNaoFiscal(CodFormaPagto);
   if (posicao < 0) throw EZUZiECFErro("Forma de Pagamento " + CodFormaPagto + " Inválida");
-  if (Valor <= 0) throw EZUZiECFErro(kNFCParametros);
+  if (Valor <= DecimalECF(0)) throw EZUZiECFErro(kNFCParametros);
   // A payment and its change: two entries.
   TestaLimiteEntradas(fsPagamentosCupom.size() + 1, kMaxEntradasTabela, "pagamentos");
 
-  const double x = Valor;
+  // The emulated printer's totals are doubles of its own; the payment's line prints the decimal.
+  const double x = Valor.ToDouble();
   ZeraBuffer();
   fsBuffer.push_back(LinhaLabelValor(fsFormasPagamento[static_cast<size_t>(posicao)].fsDescricao + "|" +
-                                     NFCValor(x)));
+                                     NFCValor(Valor)));
   AddBufferPedacos(Observacao);
   const double pago = Arredonda2(fsTotalPago + x);
   double troco = 0;

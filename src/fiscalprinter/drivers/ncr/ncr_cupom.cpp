@@ -25,6 +25,9 @@ std::string NCRCorta(const std::string& texto, size_t n) {
 std::string NCRNumero(double valor) {
   return EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::NCR));
 }
+std::string NCRNumero(const platform::Decimal& valor) {
+  return EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::NCR));
+}
 
 // The lines of a wrapped text, each in UTF-8.
 std::vector<std::string> NCRLinhas(const std::string& texto, int32_t colunas, int32_t maxLinhas) {
@@ -94,12 +97,13 @@ void DUVIvUZENCR::VendeItem(const std::string& Codigo, const std::string& Descri
 
 void DUVIvUZENCR::CancelaItemVendido(int32_t NumItem) { Comando("35", {std::to_string(NumItem)}); }
 
-void DUVIvUZENCR::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  if (DescontoAcrescimo != 0) Comando(DescontoAcrescimo < 0 ? "38" : "40", {NCRNumero(std::fabs(DescontoAcrescimo))});
+void DUVIvUZENCR::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  if (!DescontoAcrescimo.Zero())
+    Comando(DescontoAcrescimo < DecimalECF(0) ? "38" : "40", {NCRNumero(DescontoAcrescimo.Abs())});
   Comando("36");
 }
 
-void DUVIvUZENCR::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZENCR::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                   bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   Comando("42", {CodFormaPagto, "1", NCRNumero(Valor), Observacao});
 }
@@ -188,12 +192,12 @@ void DUVIvUZENCR::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor,
 }
 
 void DUVIvUZENCR::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
+  SubtotalizaCupom(platform::Decimal::DeDouble(DescontoAcrescimo), MensagemRodape);
 }
 
 void DUVIvUZENCR::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
                                            const std::string& Observacao, bool ImprimeVinculado) {
-  EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
+  EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
 }
 
 void DUVIvUZENCR::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) { FechaCupom(Observacao, IndiceBMP); }

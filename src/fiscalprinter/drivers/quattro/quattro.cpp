@@ -283,10 +283,10 @@ void DUVIvUZEQuattro::VendeItem(const std::string& Codigo, const std::string& De
   if (!desconto.empty()) EnviaComando(desconto);
 }
 
-void DUVIvUZEQuattro::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  if (DescontoAcrescimo < 0)
+void DUVIvUZEQuattro::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  if (DescontoAcrescimo < DecimalECF(0))
     EnviaComando("03" + std::string(10, ' ') + SchCentavos(-DescontoAcrescimo, 12), 3);
-  else if (DescontoAcrescimo > 0)
+  else if (DescontoAcrescimo > DecimalECF(0))
     EnviaComando("11  0000" + SchCentavos(DescontoAcrescimo, 11), 3);
   fsFechando = true;
 }
@@ -308,7 +308,13 @@ void DUVIvUZEQuattro::Pagamento(const std::string& CodFormaPagto, double Valor, 
                5, 5);
 }
 
-void DUVIvUZEQuattro::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZEQuattro::Pagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao) {
+  const std::string nota = platform::Utf8ToAnsi(Observacao);
+  EnviaComando("10" + CodFormaPagto + SchCentavos(Valor, 12) + "{" + nota.substr(0, std::min<size_t>(nota.size(), 80)),
+               5, 5);
+}
+
+void DUVIvUZEQuattro::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                       bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   Pagamento(CodFormaPagto, Valor, Observacao);
   fsFechando = true;

@@ -148,13 +148,13 @@ void DUVIvUZESchalter::CancelaItemVendido(int32_t NumItem) {
   fsDadosLeituraX.clear();
 }
 
-void DUVIvUZESchalter::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+void DUVIvUZESchalter::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   // The discount's field is written before the subtotal goes: a value it cannot hold leaves the
   // coupon as it was.
   std::string ajuste;
-  if (DescontoAcrescimo < 0)
+  if (DescontoAcrescimo < DecimalECF(0))
     ajuste = std::string("\xD9\x00\x00", 3) + SchTexto("Desconto:", 25) + SchCentavos(-DescontoAcrescimo, 10);
-  else if (DescontoAcrescimo > 0)
+  else if (DescontoAcrescimo > DecimalECF(0))
     ajuste = std::string("\xD9\x01\x00", 3) + SchTexto("Acrescimo:", 25) + SchCentavos(DescontoAcrescimo, 10);
   Imprime("\xD1 ");
   if (!ajuste.empty()) Imprime(ajuste);
@@ -163,7 +163,7 @@ void DUVIvUZESchalter::SubtotalizaCupom(double DescontoAcrescimo, const std::str
   fsEmPagamento = true;
 }
 
-void DUVIvUZESchalter::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZESchalter::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                        bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   const bool nova = Versao() > 3;
   const std::string obs = Observacao.substr(0, nova ? 48 : 10);
@@ -174,7 +174,8 @@ void DUVIvUZESchalter::EfetuaPagamento(const std::string& CodFormaPagto, double 
   } else {
     Imprime(std::string("\xD5\x00\x00\x00", 4) + std::string(12, ' ') + SchCentavos(Valor, 10), 5);
   }
-  fsTotalPago += Valor;
+  // The paid total is the printer's reading (GetTotalPago answers a double), never a field.
+  fsTotalPago += Valor.ToDouble();
   fsEmPagamento = true;
   fsDadosLeituraX.clear();
   if (nova && !obs.empty()) Imprime("n" + SchTexto(obs, static_cast<size_t>(fpColunas)));
@@ -204,7 +205,9 @@ void DUVIvUZESchalter::CancelaCupom(int32_t /*NumCOOCancelar*/) {
           for (const auto& f : *formas)
             if (!forma && platform::UpperAscii(f->Descricao).rfind("DINHEIRO", 0) == 0) forma = f;
           if (!forma && formas->Count() > 0) forma = (*formas)[0];
-          if (forma) EfetuaPagamento(forma->Indice, subtotal - pago, "CUPOM SERA CANCELADO", false, 0);
+          if (forma)
+            EfetuaPagamento(forma->Indice, platform::Decimal::DeDouble(subtotal) - platform::Decimal::DeDouble(pago),
+                            "CUPOM SERA CANCELADO", false, 0);
         } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the cancellation goes on
         }
       }

@@ -21,6 +21,10 @@ std::string SwedaCentavos(double valor, int largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
 }
 
+std::string SwedaCentavos(const platform::Decimal& valor, int largura) {
+  return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
+}
+
 std::string SwedaMilesimos(double valor, int largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 3, largura));
 }
@@ -28,6 +32,9 @@ std::string SwedaMilesimos(double valor, int largura) {
 // The discount value as the printer shows it: two decimals, the program's separator, in 10
 // characters (9 digits).
 std::string SwedaValorDesconto(double valor) {
+  return SwedaPreenche(EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::SwedaDesconto)), 10);
+}
+std::string SwedaValorDesconto(const platform::Decimal& valor) {
   return SwedaPreenche(EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::SwedaDesconto)), 10);
 }
 
@@ -131,7 +138,7 @@ void DUVIvUZESweda::VendeItem(const std::string& Codigo, const std::string& Desc
   if (!desconto.empty()) EnviaComando(desconto);
 }
 
-void DUVIvUZESweda::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string&,
+void DUVIvUZESweda::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string&,
                                                   const std::string&, int32_t) {
   EnviaComando((GetVersaoSweda() < swdD ? "02" + SwedaValorDesconto(ValorDescontoAcrescimo) : std::string("020000")) +
                SwedaCentavos(ValorDescontoAcrescimo, 12));
@@ -145,10 +152,10 @@ void DUVIvUZESweda::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::str
 
 void DUVIvUZESweda::CancelaDescontoAcrescimoSubTotal(char) { EnviaComando("630"); }
 
-void DUVIvUZESweda::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+void DUVIvUZESweda::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   const DUVIvUZESwedaVersao versao = GetVersaoSweda();
-  if (DescontoAcrescimo < 0) {
-    const std::string v = SwedaCentavos(std::fabs(DescontoAcrescimo), 12);
+  if (DescontoAcrescimo < DecimalECF(0)) {
+    const std::string v = SwedaCentavos(DescontoAcrescimo.Abs(), 12);
     const std::string brancos = "03        R$";
     std::string cmd;
     switch (versao) {
@@ -159,7 +166,7 @@ void DUVIvUZESweda::SubtotalizaCupom(double DescontoAcrescimo, const std::string
       default: cmd = "030000" + v; break;
     }
     EnviaComando(cmd, 10);
-  } else if (DescontoAcrescimo > 0) {
+  } else if (DescontoAcrescimo > DecimalECF(0)) {
     const std::string v = SwedaCentavos(DescontoAcrescimo, 11);
     EnviaComando(versao < swdB ? "11530000" + v + "   N" : "11510000" + v + (versao == swdD ? "" : "S"), 3);
   }
@@ -168,7 +175,7 @@ void DUVIvUZESweda::SubtotalizaCupom(double DescontoAcrescimo, const std::string
   fsTotalPago = 0;
 }
 
-void DUVIvUZESweda::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZESweda::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                     bool ImprimeVinculado, int32_t /*CodMeioPagamento*/) {
   const DUVIvUZESwedaVersao versao = GetVersaoSweda();
   if (ImprimeVinculado) {
@@ -193,7 +200,8 @@ void DUVIvUZESweda::EfetuaPagamento(const std::string& CodFormaPagto, double Val
     }
     fsTotalPago = 0;
   }
-  fsTotalPago += Valor;
+  // The paid total is the driver's own reading (GetTotalPago answers a double), never a field.
+  fsTotalPago += Valor.ToDouble();
 }
 
 double DUVIvUZESweda::GetTotalPago() {

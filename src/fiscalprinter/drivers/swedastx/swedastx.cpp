@@ -75,6 +75,10 @@ std::string DUVIvUZESwedaSTX::AjustaValor(double Valor, int32_t casas) {
   return EscreveCampoECF(Valor, devices::CampoNumerico("swedastx", casas, 0));
 }
 
+std::string DUVIvUZESwedaSTX::AjustaValor(const platform::Decimal& Valor, int32_t casas) {
+  return EscreveCampoECF(Valor, devices::CampoNumerico("swedastx", casas, 0));
+}
+
 std::string DUVIvUZESwedaSTX::Comando(const std::string& cmd, int32_t lTimeOut) {
   return lTimeOut > 0 ? EnviaComando(cmd, lTimeOut) : EnviaComando(cmd);
 }
@@ -285,10 +289,11 @@ void DUVIvUZESwedaSTX::VendeItem(const std::string& Codigo, const std::string& D
           AjustaValor(ValorUnitario, fpDecimaisPreco) + "|" + platform::Trim(SwxAnsi(Unidade, 2)) + "|" + aliquota +
           "|" + platform::Trim(SwxAnsi(Descricao, limite)) + arredonda);
   if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
+                                  TipoDescontoAcrescimo, 0);
 }
 
-void DUVIvUZESwedaSTX::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+void DUVIvUZESwedaSTX::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                                      const std::string& TipoDescontoAcrescimo, int32_t NumItem) {
   std::string cmd = (DescontoAcrescimo == "A" ? "03|" : "04|") + AjustaValor(ValorDescontoAcrescimo, 2) +
                     (TipoDescontoAcrescimo == "%" ? "%" : "");
@@ -304,15 +309,15 @@ void DUVIvUZESwedaSTX::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::
 
 void DUVIvUZESwedaSTX::CancelaItemVendido(int32_t NumItem) { Comando("05|" + std::to_string(NumItem)); }
 
-void DUVIvUZESwedaSTX::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  if (DescontoAcrescimo < 0)
+void DUVIvUZESwedaSTX::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  if (DescontoAcrescimo < DecimalECF(0))
     Comando("55|" + AjustaValor(-DescontoAcrescimo, 2));
-  else if (DescontoAcrescimo > 0)
+  else if (DescontoAcrescimo > DecimalECF(0))
     Comando("54|" + AjustaValor(DescontoAcrescimo, 2));
   Comando("64");
 }
 
-void DUVIvUZESwedaSTX::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZESwedaSTX::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                        bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   Comando("06|" + CodFormaPagto + "|" + AjustaValor(Valor, 2) + "|" + SwxAnsi(Observacao, 84));
 }
@@ -377,11 +382,11 @@ void DUVIvUZESwedaSTX::NaoFiscalCompleto(const std::string& CodCNF, double Valor
 }
 
 void DUVIvUZESwedaSTX::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
+  SubtotalizaCupom(platform::Decimal::DeDouble(DescontoAcrescimo), MensagemRodape);
 }
 void DUVIvUZESwedaSTX::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
                                                 const std::string& Observacao, bool ImprimeVinculado) {
-  EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
+  EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
 }
 void DUVIvUZESwedaSTX::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) {
   FechaCupom(Observacao, IndiceBMP);

@@ -110,18 +110,19 @@ void DUVIvUZEUrano::CancelaItemVendido(int32_t NumItem) {
   Comando("02" + SchTexto("Item Cancelado", 22) + SchZeros(NumItem, 3) + "XXXXX");
 }
 
-void DUVIvUZEUrano::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  if (DescontoAcrescimo != 0)
-    Comando(std::string(DescontoAcrescimo > 0 ? "090" : "100") + std::string(10, ' ') +
-            SchCentavos(std::fabs(DescontoAcrescimo), 10) + "XXXXX");
+void DUVIvUZEUrano::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  if (!DescontoAcrescimo.Zero())
+    Comando(std::string(DescontoAcrescimo > DecimalECF(0) ? "090" : "100") + std::string(10, ' ') +
+            SchCentavos(DescontoAcrescimo.Abs(), 10) + "XXXXX");
   fsTotalPago = 0;
 }
 
-void DUVIvUZEUrano::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+void DUVIvUZEUrano::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                     bool ImprimeVinculado, int32_t /*CodMeioPagamento*/) {
   Comando("04" + CodFormaPagto + SchTexto(platform::Utf8ToAnsi(Observacao), 17) + SchCentavos(Valor, 11) +
           (ImprimeVinculado ? "1" : "0") + "XXXXX");
-  fsTotalPago += static_cast<double>(SchInteiro(Valor, 2)) / 100;
+  // The paid total is the driver's own reading (GetTotalPago answers a double), in the cents sent.
+  fsTotalPago += ArredondaPar(Valor, 2).ToDouble();
 }
 
 void DUVIvUZEUrano::FechaCupom(const std::string& Observacao, int32_t /*IndiceBMP*/) {

@@ -15,6 +15,7 @@ namespace vx::fiscalprinter {
 namespace {
 
 std::string YcMilesimos(double valor, size_t n) { return SchCampo(valor, 3, n); }
+std::string YcMilesimos(const platform::Decimal& valor, size_t n) { return SchCampo(valor, 3, n); }
 std::string YcLinha(const std::string& linha) { return SchTexto(platform::Utf8ToAnsi(linha), 46); }
 
 }  // namespace
@@ -67,19 +68,20 @@ void DUVIvUZEYanco::VendeItem(const std::string& Codigo, const std::string& Desc
 
 void DUVIvUZEYanco::CancelaItemVendido(int32_t NumItem) { Comando("35" + SchZeros(NumItem, 3) + std::string(20, ' ')); }
 
-void DUVIvUZEYanco::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+void DUVIvUZEYanco::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   if (fsEmPagamento) return;
-  if (DescontoAcrescimo != 0)
-    Comando("1B" + YcMilesimos(std::fabs(DescontoAcrescimo), 13) + "0000" + (DescontoAcrescimo < 0 ? "0" : "2"));
+  if (!DescontoAcrescimo.Zero())
+    Comando("1B" + YcMilesimos(DescontoAcrescimo.Abs(), 13) + "0000" + (DescontoAcrescimo < DecimalECF(0) ? "0" : "2"));
   fsEmPagamento = true;
   SomaTotalPago(0);
 }
 
-void DUVIvUZEYanco::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& /*Observacao*/,
+void DUVIvUZEYanco::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& /*Observacao*/,
                                     bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
   Comando("15" + CodFormaPagto + YcMilesimos(Valor, 13), 10);
   fsEmPagamento = true;
-  SomaTotalPago(Valor);
+  // The running total is the driver's own record (kept in its ini file), never a field.
+  SomaTotalPago(Valor.ToDouble());
 }
 
 void DUVIvUZEYanco::FechaCupom(const std::string& Observacao, int32_t /*IndiceBMP*/) {
