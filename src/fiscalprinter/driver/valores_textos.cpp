@@ -188,6 +188,83 @@ void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t di
   ExigeValorAte(valor, casas, maximo);
 }
 
+namespace {
+
+// Whether the digit string a (no leading zeros) is below b (no leading zeros).
+bool MenorDigitos(const std::string& a, const std::string& b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
+
+// a - b for digit strings, a >= b, without leading zeros ("" for zero).
+std::string SubtraiDigitos(const std::string& a, const std::string& b) {
+  std::string r = a;
+  int emprestimo = 0;
+  for (size_t i = 0; i < r.size(); ++i) {
+    const size_t ia = r.size() - 1 - i;
+    int d = (r[ia] - '0') - emprestimo - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+    emprestimo = d < 0 ? 1 : 0;
+    r[ia] = static_cast<char>('0' + (d + 10 * emprestimo));
+  }
+  const size_t p = r.find_first_not_of('0');
+  return p == std::string::npos ? std::string() : r.substr(p);
+}
+
+}  // namespace
+
+platform::Decimal QuocienteECF(const platform::Decimal& a, const platform::Decimal& b) {
+  if (!a.Finito() || !b.Finito() || b.Zero()) return platform::Decimal::NaN();
+  if (a.Zero()) return DecimalECF(0);
+  constexpr int32_t kCasas = 18;
+  // a/b × 10^kCasas = Da × 10^(Ea − Eb + kCasas) / Db, divided digit by digit.
+  const int64_t escala = static_cast<int64_t>(a.Expoente()) - b.Expoente() + kCasas;
+  std::string numerador = a.Digitos(), divisor = b.Digitos();
+  if (escala >= 0) numerador.append(static_cast<size_t>(escala), '0');
+  else divisor.append(static_cast<size_t>(-escala), '0');
+  std::string quociente, resto;
+  for (char c : numerador) {
+    resto += c;
+    const size_t p = resto.find_first_not_of('0');
+    resto = p == std::string::npos ? std::string() : resto.substr(p);
+    char q = '0';
+    while (!MenorDigitos(resto, divisor)) {
+      resto = SubtraiDigitos(resto, divisor);
+      ++q;
+    }
+    quociente += q;
+  }
+  const size_t p = quociente.find_first_not_of('0');
+  std::string texto = p == std::string::npos ? std::string("0") : quociente.substr(p);
+  texto += resto.empty() ? '0' : '1';
+  if (a.Negativo() != b.Negativo()) texto.insert(0, 1, '-');
+  return platform::Decimal::Parse(texto + "e-" + std::to_string(kCasas + 1));
+}
+
+std::string TextoDecimalECF(const platform::Decimal& valor) {
+  using platform::Decimal;
+  switch (valor.GetTipo()) {
+    case Decimal::Tipo::NaN: return "NAN";
+    case Decimal::Tipo::MaisInfinito: return "INF";
+    case Decimal::Tipo::MenosInfinito: return "-INF";
+    case Decimal::Tipo::Finito: break;
+    default: return valor.ToString();
+  }
+  if (valor.Zero()) return "0";
+  const std::string& digitos = valor.Digitos();
+  const char separador = core::ProcessFormatSettings().DecimalSeparator;
+  // Where the decimal point falls from the first digit.
+  const int64_t ponto = static_cast<int64_t>(digitos.size()) + valor.Expoente();
+  std::string r = valor.Negativo() ? "-" : "";
+  if (ponto > 15 || ponto < -3) {
+    r += digitos[0];
+    if (digitos.size() > 1) r += separador + digitos.substr(1);
+    return r + 'E' + std::to_string(ponto - 1);
+  }
+  if (ponto <= 0) return r + '0' + separador + std::string(static_cast<size_t>(-ponto), '0') + digitos;
+  std::string d = digitos;
+  if (static_cast<int64_t>(d.size()) < ponto) d.append(static_cast<size_t>(ponto) - d.size(), '0');
+  r += d.substr(0, static_cast<size_t>(ponto));
+  if (static_cast<int64_t>(d.size()) > ponto) r += separador + d.substr(static_cast<size_t>(ponto));
+  return r;
+}
+
 std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas) {
   // A width below one column would never consume the text.
   const size_t colunas = static_cast<size_t>(std::max(1, Colunas));

@@ -49,6 +49,8 @@ class DriverEspiao : public DUVIvUZEClass {
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, r.ptr);
   }
+  // The decimal as it came, in the same plain form.
+  static std::string N(const platform::Decimal& v) { return v.ToString(); }
 
   void Ativar() override {
     Registra("Ativar " + Device()->GetPorta());
@@ -99,8 +101,9 @@ class DriverEspiao : public DUVIvUZEClass {
              Observacao);
   }
   void AbreCupom() override { Registra(std::string("AbreCupom preVenda=") + (fpModoPreVenda ? "1" : "0")); }
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
+                 const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                 const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                  int32_t CodDepartamento) override {
     Registra("VendeItem " + Codigo + "|" + Descricao + "|" + AliquotaECF + "|" + N(Qtd) + "|" + N(ValorUnitario) + "|" +

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "support/fake_dataregis.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace dataregis_casos {
@@ -188,7 +189,7 @@ TEST_F(DataRegisSerial, ItemsPaymentsAndTheStateFileAcrossARestart) {
   for (const auto& c : casos) {
     const size_t antes = Quantos();
     const std::string erro =
-        ErroECF([&] { driver->VendeItem("7891", "ARROZ", "00", c.qtd, c.preco, c.desconto, "UN", c.tipo, c.flag, 0); });
+        ErroECF([&] { driver->VendeItem("7891", "ARROZ", "00", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, c.flag, 0); });
     if (!erro.empty()) {
       EXPECT_EQ(erro, c.enviado);
       EXPECT_EQ(Quantos(), antes);
@@ -242,8 +243,8 @@ TEST_F(DataRegisSerial, ItemsPaymentsAndTheStateFileAcrossARestart) {
 
   // With the printer free, a restart erases the item lines the file still holds.
   driver->FechaCupom("", 0);
-  driver->VendeItem("7891", "ARROZ", "00", 1, 2, 0, "UN", "%", "D", 0);
-  driver->VendeItem("7891", "ARROZ", "00", 1, 2, 0, "UN", "%", "D", 0);
+  driver->VendeItem("7891", "ARROZ", "00", 1_pdv, 2_pdv, 0_pdv, "UN", "%", "D", 0);
+  driver->VendeItem("7891", "ARROZ", "00", 1_pdv, 2_pdv, 0_pdv, "UN", "%", "D", 0);
   EXPECT_EQ(IniNaoFiscal::Le(Arquivo()).Valores.at("Itens").size(), 2u);
   impressora->Responde("R", DadosDataRegis(StatusDataRegis('L')));
   Reinicia();

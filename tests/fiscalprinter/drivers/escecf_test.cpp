@@ -16,6 +16,7 @@
 #include "support/fake_ecf.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace escecf_casos {
@@ -430,9 +431,9 @@ TEST_F(EscECFSerial, SaleCacheAndLinkedReceipts) {
     std::vector<std::string> comando;  // code, then the parameters; empty: nothing sent
   };
   const Caso casos[] = {
-      {"short code padded", [&] { driver->VendeItem("7", "ITEM", "01", 1.5, 2.99, 0, "UN", "%", "D", 0); },
+      {"short code padded", [&] { driver->VendeItem("7", "ITEM", "01", 1.5_pdv, 2.99_pdv, 0_pdv, "UN", "%", "D", 0); },
        {"2", "007", "ITEM", "01", "UN", "1500", "3", "299", "2", "T"}},
-      {"long code cut", [&] { driver->VendeItem("12345678901234567890", "X", "01", 1, 1, 0, "k-g", "%", "D", 0); },
+      {"long code cut", [&] { driver->VendeItem("12345678901234567890", "X", "01", 1_pdv, 1_pdv, 0_pdv, "k-g", "%", "D", 0); },
        {"2", "12345678901234", "X", "01", "kg", "1000", "3", "100", "2", "T"}},
       {"no subtotal adjustment", [&] { driver->SubtotalizaCupom(0, ""); }, {}},
       {"subtotal discount", [&] { driver->SubtotalizaCupom(-1.00, ""); }, {"29", "0", "1", "100"}},

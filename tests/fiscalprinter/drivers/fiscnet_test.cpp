@@ -16,6 +16,7 @@
 #include "support/fake_fiscnet.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace fiscnet_casos {
@@ -329,7 +330,7 @@ TEST_F(FiscNETSerial, RecoveriesRunOnceAndTheCancelLoopStops) {
   impressora->Responde("VendeItem", ErroFiscNET(8031, "ErroDepartamento"));
   driver->SetArredondaItemMFD(true);
   antes = Quantos();
-  EXPECT_NE(ErroECF([&] { driver->VendeItem("1", "X", "1", 1, 1, 0, "UN", "%", "D", -1); }), "");
+  EXPECT_NE(ErroECF([&] { driver->VendeItem("1", "X", "1", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", -1); }), "");
   EXPECT_EQ(Enviados(antes, "VendeItem").size(), 2u);
   EXPECT_FALSE(driver->ArredondaItemMFD());
 }
@@ -424,7 +425,7 @@ TEST_F(FiscNETSerial, RateTextsBecomeThePrinterCodes) {
   // The component hands the sale the translated code.
   for (std::string texto : {"T01", "T1"}) {
     driver->AchaICMSAliquota(texto);
-    driver->VendeItem("1", "X", texto, 1, 1, 0, "UN", "%", "D", -1);
+    driver->VendeItem("1", "X", texto, 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", -1);
   }
   const auto vendas = Enviados(antes, "VendeItem");
   ASSERT_EQ(vendas.size(), 2u);

@@ -9,6 +9,7 @@
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_mecaf.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace mecaf_casos {
@@ -198,7 +199,7 @@ TEST_F(MecafSerial, ItemsByFirmwareAndOptions) {
     Ativa(c.versao);
     driver->SetDescricaoGrande(c.grande);
     const size_t antes = Quantos();
-    driver->VendeItem("789", c.descricao, "T00", c.qtd, c.preco, c.desconto, "UN", c.tipo, "D", 0);
+    driver->VendeItem("789", c.descricao, "T00", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, "D", 0);
     const auto enviados = Enviados(antes);
     ASSERT_EQ(enviados.size(), 1u);
     const std::string esperado = "11" + c.inicio + "T00" + c.descontoCampo + "UN" + "789" + std::string(10, ' ') +
@@ -208,9 +209,9 @@ TEST_F(MecafSerial, ItemsByFirmwareAndOptions) {
   }
   Ativa(kMecNova);
   const size_t antes = Quantos();
-  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "T00", 9999.5, 1, 0, "UN", "%", "D", 0); }),
+  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "T00", 9999.5_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }),
             "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999.");
-  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "T00", 1, 1, 1, "UN", "%", "A", 0); }),
+  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "T00", 1_pdv, 1_pdv, 1_pdv, "UN", "%", "A", 0); }),
             "EZUZiECFCMDInvalido: ECF Mecaf não permite Acréscimo por Item");
   EXPECT_EQ(Quantos(), antes);
 }

@@ -14,6 +14,7 @@
 #include "fiscalprinter/drivers/nao_fiscal_teste.h"
 #include "platform/datetime.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace nao_fiscal_documentos {
@@ -53,7 +54,7 @@ class NaoFiscalDocs : public ::testing::Test {
     return r;
   }
   void Vende(double qtd, double preco, const std::string& aliquota = "04") {
-    driver->VendeItem("1", "PRODUTO", aliquota, qtd, preco, 0, "UN", "%", "D", 0);
+    driver->VendeItem("1", "PRODUTO", aliquota, Pdv(qtd), Pdv(preco), 0_pdv, "UN", "%", "D", 0);
   }
   // A coupon with one item of 12,00, and the same sub-totalled.
   void Aberto() {
@@ -173,17 +174,17 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
   auto aberto = [](NaoFiscalDocs& t) { t.Aberto(); };
   auto emPagamento = [](NaoFiscalDocs& t) { t.EmPagamento(); };
   const std::vector<Caso> casos = {
-      {"item outside a coupon", nada, [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1, 1, 0, "UN", "%", "D", 0); },
+      {"item outside a coupon", nada, [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); },
        "O Estado da Impressora nao é \"VENDA\" Cupom não Aberto"},
       {"discount of 100%", aberto,
-       [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1, 1, 100, "UN", "%", "D", 0); },
+       [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1_pdv, 1_pdv, 100_pdv, "UN", "%", "D", 0); },
        "DESCONTO maior do que 99,99%"},
       {"rate 7 of six", [](NaoFiscalDocs& t) {
          t.driver->ProgramaAliquota(7, 'T', "");
          t.driver->ProgramaAliquota(12, 'T', "");
          t.Aberto();
        },
-       [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "7", 1, 1, 0, "UN", "%", "D", 0); }, "Aliquota 7 Inválida"},
+       [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "7", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }, "Aliquota 7 Inválida"},
       {"item cancelled twice", [](NaoFiscalDocs& t) {
          t.Aberto();
          t.Vende(1, 2);
@@ -246,7 +247,7 @@ TEST_F(NaoFiscalDocs, AFailedSaveAfterPrintingIsReportedAndTheStateGoesBack) {
     t.driver->AbreNaoFiscal("", "", "");
   };
   const std::vector<Caso> casos = {
-      {"sale", aberto, [](DUVIvUZENaoFiscal& d) { d.VendeItem("2", "P", "04", 1, 3, 0, "UN", "%", "D", 0); }},
+      {"sale", aberto, [](DUVIvUZENaoFiscal& d) { d.VendeItem("2", "P", "04", 1_pdv, 3_pdv, 0_pdv, "UN", "%", "D", 0); }},
       {"item cancel", aberto, [](DUVIvUZENaoFiscal& d) { d.CancelaItemVendido(1); }},
       {"sub-total", aberto, [](DUVIvUZENaoFiscal& d) { d.SubtotalizaCupom(-1, ""); }},
       {"payment", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 5, "", false, 0); }},

@@ -13,6 +13,7 @@
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_schalter.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace schalter_casos {
@@ -202,7 +203,7 @@ TEST_F(SchalterSerial, ItemsByFirmware) {
     Ativa(c.versao);
     const size_t antes = Quantos();
     const std::string erro = ErroECF([&] {
-      driver->VendeItem("7891", "ARROZ", "T00", c.qtd, c.preco, c.desconto, "UN", c.tipo, c.flag, 0);
+      driver->VendeItem("7891", "ARROZ", "T00", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, c.flag, 0);
     });
     if (!erro.empty()) {
       EXPECT_EQ(std::vector<std::string>{erro}, c.enviados) << c.qtd;

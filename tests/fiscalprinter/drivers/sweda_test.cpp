@@ -20,6 +20,7 @@
 #include "support/fake_sweda.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace sweda_casos {
@@ -511,31 +512,31 @@ TEST_F(SwedaCupom, CouponCommandsAcrossGenerations) {
   const std::string cafe = SwedaBrancos("CAFE", 23);
   const Caso casos[] = {
       {"item with rounding", 'A', "1.A",
-       [](DUVIvUZESweda& d) { d.VendeItem("123", "CAFE", "T01", 1.5, 2.345, 0, "", "", "D", 0); },
+       [](DUVIvUZESweda& d) { d.VendeItem("123", "CAFE", "T01", 1.5_pdv, 2.345_pdv, 0_pdv, "", "", "D", 0); },
        {"01123          0001500000002345000000000352~" + cafe + "T01"}, ""},
       {"largest quantity", 'A', "1.A",
-       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 9999, 1, 0, "", "", "D", 0); },
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 9999_pdv, 1_pdv, 0_pdv, "", "", "D", 0); },
        {"011            9999000000001000000000999900~" + cafe + "T01"}, ""},
       {"quantity too large", 'A', "1.A",
-       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 9999.001, 1, 0, "", "", "D", 0); }, {},
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 9999.001_pdv, 1_pdv, 0_pdv, "", "", "D", 0); }, {},
        "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999."},
       {"item surcharge", 'C', "1.2",
-       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 1, 1, 1, "", "$", "A", 0); }, {},
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 1_pdv, 1_pdv, 1_pdv, "", "$", "A", 0); }, {},
        "EZUZiECFCMDInvalido: ECF Sweda 7000-II / 9000-IIE (C) não permite Acréscimo por Item"},
       {"cents cut without rounding, percent discount", 'C', "1.2",
        [](DUVIvUZESweda& d) {
-         d.VendeItem("1", "CAFE", "T01", 3, 1.115, 0, "", "", "D", 0);
-         d.VendeItem("2", "CAFE", "T01", 1.5, 2.345, 10, "", "%", "D", 0);
+         d.VendeItem("1", "CAFE", "T01", 3_pdv, 1.115_pdv, 0_pdv, "", "", "D", 0);
+         d.VendeItem("2", "CAFE", "T01", 1.5_pdv, 2.345_pdv, 10_pdv, "", "%", "D", 0);
        },
        {"011            0003000000001115000000000334~" + cafe + "T01",
         "012            0001500000002345000000000351~" + cafe + "T01", "0210,00     000000000035"}, ""},
       {"discount on swdD", 'F', "0.3",
-       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 1, 3.52, 10, "", "%", "D", 0); },
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 1_pdv, 3.52_pdv, 10_pdv, "", "%", "D", 0); },
        {"011            0001000000003520000000000352~" + cafe + "T01", "020000000000000035"}, ""},
       {"unit and second line", 'C', "1.2",
        [](DUVIvUZESweda& d) {
          d.SetDescricaoGrande(true);
-         d.VendeItem("1", "ABCDEFGHIJKLMNOPQRSTU", "T01", 1, 1, 0, "KG", "", "D", 0);
+         d.VendeItem("1", "ABCDEFGHIJKLMNOPQRSTU", "T01", 1_pdv, 1_pdv, 0_pdv, "KG", "", "D", 0);
        },
        {"011            0001000000001000000000000100~ABCDEFGHIJKLMNOPQRSTU KT01" + SwedaBrancos("G", 40)}, ""},
       {"subtotal discount swdC", 'C', "1.2", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5, ""); },

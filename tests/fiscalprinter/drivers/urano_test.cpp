@@ -9,6 +9,7 @@
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_urano.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace urano_casos {
@@ -156,7 +157,7 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
   for (const auto& c : casos) {
     const size_t antes = Quantos();
     const std::string erro =
-        ErroECF([&] { driver->VendeItem("7891", "ARROZ", "00", c.qtd, c.preco, c.desconto, "UN", c.tipo, c.flag, 0); });
+        ErroECF([&] { driver->VendeItem("7891", "ARROZ", "00", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, c.flag, 0); });
     if (!erro.empty()) {
       EXPECT_EQ(std::vector<std::string>{erro}, c.enviados) << c.qtd;
       EXPECT_EQ(Quantos(), antes);
@@ -167,7 +168,7 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
 
   // Payments add up until the next item, subtotal, closing or cancellation.
   const std::pair<const char*, std::function<void()>> zeram[] = {
-      {"item", [&] { driver->VendeItem("1", "X", "00", 1, 1, 0, "UN", "%", "D", 0); }},
+      {"item", [&] { driver->VendeItem("1", "X", "00", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }},
       {"subtotal", [&] { driver->SubtotalizaCupom(0, ""); }},
       {"fecha", [&] { driver->FechaCupom("", 0); }},
       {"cancela", [&] { driver->CancelaCupom(0); }},

@@ -44,6 +44,7 @@ class DUVIvUZEEscECFComando {
   void AddParamInteger(int64_t AInteger) { fsParams.push_back(std::to_string(AInteger)); }
   // The value x 10^Decimais, rounded to 9 decimals and truncated toward zero (12.345, 2: 1234).
   void AddParamDouble(int32_t Decimais, double ADouble);
+  void AddParamDouble(int32_t Decimais, const platform::Decimal& ADecimal);
   // "ddmmyyyy" for kind 'D', "hhnnss" for 'H' or 'T', both otherwise; then the flag.
   void AddParamDateTime(char Tipo, const std::string& Flag, platform::TDateTime ADateTime);
   // SOH SEQ CMD EXT TBC block CHK; the block is cut to 512 bytes.

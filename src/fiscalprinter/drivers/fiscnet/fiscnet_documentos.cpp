@@ -44,12 +44,16 @@ void DUVIvUZEFiscNET::AbreCupom() {
 }
 
 void DUVIvUZEFiscNET::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                                double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                                const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                                const std::string& DescontoAcrescimo, int32_t CodDepartamento) {
+                                const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                                const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                                const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                                int32_t CodDepartamento) {
   // The discount's field (as DescontoAcrescimoItemAnterior writes it) is written before the item
   // goes: a discount the printer cannot take refuses the whole sale.
-  if (ValorDescontoAcrescimo > 0) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico(devices::TCampoId::FiscNET));
+  if (ValorDescontoAcrescimo > DecimalECF(0)) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico(devices::TCampoId::FiscNET));
+  // DescontoAcrescimoItemAnterior takes the discount as the double that carries it: read before
+  // the item goes, so that a discount no double carries refuses the whole sale.
+  const double descontoItem = ValorExato(ValorDescontoAcrescimo, "ValorDescontoAcrescimo");
   std::string unidade = Unidade.substr(0, 2);
   unidade.resize(2, ' ');
   int32_t aliquota = 0;
@@ -87,8 +91,8 @@ void DUVIvUZEFiscNET::VendeItem(const std::string& Codigo, const std::string& De
       throw;
     }
   }
-  if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+  if (ValorDescontoAcrescimo > DecimalECF(0))
+    DescontoAcrescimoItemAnterior(descontoItem, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
   fsEmPagamento = false;
 }
 

@@ -75,6 +75,10 @@ std::string DUVIvUZESwedaSTX::AjustaValor(double Valor, int32_t casas) {
   return EscreveCampoECF(Valor, devices::CampoNumerico("swedastx", casas, 0));
 }
 
+std::string DUVIvUZESwedaSTX::AjustaValor(const platform::Decimal& Valor, int32_t casas) {
+  return EscreveCampoECF(Valor, devices::CampoNumerico("swedastx", casas, 0));
+}
+
 std::string DUVIvUZESwedaSTX::Comando(const std::string& cmd, int32_t lTimeOut) {
   return lTimeOut > 0 ? EnviaComando(cmd, lTimeOut) : EnviaComando(cmd);
 }
@@ -256,11 +260,12 @@ void DUVIvUZESwedaSTX::AbreCupom() {
 }
 
 void DUVIvUZESwedaSTX::VendeItem(const std::string& Codigo, const std::string& Descricao,
-                                 const std::string& AliquotaECF, double Qtd, double ValorUnitario,
-                                 double ValorDescontoAcrescimo, const std::string& Unidade,
+                                 const std::string& AliquotaECF, const platform::Decimal& Qtd,
+                                 const platform::Decimal& ValorUnitario,
+                                 const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                  int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   std::string arredonda;
   if (fsVerProtocolo > "D")
     arredonda = fpArredondaItemMFD ? "|A" : "|T";
@@ -280,12 +285,15 @@ void DUVIvUZESwedaSTX::VendeItem(const std::string& Codigo, const std::string& D
   const size_t limite = fsDescricaoGrande ? 233 : 33;
   // The discount's field is written before the item goes: a discount the printer cannot take
   // refuses the whole sale rather than leave the item sold without it.
-  if (ValorDescontoAcrescimo > 0) AjustaValor(ValorDescontoAcrescimo, 2);
+  if (ValorDescontoAcrescimo > DecimalECF(0)) AjustaValor(ValorDescontoAcrescimo, 2);
+  // DescontoAcrescimoItemAnterior takes the discount as the double that carries it: read before
+  // the item goes, so that a discount no double carries refuses the whole sale.
+  const double descontoItem = ValorExato(ValorDescontoAcrescimo, "ValorDescontoAcrescimo");
   Comando("02|" + AjustaValor(Qtd, fpDecimaisQtd) + "|" + platform::Trim(SwxAnsi(Codigo, 14)) + "|" +
           AjustaValor(ValorUnitario, fpDecimaisPreco) + "|" + platform::Trim(SwxAnsi(Unidade, 2)) + "|" + aliquota +
           "|" + platform::Trim(SwxAnsi(Descricao, limite)) + arredonda);
-  if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+  if (ValorDescontoAcrescimo > DecimalECF(0))
+    DescontoAcrescimoItemAnterior(descontoItem, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
 }
 
 void DUVIvUZESwedaSTX::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
