@@ -19,6 +19,7 @@
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/drivers/nao_fiscal/nao_fiscal.h"
 #include "fiscalprinter/registro.h"
+#include "support/decimal_pdv.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     std::vector<double> item;
     for (int i = 0; i < kItens; ++i) {
       const auto a = Clock::now();
-      nf.VendeItem(std::to_string(7891000000000 + i), "PRODUTO " + std::to_string(i), "01", 1, 1.5, 0, "UN", "%",
+      nf.VendeItem(std::to_string(7891000000000 + i), "PRODUTO " + std::to_string(i), "01", 1_pdv, 1.5_pdv, 0_pdv, "UN", "%",
                    "D", 0);
       item.push_back(Micros(a, Clock::now()));
     }

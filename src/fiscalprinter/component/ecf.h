@@ -179,17 +179,18 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   void IdentificaConsumidor(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco);
   bool TestaPodeAbrirCupom();
   void LegendaInmetroProximoItem();
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaICMS, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaICMS,
+                 const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                 const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                  int32_t CodDepartamento);
   // Raises the quantity by its smallest step until a truncating printer prints the total a
   // rounding one would. Precisao -2 means cents.
-  void ArredondarPorQtd(double& Qtd, double ValorUnitario, int32_t Precisao = -2);
+  void ArredondarPorQtd(platform::Decimal& Qtd, const platform::Decimal& ValorUnitario, int32_t Precisao = -2);
   void DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                      const std::string& TipoDescontoAcrescimo, int32_t NumItem);
   void CancelaItemVendido(int32_t NumItem);
-  void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade);
+  void CancelaItemVendidoParcial(int32_t NumItem, const platform::Decimal& Quantidade);
   void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto);
   void SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape);
   void CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto);

@@ -221,6 +221,55 @@ std::string TextoDoValor(const platform::Decimal& valor) {
   return out;
 }
 
+namespace {
+
+// Whether the digit string a (no leading zeros) is below b (no leading zeros).
+bool MenorDigitos(const std::string& a, const std::string& b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
+
+// a - b for digit strings, a >= b, without leading zeros ("" for zero).
+std::string SubtraiDigitos(const std::string& a, const std::string& b) {
+  std::string r = a;
+  int emprestimo = 0;
+  for (size_t i = 0; i < r.size(); ++i) {
+    const size_t ia = r.size() - 1 - i;
+    int d = (r[ia] - '0') - emprestimo - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+    emprestimo = d < 0 ? 1 : 0;
+    r[ia] = static_cast<char>('0' + (d + 10 * emprestimo));
+  }
+  const size_t p = r.find_first_not_of('0');
+  return p == std::string::npos ? std::string() : r.substr(p);
+}
+
+}  // namespace
+
+platform::Decimal QuocienteECF(const platform::Decimal& a, const platform::Decimal& b) {
+  if (!a.Finito() || !b.Finito() || b.Zero()) return platform::Decimal::NaN();
+  if (a.Zero()) return DecimalECF(0);
+  constexpr int32_t kCasas = 18;
+  // a/b × 10^kCasas = Da × 10^(Ea − Eb + kCasas) / Db, divided digit by digit.
+  const int64_t escala = static_cast<int64_t>(a.Expoente()) - b.Expoente() + kCasas;
+  std::string numerador = a.Digitos(), divisor = b.Digitos();
+  if (escala >= 0) numerador.append(static_cast<size_t>(escala), '0');
+  else divisor.append(static_cast<size_t>(-escala), '0');
+  std::string quociente, resto;
+  for (char c : numerador) {
+    resto += c;
+    const size_t p = resto.find_first_not_of('0');
+    resto = p == std::string::npos ? std::string() : resto.substr(p);
+    char q = '0';
+    while (!MenorDigitos(resto, divisor)) {
+      resto = SubtraiDigitos(resto, divisor);
+      ++q;
+    }
+    quociente += q;
+  }
+  const size_t p = quociente.find_first_not_of('0');
+  std::string texto = p == std::string::npos ? std::string("0") : quociente.substr(p);
+  texto += resto.empty() ? '0' : '1';
+  if (a.Negativo() != b.Negativo()) texto.insert(0, 1, '-');
+  return platform::Decimal::Parse(texto + "e-" + std::to_string(kCasas + 1));
+}
+
 std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas) {
   // A width below one column would never consume the text.
   const size_t colunas = static_cast<size_t>(std::max(1, Colunas));

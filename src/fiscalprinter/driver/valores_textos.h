@@ -78,6 +78,10 @@ void ExigeValorAte(const platform::Decimal& valor, int32_t casas, int64_t maximo
 std::string TextoDoValor(const platform::Decimal& valor);
 // A whole number as a decimal, for comparisons and sums with the POS's values.
 inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { return platform::Decimal::DeInteiro(unidades, casas); }
+// a / b (finite, b not zero) to 18 decimals, cut, with a final 1 past them when the cut dropped
+// anything: every rounding to 9 decimals or fewer (a field's, ties included) reads it as it would
+// read the exact quotient. NaN when either is no number or b is zero.
+platform::Decimal QuocienteECF(const platform::Decimal& a, const platform::Decimal& b);
 
 // Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
 // `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then

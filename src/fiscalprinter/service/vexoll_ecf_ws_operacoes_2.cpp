@@ -129,7 +129,7 @@ int32_t TVexollECFWS::ECF_LegendaInmetroProximoItem() {
 int32_t TVexollECFWS::ECF_VendeItem(AnsiString Codigo, AnsiString Descricao, AnsiString AliquotaICMS, platform::Decimal Qtd, platform::Decimal ValorUnitario, platform::Decimal DescontoPorc, AnsiString Unidade, AnsiString TipoDescontoAcrescimo, AnsiString DescontoAcrescimo, int32_t CodDepartamento) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.VendeItem(Codigo, Descricao, AliquotaICMS, ValorExato(Qtd, "Qtd"), ValorExato(ValorUnitario, "ValorUnitario"), ValorExato(DescontoPorc, "DescontoPorc"), Unidade, TipoDescontoAcrescimo, DescontoAcrescimo, CodDepartamento);
+    ecf.VendeItem(Codigo, Descricao, AliquotaICMS, ValorDoPDV(Qtd, "Qtd"), ValorDoPDV(ValorUnitario, "ValorUnitario"), ValorDoPDV(DescontoPorc, "DescontoPorc"), Unidade, TipoDescontoAcrescimo, DescontoAcrescimo, CodDepartamento);
     return 1;
   });
 }
@@ -193,7 +193,7 @@ int32_t TVexollECFWS::ECF_CancelaItemVendido(int32_t NumItem) {
 int32_t TVexollECFWS::ECF_CancelaItemVendidoParcial(int32_t NumItem, platform::Decimal Quantidade) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.CancelaItemVendidoParcial(NumItem, ValorExato(Quantidade, "Quantidade"));
+    ecf.CancelaItemVendidoParcial(NumItem, ValorDoPDV(Quantidade, "Quantidade"));
     return 1;
   });
 }

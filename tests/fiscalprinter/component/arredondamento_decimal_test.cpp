@@ -15,6 +15,7 @@
 #include <random>
 
 #include "espiao.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter {
 namespace arredondamento_decimal {
@@ -161,7 +162,7 @@ TEST_F(Componente, ArredondaODecimalDoPDVComEmpateParaOPar) {
     ops.push_back({"VendeItem Qtd/" + std::to_string(casas), casas, 3,
                    [casas](DUVIvUZE& e, double v) {
                      e.SetDecimaisQtd(casas);
-                     e.VendeItem("1", "X", "18", v, 2, 0, "", "", "", 0);
+                     e.VendeItem("1", "X", "18", Pdv(v), 2_pdv, 0_pdv, "", "", "", 0);
                    },
                    "Quantidade deve ser superior a 0."});
     if (casas > 3) continue;  // prices have at most 3 decimals
@@ -169,7 +170,7 @@ TEST_F(Componente, ArredondaODecimalDoPDVComEmpateParaOPar) {
                    [casas](DUVIvUZE& e, double v) {
                      e.SetDecimaisQtd(3);
                      e.SetDecimaisPreco(casas);
-                     e.VendeItem("1", "X", "18", 1, v, 0, "", "", "", 0);
+                     e.VendeItem("1", "X", "18", 1_pdv, Pdv(v), 0_pdv, "", "", "", 0);
                    },
                    "Valor Unitario deve ser superior a 0."});
   }

@@ -279,25 +279,25 @@ TEST_F(Componente, ArredondamentosDaVenda) {
                         Caso{30000000.5, 1.99, true, false, "30000000.503|1.99"}}) {
     ecf->SetArredondaPorQtd(c.porQtd);
     espiao->arredonda = c.impressoraArredonda;
-    ecf->VendeItem("1", "X", "18", c.qtd, c.valor, 0, "", "", "", 0);
+    ecf->VendeItem("1", "X", "18", Pdv(c.qtd), Pdv(c.valor), 0_pdv, "", "", "", 0);
     const std::string& v = espiao->chamadas.back();
     const size_t inicio = v.find("|01|") + 4;
     EXPECT_EQ(v.substr(inicio, v.find("|", v.find('|', inicio) + 1) - inicio), c.enviado) << c.qtd << " x " << c.valor;
   }
-  double qtd = 30000000.5;
-  ecf->ArredondarPorQtd(qtd, 1.99);
-  EXPECT_DOUBLE_EQ(qtd, 30000000.503);
+  platform::Decimal qtd = 30000000.5_pdv;
+  ecf->ArredondarPorQtd(qtd, 1.99_pdv);
+  EXPECT_EQ(qtd, 30000000.503_pdv);
 
   const size_t antes = espiao->chamadas.size();
   try {
-    ecf->VendeItem("1", "X", "18", 0.0004, 2, 0, "", "", "", 0);
+    ecf->VendeItem("1", "X", "18", 0.0004_pdv, 2_pdv, 0_pdv, "", "", "", 0);
     FAIL();
   } catch (const EZUZiECFCMDInvalido& e) {
     EXPECT_EQ(e.Message(), "Quantidade deve ser superior a 0.");
   }
   EXPECT_EQ(espiao->chamadas.size(), antes);
 
-  ecf->EfetuaPagamento("02", 0.125_dec, "", false, 0);
+  ecf->EfetuaPagamento("02", 0.125_pdv, "", false, 0);
   EXPECT_EQ(espiao->chamadas.back(), "EfetuaPagamento 02|0.12||0|0");
 }
 
@@ -314,25 +314,25 @@ TEST_F(Componente, ChecagensDaVenda) {
         Caso{1, 0, "18", "", "X", "DescontoAcrescimo deve ser \"A\"-Acrescimo, ou \"D\"-Desconto"},
         Caso{1, 0, "18", " ", "", "TipoDescontoAcrescimo deve ser \"%\"-Porcentagem, ou \"$\"-Valor"}}) {
     try {
-      ecf->VendeItem("1", "X", c.aliquota, 1, c.valorUnitario, c.desconto, "", c.tipo, c.da, 0);
+      ecf->VendeItem("1", "X", c.aliquota, 1_pdv, Pdv(c.valorUnitario), Pdv(c.desconto), "", c.tipo, c.da, 0);
       ADD_FAILURE() << c.mensagem;
     } catch (const EZUZiECFCMDInvalido& e) {
       EXPECT_EQ(e.Message(), c.mensagem);
     }
   }
-  ecf->VendeItem("1", "X", "18", 1, 1, 0, "   ", "%x", "a", 0);
+  ecf->VendeItem("1", "X", "18", 1_pdv, 1_pdv, 0_pdv, "   ", "%x", "a", 0);
   EXPECT_EQ(espiao->chamadas.back(), "VendeItem 1|X|01|1|1|0|UN|%x|A|0");
-  ecf->VendeItem("1", "X", "18", 1, 1, 0, " kg", "", "", 0);
+  ecf->VendeItem("1", "X", "18", 1_pdv, 1_pdv, 0_pdv, " kg", "", "", 0);
   EXPECT_EQ(espiao->chamadas.back(), "VendeItem 1|X|01|1|1|0| kg|%|D|0");
 
   try {
-    ecf->EfetuaPagamento("09", 1_dec, "", false, 0);
+    ecf->EfetuaPagamento("09", 1_pdv, "", false, 0);
     FAIL();
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Forma de Pagamento: 09 inválida");
   }
   try {
-    ecf->EfetuaPagamento("01", 1_dec, "", true, 0);
+    ecf->EfetuaPagamento("01", 1_pdv, "", true, 0);
     FAIL();
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Forma de Pagamento: 01 \nnão permite Cupom Vinculado");
@@ -350,13 +350,13 @@ TEST_F(Componente, VendaCompletaPeloEspiao) {
   rodape.Imposto().ValorAproximado = 1.5;
 
   ecf->AbreCupom("123.456.789-09", "José", "Rua A", false);
-  ecf->VendeItem("7891", "Café", "18", 2, 3.5, 0, "", "", "", 0);
-  ecf->VendeItem("7892", "Pão", "7,00", 0.5, 1.99, 0, "KG", "$", "d", 1);
-  ecf->VendeItem("7893", "Água", "T02", 3, 1.25, 0, "", "", "", 0);
-  ecf->DescontoAcrescimoItemAnterior(0.5_dec, "", "$", 3);
-  ecf->SubtotalizaCupom(-1.125_dec, "Obrigado|Volte sempre");
-  ecf->EfetuaPagamento(" 01 ", 5_dec, "troco\r\nok", false, 0);
-  ecf->EfetuaPagamento("02", 4.125_dec, "", true, 3);
+  ecf->VendeItem("7891", "Café", "18", 2_pdv, 3.5_pdv, 0_pdv, "", "", "", 0);
+  ecf->VendeItem("7892", "Pão", "7,00", 0.5_pdv, 1.99_pdv, 0_pdv, "KG", "$", "d", 1);
+  ecf->VendeItem("7893", "Água", "T02", 3_pdv, 1.25_pdv, 0_pdv, "", "", "", 0);
+  ecf->DescontoAcrescimoItemAnterior(0.5_pdv, "", "$", 3);
+  ecf->SubtotalizaCupom(-1.125_pdv, "Obrigado|Volte sempre");
+  ecf->EfetuaPagamento(" 01 ", 5_pdv, "troco\r\nok", false, 0);
+  ecf->EfetuaPagamento("02", 4.125_pdv, "", true, 3);
   ecf->FechaCupom("", 0);
 
   const std::vector<std::string> golden = {
@@ -396,7 +396,7 @@ TEST_F(Componente, VendaCompletaPeloEspiao) {
 TEST_F(Componente, FechaCupomQueFalhaGuardaORodape) {
   Ativo();
   ecf->IdentificaConsumidor("111", "Ana", "");
-  ecf->SubtotalizaCupom(0_dec, "Volte");
+  ecf->SubtotalizaCupom(0_pdv, "Volte");
   espiao->falhaFechaCupom = true;
   EXPECT_THROW(ecf->FechaCupom("", 0), EZUZiECFSemResposta);
   EXPECT_EQ(ecf->MensagemRodape(), "Volte");

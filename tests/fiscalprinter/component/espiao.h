@@ -101,8 +101,9 @@ class DriverEspiao : public DUVIvUZEClass {
              Observacao);
   }
   void AbreCupom() override { Registra(std::string("AbreCupom preVenda=") + (fpModoPreVenda ? "1" : "0")); }
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
+                 const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                 const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                  int32_t CodDepartamento) override {
     Registra("VendeItem " + Codigo + "|" + Descricao + "|" + AliquotaECF + "|" + N(Qtd) + "|" + N(ValorUnitario) + "|" +

@@ -265,7 +265,7 @@ TEST_F(BematechSerial, ItemFormsAndTheirFields) {
       for (const auto& c : casos) {
         if (c.mfd != mfd || c.arredonda != arredonda) continue;
         const size_t antes = Quantos();
-        driver->VendeItem("7891", " ARROZ ", "01", c.qtd, c.preco, c.valor, "UN", c.tipo, c.da, 0);
+        driver->VendeItem("7891", " ARROZ ", "01", Pdv(c.qtd), Pdv(c.preco), Pdv(c.valor), "UN", c.tipo, c.da, 0);
         std::vector<std::string> esperados{c.esperado};
         // The classic form sends the unit first on firmware 300 or later.
         if (c.esperado.rfind("09", 0) == 0 || c.esperado.rfind("38", 0) == 0) esperados.insert(esperados.begin(), "3E33:UN");
@@ -327,7 +327,7 @@ TEST_F(BematechSerial, StateRatesAndTotals) {
 TEST_F(BematechSerial, ItemAdjustmentsPaymentFormsAndCancelling) {
   Ativa(false);
   const size_t antes = Quantos();
-  for (const auto& erro : {Erro([&] { driver->DescontoAcrescimoItemAnterior(1_dec, "D", "$", 0); }),
+  for (const auto& erro : {Erro([&] { driver->DescontoAcrescimoItemAnterior(1_pdv, "D", "$", 0); }),
                            Erro([&] { driver->CancelaDescontoAcrescimoItem(0, "A"); })})
     EXPECT_NE(erro.find("não implementada para a Impressora: Bematech"), std::string::npos) << erro;
   EXPECT_EQ(Quantos(), antes);
@@ -352,7 +352,7 @@ TEST_F(BematechSerial, ItemAdjustmentsPaymentFormsAndCancelling) {
   Ativa(true);
   impressora->Responde(RegistroBematech(12), DadosBema("0004"));
   const size_t depois = Quantos();
-  driver->DescontoAcrescimoItemAnterior(1.5_dec, "A", "$", 0);
+  driver->DescontoAcrescimoItemAnterior(1.5_pdv, "A", "$", 0);
   driver->CancelaDescontoAcrescimoItem(2, "X");
   const auto enviados = Enviados(depois);
   ASSERT_GE(enviados.size(), 2u);
@@ -364,9 +364,10 @@ TEST_F(BematechSerial, TheTaxDetailedItemAndItsCEST) {
   Ativa(true);
   impressora->Responde(RegistroBematech(12), DadosBema("0004"));
   const size_t antes = Quantos();
-  driver->VendeItemEx("7891", "ARROZ", "01", 1.5, 2.25, 0.5, "UN", "$", "D", 0, "7890000000017", 3, 2, 'A',
-                      "10063010", "5102", "info", 1.23, 0, "00", 3, 0, "", 0, 0, 0, 0, "", "", "", "", " 3550308 ", 4,
-                      0, 0, 0, 0, 0, 0, 7, "01", 0, 0, 0, 0, 0, "01", 0, 0, 0, 0, 0.76, "01.234.56");
+  driver->VendeItemEx("7891", "ARROZ", "01", 1.5_pdv, 2.25_pdv, 0.5_pdv, "UN", "$", "D", 0, "7890000000017", 3, 2, 'A',
+                      "10063010", "5102", "info", 1.23_pdv, 0, "00", 3, 0_pdv, "", 0_pdv, 0_pdv, 0_pdv, 0_pdv, "", "", "",
+                      "", " 3550308 ", 4, 0_pdv, 0_pdv, 0_pdv, 0_pdv, 0_pdv, 0_pdv, 7, "01", 0_pdv, 0_pdv, 0_pdv, 0_pdv,
+                      0_pdv, "01", 0_pdv, 0_pdv, 0_pdv, 0_pdv, 0.76_pdv, "01.234.56");
   const auto enviados = Enviados(antes);
   ASSERT_EQ(enviados.size(), 2u);
   const std::string item = enviados[0].substr(3);

@@ -15,6 +15,7 @@
 #include "support/fake_ecf.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace {
@@ -471,7 +472,7 @@ TEST_F(EpsonSerial, CountersComeFromOneCachedAnswerUntilADocumentChanges) {
   EXPECT_EQ(driver->GetNumCupom(), "000123");
   EXPECT_EQ(driver->GetNumCRZ(), "0012");
   EXPECT_EQ(quantos(), 1);
-  driver->VendeItem("1", "A", "T01", 1, 1, 0, "UN", "%", "D", 0);
+  driver->VendeItem("1", "A", "T01", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0);
   EXPECT_EQ(driver->GetNumCupom(), "000123");
   EXPECT_EQ(quantos(), 2);
 }

@@ -9,6 +9,7 @@
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_ncr.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace ncr_casos {
@@ -225,7 +226,7 @@ TEST_F(NCRSerial, ExchangeFaults) {
   // A parameter block the length byte cannot tell is refused before anything is sent.
   const size_t quantos = Quantos();
   EXPECT_EQ(ErroECF([&] {
-              driver->VendeItem("12345678901234", std::string(300, 'D'), "F", 1, 1, 0, "UN", "%", "D", 0);
+              driver->VendeItem("12345678901234", std::string(300, 'D'), "F", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0);
             }).substr(0, 37),
             "EZUZiECFCMDInvalido: Comando 30 da im");
   EXPECT_EQ(Quantos(), quantos);

@@ -138,7 +138,7 @@ TEST_F(QuattroSerial, StatesAndTheCancelWhilePaying) {
     EXPECT_EQ(codigos, c.codigos);
   }
 
-  driver->SubtotalizaCupom(0_dec, "");
+  driver->SubtotalizaCupom(0_pdv, "");
   EXPECT_TRUE(driver->Fechando());
   impressora->Responde("28", EstadoQuattro('N', 'S', "2100"));
   impressora->RespondeUmaVez("05", QtErroTeste("0001ERRO:", "062"));

@@ -203,7 +203,7 @@ TEST_F(SchalterSerial, ItemsByFirmware) {
     Ativa(c.versao);
     const size_t antes = Quantos();
     const std::string erro = ErroECF([&] {
-      driver->VendeItem("7891", "ARROZ", "T00", c.qtd, c.preco, c.desconto, "UN", c.tipo, c.flag, 0);
+      driver->VendeItem("7891", "ARROZ", "T00", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, c.flag, 0);
     });
     if (!erro.empty()) {
       EXPECT_EQ(std::vector<std::string>{erro}, c.enviados) << c.qtd;
@@ -218,8 +218,8 @@ TEST_F(SchalterSerial, ItemsByFirmware) {
 
 TEST_F(SchalterSerial, CancellingInPaymentPaysTheRestInCashFirst) {
   Ativa("3.10");
-  driver->SubtotalizaCupom(0_dec, "");
-  driver->EfetuaPagamento("01", 10_dec, "", false, 0);
+  driver->SubtotalizaCupom(0_pdv, "");
+  driver->EfetuaPagamento("01", 10_pdv, "", false, 0);
   EXPECT_EQ(driver->GetEstado(), estPagamento);
   impressora->Responde("E0", DadosSch(DadosSchalter(73, {{8, "1"}, {9, "000125"}, {31, "30,00"}})));
   const size_t antes = Quantos();

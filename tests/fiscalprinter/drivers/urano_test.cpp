@@ -157,7 +157,7 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
   for (const auto& c : casos) {
     const size_t antes = Quantos();
     const std::string erro =
-        ErroECF([&] { driver->VendeItem("7891", "ARROZ", "00", c.qtd, c.preco, c.desconto, "UN", c.tipo, c.flag, 0); });
+        ErroECF([&] { driver->VendeItem("7891", "ARROZ", "00", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, c.flag, 0); });
     if (!erro.empty()) {
       EXPECT_EQ(std::vector<std::string>{erro}, c.enviados) << c.qtd;
       EXPECT_EQ(Quantos(), antes);
@@ -168,15 +168,15 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
 
   // Payments add up until the next item, subtotal, closing or cancellation.
   const std::pair<const char*, std::function<void()>> zeram[] = {
-      {"item", [&] { driver->VendeItem("1", "X", "00", 1, 1, 0, "UN", "%", "D", 0); }},
-      {"subtotal", [&] { driver->SubtotalizaCupom(0_dec, ""); }},
+      {"item", [&] { driver->VendeItem("1", "X", "00", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }},
+      {"subtotal", [&] { driver->SubtotalizaCupom(0_pdv, ""); }},
       {"fecha", [&] { driver->FechaCupom("", 0); }},
       {"cancela", [&] { driver->CancelaCupom(0); }},
   };
   for (const auto& [nome, zera] : zeram) {
     const size_t antes = Quantos();
-    driver->EfetuaPagamento("00", 10_dec, "", false, 0);
-    driver->EfetuaPagamento("01", 5.5_dec, "", true, 0);
+    driver->EfetuaPagamento("00", 10_pdv, "", false, 0);
+    driver->EfetuaPagamento("01", 5.5_pdv, "", true, 0);
     EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 15.5) << nome;
     EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"04:00" + std::string(17, ' ') + "00000001000" "0",
                                                           "04:01" + std::string(17, ' ') + "00000000550" "1"}));
@@ -185,9 +185,9 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
   }
 
   const std::pair<platform::Decimal, std::vector<std::string>> subtotais[] = {
-      {-1.5_dec, {"100:" + std::string(10, ' ') + "0000000150"}},
-      {2.25_dec, {"090:" + std::string(10, ' ') + "0000000225"}},
-      {0_dec, {}},
+      {-1.5_pdv, {"100:" + std::string(10, ' ') + "0000000150"}},
+      {2.25_pdv, {"090:" + std::string(10, ' ') + "0000000225"}},
+      {0_pdv, {}},
   };
   for (const auto& [valor, enviados] : subtotais) {
     const size_t antes = Quantos();

@@ -47,6 +47,8 @@ class DriverPty : public DriverQuadroSTX {
     std::snprintf(buf, sizeof buf, "%.2f", v);
     return buf;
   }
+  // The fake's wire shows cents of what it got; the decimal's nearest double prints them alike.
+  static std::string N(const platform::Decimal& v) { return N(v.ToDouble()); }
 
   DUVIvUZEEstado GetEstado() override {
     const std::string r = EnviaComando("ES");
@@ -57,16 +59,16 @@ class DriverPty : public DriverQuadroSTX {
   }
   void IdentificaOperador(const std::string&) override {}
   void AbreCupom() override { EnviaComando("AC"); }
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double, const std::string&, const std::string&, const std::string&,
-                 int32_t) override {
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
+                 const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario, const platform::Decimal&,
+                 const std::string&, const std::string&, const std::string&, int32_t) override {
     EnviaComando("VI" + Codigo + "|" + Descricao + "|" + AliquotaECF + "|" + N(Qtd) + "|" + N(ValorUnitario));
   }
   void DescontoAcrescimoItemAnterior(const platform::Decimal& Valor, const std::string& DA, const std::string& Tipo,
                                      int32_t NumItem) override {
     EnviaComando("DI" + N(Valor.ToDouble()) + "|" + DA + "|" + Tipo + "|" + std::to_string(NumItem));
   }
-  void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) override {
+  void CancelaItemVendidoParcial(int32_t NumItem, const platform::Decimal& Quantidade) override {
     EnviaComando("CP" + std::to_string(NumItem) + "|" + N(Quantidade));
   }
   void SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string&) override {

@@ -114,21 +114,23 @@ std::string DUVIvUZEDataRegis::CodigoItem(const std::string& Codigo, const std::
 }
 
 void DUVIvUZEDataRegis::VendeItem(const std::string& Codigo, const std::string& Descricao,
-                                  const std::string& AliquotaECF, double Qtd, double ValorUnitario,
-                                  double ValorDescontoAcrescimo, const std::string& Unidade,
+                                  const std::string& AliquotaECF, const platform::Decimal& Qtd,
+                                  const platform::Decimal& ValorUnitario,
+                                  const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                                   const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                   int32_t /*CodDepartamento*/) {
-  if (Qtd > 999.999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (Qtd > DecimalECF(999999, 3)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   const std::string unidade = SchTexto(Unidade, 2);
   const std::string codigo = CodigoItem(Codigo, Descricao);
   const std::string qtd = SchCampo(Qtd, 3, 6);
-  const double bruto = ValorUnitario * Qtd;
-  const double percentual = TipoDescontoAcrescimo == "%" ? ValorDescontoAcrescimo * 100
-                            : bruto != 0                  ? ValorDescontoAcrescimo / bruto * 10000
-                                                          : 0;
+  // The exact gross; an amount's share of it for the field to round as it rounds a rate.
+  const platform::Decimal bruto = ValorUnitario * Qtd;
+  const platform::Decimal percentual = TipoDescontoAcrescimo == "%" ? ValorDescontoAcrescimo * DecimalECF(100)
+                                       : !bruto.Zero() ? QuocienteECF(ValorDescontoAcrescimo * DecimalECF(10000), bruto)
+                                                       : DecimalECF(0);
   const std::string ajuste = SchCampo(percentual, 0, 4);
   const bool acrescimo = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A";
-  const bool maisDecimais = core::RoundWithDec(2, ValorUnitario) != ValorUnitario;
+  const bool maisDecimais = !CabeEmCasas(ValorUnitario, 2);
   std::string letra;
   std::string preco;
   std::string flag;
@@ -157,8 +159,10 @@ void DUVIvUZEDataRegis::VendeItem(const std::string& Codigo, const std::string& 
   fsDescontoAcrescimo = 0;
   fsTotalPago = 0;
   fsItensCupom.push_back(linha);
-  // The product first to 9 decimals, so that binary error cannot drop a cent.
-  fsTotalAcumulado += maisDecimais ? core::RoundABNT(bruto, 2) : core::TruncWithDec(2, core::RoundWithDec(9, bruto));
+  // The exact product to cents: ABNT NBR 5891 (a lone final 5 to the even cent), or cut.
+  fsTotalAcumulado += bruto.Arredonda(2, maisDecimais ? platform::Decimal::Regra::MetadePar
+                                                      : platform::Decimal::Regra::NoveDepoisCorta)
+                          .ToDouble();
   if (primeiro) {
     GravaArqINI();
     return;

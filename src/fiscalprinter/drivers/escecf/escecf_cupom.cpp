@@ -65,12 +65,13 @@ void DUVIvUZEEscECF::AbreCupom() {
 }
 
 void DUVIvUZEEscECF::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                               double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                               const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                               const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
+                               const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                               const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                               const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                               int32_t /*CodDepartamento*/) {
   // The discount's field (as DescontoAcrescimoItemAnterior writes it) is written before the item
   // goes: a discount the printer cannot take refuses the whole sale.
-  if (ValorDescontoAcrescimo > 0) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico("escecf", 2, 0));
+  if (ValorDescontoAcrescimo > DecimalECF(0)) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico("escecf", 2, 0));
   std::string codigo = EscECFCupomCorta(Codigo, 14);
   if (codigo.size() < 3) codigo = std::string(3 - codigo.size(), '0') + codigo;
   fsEscECFComando->SetCMD(2);
@@ -78,18 +79,17 @@ void DUVIvUZEEscECF::VendeItem(const std::string& Codigo, const std::string& Des
   fsEscECFComando->AddParamString(EscECFCupomCorta(Descricao, 233));
   fsEscECFComando->AddParamString(AliquotaECF);
   fsEscECFComando->AddParamString(platform::Trim(EscECFCupomCorta(core::LetrasENumeros(Unidade), 3)));
-  fsEscECFComando->AddParamDouble(fpDecimaisQtd, Qtd);
+  fsEscECFComando->AddParamDecimal(fpDecimaisQtd, Qtd);
   fsEscECFComando->AddParamInteger(fpDecimaisQtd);
-  fsEscECFComando->AddParamDouble(fpDecimaisPreco, ValorUnitario);
+  fsEscECFComando->AddParamDecimal(fpDecimaisPreco, ValorUnitario);
   fsEscECFComando->AddParamInteger(fpDecimaisPreco);
   fsEscECFComando->AddParamString(fpArredondaItemMFD ? "A" : "T");
   EnviaComando("");
   fsEmPagamento = false;
   GuardaCampos({"NumUltItem", "TotalItem", "SubTotal"});
   SalvaRespostasMemoria(true);
-  if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
-                                  TipoDescontoAcrescimo, 0);
+  if (ValorDescontoAcrescimo > DecimalECF(0))
+    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
 }
 
 void DUVIvUZEEscECF::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
@@ -112,10 +112,10 @@ void DUVIvUZEEscECF::CancelaItemVendido(int32_t NumItem) {
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) {
+void DUVIvUZEEscECF::CancelaItemVendidoParcial(int32_t NumItem, const platform::Decimal& Quantidade) {
   fsEscECFComando->SetCMD(151);
   fsEscECFComando->AddParamInteger(NumItem);
-  fsEscECFComando->AddParamDouble(3, Quantidade);
+  fsEscECFComando->AddParamDecimal(3, Quantidade);
   EnviaComando("");
   GuardaCampos({"TotalItem", "SubTotal"});
   SalvaRespostasMemoria(false);

@@ -44,12 +44,13 @@ void DUVIvUZEFiscNET::AbreCupom() {
 }
 
 void DUVIvUZEFiscNET::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                                double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                                const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                                const std::string& DescontoAcrescimo, int32_t CodDepartamento) {
+                                const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                                const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                                const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                                int32_t CodDepartamento) {
   // The discount's field (as DescontoAcrescimoItemAnterior writes it) is written before the item
   // goes: a discount the printer cannot take refuses the whole sale.
-  if (ValorDescontoAcrescimo > 0) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico(devices::TCampoId::FiscNET));
+  if (ValorDescontoAcrescimo > DecimalECF(0)) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico(devices::TCampoId::FiscNET));
   std::string unidade = Unidade.substr(0, 2);
   unidade.resize(2, ' ');
   int32_t aliquota = 0;
@@ -66,8 +67,8 @@ void DUVIvUZEFiscNET::VendeItem(const std::string& Codigo, const std::string& De
     fsFiscNETComando.AddParamInteger("CodAliquota", aliquota);
     fsFiscNETComando.AddParamString("CodProduto", CodificarPaginaDeCodigoECF(Codigo).substr(0, 48));
     fsFiscNETComando.AddParamString("NomeProduto", platform::Utf8ToAnsi(Descricao).substr(0, 200));
-    fsFiscNETComando.AddParamDouble("PrecoUnitario", ValorUnitario);
-    fsFiscNETComando.AddParamDouble("Quantidade", Qtd);
+    fsFiscNETComando.AddParamDecimal("PrecoUnitario", ValorUnitario);
+    fsFiscNETComando.AddParamDecimal("Quantidade", Qtd);
     fsFiscNETComando.AddParamString("Unidade", unidade);
     try {
       Envia();
@@ -87,9 +88,8 @@ void DUVIvUZEFiscNET::VendeItem(const std::string& Codigo, const std::string& De
       throw;
     }
   }
-  if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
-                                  TipoDescontoAcrescimo, 0);
+  if (ValorDescontoAcrescimo > DecimalECF(0))
+    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
   fsEmPagamento = false;
 }
 

@@ -83,13 +83,13 @@ void DUVIvUZEICash::AbreCupom() {
 }
 
 void DUVIvUZEICash::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                              double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                              const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                              const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+                              const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                              const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                              const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                              int32_t /*CodDepartamento*/) {
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   // Two decimals when the third is zero; the price must fit 8 digits of cents either way.
-  const int64_t milesimos = UnidadesCampoECF(platform::Decimal::DeDouble(ValorUnitario),
-                                             devices::CampoNumerico("schalter", 3, 9));
+  const int64_t milesimos = UnidadesCampoECF(ValorUnitario, devices::CampoNumerico("schalter", 3, 9));
   SchCentavos(ValorUnitario, 8);
   const int32_t decimais = milesimos % 10 != 0 ? 3 : 2;
   const std::string item = "21" + IcTexto(Codigo, 14) + IcTexto(Descricao, 28) + SchCampo(Qtd, 3, 7) +
@@ -98,7 +98,7 @@ void DUVIvUZEICash::VendeItem(const std::string& Codigo, const std::string& Desc
   // The discount's field is written before the item goes, so that a discount the printer cannot
   // take refuses the whole sale rather than leave the item sold without it.
   std::string campo;
-  if (ValorDescontoAcrescimo > 0) {
+  if (ValorDescontoAcrescimo > DecimalECF(0)) {
     const bool desconto = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "D";
     if (TipoDescontoAcrescimo == "%")
       campo = std::string(desconto ? "1" : "3") + SchCampo(ValorDescontoAcrescimo, 2, 4) + std::string(12, '0');

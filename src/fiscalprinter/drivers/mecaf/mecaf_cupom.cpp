@@ -26,11 +26,12 @@ void DUVIvUZEMecaf::AbreCupom() {
 }
 
 void DUVIvUZEMecaf::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                              double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                              const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                              const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
-  if (ValorDescontoAcrescimo > 0 && DescontoAcrescimo == "A")
+                              const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                              const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                              const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                              int32_t /*CodDepartamento*/) {
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (ValorDescontoAcrescimo > DecimalECF(0) && DescontoAcrescimo == "A")
     throw EZUZiECFCMDInvalido("ECF " + fpModeloStr + " não permite Acréscimo por Item");
   const bool antiga = IsOldMecaf();
   ExigeCasas(Qtd, 3);
@@ -137,7 +138,7 @@ void DUVIvUZEMecaf::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   } catch (const EZUZiECFSemResposta&) {
     // Code 51: the printer refuses to cancel a coupon without items; one token item lets it.
     if (fsCodigoErro != 51) throw;
-    VendeItem("00000", "CUPOM SERA CANCELADO", "NN", 1, 0.01, 0, "", "%", "D", 0);
+    VendeItem("00000", "CUPOM SERA CANCELADO", "NN", DecimalECF(1), DecimalECF(1, 2), DecimalECF(0), "", "%", "D", 0);
     EnviaComando("14", 18);
   }
   FechaRelatorio();

@@ -51,30 +51,29 @@ int32_t NCRInteiro(const std::string& campo) {
 void DUVIvUZENCR::AbreCupom() { Comando("21", {"4"}); }
 
 void DUVIvUZENCR::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                            double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                            const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                            const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
+                            const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                            const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                            const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                            int32_t /*CodDepartamento*/) {
   ExigeValorFinito(Qtd, "Qtd");
   ExigeValorFinito(ValorUnitario, "ValorUnitario");
   using platform::Decimal;
   const std::string qtd = NCRNumero(Qtd);
   const std::string preco = NCRNumero(ValorUnitario);
   // Whole cents, cut, of the exact product: the printer's own total is never rounded up.
-  const Decimal total =
-      (Decimal::DeDouble(Qtd) * Decimal::DeDouble(ValorUnitario)).Arredonda(2, Decimal::Regra::NoveDepoisCorta);
+  const Decimal total = (Qtd * ValorUnitario).Arredonda(2, Decimal::Regra::NoveDepoisCorta);
   const auto& campo = devices::CampoNumerico(devices::TCampoId::NCR);
   // The discount's field is written before the item goes, so that a discount the printer cannot
   // take refuses the whole sale rather than leave the item sold without it.
   std::string desconto;
   // An amount goes as the POS gave it, in its shortest form; a percentage becomes its share of
   // the item's total in cents.
-  if (ValorDescontoAcrescimo > 0)
+  if (ValorDescontoAcrescimo > DecimalECF(0))
     desconto = TipoDescontoAcrescimo == "%"
-                   ? EscreveCampoECF((total * Decimal::DeDouble(ValorDescontoAcrescimo) * Decimal::DeInteiro(1, 2))
+                   ? EscreveCampoECF((total * ValorDescontoAcrescimo * Decimal::DeInteiro(1, 2))
                                          .Arredonda(2, Decimal::Regra::MetadeLongeDoZero),
                                      campo)
-                   : EscreveCampoECF(Decimal::DeDouble(ValorDescontoAcrescimo),
-                                     devices::CampoNumerico(devices::TCampoId::NCRDesconto));
+                   : EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico(devices::TCampoId::NCRDesconto));
   std::string tipo = "2";
   std::string taxa;
   const std::string codigo = platform::UpperAscii(platform::Trim(AliquotaECF));

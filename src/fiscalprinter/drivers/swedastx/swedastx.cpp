@@ -260,11 +260,12 @@ void DUVIvUZESwedaSTX::AbreCupom() {
 }
 
 void DUVIvUZESwedaSTX::VendeItem(const std::string& Codigo, const std::string& Descricao,
-                                 const std::string& AliquotaECF, double Qtd, double ValorUnitario,
-                                 double ValorDescontoAcrescimo, const std::string& Unidade,
+                                 const std::string& AliquotaECF, const platform::Decimal& Qtd,
+                                 const platform::Decimal& ValorUnitario,
+                                 const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                  int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   std::string arredonda;
   if (fsVerProtocolo > "D")
     arredonda = fpArredondaItemMFD ? "|A" : "|T";
@@ -284,13 +285,12 @@ void DUVIvUZESwedaSTX::VendeItem(const std::string& Codigo, const std::string& D
   const size_t limite = fsDescricaoGrande ? 233 : 33;
   // The discount's field is written before the item goes: a discount the printer cannot take
   // refuses the whole sale rather than leave the item sold without it.
-  if (ValorDescontoAcrescimo > 0) AjustaValor(ValorDescontoAcrescimo, 2);
+  if (ValorDescontoAcrescimo > DecimalECF(0)) AjustaValor(ValorDescontoAcrescimo, 2);
   Comando("02|" + AjustaValor(Qtd, fpDecimaisQtd) + "|" + platform::Trim(SwxAnsi(Codigo, 14)) + "|" +
           AjustaValor(ValorUnitario, fpDecimaisPreco) + "|" + platform::Trim(SwxAnsi(Unidade, 2)) + "|" + aliquota +
           "|" + platform::Trim(SwxAnsi(Descricao, limite)) + arredonda);
-  if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
-                                  TipoDescontoAcrescimo, 0);
+  if (ValorDescontoAcrescimo > DecimalECF(0))
+    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
 }
 
 void DUVIvUZESwedaSTX::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
