@@ -74,6 +74,9 @@ void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t di
 void ExigeValorAte(const platform::Decimal& valor, int32_t casas, int64_t maximo);
 // A whole number as a decimal, for comparisons and sums with the POS's values.
 inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { return platform::Decimal::DeInteiro(unidades, casas); }
+// The POS's decimal as the printer log writes a value: as FloatToStr writes the double that
+// carries it, or, for one no double carries, all its digits in the program's number format.
+std::string ValorParaLOG(const platform::Decimal& valor);
 
 // Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
 // `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then

@@ -19,6 +19,7 @@
 #include "support/fake_ecf.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "fiscalprinter/valores_pdv_teste.h"
 
 namespace vx::fiscalprinter::testing {
 namespace bematech_casos {
@@ -395,28 +396,28 @@ TEST_F(BematechSerial, ClassicNonFiscalReceiptIsHeldAndPrintedInOneCommand) {
   driver->Ativar();
   struct Caso {
     const char* nome;
-    double subtotal;
+    const char* subtotal;
     std::vector<std::string> enviados;
     std::string erro;
   };
   const Caso casos[] = {
-      {"10.00 less 2.00", -2, {"19:01" "00000000000800" "Cartao          "}, ""},
+      {"10.00 less 2.00", "-2", {"19:01" "00000000000800" "Cartao          "}, ""},
       // A receipt of no value would print nothing: the close says so instead of passing.
-      {"10.00 less 12.00", -12, {}, "Erro. Parâmetros inválidos."},
+      {"10.00 less 12.00", "-12", {}, "Erro. Parâmetros inválidos."},
   };
   for (const auto& c : casos) {
     const size_t antes = Quantos();
     driver->AbreNaoFiscal("", "", "");
-    driver->RegistraItemNaoFiscal("01", 10, "");
-    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("02", 1, ""); }),
+    driver->RegistraItemNaoFiscal("01", PDV("10"), "");
+    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("02", PDV("1"), ""); }),
               "Essa versão de ECF apenas permite o registro de 1 Item não Fiscal")
         << c.nome;
-    driver->SubtotalizaNaoFiscal(c.subtotal, "");
-    driver->EfetuaPagamentoNaoFiscal("03", 8, "", false);
+    driver->SubtotalizaNaoFiscal(PDV(c.subtotal), "");
+    driver->EfetuaPagamentoNaoFiscal("03", PDV("8"), "", false);
     EXPECT_EQ(Erro([&] { driver->FechaNaoFiscal("", 0); }), c.erro) << c.nome;
     EXPECT_EQ(Enviados(antes), c.enviados) << c.nome;
     // Nothing stays held for the next receipt.
-    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("01", 1, ""); }), "") << c.nome;
+    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("01", PDV("1"), ""); }), "") << c.nome;
     driver->AbreNaoFiscal("", "", "");
   }
   // Needle impact: classic firmware 310, level held to 1..3.
@@ -452,9 +453,9 @@ TEST_F(BematechSerial, ThermalReportChunksLinkedCouponFormsAndPrintedReadings) {
     std::vector<std::string> enviados;
   };
   const Caso casos[] = {
-      {"linked coupon of value 0: the short form", [&] { driver->AbreCupomVinculado("12", "02", "", 0); },
+      {"linked coupon of value 0: the short form", [&] { driver->AbreCupomVinculado("12", "02", "", PDV("0")); },
        {"42:Cartao          "}},
-      {"linked coupon with a value: the full form", [&] { driver->AbreCupomVinculado(" 12", "02", "", 1.5); },
+      {"linked coupon with a value: the full form", [&] { driver->AbreCupomVinculado(" 12", "02", "", PDV("1.5")); },
        {"42:Cartao          00000000000150000012"}},
       {"Z reduction on the printer's clock", [&] { driver->ReducaoZ(0); }, {"05:"}},
       {"fiscal memory by reductions", [&] { driver->LeituraMemoriaFiscal(1, 41, true); },

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "fiscalprinter/valores_pdv_teste.h"
 
 namespace vx::fiscalprinter::testing {
 namespace daruma_documentos {
@@ -190,11 +191,11 @@ TEST_F(DarumaDocumentos, ReceiptsLinkedCouponsAndReportsPerFamily) {
     Ativa(c.familia);
     const size_t antes = impressora->Comandos().size();
     driver->AbreNaoFiscal("", "", "");
-    driver->RegistraItemNaoFiscal("01", 10, "");
-    driver->SubtotalizaNaoFiscal(0, "");
-    driver->EfetuaPagamentoNaoFiscal("01", 10, "", false);
+    driver->RegistraItemNaoFiscal("01", PDV("10"), "");
+    driver->SubtotalizaNaoFiscal(PDV("0"), "");
+    driver->EfetuaPagamentoNaoFiscal("01", PDV("10"), "", false);
     driver->FechaNaoFiscal("FIM", 0);
-    driver->AbreCupomVinculado("12", "C", "", 10);
+    driver->AbreCupomVinculado("12", "C", "", PDV("10"));
     driver->LinhaCupomVinculado("LINHA\n");
     driver->AbreRelatorioGerencial(0);
     driver->LinhaRelatorioGerencial("TOTAL\n", 0);
@@ -204,7 +205,7 @@ TEST_F(DarumaDocumentos, ReceiptsLinkedCouponsAndReportsPerFamily) {
 
   // An older printer looks the payment form and its linked-coupon kind up first.
   Ativa(DarumaFamilia::FS345);
-  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("12", "Z", "", 10); }),
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("12", "Z", "", PDV("10")); }),
             "EZUZiECFErro: Forma de Pagamento: Z não foi cadastrada.");
 }
 

@@ -16,6 +16,7 @@
 #include "support/fake_ecf.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "fiscalprinter/valores_pdv_teste.h"
 
 namespace vx::fiscalprinter::testing {
 namespace escecf_casos {
@@ -438,8 +439,8 @@ TEST_F(EscECFSerial, SaleCacheAndLinkedReceipts) {
       {"subtotal discount", [&] { driver->SubtotalizaCupom(-1.00, ""); }, {"29", "0", "1", "100"}},
       {"means code 0", [&] { driver->EfetuaPagamento("05", 10, "", false, 0); }, {"4", "05", "1000", "1", "", "7"}},
       {"means code 9", [&] { driver->EfetuaPagamento("05", 10, "", false, 9); }, {"4", "05", "1000", "1", "", "7"}},
-      {"first linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10); }, {"8", "1", "05", "1", "1", "", "", ""}},
-      {"second linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10); }, {"8", "2", "05", "1", "1", "", "", ""}},
+      {"first linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", PDV("10")); }, {"8", "1", "05", "1", "1", "", "", ""}},
+      {"second linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", PDV("10")); }, {"8", "2", "05", "1", "1", "", "", ""}},
   };
   for (const auto& c : casos) {
     const size_t antes = impressora->Comandos().size();

@@ -9,6 +9,7 @@
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_mecaf.h"
+#include "fiscalprinter/valores_pdv_teste.h"
 
 namespace vx::fiscalprinter::testing {
 namespace mecaf_casos {
@@ -274,8 +275,8 @@ TEST_F(MecafSerial, DocumentCommands) {
       {"NaoFiscal",
        [&] {
          driver->AbreNaoFiscal("", "", "");
-         driver->RegistraItemNaoFiscal("16", 5, "TROCO");
-         driver->SubtotalizaNaoFiscal(0, "");
+         driver->RegistraItemNaoFiscal("16", PDV("5"), "TROCO");
+         driver->SubtotalizaNaoFiscal(PDV("0"), "");
          driver->FechaNaoFiscal("NADA", 0);
        },
        {"22", "2316000000000000500&000000000000000", "260TROCO" + std::string(35, ' '), "21"}},
@@ -286,7 +287,7 @@ TEST_F(MecafSerial, DocumentCommands) {
          driver->LinhaRelatorioGerencial("ÁGUA", 0);
        },
        {"151", "260AGUA" + std::string(36, ' ')}},
-      {"Vinculado", [&] { driver->AbreCupomVinculado("1", "01", "", 5); }, {"20"}},
+      {"Vinculado", [&] { driver->AbreCupomVinculado("1", "01", "", PDV("5")); }, {"20"}},
       {"Gaveta", [&] { driver->AbreGaveta(); }, {"240\x14P"}},
       {"Cheque",
        [&] {

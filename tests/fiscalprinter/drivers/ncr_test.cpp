@@ -9,6 +9,7 @@
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_ncr.h"
+#include "fiscalprinter/valores_pdv_teste.h"
 
 namespace vx::fiscalprinter::testing {
 namespace ncr_casos {
@@ -340,8 +341,8 @@ TEST_F(NCRSerial, TablesCancellationLinkedReceiptsAndCheques) {
   impressora->Responde("225|2", CamposNCR({"02", "02", "2", "05"}));
   desde = Quantos();
   driver->CancelaCupom(0);
-  driver->AbreCupomVinculado("", "05", "", 10);
-  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "09", "", 10); }),
+  driver->AbreCupomVinculado("", "05", "", PDV("10"));
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "09", "", PDV("10")); }),
             "EZUZiECFErro: Não registrado nenhum pagamento para comprovante vinculado.");
   driver->ImprimeCheque("001", 12.5, "FULANO", "CIDADE", 0, "OBS");
   impressora->RespondeUmaVez("216", CamposNCR({"<12345678<"}));

@@ -109,6 +109,10 @@ void DUVIvUZEEscECFComando::AddParamDouble(int32_t Decimais, double ADouble) {
   fsParams.push_back(EscreveCampoECF(ADouble, devices::CampoNumerico("escecf", Decimais, 0)));
 }
 
+void DUVIvUZEEscECFComando::AddParamDecimal(int32_t Decimais, const platform::Decimal& ADecimal) {
+  fsParams.push_back(EscreveCampoECF(ADecimal, devices::CampoNumerico("escecf", Decimais, 0)));
+}
+
 void DUVIvUZEEscECFComando::AddParamDateTime(char Tipo, const std::string& Flag, platform::TDateTime ADateTime) {
   const char* formato = Tipo == 'D' ? "ddmmyyyy" : (Tipo == 'H' || Tipo == 'T') ? "hhnnss" : "ddmmyyyyhhnnss";
   fsParams.push_back(core::FormatDateTime(formato, ADateTime) + Flag);

@@ -27,6 +27,7 @@ double EscECFValor(const std::string& texto, double padrao = 0);
 // An amount as the integer hundredths the printer and the answer cache hold, through the one
 // number writer (the decimal the double carries, not its binary error times 100).
 int64_t EscECFCentesimos(double valor);
+int64_t EscECFCentesimos(const platform::Decimal& valor);
 int64_t EscECFInteiro(const std::string& texto, int64_t padrao);
 platform::TDateTime EscECFData(const std::string& t, bool comHora);
 
@@ -44,6 +45,7 @@ class DUVIvUZEEscECFComando {
   void AddParamInteger(int64_t AInteger) { fsParams.push_back(std::to_string(AInteger)); }
   // The value x 10^Decimais, rounded to 9 decimals and truncated toward zero (12.345, 2: 1234).
   void AddParamDouble(int32_t Decimais, double ADouble);
+  void AddParamDecimal(int32_t Decimais, const platform::Decimal& ADecimal);
   // "ddmmyyyy" for kind 'D', "hhnnss" for 'H' or 'T', both otherwise; then the flag.
   void AddParamDateTime(char Tipo, const std::string& Flag, platform::TDateTime ADateTime);
   // SOH SEQ CMD EXT TBC block CHK; the block is cut to 512 bytes.
@@ -274,7 +276,7 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
   void GuardaCampos(std::initializer_list<const char*> nomes, size_t de = 0, bool limpa = false);
   void GuardaConsumidor();
   // Command 23: a withdrawal (2) or a supply (1) of cash.
-  void MovimentoCaixa(int32_t Tipo, double Valor, const std::string& Obs);
+  void MovimentoCaixa(int32_t Tipo, const platform::Decimal& Valor, const std::string& Obs);
   // The parameters of the last answer joined, cut into lines.
   void RespostaEmLinhas(std::vector<std::string>& Linhas);
   void LeituraMF(bool Serial, bool Simplificada, int32_t Tipo, const std::string& Inicio, const std::string& Fim);

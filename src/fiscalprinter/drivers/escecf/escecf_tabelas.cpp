@@ -44,6 +44,10 @@ int64_t EscECFCentesimos(double valor) {
   return UnidadesCampoECF(platform::Decimal::DeDouble(valor), devices::CampoNumerico("escecf", 2, 0));
 }
 
+int64_t EscECFCentesimos(const platform::Decimal& valor) {
+  return UnidadesCampoECF(valor, devices::CampoNumerico("escecf", 2, 0));
+}
+
 int64_t EscECFInteiro(const std::string& texto, int64_t padrao) {
   int64_t n = 0;
   return TryInteiro64ECF(platform::Trim(texto), n) ? n : padrao;
