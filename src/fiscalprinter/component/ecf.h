@@ -248,16 +248,16 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
 
   // --- non-fiscal receipts and reports, as the driver base runs them
   void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
-  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                                bool ImprimeVinculado) override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) override;
+  void SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
+                                const std::string& Observacao, bool ImprimeVinculado) override;
   void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override;
   void CancelaNaoFiscal() override;
   void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+                          const std::string& CodComprovanteNaoFiscal, const platform::Decimal& Valor) override;
   // The linked receipt without a non-fiscal receipt kind.
-  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto, double Valor);
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto, const platform::Decimal& Valor);
   // With MaxLinhasBuffer set, the text is fitted to Colunas and sent as its first line alone,
   // then in blocks of MaxLinhasBuffer lines, each line ended by CR LF.
   void LinhaCupomVinculado(const std::string& Linha) override;
@@ -378,9 +378,9 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   void DoVerificaValorGT() {}
   void DoAtualizarValorGT() {}
   // Empty descriptions name the receipt kind "SANGRIA" / "SUPRIMENTO" and the form "DINHEIRO".
-  void Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
+  void Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
                int32_t IndiceBMP);
-  void Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+  void Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                   const std::string& DescricaoFPG, int32_t IndiceBMP);
   // The number of linked credit/debit receipts reversed: the last one, or all with Todos.
   int32_t EstornaCCD(bool Todos);
@@ -433,9 +433,9 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   // The payment form of a payment step: it must exist, and allow a linked receipt when one follows.
   void ChecaFormaPagamento(const std::string& Codigo, bool ImprimeVinculado);
   // Withdrawal or supply: the driver's operation of that name, under its label.
-  using TMovimentoDeCaixa = void (DUVIvUZEClass::*)(double, const std::string&, const std::string&,
+  using TMovimentoDeCaixa = void (DUVIvUZEClass::*)(const platform::Decimal&, const std::string&, const std::string&,
                                                     const std::string&, int32_t);
-  void MovimentoDeCaixa(const char* operacao, const char* cnfPadrao, TMovimentoDeCaixa movimento, double Valor,
+  void MovimentoDeCaixa(const char* operacao, const char* cnfPadrao, TMovimentoDeCaixa movimento, const platform::Decimal& Valor,
                         const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
                         int32_t IndiceBMP);
 

@@ -2,6 +2,7 @@
 // The defaults of the driver contract that need no code of their own.
 #include "fiscalprinter/driver/driver_class.h"
 
+#include "fiscalprinter/driver/valores_textos.h"
 #include "platform/text.h"
 
 namespace vx::fiscalprinter {
@@ -378,16 +379,16 @@ void DUVIvUZEClass::AbreNaoFiscal(const std::string& /*CPF_CNPJ*/, const std::st
   ErroAbstract("AbreNaoFiscal");
 }
 
-void DUVIvUZEClass::RegistraItemNaoFiscal(const std::string& /*CodCNF*/, double /*Valor*/, const std::string& /*Obs*/) {
+void DUVIvUZEClass::RegistraItemNaoFiscal(const std::string& /*CodCNF*/, const platform::Decimal& /*Valor*/, const std::string& /*Obs*/) {
   ErroAbstract("RegistraItemNaoFiscal");
 }
 
-void DUVIvUZEClass::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  SubtotalizaCupom(platform::Decimal::DeDouble(DescontoAcrescimo), MensagemRodape);
+void DUVIvUZEClass::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
+  SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
 }
 
-void DUVIvUZEClass::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao, bool ImprimeVinculado) {
-  EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
+void DUVIvUZEClass::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao, bool ImprimeVinculado) {
+  EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
 }
 
 void DUVIvUZEClass::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) {
@@ -402,7 +403,7 @@ void DUVIvUZEClass::CancelaItemNaoFiscal(int32_t /*AItem*/) {
   ErroAbstract("CancelaItemNaoFiscal");
 }
 
-void DUVIvUZEClass::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG, int32_t IndiceBMP) {
+void DUVIvUZEClass::Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG, int32_t IndiceBMP) {
   Sangria(Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
 }
 
@@ -434,7 +435,7 @@ void DUVIvUZEClass::LinhaRelatorioGerencial(const std::string& /*Linha*/, int32_
   ErroAbstract("LinhaRelatorioGerencial");
 }
 
-void DUVIvUZEClass::AbreCupomVinculado(const std::string& /*COO*/, const std::string& /*CodFormaPagto*/, const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+void DUVIvUZEClass::AbreCupomVinculado(const std::string& /*COO*/, const std::string& /*CodFormaPagto*/, const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   ErroAbstract("AbreCupomVinculado");
 }
 

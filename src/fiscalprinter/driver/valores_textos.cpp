@@ -270,6 +270,16 @@ platform::Decimal QuocienteECF(const platform::Decimal& a, const platform::Decim
   return platform::Decimal::Parse(texto + "e-" + std::to_string(kCasas + 1));
 }
 
+std::string ValorParaLOG(const platform::Decimal& valor) {
+  if (valor.GetTipo() == platform::Decimal::Tipo::Ilegivel) return valor.ToString();
+  if (!valor.Finito()) return core::FloatToStr(valor.ToDouble());
+  if (const auto d = valor.DoubleExato()) return core::FloatToStr(*d);
+  std::string texto = valor.ToString();
+  const size_t ponto = texto.find('.');
+  if (ponto != std::string::npos) texto[ponto] = core::ProcessFormatSettings().DecimalSeparator;
+  return texto;
+}
+
 std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas) {
   // A width below one column would never consume the text.
   const size_t colunas = static_cast<size_t>(std::max(1, Colunas));

@@ -82,6 +82,9 @@ inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { retur
 // anything: every rounding to 9 decimals or fewer (a field's, ties included) reads it as it would
 // read the exact quotient. NaN when either is no number or b is zero.
 platform::Decimal QuocienteECF(const platform::Decimal& a, const platform::Decimal& b);
+// The POS's decimal as the printer log writes a value: as FloatToStr writes the double that
+// carries it, or, for one no double carries, all its digits in the program's number format.
+std::string ValorParaLOG(const platform::Decimal& valor);
 
 // Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
 // `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then

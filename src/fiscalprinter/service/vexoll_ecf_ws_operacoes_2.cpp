@@ -19,7 +19,7 @@ int32_t TVexollECFWS::ECF_TestaPodeAbrirCupom() {
 int32_t TVexollECFWS::ECF_Sangria(platform::Decimal Valor, AnsiString Obs, AnsiString DescricaoCNF, AnsiString DescricaoFPG, int32_t IndiceBMP) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.Sangria(ValorExato(Valor, "Valor"), Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
+    ecf.Sangria(ValorDoPDV(Valor, "Valor"), Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
     return 1;
   });
 }
@@ -27,7 +27,7 @@ int32_t TVexollECFWS::ECF_Sangria(platform::Decimal Valor, AnsiString Obs, AnsiS
 int32_t TVexollECFWS::ECF_Suprimento(platform::Decimal Valor, AnsiString Obs, AnsiString DescricaoCNF, AnsiString DescricaoFPG, int32_t IndiceBMP) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.Suprimento(ValorExato(Valor, "Valor"), Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
+    ecf.Suprimento(ValorDoPDV(Valor, "Valor"), Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
     return 1;
   });
 }
@@ -217,7 +217,7 @@ int32_t TVexollECFWS::ECF_CancelaDescontoAcrescimoSubTotal(std::string TipoAcres
 int32_t TVexollECFWS::ECF_AbreCupomVinculado(AnsiString COO, AnsiString CodFormaPagto, platform::Decimal Valor) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.AbreCupomVinculado(COO, CodFormaPagto, ValorExato(Valor, "Valor"));
+    ecf.AbreCupomVinculado(COO, CodFormaPagto, ValorDoPDV(Valor, "Valor"));
     return 1;
   });
 }
@@ -225,7 +225,7 @@ int32_t TVexollECFWS::ECF_AbreCupomVinculado(AnsiString COO, AnsiString CodForma
 int32_t TVexollECFWS::ECF_AbreCupomVinculadoCNF(AnsiString COO, AnsiString CodFormaPagto, AnsiString CodComprovanteNaoFiscal, platform::Decimal Valor) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, ValorExato(Valor, "Valor"));
+    ecf.AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, ValorDoPDV(Valor, "Valor"));
     return 1;
   });
 }
@@ -419,7 +419,7 @@ int32_t TVexollECFWS::ECF_AbreNaoFiscal(AnsiString CPF_CNPJ, AnsiString Nome, An
 int32_t TVexollECFWS::ECF_RegistraItemNaoFiscal(AnsiString CodCNF, platform::Decimal Valor, AnsiString Obs) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.RegistraItemNaoFiscal(CodCNF, ValorExato(Valor, "Valor"), Obs);
+    ecf.RegistraItemNaoFiscal(CodCNF, ValorDoPDV(Valor, "Valor"), Obs);
     return 1;
   });
 }
@@ -427,7 +427,7 @@ int32_t TVexollECFWS::ECF_RegistraItemNaoFiscal(AnsiString CodCNF, platform::Dec
 int32_t TVexollECFWS::ECF_SubtotalizaNaoFiscal(platform::Decimal DescontoAcrescimo, AnsiString MensagemRodape) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.SubtotalizaNaoFiscal(ValorExato(DescontoAcrescimo, "DescontoAcrescimo"), MensagemRodape);
+    ecf.SubtotalizaNaoFiscal(ValorDoPDV(DescontoAcrescimo, "DescontoAcrescimo"), MensagemRodape);
     return 1;
   });
 }
@@ -435,7 +435,7 @@ int32_t TVexollECFWS::ECF_SubtotalizaNaoFiscal(platform::Decimal DescontoAcresci
 int32_t TVexollECFWS::ECF_EfetuaPagamentoNaoFiscal(AnsiString CodFormaPagto, platform::Decimal Valor, AnsiString Observacao, bool ImprimeVinculado) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, ValorExato(Valor, "Valor"), Observacao, ImprimeVinculado);
+    ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, ValorDoPDV(Valor, "Valor"), Observacao, ImprimeVinculado);
     return 1;
   });
 }

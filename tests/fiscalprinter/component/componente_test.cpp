@@ -437,22 +437,22 @@ TEST_F(Componente, NaoFiscalPassoAPasso) {
 
   const size_t antes = espiao->chamadas.size();
   try {
-    ecf->RegistraItemNaoFiscal(" 99 ", 1, "");
+    ecf->RegistraItemNaoFiscal(" 99 ", 1_pdv, "");
     FAIL();
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Comprovante não fiscal: 99 inválido");
   }
   try {
-    ecf->EfetuaPagamentoNaoFiscal("03", 1, "", true);
+    ecf->EfetuaPagamentoNaoFiscal("03", 1_pdv, "", true);
     FAIL();
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Forma de Pagamento: 03 \nnão permite Cupom Vinculado");
   }
   EXPECT_EQ(espiao->chamadas.size(), antes);
 
-  ecf->RegistraItemNaoFiscal(" 02 ", 10.125, "troco  ");
-  ecf->SubtotalizaNaoFiscal(-0.5, "Obrigado\r\nVolte|sempre");
-  ecf->EfetuaPagamentoNaoFiscal(" 02 ", 9.625, "a\r\nb ", true);
+  ecf->RegistraItemNaoFiscal(" 02 ", 10.125_pdv, "troco  ");
+  ecf->SubtotalizaNaoFiscal(-0.5_pdv, "Obrigado\r\nVolte|sempre");
+  ecf->EfetuaPagamentoNaoFiscal(" 02 ", 9.625_pdv, "a\r\nb ", true);
   ecf->FechaNaoFiscal("", 1);
   const std::vector<std::string> passos(espiao->chamadas.begin() + static_cast<std::ptrdiff_t>(antes),
                                         espiao->chamadas.end());
@@ -491,9 +491,9 @@ TEST_F(Componente, SangriaESuprimento) {
        }) {
     SCOPED_TRACE(c.enviado);
     if (c.sangria)
-      ecf->Sangria(10.5, c.obs, c.cnf, c.fpg, 0);
+      ecf->Sangria(10.5_pdv, c.obs, c.cnf, c.fpg, 0);
     else
-      ecf->Suprimento(10.5, c.obs, c.cnf, c.fpg, 0);
+      ecf->Suprimento(10.5_pdv, c.obs, c.cnf, c.fpg, 0);
     EXPECT_EQ(espiao->chamadas.back(), c.enviado);
     EXPECT_EQ(espiao->rotulos.back(), c.rotulo);
   }
@@ -751,8 +751,8 @@ TEST_F(Componente, BlocoDoRelatorioRecusado) {
 
 TEST_F(Componente, CupomVinculadoERelatorioInteiro) {
   Ativo();
-  ecf->AbreCupomVinculado("123", " 02 ", 10.125);
-  ecf->AbreCupomVinculado("124", "02 ", " 01", 0.135);
+  ecf->AbreCupomVinculado("123", " 02 ", 10.125_pdv);
+  ecf->AbreCupomVinculado("124", "02 ", " 01", 0.135_pdv);
   EXPECT_EQ(espiao->chamadas,
             (std::vector<std::string>{"AbreCupomVinculado 123|02||10.12", "AbreCupomVinculado 124|02|01|0.14"}));
   EXPECT_EQ(espiao->rotulos[0], "AbreCupomVinculado( 123 , 02 , 10,12 )");

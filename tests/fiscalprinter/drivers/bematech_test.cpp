@@ -397,28 +397,28 @@ TEST_F(BematechSerial, ClassicNonFiscalReceiptIsHeldAndPrintedInOneCommand) {
   driver->Ativar();
   struct Caso {
     const char* nome;
-    double subtotal;
+    platform::Decimal subtotal;
     std::vector<std::string> enviados;
     std::string erro;
   };
   const Caso casos[] = {
-      {"10.00 less 2.00", -2, {"19:01" "00000000000800" "Cartao          "}, ""},
+      {"10.00 less 2.00", -2_pdv, {"19:01" "00000000000800" "Cartao          "}, ""},
       // A receipt of no value would print nothing: the close says so instead of passing.
-      {"10.00 less 12.00", -12, {}, "Erro. Parâmetros inválidos."},
+      {"10.00 less 12.00", -12_pdv, {}, "Erro. Parâmetros inválidos."},
   };
   for (const auto& c : casos) {
     const size_t antes = Quantos();
     driver->AbreNaoFiscal("", "", "");
-    driver->RegistraItemNaoFiscal("01", 10, "");
-    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("02", 1, ""); }),
+    driver->RegistraItemNaoFiscal("01", 10_pdv, "");
+    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("02", 1_pdv, ""); }),
               "Essa versão de ECF apenas permite o registro de 1 Item não Fiscal")
         << c.nome;
     driver->SubtotalizaNaoFiscal(c.subtotal, "");
-    driver->EfetuaPagamentoNaoFiscal("03", 8, "", false);
+    driver->EfetuaPagamentoNaoFiscal("03", 8_pdv, "", false);
     EXPECT_EQ(Erro([&] { driver->FechaNaoFiscal("", 0); }), c.erro) << c.nome;
     EXPECT_EQ(Enviados(antes), c.enviados) << c.nome;
     // Nothing stays held for the next receipt.
-    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("01", 1, ""); }), "") << c.nome;
+    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("01", 1_pdv, ""); }), "") << c.nome;
     driver->AbreNaoFiscal("", "", "");
   }
   // Needle impact: classic firmware 310, level held to 1..3.
@@ -454,9 +454,9 @@ TEST_F(BematechSerial, ThermalReportChunksLinkedCouponFormsAndPrintedReadings) {
     std::vector<std::string> enviados;
   };
   const Caso casos[] = {
-      {"linked coupon of value 0: the short form", [&] { driver->AbreCupomVinculado("12", "02", "", 0); },
+      {"linked coupon of value 0: the short form", [&] { driver->AbreCupomVinculado("12", "02", "", 0_pdv); },
        {"42:Cartao          "}},
-      {"linked coupon with a value: the full form", [&] { driver->AbreCupomVinculado(" 12", "02", "", 1.5); },
+      {"linked coupon with a value: the full form", [&] { driver->AbreCupomVinculado(" 12", "02", "", 1.5_pdv); },
        {"42:Cartao          00000000000150000012"}},
       {"Z reduction on the printer's clock", [&] { driver->ReducaoZ(0); }, {"05:"}},
       {"fiscal memory by reductions", [&] { driver->LeituraMemoriaFiscal(1, 41, true); },

@@ -191,11 +191,11 @@ TEST_F(DarumaDocumentos, ReceiptsLinkedCouponsAndReportsPerFamily) {
     Ativa(c.familia);
     const size_t antes = impressora->Comandos().size();
     driver->AbreNaoFiscal("", "", "");
-    driver->RegistraItemNaoFiscal("01", 10, "");
-    driver->SubtotalizaNaoFiscal(0, "");
-    driver->EfetuaPagamentoNaoFiscal("01", 10, "", false);
+    driver->RegistraItemNaoFiscal("01", 10_pdv, "");
+    driver->SubtotalizaNaoFiscal(0_pdv, "");
+    driver->EfetuaPagamentoNaoFiscal("01", 10_pdv, "", false);
     driver->FechaNaoFiscal("FIM", 0);
-    driver->AbreCupomVinculado("12", "C", "", 10);
+    driver->AbreCupomVinculado("12", "C", "", 10_pdv);
     driver->LinhaCupomVinculado("LINHA\n");
     driver->AbreRelatorioGerencial(0);
     driver->LinhaRelatorioGerencial("TOTAL\n", 0);
@@ -205,7 +205,7 @@ TEST_F(DarumaDocumentos, ReceiptsLinkedCouponsAndReportsPerFamily) {
 
   // An older printer looks the payment form and its linked-coupon kind up first.
   Ativa(DarumaFamilia::FS345);
-  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("12", "Z", "", 10); }),
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("12", "Z", "", 10_pdv); }),
             "EZUZiECFErro: Forma de Pagamento: Z não foi cadastrada.");
 }
 

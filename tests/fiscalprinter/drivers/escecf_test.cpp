@@ -439,8 +439,8 @@ TEST_F(EscECFSerial, SaleCacheAndLinkedReceipts) {
       {"subtotal discount", [&] { driver->SubtotalizaCupom(-1.00_pdv, ""); }, {"29", "0", "1", "100"}},
       {"means code 0", [&] { driver->EfetuaPagamento("05", 10_pdv, "", false, 0); }, {"4", "05", "1000", "1", "", "7"}},
       {"means code 9", [&] { driver->EfetuaPagamento("05", 10_pdv, "", false, 9); }, {"4", "05", "1000", "1", "", "7"}},
-      {"first linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10); }, {"8", "1", "05", "1", "1", "", "", ""}},
-      {"second linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10); }, {"8", "2", "05", "1", "1", "", "", ""}},
+      {"first linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10_pdv); }, {"8", "1", "05", "1", "1", "", "", ""}},
+      {"second linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10_pdv); }, {"8", "2", "05", "1", "1", "", "", ""}},
   };
   for (const auto& c : casos) {
     const size_t antes = impressora->Comandos().size();

@@ -164,7 +164,7 @@ TEST_F(ICashSerial, CommandFields) {
             IcLinha48("L4"),
         "23" "0" + IcLinha48("L5") + "0" + blanco48 + "0" + blanco48 + "0" + blanco48}},
       {"supply through the cash fund receipt",
-       [&] { driver->Suprimento(12.5, "", "suprimento ", "DINHEIRO", 0); }, "41",
+       [&] { driver->Suprimento(12.5_pdv, "", "suprimento ", "DINHEIRO", 0); }, "41",
        {"41" "02" "01" "0000000001250"}},
       {"Z wanted 90 s after the printer's clock",
        [&] { driver->ReducaoZ(platform::TDateTime(relogio.Value + 90.0 / 86400)); }, "72", {"7205"}},

@@ -275,8 +275,8 @@ TEST_F(MecafSerial, DocumentCommands) {
       {"NaoFiscal",
        [&] {
          driver->AbreNaoFiscal("", "", "");
-         driver->RegistraItemNaoFiscal("16", 5, "TROCO");
-         driver->SubtotalizaNaoFiscal(0, "");
+         driver->RegistraItemNaoFiscal("16", 5_pdv, "TROCO");
+         driver->SubtotalizaNaoFiscal(0_pdv, "");
          driver->FechaNaoFiscal("NADA", 0);
        },
        {"22", "2316000000000000500&000000000000000", "260TROCO" + std::string(35, ' '), "21"}},
@@ -287,7 +287,7 @@ TEST_F(MecafSerial, DocumentCommands) {
          driver->LinhaRelatorioGerencial("ÁGUA", 0);
        },
        {"151", "260AGUA" + std::string(36, ' ')}},
-      {"Vinculado", [&] { driver->AbreCupomVinculado("1", "01", "", 5); }, {"20"}},
+      {"Vinculado", [&] { driver->AbreCupomVinculado("1", "01", "", 5_pdv); }, {"20"}},
       {"Gaveta", [&] { driver->AbreGaveta(); }, {"240\x14P"}},
       {"Cheque",
        [&] {

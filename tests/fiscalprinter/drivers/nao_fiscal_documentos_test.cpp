@@ -211,14 +211,14 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
          t.driver->ProgramaFormaPagamento(cartao, true, "");
          t.CupomFechado(10, "02");
        },
-       [](DUVIvUZENaoFiscal& d) { d.AbreCupomVinculado("1", "01", "", 10); },
+       [](DUVIvUZENaoFiscal& d) { d.AbreCupomVinculado("1", "01", "", 10_pdv); },
        "Forma de Pagamento: DINHEIRO não foi utilizada no Cupom anterior"},
       {"cancel with nothing sold", nada, [](DUVIvUZENaoFiscal& d) { d.CancelaCupom(0); },
        "Último Documento não é Cupom"},
       {"clock set back", [](NaoFiscalDocs& t) { t.agora = kDocHoje - 1; }, [](DUVIvUZENaoFiscal& d) { d.AbreCupom(); },
        "Erro ! A Data da Impressora: 15/03/2024‚ maior do que a Data atual: 14/03/2024"},
       {"non-fiscal entry of zero", [](NaoFiscalDocs& t) { t.driver->AbreNaoFiscal("", "", ""); },
-       [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 0, ""); }, "Erro. Parâmetros inválidos."},
+       [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 0_pdv, ""); }, "Erro. Parâmetros inválidos."},
   };
   for (const Caso& c : casos) {
     Recomeca();
@@ -256,7 +256,7 @@ TEST_F(NaoFiscalDocs, AFailedSaveAfterPrintingIsReportedAndTheStateGoesBack) {
          t.driver->EfetuaPagamento("01", 12_pdv, "", false, 0);
        },
        [](DUVIvUZENaoFiscal& d) { d.FechaCupom("", 0); }},
-      {"non-fiscal entry", naoFiscal, [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 5, ""); }},
+      {"non-fiscal entry", naoFiscal, [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 5_pdv, ""); }},
       {"report close", [](NaoFiscalDocs& t) { t.driver->AbreRelatorioGerencial(0); },
        [](DUVIvUZENaoFiscal& d) { d.FechaRelatorio(); }},
   };
@@ -319,7 +319,7 @@ TEST_F(NaoFiscalDocs, ReportsLinkedCouponsReceiptsDrawerAndCut) {
 
   CupomFechado(10);
   Impresso();
-  driver->AbreCupomVinculado("123", "01", "", 10);
+  driver->AbreCupomVinculado("123", "01", "", 10_pdv);
   const std::string vinculado = Impresso();
   EXPECT_NE(vinculado.find("COO do documento de compra:" + std::string(15, ' ') + "000123"), std::string::npos)
       << vinculado;
@@ -329,7 +329,7 @@ TEST_F(NaoFiscalDocs, ReportsLinkedCouponsReceiptsDrawerAndCut) {
   std::string vale = "VALE";
   driver->ProgramaComprovanteNaoFiscal(vale, "", "");
   driver->AbreNaoFiscal("", "", "");
-  driver->RegistraItemNaoFiscal("01", 7, "");
+  driver->RegistraItemNaoFiscal("01", 7_pdv, "");
   driver->SubtotalizaCupom(0_pdv, "");
   driver->EfetuaPagamento("01", 7_pdv, "", false, 0);
   driver->FechaCupom("", 0);

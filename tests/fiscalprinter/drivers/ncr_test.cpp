@@ -341,8 +341,8 @@ TEST_F(NCRSerial, TablesCancellationLinkedReceiptsAndCheques) {
   impressora->Responde("225|2", CamposNCR({"02", "02", "2", "05"}));
   desde = Quantos();
   driver->CancelaCupom(0);
-  driver->AbreCupomVinculado("", "05", "", 10);
-  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "09", "", 10); }),
+  driver->AbreCupomVinculado("", "05", "", 10_pdv);
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "09", "", 10_pdv); }),
             "EZUZiECFErro: Não registrado nenhum pagamento para comprovante vinculado.");
   driver->ImprimeCheque("001", 12.5, "FULANO", "CIDADE", 0, "OBS");
   impressora->RespondeUmaVez("216", CamposNCR({"<12345678<"}));

@@ -630,16 +630,16 @@ TEST_F(SwedaDocumentos, ReceiptsReportsAndDrawer) {
   using Caso = SwedaPassos;
   const Caso casos[] = {
       {"receipt under its group title", 'G', "1.0",
-       [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("05", 10, "x"); },
+       [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("05", 10_pdv, "x"); },
        {"1903", "0705000000001000" + std::string(40, ' ')}, ""},
       {"receipt without a title before it", 'G', "1.0",
-       [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("02", 10, ""); },
+       [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("02", 10_pdv, ""); },
        {"1902", "0702000000001000" + std::string(40, ' ')}, ""},
       {"linked coupon swdB", 'A', "1.A",
-       [](DUVIvUZESweda& d) { d.AbreCupomVinculado("123", "02", "", 0); },
+       [](DUVIvUZESweda& d) { d.AbreCupomVinculado("123", "02", "", 0_pdv); },
        {"1900012302" + std::string(20, ' ') + "01"}, ""},
       {"linked coupon swdC, COO not a number", 'C', "1.2",
-       [](DUVIvUZESweda& d) { d.AbreCupomVinculado("12A", "02", "", 0); }, {"1900    02"}, ""},
+       [](DUVIvUZESweda& d) { d.AbreCupomVinculado("12A", "02", "", 0_pdv); }, {"1900    02"}, ""},
       {"line feed", 'C', "1.2",
        [](DUVIvUZESweda& d) {
          d.PulaLinhas(12);
@@ -676,7 +676,7 @@ TEST_F(SwedaDocumentos, ReceiptsReportsAndDrawer) {
   // An open receipt takes the item alone.
   impressora->Responde("28", SwedaStatus('P', "N.FISCAL", 0, 0, 100));
   size_t antes = Enviados();
-  driver->RegistraItemNaoFiscal("05", 1, "");
+  driver->RegistraItemNaoFiscal("05", 1_pdv, "");
   EXPECT_EQ(SwedaEnviados(*impressora, antes), std::vector<std::string>{"0705000000000100" + std::string(40, ' ')});
 
   // The drawer is open only for ".+G000".

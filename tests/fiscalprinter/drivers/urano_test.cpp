@@ -254,12 +254,12 @@ TEST_F(UranoDocumentos, OpeningClosingCancellingAndReports) {
   ASSERT_EQ(enviados.size(), 1u);
   EXPECT_EQ(enviados[0].substr(3, 96), std::string(48, 'A') + "AA" + std::string(46, ' '));
 
-  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "07", "", 1); }),
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "07", "", 1_pdv); }),
             "EZUZiECFErro: Forma de Pagamento: 07 não foi cadastrada.");
   antes = Quantos();
-  driver->AbreCupomVinculado("", "01", "", 1);
+  driver->AbreCupomVinculado("", "01", "", 1_pdv);
   driver->PulaLinhas(0);
-  driver->RegistraItemNaoFiscal("00", 12.5, "");
+  driver->RegistraItemNaoFiscal("00", 12.5_pdv, "");
   driver->LeituraMemoriaFiscal(1, 3, false);
   driver->LeituraMemoriaFiscal(platform::EncodeDate(2024, 3, 1), platform::EncodeDate(2024, 3, 2), false);
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"44:00000001", "200:05", "41:00" + std::string(20, ' ') + "000001250",

@@ -127,7 +127,7 @@ TEST_F(YancoSerial, RefusalsBeforeAnythingIsSent) {
             "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999.");
   driver->CarregaFormasPagamento();
   const size_t depois = impressora->Comandos().size();
-  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "07", "", 1); }),
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "07", "", 1_pdv); }),
             "EZUZiECFErro: Forma de Pagamento: 07 não foi cadastrada.");
   EXPECT_EQ(impressora->Comandos().size(), depois);
   EXPECT_EQ(depois, antes + 1);

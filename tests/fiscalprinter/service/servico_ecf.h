@@ -89,20 +89,20 @@ class DriverPty : public DriverQuadroSTX {
   void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override {
     EnviaComando("AN" + CPF_CNPJ + "|" + Nome + "|" + Endereco);
   }
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override {
+  void RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) override {
     EnviaComando("RN" + CodCNF + "|" + N(Valor) + "|" + Obs);
   }
-  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string&) override {
+  void SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string&) override {
     EnviaComando("SN" + N(DescontoAcrescimo));
   }
-  void EfetuaPagamentoNaoFiscal(const std::string& Cod, double Valor, const std::string&, bool) override {
+  void EfetuaPagamentoNaoFiscal(const std::string& Cod, const platform::Decimal& Valor, const std::string&, bool) override {
     EnviaComando("PN" + Cod + "|" + N(Valor));
   }
   void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override {
     EnviaComando("FN" + Observacao + "|" + std::to_string(IndiceBMP));
   }
   void AbreCupomVinculado(const std::string& COO, const std::string& Cod, const std::string& CNF,
-                          double Valor) override {
+                          const platform::Decimal& Valor) override {
     EnviaComando("AV" + COO + "|" + Cod + "|" + CNF + "|" + N(Valor));
   }
   void LinhaCupomVinculado(const std::string& Linha) override { Aceito("LV" + Linha); }

@@ -439,7 +439,7 @@ void DEZOrUZODivurora::Ativar() {
   fsNumCOOInicial.clear();
   fsNFCodCNF.clear();
   fsNFCodFPG.clear();
-  fsNFValor = 0;
+  fsNFValor = DecimalECF(0);
   fsProp.clear();
   try {
     fs25MFD = true;

@@ -419,7 +419,7 @@ void DUVIvUZEDaruma::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::strin
   fsRet244.clear();
 }
 
-void DUVIvUZEDaruma::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void DUVIvUZEDaruma::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) {
   if (fpMFD)
     EnviaComando(kDarumaCupomFS + "\xDC" + CodCNF + DarumaValor(Valor, 2, 11) + std::string(12, '0'));
   else
@@ -428,20 +428,20 @@ void DUVIvUZEDaruma::RegistraItemNaoFiscal(const std::string& CodCNF, double Val
   fsRet244.clear();
 }
 
-void DUVIvUZEDaruma::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+void DUVIvUZEDaruma::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   if (fpMFD)
-    EnviaComando(kDarumaCupomFS + "\xDF" + (DescontoAcrescimo <= 0 ? "1" : "3") +
-                 DarumaValor(std::fabs(DescontoAcrescimo), 2, 12));
+    EnviaComando(kDarumaCupomFS + "\xDF" + (DescontoAcrescimo <= DecimalECF(0) ? "1" : "3") +
+                 DarumaValor(DescontoAcrescimo.Abs(), 2, 12));
   fsRet244.clear();
 }
 
-void DUVIvUZEDaruma::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZEDaruma::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                               const std::string& Observacao, bool ImprimeVinculado) {
   if (fpMFD)
     EnviaComando(kDarumaCupomFS + "\xE1" + CodFormaPagto + DarumaValor(Valor, 2, 12) + Observacao.substr(0, 84) +
                  kDarumaFF);
   else
-    EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
+    EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
   fsRet244.clear();
 }
 
@@ -465,8 +465,9 @@ void DUVIvUZEDaruma::CancelaNaoFiscal() {
 
 void DUVIvUZEDaruma::CancelaItemNaoFiscal(int32_t AItem) { EnviaComando(kDarumaCupomFS + "\xDD" + DarumaDigitos(AItem, 3)); }
 
-void DUVIvUZEDaruma::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                       const std::string& Obs, int32_t IndiceBMP) {
+void DUVIvUZEDaruma::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                       const std::string& CodFormaPagto, const std::string& Obs,
+                                       int32_t IndiceBMP) {
   fsNumCupom.clear();
   VerificarBmpTexto(IndiceBMP, Obs);
   auto& c = Owner();
@@ -474,7 +475,7 @@ void DUVIvUZEDaruma::NaoFiscalCompleto(const std::string& CodCNF, double Valor, 
   try {
     c.RegistraItemNaoFiscal(CodCNF, Valor, "");
     try {
-      c.SubtotalizaNaoFiscal(0, "");
+      c.SubtotalizaNaoFiscal(DecimalECF(0), "");
       c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
     } catch (const std::exception& e) {
       // The closing that follows tells whether the receipt can still be finished.
@@ -490,7 +491,7 @@ void DUVIvUZEDaruma::NaoFiscalCompleto(const std::string& CodCNF, double Valor, 
   }
 }
 
-void DUVIvUZEDaruma::Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZEDaruma::Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                              const std::string& DescricaoFPG, int32_t IndiceBMP) {
   fsNumCupom.clear();
   VerificarBmpTexto(IndiceBMP, Obs);
@@ -499,7 +500,7 @@ void DUVIvUZEDaruma::Sangria(double Valor, const std::string& Obs, const std::st
   EnviaComando(kDarumaCupomFS + "\xE3" + DarumaValor(Valor, 2, 11) + texto.substr(0, 619) + kDarumaFF);
 }
 
-void DUVIvUZEDaruma::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZEDaruma::Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                                 const std::string& DescricaoFPG, int32_t IndiceBMP) {
   fsNumCupom.clear();
   VerificarBmpTexto(IndiceBMP, Obs);
@@ -519,7 +520,7 @@ std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> DUVIvUZEDaruma::AchaCNFVincIndice(
 }
 
 void DUVIvUZEDaruma::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                        const std::string& CodComprovanteNaoFiscal, double Valor) {
+                                        const std::string& CodComprovanteNaoFiscal, const platform::Decimal& Valor) {
   fsNumCupom.clear();
   std::string coo = platform::Trim(COO);
   if (coo.size() < 6) coo.insert(0, 6 - coo.size(), '0');

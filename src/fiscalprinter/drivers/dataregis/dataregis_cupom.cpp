@@ -193,11 +193,11 @@ void DUVIvUZEDataRegis::SubtotalizaCupom(const platform::Decimal& DescontoAcresc
 void DUVIvUZEDataRegis::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                         const std::string& Observacao, bool /*ImprimeVinculado*/,
                                         int32_t /*CodMeioPagamento*/) {
-  EfetuaPagamentoNaoFiscal(CodFormaPagto, ValorExato(Valor, "Valor"), Observacao, false);
+  EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, Observacao, false);
   GravaArqINI();
 }
 
-void DUVIvUZEDataRegis::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZEDataRegis::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                                  const std::string& Observacao, bool /*ImprimeVinculado*/) {
   const std::string obs = Geracao0304() ? SchTexto(platform::Utf8ToAnsi(Observacao), 18) : "";
   if (fsDescontoAcrescimo != 0)
@@ -207,7 +207,8 @@ void DUVIvUZEDataRegis::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagt
   else
     Comando("D" + CodFormaPagto + obs + SchCentavos(Valor, 14), 15, true);
   fsTotalAcumulado = 0;
-  fsTotalPago = fsTotalPago + Valor - fsDescontoAcrescimo;
+  // The running total the POS reads back, not a field.
+  fsTotalPago = fsTotalPago + Valor.ToDouble() - fsDescontoAcrescimo;
   fsDescontoAcrescimo = 0;
 }
 
@@ -271,7 +272,7 @@ void DUVIvUZEDataRegis::AbreNaoFiscal(const std::string&, const std::string&, co
   fsDescontoAcrescimo = 0;
 }
 
-void DUVIvUZEDataRegis::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void DUVIvUZEDataRegis::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) {
   std::string obs = platform::Utf8ToAnsi(platform::Trim(Obs));
   if (obs.empty()) obs = std::string(36, '_');
   obs = SchTexto(obs, obs.size() > 36 ? 76 : 36);
@@ -284,7 +285,7 @@ void DUVIvUZEDataRegis::RegistraItemNaoFiscal(const std::string& CodCNF, double 
   Comando("A" + obs + CodCNF + "001000" + SchCentavos(Valor, 9) + "000000", 0, true);
 }
 
-void DUVIvUZEDataRegis::SubtotalizaNaoFiscal(double /*DescontoAcrescimo*/, const std::string& MensagemRodape) {
+void DUVIvUZEDataRegis::SubtotalizaNaoFiscal(const platform::Decimal& /*DescontoAcrescimo*/, const std::string& MensagemRodape) {
   EnviaMensagem(MensagemRodape);
   if (fsTotalPago != 0) throw EZUZiECFErro("SubTotalizaCupom já efetuado");
   fsTotalPago = 0;
@@ -294,11 +295,12 @@ void DUVIvUZEDataRegis::FechaNaoFiscal(const std::string& Observacao, int32_t /*
   EnviaMensagem(Observacao);
 }
 
-void DUVIvUZEDataRegis::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                          const std::string& Obs, int32_t /*IndiceBMP*/) {
+void DUVIvUZEDataRegis::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                          const std::string& CodFormaPagto, const std::string& Obs,
+                                          int32_t /*IndiceBMP*/) {
   AbreNaoFiscal("", "", "");
   RegistraItemNaoFiscal(CodCNF, Valor, Obs);
-  SubtotalizaNaoFiscal(0, "");
+  SubtotalizaNaoFiscal(DecimalECF(0), "");
   EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
   FechaNaoFiscal("", 0);
 }
@@ -362,7 +364,7 @@ void DUVIvUZEDataRegis::LinhaRelatorioGerencial(const std::string& Linha, int32_
 }
 
 void DUVIvUZEDataRegis::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                           const std::string& CodComprovanteNaoFiscal, double /*Valor*/) {
+                                           const std::string& CodComprovanteNaoFiscal, const platform::Decimal& /*Valor*/) {
   if (!AchaFPGIndice(CodFormaPagto))
     throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   if (Geracao0304())

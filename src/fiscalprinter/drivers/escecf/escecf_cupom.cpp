@@ -231,10 +231,10 @@ void DUVIvUZEEscECF::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::strin
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEEscECF::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   fsEscECFComando->SetCMD(17);
   fsEscECFComando->AddParamString(CodCNF);
-  fsEscECFComando->AddParamDouble(2, Valor);
+  fsEscECFComando->AddParamDecimal(2, Valor);
   EnviaComando("");
   fsEmPagamento = false;
   GuardaCampos({"NumUltItem", "SubTotal"});
@@ -252,21 +252,21 @@ void DUVIvUZEEscECF::FechaNaoFiscal(const std::string& Observacao, int32_t /*Ind
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::MovimentoCaixa(int32_t Tipo, double Valor, const std::string& Obs) {
+void DUVIvUZEEscECF::MovimentoCaixa(int32_t Tipo, const platform::Decimal& Valor, const std::string& Obs) {
   fsEscECFComando->SetCMD(23);
   fsEscECFComando->AddParamInteger(Tipo);
-  fsEscECFComando->AddParamDouble(2, Valor);
+  fsEscECFComando->AddParamDecimal(2, Valor);
   fsEscECFComando->AddParamString(AjustaLinhasColunas(Obs, 8));
   EnviaComando("");
   GuardaCampos({"COO", "DataHora", "VendaBruta", "NumSerie"}, 0, true);
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::Sangria(double Valor, const std::string& Obs, const std::string&, const std::string&, int32_t) {
+void DUVIvUZEEscECF::Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string&, const std::string&, int32_t) {
   MovimentoCaixa(2, Valor, Obs);
 }
 
-void DUVIvUZEEscECF::Suprimento(double Valor, const std::string& Obs, const std::string&, const std::string&,
+void DUVIvUZEEscECF::Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string&, const std::string&,
                                 int32_t) {
   MovimentoCaixa(1, Valor, Obs);
 }
@@ -309,7 +309,7 @@ void DUVIvUZEEscECF::LinhaRelatorioGerencial(const std::string& Linha, int32_t /
 }
 
 void DUVIvUZEEscECF::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                        const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                        const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   TZUZiInformacoes& info = *fpRespostasComando;
   int32_t seq = 1;
   int32_t i = 1;
@@ -331,7 +331,7 @@ void DUVIvUZEEscECF::AbreCupomVinculado(const std::string& /*COO*/, const std::s
       const std::string codigo = entrada.substr(0, barra);
       if (codigo == CodFormaPagto) {
         double valor = 0;
-        if (Valor > 0 && barra != std::string::npos) {
+        if (Valor > DecimalECF(0) && barra != std::string::npos) {
           const size_t barra2 = entrada.find('|', barra + 1);
           if (barra2 != std::string::npos && !core::TryStrToFloat(entrada.substr(barra + 1, barra2 - barra - 1), valor))
             valor = 0;

@@ -216,15 +216,15 @@ void DUVIvUZEFiscNET::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::stri
   Envia();
 }
 
-void DUVIvUZEFiscNET::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEFiscNET::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   const int32_t codigo = core::StrToInt(CodCNF);
   Comando("EmiteItemNaoFiscal", 5).AddParamInteger("CodNaoFiscal", codigo);
-  fsFiscNETComando.AddParamDouble("Valor", Valor);
+  fsFiscNETComando.AddParamDecimal("Valor", Valor);
   Envia();
 }
 
-void DUVIvUZEFiscNET::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                        const std::string& Obs, int32_t IndiceBMP) {
+void DUVIvUZEFiscNET::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                        const std::string& CodFormaPagto, const std::string& Obs, int32_t IndiceBMP) {
   IZUZiECFComponente& ecf = Owner();
   ecf.AbreNaoFiscal("", "", "");
   auto cancelaERelanca = [&ecf] {
@@ -240,7 +240,7 @@ void DUVIvUZEFiscNET::NaoFiscalCompleto(const std::string& CodCNF, double Valor,
     cancelaERelanca();
   }
   try {
-    ecf.SubtotalizaNaoFiscal(0, "");
+    ecf.SubtotalizaNaoFiscal(DecimalECF(0), "");
     ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the close below says whether it worked
   }
@@ -256,12 +256,12 @@ void DUVIvUZEFiscNET::NaoFiscalCompleto(const std::string& CodCNF, double Valor,
 }
 
 void DUVIvUZEFiscNET::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                         const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                         const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   if (!AchaFPGIndice(CodFormaPagto))
     throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   Comando("AbreCreditoDebito", 5).AddParamInteger("CodMeioPagamento", core::StrToIntDef(CodFormaPagto, 0));
   fsFiscNETComando.AddParamInteger("COO", core::StrToIntDef(COO, 0));
-  fsFiscNETComando.AddParamDouble("Valor", Valor);
+  fsFiscNETComando.AddParamDecimal("Valor", Valor);
   Envia();
 }
 

@@ -15,9 +15,6 @@ namespace {
 std::string IcTexto(const std::string& texto, size_t n) { return SchTexto(platform::Utf8ToAnsi(texto), n); }
 
 // "27"/"37" + kind + "0000" + the amount: "2" a discount, "4" a surcharge.
-std::string IcDescontoAcrescimo(const std::string& cmd, double valor) {
-  return cmd + (valor < 0 ? "2" : "4") + "0000" + SchCentavos(std::fabs(valor), 12);
-}
 std::string IcDescontoAcrescimo(const std::string& cmd, const platform::Decimal& valor) {
   return cmd + (valor.Negativo() ? "2" : "4") + "0000" + SchCentavos(valor.Abs(), 12);
 }
@@ -143,15 +140,15 @@ void DUVIvUZEICash::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string
   IdentificaConsumidor();
 }
 
-void DUVIvUZEICash::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEICash::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   Comando("31" + SchCentavos(Valor, 12) + CodCNF);
 }
 
-void DUVIvUZEICash::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  if (DescontoAcrescimo != 0) Comando(IcDescontoAcrescimo("37", DescontoAcrescimo));
+void DUVIvUZEICash::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  if (!DescontoAcrescimo.Zero()) Comando(IcDescontoAcrescimo("37", DescontoAcrescimo));
 }
 
-void DUVIvUZEICash::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZEICash::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                              const std::string& /*Observacao*/, bool /*ImprimeVinculado*/) {
   Comando("32" + CodFormaPagto + SchCentavos(Valor, 13));
 }
@@ -162,7 +159,7 @@ void DUVIvUZEICash::FechaNaoFiscal(const std::string& Observacao, int32_t /*Indi
 
 void DUVIvUZEICash::CancelaNaoFiscal() { Comando(GetEstado() == estNaoFiscal ? "38" : "39", 16); }
 
-void DUVIvUZEICash::Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZEICash::Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                             const std::string& DescricaoFPG, int32_t /*IndiceBMP*/) {
   const auto cnf = AchaCNFDescricao(DescricaoCNF, true, true);
   if (!cnf)
@@ -173,7 +170,7 @@ void DUVIvUZEICash::Sangria(double Valor, const std::string& Obs, const std::str
   Comando("41" + cnf->Indice + fpg->Indice + SchCentavos(Valor, 13) + (blocos.empty() ? "" : blocos[0]), 15);
 }
 
-void DUVIvUZEICash::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZEICash::Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                                const std::string& DescricaoFPG, int32_t IndiceBMP) {
   const bool fundo = platform::UpperAscii(platform::Trim(DescricaoCNF)) == "SUPRIMENTO";
   Sangria(Valor, Obs, fundo ? "FUNDO DE CAIXA" : DescricaoCNF, DescricaoFPG, IndiceBMP);
@@ -214,7 +211,7 @@ void DUVIvUZEICash::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*
 }
 
 void DUVIvUZEICash::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                       const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                       const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   Comando("47" + CodFormaPagto + "01" + SchCentavos(Valor, 13) + COO);
   fsVinculado = true;
 }

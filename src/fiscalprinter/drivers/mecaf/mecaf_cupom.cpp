@@ -151,12 +151,12 @@ void DUVIvUZEMecaf::AbreNaoFiscal(const std::string& /*CPF_CNPJ*/, const std::st
   EnviaComando("22", 10);
 }
 
-void DUVIvUZEMecaf::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void DUVIvUZEMecaf::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) {
   EnviaComando("23" + CodCNF + SchCentavos(Valor, 15) + "&" + std::string(15, '0'), 5);
   if (!platform::Trim(Obs).empty()) ImprimeLinhas(Obs.substr(0, static_cast<size_t>(2 * fpColunas)));
 }
 
-void DUVIvUZEMecaf::SubtotalizaNaoFiscal(double /*DescontoAcrescimo*/, const std::string& /*MensagemRodape*/) {}
+void DUVIvUZEMecaf::SubtotalizaNaoFiscal(const platform::Decimal& /*DescontoAcrescimo*/, const std::string& /*MensagemRodape*/) {}
 
 void DUVIvUZEMecaf::FechaNaoFiscal(const std::string& /*Observacao*/, int32_t /*IndiceBMP*/) { EnviaComando("21", 12); }
 
@@ -169,7 +169,7 @@ void DUVIvUZEMecaf::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*
 void DUVIvUZEMecaf::LinhaCupomVinculado(const std::string& Linha) { ImprimeLinhas(Linha); }
 
 void DUVIvUZEMecaf::AbreCupomVinculado(const std::string& /*COO*/, const std::string& /*CodFormaPagto*/,
-                                       const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+                                       const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   EnviaComando("20", 8);
 }
 

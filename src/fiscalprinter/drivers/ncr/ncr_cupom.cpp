@@ -161,7 +161,7 @@ void DUVIvUZENCR::ImprimeLinhas(const std::string& Linha) {
 void DUVIvUZENCR::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*IndiceBMP*/) { ImprimeLinhas(Linha); }
 
 void DUVIvUZENCR::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                     const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+                                     const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   const std::string sequencia = BuscaSequenciaVinculado(CodFormaPagto);
   if (sequencia.empty()) throw EZUZiECFErro("Não registrado nenhum pagamento para comprovante vinculado.");
   Comando("210", {sequencia, "1", "0"});
@@ -186,31 +186,31 @@ void DUVIvUZENCR::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& 
   if (!platform::Trim(CPF_CNPJ).empty()) fpConsumidor->AtribuiConsumidor(CPF_CNPJ, "", "");
 }
 
-void DUVIvUZENCR::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZENCR::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   Comando("201", {CodCNF, "", NCRNumero(Valor)});
 }
 
-void DUVIvUZENCR::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  SubtotalizaCupom(platform::Decimal::DeDouble(DescontoAcrescimo), MensagemRodape);
+void DUVIvUZENCR::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
+  SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
 }
 
-void DUVIvUZENCR::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZENCR::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                            const std::string& Observacao, bool ImprimeVinculado) {
-  EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
+  EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
 }
 
 void DUVIvUZENCR::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) { FechaCupom(Observacao, IndiceBMP); }
 
 void DUVIvUZENCR::CancelaNaoFiscal() { CancelaCupom(0); }
 
-void DUVIvUZENCR::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
+void DUVIvUZENCR::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& CodFormaPagto,
                                     const std::string& Obs, int32_t IndiceBMP) {
   auto& c = Owner();
   c.AbreNaoFiscal("", "", "");
   try {
     c.RegistraItemNaoFiscal(CodCNF, Valor, "");
     try {
-      c.SubtotalizaNaoFiscal(0, "");
+      c.SubtotalizaNaoFiscal(DecimalECF(0), "");
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the printer may subtotal by itself
     }
     try {

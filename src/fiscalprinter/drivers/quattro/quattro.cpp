@@ -356,13 +356,13 @@ void DUVIvUZEQuattro::AbreNaoFiscal(const std::string& /*CPF_CNPJ*/, const std::
   EnviaComando("19", 5);
 }
 
-void DUVIvUZEQuattro::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEQuattro::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   EnviaComando("07" + CodCNF + SchCentavos(Valor, 12), 3);
 }
 
-void DUVIvUZEQuattro::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZEQuattro::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                                const std::string& Observacao, bool /*ImprimeVinculado*/) {
-  Pagamento(CodFormaPagto, Valor, Observacao);
+  Pagamento(CodFormaPagto, ValorExato(Valor, "Valor"), Observacao);
 }
 
 void DUVIvUZEQuattro::FechaNaoFiscal(const std::string& /*Observacao*/, int32_t /*IndiceBMP*/) {
@@ -395,7 +395,7 @@ void DUVIvUZEQuattro::LinhaRelatorioGerencial(const std::string& Linha, int32_t 
 void DUVIvUZEQuattro::LinhaCupomVinculado(const std::string& Linha) { LinhaRelatorioGerencial(Linha, 0); }
 
 void DUVIvUZEQuattro::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                         const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+                                         const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   const int32_t coo = core::StrToInt(COO);
   ComandoImpresso("1900" + SchZeros(coo, 4) + CodFormaPagto, 10);
 }

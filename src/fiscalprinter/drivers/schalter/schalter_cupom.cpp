@@ -243,12 +243,12 @@ void DUVIvUZESchalter::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::str
   fsDadosLeituraX.clear();
 }
 
-void DUVIvUZESchalter::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void DUVIvUZESchalter::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) {
   Imprime("\xD6" + SchTexto(Obs, 78) + SchCentavos(Valor, 9) + CodCNF, 5);
   fsDadosLeituraX.clear();
 }
 
-void DUVIvUZESchalter::SubtotalizaNaoFiscal(double /*DescontoAcrescimo*/, const std::string& /*MensagemRodape*/) {}
+void DUVIvUZESchalter::SubtotalizaNaoFiscal(const platform::Decimal& /*DescontoAcrescimo*/, const std::string& /*MensagemRodape*/) {}
 
 void DUVIvUZESchalter::AbreRelatorioGerencial(int32_t /*Indice*/) {
   Imprime("\x10" + OperadorCmd(), 35);
@@ -260,7 +260,7 @@ void DUVIvUZESchalter::LinhaRelatorioGerencial(const std::string& Linha, int32_t
 void DUVIvUZESchalter::LinhaCupomVinculado(const std::string& Linha) { ImprimeTexto(Linha); }
 
 void DUVIvUZESchalter::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                          const std::string& CodComprovanteNaoFiscal, double Valor) {
+                                          const std::string& CodComprovanteNaoFiscal, const platform::Decimal& Valor) {
   const auto forma = AchaFPGIndice(CodFormaPagto);
   if (!forma) throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> cnf;
@@ -313,7 +313,8 @@ void DUVIvUZESchalter::ZeraVinculados() {
     const std::string coo = SchTrecho(r, 50, 6);
     double valor = SchValor(SchTrecho(r, 8, 20));
     if (valor == 0) valor = SchValor(SchTrecho(r, 29, 20));
-    CupomVinculado(coo, forma, "", valor, texto, 1);
+    // The amount the printer itself holds for the pending receipt, as it reads.
+    CupomVinculado(coo, forma, "", platform::Decimal::DeDouble(valor), texto, 1);
     CancelaCupom(0);
   }
   fsDadosLeituraX.clear();

@@ -21,6 +21,9 @@ constexpr double kSwedaDocSegundo = 1.0 / 86400.0;
 std::string SwedaDocCentavos(double valor, int largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
 }
+std::string SwedaDocCentavos(const platform::Decimal& valor, int largura) {
+  return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
+}
 
 // "Enviando %s  %dª Via " filled with the document and the copy.
 std::string SwedaViaMsg(const std::string& modelo, const std::string& tipo, int32_t via) {
@@ -43,7 +46,7 @@ void DUVIvUZESweda::AbreNaoFiscal(const std::string&, const std::string&, const 
   // The receipt opens with its first item.
 }
 
-void DUVIvUZESweda::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZESweda::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   const DUVIvUZESwedaVersao versao = GetVersaoSweda();
   if (GetEstado() != estNaoFiscal) {
     std::string titulo;
@@ -66,7 +69,7 @@ void DUVIvUZESweda::RegistraItemNaoFiscal(const std::string& CodCNF, double Valo
 }
 
 void DUVIvUZESweda::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto, const std::string&,
-                                       double) {
+                                       const platform::Decimal&) {
   const DUVIvUZESwedaVersao versao = GetVersaoSweda();
   const std::string coo = SwedaNumerico(COO) ? SwedaDigitos(SwedaNumero(COO), 4) : std::string(4, ' ');
   fsCMDVinculado = coo + CodFormaPagto;

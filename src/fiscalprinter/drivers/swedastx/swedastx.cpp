@@ -352,7 +352,7 @@ void DUVIvUZESwedaSTX::CancelaCupom(int32_t /*NumCOOCancelar*/) {
 
 void DUVIvUZESwedaSTX::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Comando("20"); }
 
-void DUVIvUZESwedaSTX::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZESwedaSTX::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   const int32_t n = SwxInteiro(CodCNF, -1);
   if (n < 0) throw EZUZiECFErro("Indice não encontrado!");
   const auto cnf = AchaCNFIndice(SwxDoisDigitos(n));
@@ -360,14 +360,15 @@ void DUVIvUZESwedaSTX::RegistraItemNaoFiscal(const std::string& CodCNF, double V
   Comando("21|" + platform::Trim(CodificarPaginaDeCodigoECF(cnf->Descricao)) + "|" + AjustaValor(Valor, 2));
 }
 
-void DUVIvUZESwedaSTX::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                         const std::string& Obs, int32_t IndiceBMP) {
+void DUVIvUZESwedaSTX::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                         const std::string& CodFormaPagto, const std::string& Obs,
+                                         int32_t IndiceBMP) {
   IZUZiECFComponente& c = Owner();
   c.AbreNaoFiscal("", "", "");
   try {
     c.RegistraItemNaoFiscal(CodCNF, Valor, "");
     try {
-      c.SubtotalizaNaoFiscal(0, "");
+      c.SubtotalizaNaoFiscal(DecimalECF(0), "");
       c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the closing tells
     }
@@ -381,12 +382,12 @@ void DUVIvUZESwedaSTX::NaoFiscalCompleto(const std::string& CodCNF, double Valor
   }
 }
 
-void DUVIvUZESwedaSTX::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  SubtotalizaCupom(platform::Decimal::DeDouble(DescontoAcrescimo), MensagemRodape);
+void DUVIvUZESwedaSTX::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
+  SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
 }
-void DUVIvUZESwedaSTX::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZESwedaSTX::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                                 const std::string& Observacao, bool ImprimeVinculado) {
-  EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
+  EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
 }
 void DUVIvUZESwedaSTX::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) {
   FechaCupom(Observacao, IndiceBMP);
@@ -494,7 +495,7 @@ void DUVIvUZESwedaSTX::LinhaRelatorioGerencial(const std::string& Linha, int32_t
 void DUVIvUZESwedaSTX::LinhaCupomVinculado(const std::string& Linha) { ImprimeTexto(Linha); }
 
 void DUVIvUZESwedaSTX::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                          const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                          const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   Comando("50|" + CodFormaPagto + "|" + AjustaValor(Valor, 2));
 }
 

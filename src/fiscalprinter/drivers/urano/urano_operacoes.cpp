@@ -150,12 +150,12 @@ double DUVIvUZEUrano::GetTotalPago() { return fsTotalPago; }
 
 void DUVIvUZEUrano::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) {}
 
-void DUVIvUZEUrano::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEUrano::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   Comando("41" + CodCNF + std::string(20, ' ') + SchCentavos(Valor, 9) + "XXXXX");
 }
 
-void DUVIvUZEUrano::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                      const std::string& Obs, int32_t IndiceBMP) {
+void DUVIvUZEUrano::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                      const std::string& CodFormaPagto, const std::string& Obs, int32_t IndiceBMP) {
   auto& c = Owner();
   c.RegistraItemNaoFiscal(CodCNF, Valor, "");
   try {
@@ -187,7 +187,7 @@ void DUVIvUZEUrano::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*
 void DUVIvUZEUrano::LinhaCupomVinculado(const std::string& Linha) { ImprimeTexto(Linha); }
 
 void DUVIvUZEUrano::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                       const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+                                       const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   if (!AchaFPGIndice(CodFormaPagto))
     throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   Comando("4400000001XXXXX");

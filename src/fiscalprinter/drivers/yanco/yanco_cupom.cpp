@@ -127,7 +127,7 @@ void DUVIvUZEYanco::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*
 }
 
 void DUVIvUZEYanco::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                       const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+                                       const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   if (!AchaFPGIndice(CodFormaPagto))
     throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   Comando("132", 40);
