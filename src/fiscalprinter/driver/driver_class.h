@@ -25,6 +25,7 @@
 #include "fiscalprinter/driver/rodape.h"
 #include "fiscalprinter/driver/tabelas.h"
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 
 namespace vx::devices {
 class TZUZiDevice;

@@ -74,6 +74,10 @@ void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t di
 void ExigeValorAte(const platform::Decimal& valor, int32_t casas, int64_t maximo);
 // A whole number as a decimal, for comparisons and sums with the POS's values.
 inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { return platform::Decimal::DeInteiro(unidades, casas); }
+// The value in the program's number format, as core::FloatToStr writes a double (15 significant
+// digits, the process's decimal separator, an exponent past its range): the POS's decimal named
+// in a log or a printer's text just as the double that carried it was.
+std::string TextoDoValor(const platform::Decimal& valor);
 
 // Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
 // `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then

@@ -522,7 +522,7 @@ TEST_F(Componente, BuscasNasTabelas) {
            Caso{[&] { return !ecf->AchaFPGDescricao("PIX", true, true, true); }, "AchaFPGDescricao( PIX, -1, -1, -1 )"},
            Caso{[&] { return !!ecf->AchaCNFIndice(" 02"); }, "AchaCNFIndice( 02 )"},
            Caso{[&] { return !ecf->AchaCNFDescricao("X", true, false); }, "AchaCNFDescricao( X, -1, 0 )"},
-           Caso{[&] { return !ecf->AchaICMSAliquota(7, 'S'); }, "AchaICMSAliquota( 7 , S )"},
+           Caso{[&] { return !ecf->AchaICMSAliquota(platform::Decimal::Parse("7"), 'S'); }, "AchaICMSAliquota( 7 , S )"},
        }) {
     ecf->ComandoLOG("");
     EXPECT_TRUE(c.busca()) << c.rotulo;
@@ -770,7 +770,7 @@ TEST_F(Componente, CupomVinculadoERelatorioInteiro) {
 
 TEST_F(Componente, ChequeNumaLinhaEArredondado) {
   Ativo();
-  ecf->ImprimeCheque("001", 0.125, "Ana", "Rio", platform::EncodeDate(2025, 2, 28), "linha 1\r\nlinha 2\nlinha 3  ");
+  ecf->ImprimeCheque("001", platform::Decimal::Parse("0.125"), "Ana", "Rio", platform::EncodeDate(2025, 2, 28), "linha 1\r\nlinha 2\nlinha 3  ");
   EXPECT_EQ(espiao->chamadas.back(),
             "ImprimeCheque 001|0.12|Ana|Rio|" + DriverEspiao::N(platform::EncodeDate(2025, 2, 28)) +
                 "|linha 1linha 2linha 3");

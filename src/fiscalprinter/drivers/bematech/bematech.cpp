@@ -90,6 +90,10 @@ std::string BemaNumero(double valor, int32_t decimais, size_t largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("bematech", decimais, static_cast<int32_t>(largura)));
 }
 
+std::string BemaNumero(const platform::Decimal& valor, int32_t decimais, size_t largura) {
+  return EscreveCampoECF(valor, devices::CampoNumerico("bematech", decimais, static_cast<int32_t>(largura)));
+}
+
 double BemaDigitosValor(const std::string& digitos, int32_t decimais) {
   // Digits past 64 bits are no number here: a register's BCD of blanks reads so.
   int64_t n = 0;

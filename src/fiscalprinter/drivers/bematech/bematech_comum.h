@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/decimal.h"
+
 namespace vx::fiscalprinter {
 
 // One field of the extended item sale: its name, form (see the generator) and width.
@@ -20,6 +22,7 @@ std::string BemaTexto(const std::string& texto, size_t largura);
 std::string BemaZeros(const std::string& digitos, size_t largura);
 // The value times 10 to `decimais`, halves to even, in decimal digits (sign dropped).
 std::string BemaNumero(double valor, int32_t decimais, size_t largura);
+std::string BemaNumero(const platform::Decimal& valor, int32_t decimais, size_t largura);
 // Decimal digits as a number divided by 10 to `decimais`; 0 when not a number; an amount past
 // the money limit is refused (ValorECFLimitado).
 double BemaDigitosValor(const std::string& digitos, int32_t decimais);

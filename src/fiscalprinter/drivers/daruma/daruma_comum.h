@@ -71,6 +71,9 @@ inline double DarumaCentesimos(const std::string& texto) {
 inline std::string DarumaValor(double valor, int decimais, size_t largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("daruma", decimais, static_cast<int32_t>(largura)));
 }
+inline std::string DarumaValor(const platform::Decimal& valor, int decimais, size_t largura) {
+  return EscreveCampoECF(valor, devices::CampoNumerico("daruma", decimais, static_cast<int32_t>(largura)));
+}
 
 // The code page's form feed (FFh) that ends a text field of the printer.
 constexpr char kDarumaFF = '\xFF';

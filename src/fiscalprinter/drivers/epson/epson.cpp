@@ -123,6 +123,10 @@ void DUVIvUZEEpsonComando::AddParamDouble(int32_t CasasDecimais, double ADouble)
   fsParams.push_back(EscreveCampoECF(ADouble, devices::CampoNumerico("epson", CasasDecimais, 0)));
 }
 
+void DUVIvUZEEpsonComando::AddParamDouble(int32_t CasasDecimais, const platform::Decimal& ADecimal) {
+  fsParams.push_back(EscreveCampoECF(ADecimal, devices::CampoNumerico("epson", CasasDecimais, 0)));
+}
+
 void DUVIvUZEEpsonComando::AddParamBool(bool ABool) { fsParams.emplace_back(ABool ? "S" : "N"); }
 
 void DUVIvUZEEpsonComando::AddParamDateTime(char Tipo, platform::TDateTime ADateTime) {

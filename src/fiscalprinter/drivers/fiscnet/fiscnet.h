@@ -34,6 +34,7 @@ class DUVIvUZEFiscNETComando {
   // An empty text adds nothing.
   void AddParamString(const std::string& ParamName, const std::string& AString);
   void AddParamDouble(const std::string& ParamName, double ADouble);
+  void AddParamDouble(const std::string& ParamName, const platform::Decimal& ADecimal);
   void AddParamInteger(const std::string& ParamName, int64_t AInteger);
   void AddParamBool(const std::string& ParamName, bool ABool);
   // Tipo "H" or "T": the time of day; anything else: the date.

@@ -91,6 +91,12 @@ void DUVIvUZEFiscNETComando::AddParamDouble(const std::string& ParamName, double
                                                                                                   : devices::TCampoId::FiscNETAcrescimo)));
 }
 
+void DUVIvUZEFiscNETComando::AddParamDouble(const std::string& ParamName, const platform::Decimal& ADecimal) {
+  const bool semSinal = ParamName == "PrecoUnitario" || ParamName == "Quantidade" || ParamName == "Valor";
+  fsParams.push_back(ParamName + "=" + EscreveCampoECF(ADecimal, devices::CampoNumerico(semSinal ? devices::TCampoId::FiscNET
+                                                                                                   : devices::TCampoId::FiscNETAcrescimo)));
+}
+
 void DUVIvUZEFiscNETComando::AddParamInteger(const std::string& ParamName, int64_t AInteger) {
   fsParams.push_back(ParamName + "=" + std::to_string(AInteger));
 }

@@ -183,7 +183,7 @@ void DUVIvUZEMecaf::AbreGaveta() {
 
 // --- cheques -----------------------------------------------------------------------------------
 
-void DUVIvUZEMecaf::ImprimeCheque(const std::string& /*Banco*/, double Valor, const std::string& Favorecido,
+void DUVIvUZEMecaf::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& Valor, const std::string& Favorecido,
                                   const std::string& Cidade, platform::TDateTime Data,
                                   const std::string& Observacao) {
   EnviaComando("011");

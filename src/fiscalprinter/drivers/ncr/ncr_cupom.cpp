@@ -25,6 +25,9 @@ std::string NCRCorta(const std::string& texto, size_t n) {
 std::string NCRNumero(double valor) {
   return EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::NCR));
 }
+std::string NCRNumero(const platform::Decimal& valor) {
+  return EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::NCR));
+}
 
 // The lines of a wrapped text, each in UTF-8.
 std::vector<std::string> NCRLinhas(const std::string& texto, int32_t colunas, int32_t maxLinhas) {
@@ -226,7 +229,7 @@ void DUVIvUZENCR::NaoFiscalCompleto(const std::string& CodCNF, double Valor, con
 
 // --- cheque and CMC-7 --------------------------------------------------------------------------
 
-void DUVIvUZENCR::ImprimeCheque(const std::string& /*Banco*/, double Valor, const std::string& Favorecido,
+void DUVIvUZENCR::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& Valor, const std::string& Favorecido,
                                 const std::string& Cidade, platform::TDateTime /*Data*/,
                                 const std::string& Observacao) {
   if (!fsImprimeCheque) return;
@@ -267,7 +270,7 @@ void DUVIvUZENCR::CarregaAliquotas() {
 
 void DUVIvUZENCR::LerTotaisAliquota() { CarregaAliquotas(); }
 
-void DUVIvUZENCR::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
+void DUVIvUZENCR::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& /*Posicao*/) {
   // A rate has two integer digits and two decimals, and no sign.
   Comando("100", {platform::UpperAscii(Tipo) == 'T' ? "1" : "0",
                   EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::NCRAliquota))});

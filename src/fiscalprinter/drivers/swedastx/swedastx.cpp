@@ -75,6 +75,10 @@ std::string DUVIvUZESwedaSTX::AjustaValor(double Valor, int32_t casas) {
   return EscreveCampoECF(Valor, devices::CampoNumerico("swedastx", casas, 0));
 }
 
+std::string DUVIvUZESwedaSTX::AjustaValor(const platform::Decimal& Valor, int32_t casas) {
+  return EscreveCampoECF(Valor, devices::CampoNumerico("swedastx", casas, 0));
+}
+
 std::string DUVIvUZESwedaSTX::Comando(const std::string& cmd, int32_t lTimeOut) {
   return lTimeOut > 0 ? EnviaComando(cmd, lTimeOut) : EnviaComando(cmd);
 }
@@ -540,7 +544,7 @@ std::string DUVIvUZESwedaSTX::TraduzirTagBloco(const std::string& ATag, const st
 
 // --- cheques and identification ----------------------------------------------------------------
 
-void DUVIvUZESwedaSTX::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+void DUVIvUZESwedaSTX::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
                                      const std::string& Cidade, platform::TDateTime Data,
                                      const std::string& Observacao) {
   int32_t banco = SwxInteiro(Banco, 1);

@@ -81,6 +81,7 @@ class DUVIvUZESwedaSTX : public DUVIvUZEClass {
 
   // The value rounded half away from zero to `casas` decimals, "," as its separator.
   static std::string AjustaValor(double Valor, int32_t casas);
+  static std::string AjustaValor(const platform::Decimal& Valor, int32_t casas);
 
  protected:
   // The command sent with a minimum time-out in seconds (0: the device's).
