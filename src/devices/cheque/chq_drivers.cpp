@@ -106,8 +106,8 @@ bool TZUZiCHQImpressoraECF::GetChequePronto() { return ECFAtivo().CHQ_ECFChequeP
 void TZUZiCHQImpressoraECF::ImprimirCheque() {
   ValorCHQ(fpValor, TCampoId::ChequeComum);
   // The cheque printer keeps its amount as a double: the decimal it carries goes on as such.
-  ECFAtivo().CHQ_ECFImprimeCheque(fpBanco, platform::Decimal::DeDouble(fpValor), platform::AnsiToUtf8(fpFavorecido), platform::AnsiToUtf8(fpCidade),
-                                  fpData, platform::AnsiToUtf8(fpObservacao));
+  ECFAtivo().CHQ_ECFImprimeCheque(fpBanco, platform::Decimal::DeDouble(fpValor), platform::AnsiToUtf8(fpFavorecido),
+                                  platform::AnsiToUtf8(fpCidade), fpData, platform::AnsiToUtf8(fpObservacao));
 }
 
 // --- common printer --------------------------------------------------------------------

@@ -176,8 +176,8 @@ void DEZOrUZODivurora::FechaRelatorio() {
 
 // --- cheque, drawer, cut, application, needles ------------------------------------------------
 
-void DEZOrUZODivurora::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
-                                     const std::string& Cidade, platform::TDateTime Data,
+void DEZOrUZODivurora::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                     const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                      const std::string& Observacao) {
   // The amount's field before anything goes: an amount it cannot hold is refused.
   const std::string valor = BemaNumero(Valor.Abs(), 2, 14);

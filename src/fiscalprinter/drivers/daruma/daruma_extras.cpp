@@ -89,7 +89,8 @@ void DUVIvUZEDaruma::ProgramarBitmapPromocional(int32_t AIndice, const std::stri
 
 // --- cheque --------------------------------------------------------------------------------------
 
-void DUVIvUZEDaruma::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
+void DUVIvUZEDaruma::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                   const std::string& Favorecido,
                                    const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) {
   bool continuar = true;
   DoOnChequeEstado(chqIdle, continuar);

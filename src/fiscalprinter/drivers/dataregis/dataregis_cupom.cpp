@@ -443,7 +443,8 @@ std::string DUVIvUZEDataRegis::AchaModeloBanco(const std::string& Banco) {
   return "";
 }
 
-void DUVIvUZEDataRegis::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
+void DUVIvUZEDataRegis::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                      const std::string& Favorecido,
                                       const std::string& Cidade, platform::TDateTime Data,
                                       const std::string& /*Observacao*/) {
   const std::string modelo = AchaModeloBanco(Banco);

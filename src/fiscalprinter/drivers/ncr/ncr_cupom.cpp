@@ -229,8 +229,8 @@ void DUVIvUZENCR::NaoFiscalCompleto(const std::string& CodCNF, double Valor, con
 
 // --- cheque and CMC-7 --------------------------------------------------------------------------
 
-void DUVIvUZENCR::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& Valor, const std::string& Favorecido,
-                                const std::string& Cidade, platform::TDateTime /*Data*/,
+void DUVIvUZENCR::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& Valor,
+                                const std::string& Favorecido, const std::string& Cidade, platform::TDateTime /*Data*/,
                                 const std::string& Observacao) {
   if (!fsImprimeCheque) return;
   Comando("232", {NCRNumero(Valor), NCRCorta(Favorecido, 40), NCRCorta(Cidade, 30), Observacao});

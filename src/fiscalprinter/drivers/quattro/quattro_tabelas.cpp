@@ -492,8 +492,8 @@ std::string DUVIvUZEQuattro::AchaModeloBanco(const std::string& Banco) {
   return "";
 }
 
-void DUVIvUZEQuattro::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
-                                    const std::string& Cidade, platform::TDateTime Data,
+void DUVIvUZEQuattro::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                    const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                     const std::string& Observacao) {
   if (fsModelosCheque.empty()) CarregaFormato_ChequeTXT();
   const std::string favorecido = platform::Utf8ToAnsi(Favorecido);
