@@ -50,7 +50,7 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   // --- as a cheque printer's fiscal printer (cheque_zuzi_chq.cpp)
   bool CHQ_ECFAtivo() const override;
   bool CHQ_ECFChequePronto() override;
-  void CHQ_ECFImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+  void CHQ_ECFImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
                             const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) override;
 
   DUVIvUZE();
@@ -217,7 +217,7 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   // call them while their own label waits for its command. None raises for a missing entry.
   // AliquotaICMS comes back as the printer's code of the rate.
   std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& AliquotaICMS);
-  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(double Aliquota, char Tipo);
+  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(const platform::Decimal& Aliquota, char Tipo);
   std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGDescricao(const std::string& Descricao, bool BuscaExata,
                                                            bool IgnorarCase, bool IgnorarAcentos);
   std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGIndice(const std::string& Indice);
@@ -241,7 +241,7 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   void LerTotaisComprovanteNaoFiscal();
   // An empty Posicao lets the printer choose. Descricao comes back in the printer's code page,
   // as it was programmed.
-  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao);
+  void ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao);
   void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao);
   void ProgramaRelatoriosGerenciais(std::string& Descricao, const std::string& Posicao);
   void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo, const std::string& Posicao);
@@ -278,8 +278,8 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   // --- drawer, cheque, raw command, identification and signing
   void AbreGaveta();
   // The note goes as one line; the value is rounded to cents.
-  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
-                     platform::TDateTime Data, const std::string& Observacao);
+  void ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
+                     const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao);
   void CancelaImpressaoCheque();
   // The printer's bytes.
   std::string LeituraCMC7();

@@ -14,7 +14,7 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-// The POS's decimal in the log as FloatToStr lays a number out, every digit the POS sent.
+// The POS's decimal in the log as FloatToStr writes the double that carries it.
 std::string NumPDV(const platform::Decimal& v) { return TextoDoValor(v); }
 std::string Int(int64_t v) { return std::to_string(v); }
 

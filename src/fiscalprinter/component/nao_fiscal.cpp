@@ -19,7 +19,7 @@ void DUVIvUZE::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::
   const std::string codigo = platform::Trim(CodCNF);
   const platform::Decimal Valor = ArredondaPar(ValorPDV, 2);
   const std::string obs = platform::TrimRight(Obs);
-  ComandoLOG("RegistraItemNaoFiscal( " + codigo + " , " + ValorParaLOG(Valor) + " , " + obs + " )");
+  ComandoLOG("RegistraItemNaoFiscal( " + codigo + " , " + TextoDoValor(Valor) + " , " + obs + " )");
   ExigeValorFinito(Valor, "Valor");  // before the look-up, which may read the kinds from the printer
   if (!AchaCNFIndice(codigo)) throw EZUZiECFErro("Comprovante não fiscal: " + codigo + " inválido");
   fsECF->RegistraItemNaoFiscal(codigo, Valor, platform::Utf8ToAnsi(obs));
@@ -29,7 +29,7 @@ void DUVIvUZE::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimoPD
   ExigeValorFinito(DescontoAcrescimoPDV, "DescontoAcrescimo");  // before the message is kept
   const platform::Decimal DescontoAcrescimo = ArredondaPar(DescontoAcrescimoPDV, 2);
   fsMensagemRodape = SubstituiTexto(SubstituiTexto(MensagemRodape, "\r\n", "\n"), "|", "\n");
-  ComandoLOG("SubtotalizaNaoFiscal( " + ValorParaLOG(DescontoAcrescimo) + " , " + fsMensagemRodape + " )");
+  ComandoLOG("SubtotalizaNaoFiscal( " + TextoDoValor(DescontoAcrescimo) + " , " + fsMensagemRodape + " )");
   fsECF->SubtotalizaNaoFiscal(DescontoAcrescimo, platform::Utf8ToAnsi(fsMensagemRodape));
 }
 
@@ -38,7 +38,7 @@ void DUVIvUZE::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const 
   const std::string codigo = platform::Trim(CodFormaPagto);
   const std::string obs = UmaLinha(Observacao);
   const platform::Decimal Valor = ArredondaPar(ValorPDV, 2);
-  ComandoLOG("EfetuaPagamentoNaoFiscal( " + codigo + " , " + ValorParaLOG(Valor) + " , " + obs + ", " +
+  ComandoLOG("EfetuaPagamentoNaoFiscal( " + codigo + " , " + TextoDoValor(Valor) + " , " + obs + ", " +
              Bool(ImprimeVinculado) + " )");
   ExigeValorFinito(Valor, "Valor");
   ChecaFormaPagamento(codigo, ImprimeVinculado);
@@ -80,7 +80,7 @@ void DUVIvUZE::MovimentoDeCaixa(const char* operacao, const char* cnfPadrao, TMo
   const std::string obs = platform::TrimRight(Obs);
   const std::string cnf = DescricaoCNF.empty() ? cnfPadrao : DescricaoCNF;
   const std::string fpg = DescricaoFPG.empty() ? "DINHEIRO" : DescricaoFPG;
-  ComandoLOG(std::string(operacao) + "( " + ValorParaLOG(Valor) + ", " + obs + ", " + cnf + ", " + fpg + " )");
+  ComandoLOG(std::string(operacao) + "( " + TextoDoValor(Valor) + ", " + obs + ", " + cnf + ", " + fpg + " )");
   ExigeValorFinito(Valor, "Valor");
   ((*fsECF).*movimento)(Valor, platform::Utf8ToAnsi(obs), cnf, fpg, IndiceBMP);
 }

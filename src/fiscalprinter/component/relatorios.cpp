@@ -28,7 +28,7 @@ void DUVIvUZE::AbreCupomVinculado(const std::string& COO, const std::string& Cod
   ExigeValorFinito(ValorPDV, "Valor");
   const platform::Decimal Valor = ArredondaPar(ValorPDV, 2);
   const std::string forma = platform::Trim(CodFormaPagto);
-  ComandoLOG("AbreCupomVinculado( " + COO + " , " + forma + " , " + ValorParaLOG(Valor) + " )");
+  ComandoLOG("AbreCupomVinculado( " + COO + " , " + forma + " , " + TextoDoValor(Valor) + " )");
   fsECF->AbreCupomVinculado(COO, forma, "", Valor);
 }
 
@@ -38,7 +38,7 @@ void DUVIvUZE::AbreCupomVinculado(const std::string& COO, const std::string& Cod
   const platform::Decimal Valor = ArredondaPar(ValorPDV, 2);
   const std::string forma = platform::Trim(CodFormaPagto);
   const std::string cnf = platform::Trim(CodComprovanteNaoFiscal);
-  ComandoLOG("AbreCupomVinculado( " + COO + " , " + forma + " , " + cnf + " , " + ValorParaLOG(Valor) + " )");
+  ComandoLOG("AbreCupomVinculado( " + COO + " , " + forma + " , " + cnf + " , " + TextoDoValor(Valor) + " )");
   fsECF->AbreCupomVinculado(COO, forma, cnf, Valor);
 }
 

@@ -271,7 +271,7 @@ void DUVIvUZEClass::LerTotaisAliquota() {
   ErroAbstract("LerTotaisAliquota");
 }
 
-void DUVIvUZEClass::ProgramaAliquota(double /*Aliquota*/, char /*Tipo*/, const std::string& /*Posicao*/) {
+void DUVIvUZEClass::ProgramaAliquota(const platform::Decimal& /*Aliquota*/, char /*Tipo*/, const std::string& /*Posicao*/) {
   ErroAbstract("ProgramaAliquota");
 }
 
@@ -455,7 +455,7 @@ void DUVIvUZEClass::FechaRelatorio() {
   ErroAbstract("FechaRelatorio");
 }
 
-void DUVIvUZEClass::ImprimeCheque(const std::string& /*Banco*/, double /*Valor*/, const std::string& /*Favorecido*/, const std::string& /*Cidade*/, platform::TDateTime /*Data*/, const std::string& /*Observacao*/) {
+void DUVIvUZEClass::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& /*Valor*/, const std::string& /*Favorecido*/, const std::string& /*Cidade*/, platform::TDateTime /*Data*/, const std::string& /*Observacao*/) {
   GeraErro(EZUZiECFCMDInvalido(FormataModelo("Rotina de Impressão de Cheques não implementada para Impressora %s ")));
 }
 

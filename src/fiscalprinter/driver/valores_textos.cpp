@@ -197,27 +197,24 @@ std::string TextoDoValor(const platform::Decimal& valor) {
     default: return valor.ToString();
   }
   if (valor.Zero()) return "0";
+  // Digits before the point (negative: zeros after it before the first digit).
+  auto antes = [](const platform::Decimal& d) { return static_cast<int32_t>(d.Digitos().size()) + d.Expoente(); };
+  platform::Decimal d = valor.Abs();
+  if (d.Digitos().size() > 15) d = d.Arredonda(15 - antes(d), platform::Decimal::Regra::MetadeLongeDoZero);
+  const std::string& digitos = d.Digitos();
+  const int32_t expoente = antes(d);
   const char separador = core::ProcessFormatSettings().DecimalSeparator;
-  const std::string& digitos = valor.Digitos();
-  // Where the decimal point falls counted from the first digit, as FloatToStr counts it.
-  const int64_t ponto = static_cast<int64_t>(digitos.size()) + valor.Expoente();
   std::string out = valor.Negativo() ? "-" : "";
-  if (ponto > 15 || ponto < -3) {
+  if (expoente > 15 || expoente < -3) {
     out += digitos[0];
     if (digitos.size() > 1) out += separador + digitos.substr(1);
-    out += 'E' + std::to_string(ponto - 1);
-    return out;
+    return out + 'E' + std::to_string(expoente - 1);
   }
-  if (ponto <= 0) {
-    out += '0';
-    out += separador;
-    out.append(static_cast<size_t>(-ponto), '0');
-    return out + digitos;
-  }
-  std::string inteiros = digitos;
-  if (static_cast<int64_t>(inteiros.size()) < ponto) inteiros.append(static_cast<size_t>(ponto) - inteiros.size(), '0');
-  out += inteiros.substr(0, static_cast<size_t>(ponto));
-  if (static_cast<int64_t>(inteiros.size()) > ponto) out += separador + inteiros.substr(static_cast<size_t>(ponto));
+  if (expoente <= 0) return out + '0' + separador + std::string(static_cast<size_t>(-expoente), '0') + digitos;
+  std::string inteiros = digitos.substr(0, std::min(digitos.size(), static_cast<size_t>(expoente)));
+  inteiros.append(static_cast<size_t>(expoente) - inteiros.size(), '0');
+  out += inteiros;
+  if (digitos.size() > static_cast<size_t>(expoente)) out += separador + digitos.substr(static_cast<size_t>(expoente));
   return out;
 }
 
@@ -268,16 +265,6 @@ platform::Decimal QuocienteECF(const platform::Decimal& a, const platform::Decim
   texto += resto.empty() ? '0' : '1';
   if (a.Negativo() != b.Negativo()) texto.insert(0, 1, '-');
   return platform::Decimal::Parse(texto + "e-" + std::to_string(kCasas + 1));
-}
-
-std::string ValorParaLOG(const platform::Decimal& valor) {
-  if (valor.GetTipo() == platform::Decimal::Tipo::Ilegivel) return valor.ToString();
-  if (!valor.Finito()) return core::FloatToStr(valor.ToDouble());
-  if (const auto d = valor.DoubleExato()) return core::FloatToStr(*d);
-  std::string texto = valor.ToString();
-  const size_t ponto = texto.find('.');
-  if (ponto != std::string::npos) texto[ponto] = core::ProcessFormatSettings().DecimalSeparator;
-  return texto;
 }
 
 std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas) {

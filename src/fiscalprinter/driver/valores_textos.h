@@ -72,9 +72,9 @@ int64_t TruncFix(const platform::Decimal& valor);
 void ExigeValorFinito(const platform::Decimal& valor, const char* nome);
 void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t digitos);
 void ExigeValorAte(const platform::Decimal& valor, int32_t casas, int64_t maximo);
-// The value as the program writes a number in its logs and answers (FloatToStr's layout and
-// decimal separator: "10,5", "0,0001", "1E-5", "1E20", "NAN", "INF"), from the decimal's own
-// digits, every one of them.
+// The value in the program's number format, as core::FloatToStr writes a double (15 significant
+// digits, the process's decimal separator, an exponent past its range; "NAN", "INF", "-INF"): the
+// POS's decimal named in a log or a printer's text just as the double that carried it was.
 std::string TextoDoValor(const platform::Decimal& valor);
 // A whole number as a decimal, for comparisons and sums with the POS's values.
 inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { return platform::Decimal::DeInteiro(unidades, casas); }
@@ -82,9 +82,6 @@ inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { retur
 // anything: every rounding to 9 decimals or fewer (a field's, ties included) reads it as it would
 // read the exact quotient. NaN when either is no number or b is zero.
 platform::Decimal QuocienteECF(const platform::Decimal& a, const platform::Decimal& b);
-// The POS's decimal as the printer log writes a value: as FloatToStr writes the double that
-// carries it, or, for one no double carries, all its digits in the program's number format.
-std::string ValorParaLOG(const platform::Decimal& valor);
 
 // Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
 // `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then

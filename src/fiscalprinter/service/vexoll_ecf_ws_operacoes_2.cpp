@@ -311,15 +311,15 @@ int32_t TVexollECFWS::ECF_LerTotaisAliquotaStr(AnsiString& Buffer) {
 int32_t TVexollECFWS::ECF_ProgramaAliquota(platform::Decimal Aliquota, std::string Tipo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.ProgramaAliquota(ValorExato(Aliquota, "Aliquota"), UmCaractere(Tipo), std::string());
+    ecf.ProgramaAliquota(ValorDoPDV(Aliquota, "Aliquota"), UmCaractere(Tipo), std::string());
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_AchaIcmsAliquota(double Aliq, std::string Tipo, AnsiString& ret_pos) {
+int32_t TVexollECFWS::ECF_AchaIcmsAliquota(platform::Decimal Aliq, std::string Tipo, AnsiString& ret_pos) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ret_pos = PosicaoDaAliquota(ecf.AchaICMSAliquota(Aliq, UmCaractere(Tipo)));
+    ret_pos = PosicaoDaAliquota(ecf.AchaICMSAliquota(ValorDoPDV(Aliq, "Aliq"), UmCaractere(Tipo)));
     return 1;
   });
 }

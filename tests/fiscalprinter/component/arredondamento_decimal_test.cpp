@@ -155,7 +155,7 @@ TEST_F(Componente, ArredondaODecimalDoPDVComEmpateParaOPar) {
       {"Suprimento", 2, 0, [](DUVIvUZE& e, double v) { e.Suprimento(platform::Decimal::DeDouble(v), "", "", "", 0); }, ""},
       {"AbreCupomVinculado", 2, 3, [](DUVIvUZE& e, double v) { e.AbreCupomVinculado("123", "02", platform::Decimal::DeDouble(v)); }, ""},
       {"ImprimeCheque", 2, 1,
-       [](DUVIvUZE& e, double v) { e.ImprimeCheque("001", v, "Ana", "Rio", platform::EncodeDate(2025, 2, 28), ""); }, "",
+       [](DUVIvUZE& e, double v) { e.ImprimeCheque("001", platform::Decimal::DeDouble(v), "Ana", "Rio", platform::EncodeDate(2025, 2, 28), ""); }, "",
        true},
   };
   for (int casas = 0; casas <= 4; ++casas) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "espiao.h"
@@ -16,6 +17,7 @@
 #include "support/crypto_tools.h"
 #include "support/pty_peer.h"
 #include "support/core/operador_roteiro.h"
+#include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
 #include "support/decimal_pdv.h"
 
@@ -41,6 +43,20 @@ TEST(ComponenteNumeros, ArredondaComEmpateParaOPar) {
   EXPECT_EQ(TruncFix(0.995 * 100), 99);
   EXPECT_EQ(TruncFix(1.15 * 100), 115);  // 114.99999999999999 is taken as 115
   EXPECT_EQ(TruncFix(-2.7), -2);
+}
+
+// A value named in a label or a printer's text reads as FloatToStr reads the double that carries
+// it; a decimal past a double's digits keeps 15 of them, halves away from zero.
+TEST(ComponenteNumeros, TextoDoValorComoODoubleQueOCarrega) {
+  for (double v : {0.0, 18.0, -18.5, 0.125, 7.05, 0.001, 0.0001, 0.00001, 1e15, 1e16, 123456789012345.0, 1e20,
+                   -0.00012345, 99.99, 922337203685477.5})
+    EXPECT_EQ(TextoDoValor(platform::Decimal::DeDouble(v)), core::FloatToStr(v)) << v;
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("18.00")), "18");
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("0.1234567890123456")), "0,123456789012346");
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("9999999999999999")), "1E16");
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("-0")), "0");
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("NaN")), core::FloatToStr(std::nan("")));
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("-INF")), "-INF");
 }
 
 TEST(ComponenteNumeros, AjustaLinhas) {
@@ -523,7 +539,7 @@ TEST_F(Componente, BuscasNasTabelas) {
            Caso{[&] { return !ecf->AchaFPGDescricao("PIX", true, true, true); }, "AchaFPGDescricao( PIX, -1, -1, -1 )"},
            Caso{[&] { return !!ecf->AchaCNFIndice(" 02"); }, "AchaCNFIndice( 02 )"},
            Caso{[&] { return !ecf->AchaCNFDescricao("X", true, false); }, "AchaCNFDescricao( X, -1, 0 )"},
-           Caso{[&] { return !ecf->AchaICMSAliquota(7, 'S'); }, "AchaICMSAliquota( 7 , S )"},
+           Caso{[&] { return !ecf->AchaICMSAliquota(platform::Decimal::Parse("7"), 'S'); }, "AchaICMSAliquota( 7 , S )"},
        }) {
     ecf->ComandoLOG("");
     EXPECT_TRUE(c.busca()) << c.rotulo;
@@ -771,7 +787,7 @@ TEST_F(Componente, CupomVinculadoERelatorioInteiro) {
 
 TEST_F(Componente, ChequeNumaLinhaEArredondado) {
   Ativo();
-  ecf->ImprimeCheque("001", 0.125, "Ana", "Rio", platform::EncodeDate(2025, 2, 28), "linha 1\r\nlinha 2\nlinha 3  ");
+  ecf->ImprimeCheque("001", platform::Decimal::Parse("0.125"), "Ana", "Rio", platform::EncodeDate(2025, 2, 28), "linha 1\r\nlinha 2\nlinha 3  ");
   EXPECT_EQ(espiao->chamadas.back(),
             "ImprimeCheque 001|0.12|Ana|Rio|" + DriverEspiao::N(platform::EncodeDate(2025, 2, 28)) +
                 "|linha 1linha 2linha 3");

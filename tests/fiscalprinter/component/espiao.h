@@ -95,8 +95,8 @@ class DriverEspiao : public DUVIvUZEClass {
     Registra("AbreCupomVinculado " + COO + "|" + Cod + "|" + CNF + "|" + N(Valor));
   }
   void LinhaCupomVinculado(const std::string& Linha) override { Registra("LinhaCupomVinculado " + Linha); }
-  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
-                     platform::TDateTime Data, const std::string& Observacao) override {
+  void ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
+                     const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) override {
     Registra("ImprimeCheque " + Banco + "|" + N(Valor) + "|" + Favorecido + "|" + Cidade + "|" + N(Data) + "|" +
              Observacao);
   }

@@ -562,7 +562,7 @@ TEST_F(BematechSerial, ClassicLastReductionAndCheque) {
   EXPECT_THROW(driver->GetDadosUltimaReducaoZ(), platform::EConvertError);
 
   const size_t antes = Quantos();
-  driver->ImprimeCheque("1", -12.5, "Fulano", "  Sao Paulo ", platform::EncodeDate(2024, 3, 14), "obs");
+  driver->ImprimeCheque("1", platform::Decimal::Parse("-12.5"), "Fulano", "  Sao Paulo ", platform::EncodeDate(2024, 3, 14), "obs");
   const auto enviados = Enviados(antes);
   ASSERT_EQ(enviados.size(), 1u);
   const auto modelo = devices::TZUZiCHQModelos().AchaModeloBanco("001");
@@ -571,7 +571,7 @@ TEST_F(BematechSerial, ClassicLastReductionAndCheque) {
   EXPECT_EQ(enviados[0].substr(0, 3 + 14 + 45 + 27 + 8 + 2),
             "39:00000000001250Fulano" + std::string(39, ' ') + std::string(18, ' ') + "Sao Paulo" "14032024" + layout);
   EXPECT_EQ(enviados[0].substr(enviados[0].size() - 3), "obs");
-  EXPECT_THROW(driver->ImprimeCheque("abc", 1, "", "", 0, ""), platform::EConvertError);
+  EXPECT_THROW(driver->ImprimeCheque("abc", platform::Decimal::Parse("1"), "", "", 0, ""), platform::EConvertError);
 }
 
 // --- through the maker's library ---------------------------------------------------------------

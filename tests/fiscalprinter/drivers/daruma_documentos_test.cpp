@@ -279,7 +279,7 @@ TEST_F(DarumaDocumentos, ChequeDrawerAndCut) {
     if (e == chqPosicione) continuar = false;
   });
   size_t antes = impressora->Comandos().size();
-  driver->ImprimeCheque("1", 12.5, " JOSE ", "SAO PAULO", platform::EncodeDate(2026, 12, 14), "");
+  driver->ImprimeCheque("1", platform::Decimal::Parse("12.5"), " JOSE ", "SAO PAULO", platform::EncodeDate(2026, 12, 14), "");
   EXPECT_EQ(Documentos(antes), (std::vector<std::string>{"1BBE " + HexDoc("20"), "1B62 " + HexDoc("001"),
                                                          "1B63 " + HexDoc("SAO PAULO" + kFFDoc), "1B64 " + HexDoc("14122026"),
                                                          "1B66 " + HexDoc("JOSE" + kFFDoc), "1B6D " + HexDoc("E")}));
@@ -287,7 +287,7 @@ TEST_F(DarumaDocumentos, ChequeDrawerAndCut) {
 
   driver->SetOnChequeEstado(nullptr);
   antes = impressora->Comandos().size();
-  driver->ImprimeCheque("1", 12.5, "JOSE", "SP", platform::EncodeDate(2026, 12, 14), "PAGO");
+  driver->ImprimeCheque("1", platform::Decimal::Parse("12.5"), "JOSE", "SP", platform::EncodeDate(2026, 12, 14), "PAGO");
   const auto cheque = Documentos(antes);
   EXPECT_EQ(std::vector<std::string>(cheque.end() - 2, cheque.end()),
             (std::vector<std::string>{"1B76 " + HexDoc("000000001250"), "1B74 " + HexDoc("PAGO" + kFFDoc)}));

@@ -355,8 +355,8 @@ TEST_F(DataRegisSerial, ReadingsReportsDaylightSavingAndCheques) {
       {"LMF datas", [&] { driver->LeituraMemoriaFiscal(platform::EncodeDate(2024, 3, 1), platform::EncodeDate(2024, 3, 31), false); },
        {"IN010324310324"}},
       {"LMF reduções", [&] { driver->LeituraMemoriaFiscal(1, 31, false); }, {"iN00010031"}},
-      {"cheque 1", [&] { driver->ImprimeCheque("1", -123.45, "FULANO", "CURITIBA", data, ""); }, {"UA" + cheque}},
-      {"cheque 001", [&] { driver->ImprimeCheque("001", 123.45, "FULANO", "CURITIBA", data, ""); }, {"UA" + cheque}},
+      {"cheque 1", [&] { driver->ImprimeCheque("1", platform::Decimal::Parse("-123.45"), "FULANO", "CURITIBA", data, ""); }, {"UA" + cheque}},
+      {"cheque 001", [&] { driver->ImprimeCheque("001", platform::Decimal::Parse("123.45"), "FULANO", "CURITIBA", data, ""); }, {"UA" + cheque}},
       {"relatório", [&] { driver->AbreRelatorioGerencial(0); driver->LinhaRelatorioGerencial("TOTAL", 0); },
        {"j00" + std::string(40, ' '), "j00TOTAL" + std::string(35, ' ')}},
       {"fecha fora de relatório", [&] { driver->FechaRelatorio(); }, {}},
@@ -373,7 +373,7 @@ TEST_F(DataRegisSerial, ReadingsReportsDaylightSavingAndCheques) {
   impressora->RespondeUmaVez("iN", lenta);
   EXPECT_EQ(ErroECF([&] { driver->LeituraMemoriaFiscal(1, 31, false); }), "");
   EXPECT_EQ(driver->GetTimeOut(), 2);
-  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("2", 1, "", "", data, ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("2", platform::Decimal::Parse("1"), "", "", data, ""); }),
             "EZUZiECFErro: Modelo de cheque do Banco: 2 não encontrado");
   EXPECT_EQ(driver->ModelosCheque().size(), 83u);
   test::WriteFile(pasta / "bancos.txt", "001BANCO A                 11111111111111111111\r\n"

@@ -493,7 +493,7 @@ TEST_F(EpsonSerial, TablesOfRatesAndPaymentForms) {
     driver->AchaICMSAliquota(codigo);
     EXPECT_EQ(codigo, c.saida) << c.entrada;
   }
-  driver->ProgramaAliquota(18.5, 'T', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("18.5"), 'T', "");
   const auto cmds = impressora.Comandos();
   const auto programa = std::find_if(cmds.begin(), cmds.end(), [](const auto& c) { return c.Codigo == "0540"; });
   ASSERT_NE(programa, cmds.end());
@@ -600,7 +600,7 @@ TEST_F(EpsonSerial, ChequeLayoutsComeFromTheFileOrTheDefault) {
     std::remove(dat.c_str());
     if (!c.arquivo.empty()) test::WriteFile(dat, c.arquivo);
     driver->SetArquivoPosCheque(dat);
-    driver->ImprimeCheque(c.banco, 12.5, "FULANO", "CIDADE", platform::EncodeDate(2024, 3, 15), "");
+    driver->ImprimeCheque(c.banco, platform::Decimal::Parse("12.5"), "FULANO", "CIDADE", platform::EncodeDate(2024, 3, 15), "");
     const auto cmds = impressora.Comandos();
     ASSERT_GE(cmds.size(), 4u);
     const auto& ee18 = cmds[cmds.size() - 4];
@@ -618,7 +618,7 @@ TEST_F(EpsonSerial, WithoutAChequeUnitTheChequeIsRefused) {
   driver->Ativar();
   const size_t antes = impressora.Comandos().size();
   try {
-    driver->ImprimeCheque("1", 1, "A", "B", 0, "");
+    driver->ImprimeCheque("1", platform::Decimal::Parse("1"), "A", "B", 0, "");
     ADD_FAILURE();
   } catch (const EZUZiECFCMDInvalido& e) {
     EXPECT_EQ(e.Message(), "Rotina de Impressão de Cheques não implementada para Impressora Epson ");

@@ -291,7 +291,7 @@ TEST_F(MecafSerial, DocumentCommands) {
       {"Gaveta", [&] { driver->AbreGaveta(); }, {"240\x14P"}},
       {"Cheque",
        [&] {
-         driver->ImprimeCheque("001", 123.45, "FULANO", "SÃO PAULO", platform::EncodeDate(2024, 3, 15), "PAGO");
+         driver->ImprimeCheque("001", platform::Decimal::Parse("123.45"), "FULANO", "SÃO PAULO", platform::EncodeDate(2024, 3, 15), "PAGO");
          driver->CancelaImpressaoCheque();
        },
        {"011", cheque, "04"}},
@@ -349,7 +349,7 @@ TEST_F(MecafSerial, TablesCountersAndReadings) {
 
   impressora->Responde("30", DadosMecaf(std::string(64, '0')));
   size_t antes = Quantos();
-  driver->ProgramaAliquota(7, 's', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("7"), 's', "");
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"30", "46010700001"}));
   ASSERT_EQ(driver->GetAliquotas()->Count(), 1);
   EXPECT_EQ((*driver->GetAliquotas())[0]->Indice, "T01");

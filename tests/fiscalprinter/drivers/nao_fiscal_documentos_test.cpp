@@ -33,7 +33,7 @@ class NaoFiscalDocs : public ::testing::Test {
     driver->SetIntervaloAposComando(0);
     OperadorNaoFiscal operador(core::TOperadorResposta::orSim);
     driver->Ativar();
-    driver->ProgramaAliquota(18, 'T', "");  // entry 04
+    driver->ProgramaAliquota(platform::Decimal::Parse("18"), 'T', "");  // entry 04
     driver->GetEstado();                    // a new file's unknown state becomes free
     test::WriteFile(Impressao(), "");
   }
@@ -180,8 +180,8 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
        [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1_pdv, 1_pdv, 100_pdv, "UN", "%", "D", 0); },
        "DESCONTO maior do que 99,99%"},
       {"rate 7 of six", [](NaoFiscalDocs& t) {
-         t.driver->ProgramaAliquota(7, 'T', "");
-         t.driver->ProgramaAliquota(12, 'T', "");
+         t.driver->ProgramaAliquota(platform::Decimal::Parse("7"), 'T', "");
+         t.driver->ProgramaAliquota(platform::Decimal::Parse("12"), 'T', "");
          t.Aberto();
        },
        [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "7", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }, "Aliquota 7 Inválida"},

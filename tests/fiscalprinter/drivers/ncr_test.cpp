@@ -329,7 +329,7 @@ TEST_F(NCRSerial, TablesCancellationLinkedReceiptsAndCheques) {
   desde = Quantos();
   std::string vale = "VALE";
   driver->ProgramaComprovanteNaoFiscal(vale, "", "");
-  driver->ProgramaAliquota(12, 't', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("12"), 't', "");
   EXPECT_EQ(Enviados(desde), (std::vector<std::string>{"104:2|VALE", "163:", "164:", "165:", "162:01", "100:1|12",
                                                        "160:1", "161:1|01", "72:1|5,00", "161:1|02", "72:1|18,00"}));
 
@@ -344,7 +344,7 @@ TEST_F(NCRSerial, TablesCancellationLinkedReceiptsAndCheques) {
   driver->AbreCupomVinculado("", "05", "", 10_pdv);
   EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "09", "", 10_pdv); }),
             "EZUZiECFErro: Não registrado nenhum pagamento para comprovante vinculado.");
-  driver->ImprimeCheque("001", 12.5, "FULANO", "CIDADE", 0, "OBS");
+  driver->ImprimeCheque("001", platform::Decimal::Parse("12.5"), "FULANO", "CIDADE", 0, "OBS");
   impressora->RespondeUmaVez("216", CamposNCR({"<12345678<"}));
   EXPECT_EQ(driver->LeituraCMC7(), "<12345678<");
   EXPECT_EQ(Enviados(desde),

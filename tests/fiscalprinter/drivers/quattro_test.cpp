@@ -272,7 +272,7 @@ TEST_F(QuattroSerial, ChequeFormatsFromTheChosenFileOrBuiltIn) {
             "EZUZiECFErro: Arquivo " + falta + " não encontrado. Valores padrões serão utilizados.");
   EXPECT_EQ(driver->ArqFormato_ChequeTXT(), "");
   const size_t antes = Quantos();
-  driver->ImprimeCheque("1", 12.5, "FULANO", "CIDADE", platform::EncodeDate(2024, 3, 9), "");
+  driver->ImprimeCheque("1", platform::Decimal::Parse("12.5"), "FULANO", "CIDADE", platform::EncodeDate(2024, 3, 9), "");
   EXPECT_EQ(Enviados(antes).at(8), "5909:001S08080607071005");
 }
 

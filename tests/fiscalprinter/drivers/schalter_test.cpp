@@ -276,7 +276,7 @@ TEST_F(SchalterSerial, CountersTaxCodesAndRateTable) {
     std::snprintf(codigo, sizeof codigo, "E1%02d", n);
     impressora->Responde(codigo, DadosSch(DadosSchalter(42, {{4, "T"}, {5, "07,00"}})));
   }
-  EXPECT_EQ(ErroECF([&] { driver->ProgramaAliquota(12, 'T', ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ProgramaAliquota(platform::Decimal::Parse("12"), 'T', ""); }),
             "EZUZiECFErro: Não há espaço para programar novas Aliquotas");
 }
 
@@ -288,7 +288,7 @@ TEST_F(SchalterSerial, ProgrammingRatesAndReceiptKinds) {
     impressora->Responde(codigo, DadosSch(DadosSchalter(42, {{4, "T"}, {5, "00,00"}})));
   }
   const size_t antes = Quantos();
-  driver->ProgramaAliquota(18, 't', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("18"), 't', "");
   // The table is read first, then the rate goes to the first free position.
   EXPECT_EQ(Quantos() - antes, 17u);
   std::string ultimo;

@@ -281,7 +281,7 @@ TEST_F(SwedaSerial, RatesFormsReportsAndReceiptKinds) {
 
   impressora->Responde("293", test::DadosSweda(test::InfoSweda("293", {{49, "T011800S020500"}}, 76)));
   size_t antes = Enviados();
-  driver->ProgramaAliquota(12, 't', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("12"), 't', "");
   EXPECT_EQ(impressora->Comandos().back().Codigo + impressora->Comandos().back().Campos[0], "33T031200");
   EXPECT_EQ(driver->GetAliquotas()->Count(), 3);
   EXPECT_EQ((*driver->GetAliquotas())[2]->Indice, "T03");
@@ -690,7 +690,7 @@ TEST_F(SwedaDocumentos, ReceiptsReportsAndDrawer) {
 TEST_F(SwedaDocumentos, ChequeAndItsRemoval) {
   Ativa('C', "1.2");
   impressora->Responde("23", test::DadosSweda(".+0010"));
-  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("341", 10, "JOSE", "SAO PAULO", 46006, ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("341", platform::Decimal::Parse("10"), "JOSE", "SAO PAULO", 46006, ""); }),
             "EZUZiECFErro: Cheque não está posicionado");
 
   // A cheque left in: the user is asked to take it out; Cancel ends the printing.
@@ -703,7 +703,7 @@ TEST_F(SwedaDocumentos, ChequeAndItsRemoval) {
   impressora->Responde("23", test::DadosSweda(".+0000"));
   driver->SetEsperaRemocaoCheque(1);
   const size_t antes = Enviados();
-  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("X", 10.5, "JOSE", "SAO PAULO", 46006, "OBS"); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("X", platform::Decimal::Parse("10.5"), "JOSE", "SAO PAULO", 46006, "OBS"); }), "");
   EXPECT_EQ(perguntas, std::vector<std::string>{"Favor remover o cheque e pressionar OK"});
   EXPECT_EQ(SwedaEnviados(*impressora, antes),
             (std::vector<std::string>{"44" + SwedaBrancos("JOSE", 80) + SwedaBrancos("SAO PAULO", 30) +

@@ -513,7 +513,7 @@ TEST_F(SwedaSTXSerial, TablesAndTotalsFromTheRegisters) {
   driver->Ativar();
   std::string pix = "PIX", troco = "TROCO";
   const size_t prog = Quantos();
-  driver->ProgramaAliquota(7, 'S', "05");
+  driver->ProgramaAliquota(platform::Decimal::Parse("7"), 'S', "05");
   driver->ProgramaFormaPagamento(pix, true, "");
   driver->ProgramaComprovanteNaoFiscal(troco, "-", "");
   EXPECT_EQ(Enviados(prog), (std::vector<std::string>{"32|S07,00", "36|2|PIX", "37|-TROCO"}));

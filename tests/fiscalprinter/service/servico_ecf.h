@@ -47,8 +47,13 @@ class DriverPty : public DriverQuadroSTX {
     std::snprintf(buf, sizeof buf, "%.2f", v);
     return buf;
   }
-  // The fake's wire shows cents of what it got; the decimal's nearest double prints them alike.
-  static std::string N(const platform::Decimal& v) { return N(v.ToDouble()); }
+  // The decimal the driver got, to two decimals (ties to the even) as N writes a double.
+  static std::string N(const platform::Decimal& v) {
+    const auto c = v.DigitosEscalados(2, platform::Decimal::Regra::MetadePar);
+    if (!c) return v.ToString();
+    std::string d = c->size() < 3 ? std::string(3 - c->size(), '0') + *c : *c;
+    return (v.Negativo() && *c != "0" ? "-" : "") + d.substr(0, d.size() - 2) + "." + d.substr(d.size() - 2);
+  }
 
   DUVIvUZEEstado GetEstado() override {
     const std::string r = EnviaComando("ES");
@@ -111,8 +116,8 @@ class DriverPty : public DriverQuadroSTX {
     Aceito("RL" + Linha + "|" + std::to_string(IndiceBMP));
   }
   void FechaRelatorio() override { EnviaComando("FR"); }
-  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
-                     platform::TDateTime Data, const std::string& Observacao) override {
+  void ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
+                     const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) override {
     EnviaComando("CQ" + Banco + "|" + N(Valor) + "|" + Favorecido + "|" + Cidade + "|" + N(Data) + "|" + Observacao);
   }
   std::string LeituraCMC7() override { return Aceito("LM"); }
@@ -245,7 +250,7 @@ class DriverPtyTabelas : public DriverPty {
   void Programa(const std::string& comando) {
     if (EnviaComando(comando) == "NAO") throw EZUZiECFErro("Programação recusada");
   }
-  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override {
+  void ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao) override {
     Programa("PA" + N(Aliquota) + "|" + std::string(1, Tipo) + "|" + Posicao);
   }
   // The descriptions come as text whose single-byte form is the printer's bytes.

@@ -179,11 +179,11 @@ void DEZOrUZODivurora::FechaRelatorio() {
 
 // --- cheque, drawer, cut, application, needles ------------------------------------------------
 
-void DEZOrUZODivurora::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
-                                     const std::string& Cidade, platform::TDateTime Data,
+void DEZOrUZODivurora::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                     const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                      const std::string& Observacao) {
   // The amount's field before anything goes: an amount it cannot hold is refused.
-  const std::string valor = BemaNumero(std::fabs(Valor), 2, 14);
+  const std::string valor = BemaNumero(Valor.Abs(), 2, 14);
   const std::string banco = BemaZeros(std::to_string(core::StrToInt(platform::Trim(Banco))), 3);
   std::string cidade = platform::Trim(Cidade).substr(0, 27);
   cidade.insert(0, 27 - cidade.size(), ' ');

@@ -451,12 +451,13 @@ std::string DUVIvUZEDataRegis::AchaModeloBanco(const std::string& Banco) {
   return "";
 }
 
-void DUVIvUZEDataRegis::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+void DUVIvUZEDataRegis::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                      const std::string& Favorecido,
                                       const std::string& Cidade, platform::TDateTime Data,
                                       const std::string& /*Observacao*/) {
   const std::string modelo = AchaModeloBanco(Banco);
   if (modelo.empty()) throw EZUZiECFErro("Modelo de cheque do Banco: " + Banco + " não encontrado");
-  Comando("UA" + modelo + SchCentavos(std::fabs(Valor), 14) + SchTexto(platform::Utf8ToAnsi(Favorecido), 50) +
+  Comando("UA" + modelo + SchCentavos(Valor.Abs(), 14) + SchTexto(platform::Utf8ToAnsi(Favorecido), 50) +
               SchTexto(platform::Utf8ToAnsi(Cidade), 20) + DrgDDMMAA(Data),
           30, true);
 }

@@ -416,7 +416,8 @@ void DUVIvUZEFiscNET::CancelaImpressaoCheque() {
   Envia();
 }
 
-void DUVIvUZEFiscNET::ImprimeCheque(const std::string& /*Banco*/, double /*Valor*/, const std::string& /*Favorecido*/,
+void DUVIvUZEFiscNET::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& /*Valor*/,
+                                    const std::string& /*Favorecido*/,
                                     const std::string& /*Cidade*/, platform::TDateTime /*Data*/,
                                     const std::string& /*Observacao*/) {}
 

@@ -184,8 +184,8 @@ void DUVIvUZEMecaf::AbreGaveta() {
 
 // --- cheques -----------------------------------------------------------------------------------
 
-void DUVIvUZEMecaf::ImprimeCheque(const std::string& /*Banco*/, double Valor, const std::string& Favorecido,
-                                  const std::string& Cidade, platform::TDateTime Data,
+void DUVIvUZEMecaf::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& Valor,
+                                  const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                   const std::string& Observacao) {
   EnviaComando("011");
   const auto d = platform::DecodeDateTime(Data);

@@ -22,9 +22,6 @@ std::string NCRCorta(const std::string& texto, size_t n) {
 // A number as the parameters carry it: the program's own decimal separator, never the
 // machine's locale.
 // A field of free width: bounded by the money limit alone.
-std::string NCRNumero(double valor) {
-  return EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::NCR));
-}
 std::string NCRNumero(const platform::Decimal& valor) {
   return EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::NCR));
 }
@@ -229,8 +226,8 @@ void DUVIvUZENCR::NaoFiscalCompleto(const std::string& CodCNF, const platform::D
 
 // --- cheque and CMC-7 --------------------------------------------------------------------------
 
-void DUVIvUZENCR::ImprimeCheque(const std::string& /*Banco*/, double Valor, const std::string& Favorecido,
-                                const std::string& Cidade, platform::TDateTime /*Data*/,
+void DUVIvUZENCR::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& Valor,
+                                const std::string& Favorecido, const std::string& Cidade, platform::TDateTime /*Data*/,
                                 const std::string& Observacao) {
   if (!fsImprimeCheque) return;
   Comando("232", {NCRNumero(Valor), NCRCorta(Favorecido, 40), NCRCorta(Cidade, 30), Observacao});
@@ -270,7 +267,7 @@ void DUVIvUZENCR::CarregaAliquotas() {
 
 void DUVIvUZENCR::LerTotaisAliquota() { CarregaAliquotas(); }
 
-void DUVIvUZENCR::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
+void DUVIvUZENCR::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& /*Posicao*/) {
   // A rate has two integer digits and two decimals, and no sign.
   Comando("100", {platform::UpperAscii(Tipo) == 'T' ? "1" : "0",
                   EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::NCRAliquota))});

@@ -18,9 +18,6 @@ namespace {
 
 constexpr double kSwedaDocSegundo = 1.0 / 86400.0;
 
-std::string SwedaDocCentavos(double valor, int largura) {
-  return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
-}
 std::string SwedaDocCentavos(const platform::Decimal& valor, int largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
 }
@@ -213,8 +210,8 @@ bool DUVIvUZESweda::GetChequePronto() { return SwedaTrecho(EnviaComando("23"), 5
 
 void DUVIvUZESweda::CancelaImpressaoCheque() { EnviaComando("25"); }
 
-void DUVIvUZESweda::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
-                                  const std::string& Cidade, platform::TDateTime Data,
+void DUVIvUZESweda::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                  const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                   const std::string& Observacao) {
   if (!GetChequePronto()) throw EZUZiECFErro("Cheque não está posicionado");
   const int64_t banco = SwedaNumerico(Banco) ? SwedaNumero(Banco) : 1;

@@ -546,8 +546,8 @@ std::string DUVIvUZESwedaSTX::TraduzirTagBloco(const std::string& ATag, const st
 
 // --- cheques and identification ----------------------------------------------------------------
 
-void DUVIvUZESwedaSTX::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
-                                     const std::string& Cidade, platform::TDateTime Data,
+void DUVIvUZESwedaSTX::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                     const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                      const std::string& Observacao) {
   int32_t banco = SwxInteiro(Banco, 1);
   char b[16];
