@@ -2,7 +2,6 @@
 // The defaults of the driver contract that need no code of their own.
 #include "fiscalprinter/driver/driver_class.h"
 
-#include "fiscalprinter/driver/valores_textos.h"
 #include "platform/text.h"
 
 namespace vx::fiscalprinter {

@@ -111,7 +111,6 @@ def definitions(items):
     out = [MARKER,
            "// The defaults of the driver contract that need no code of their own.",
            '#include "fiscalprinter/driver/driver_class.h"', "",
-           '#include "fiscalprinter/driver/valores_textos.h"',
            '#include "platform/text.h"', "",
            "namespace vx::fiscalprinter {", ""]
     for kind, item in items:

@@ -36,7 +36,7 @@ bool DrgExiste(const std::string& arquivo) {
 
 void DUVIvUZEDataRegis::LeArqINI() {
   fsItensCupom.clear();
-  fsDescontoAcrescimo = 0;
+  fsDescontoAcrescimo = DecimalECF(0);
   fsTotalPago = 0;
   fsTotalAcumulado = 0;
   const DUVIvUZEEstado estado = GetEstado();
@@ -52,7 +52,8 @@ void DUVIvUZEDataRegis::LeArqINI() {
       platform::Trim(ini.ReadString(kDrgSecaoECF, "NumSerie", "")) != numSerie)
     return;
   fsTotalPago = ini.ReadFloat(kDrgSecaoVariaveis, "TotalPago", 0);
-  fsDescontoAcrescimo = ini.ReadFloat(kDrgSecaoVariaveis, "DescontoAcrescimo", 0);
+  // Written as the program writes a number, the POS's digits read back as they were.
+  fsDescontoAcrescimo = platform::Decimal::DeDouble(ini.ReadFloat(kDrgSecaoVariaveis, "DescontoAcrescimo", 0));
   fsTotalAcumulado = ini.ReadFloat(kDrgSecaoVariaveis, "TotalAcumulado", 0);
   if (fsTotalAcumulado > 0) {
     const double subTotal = GetSubTotal();
@@ -77,7 +78,7 @@ void DUVIvUZEDataRegis::GravaArqINI() {
   ini.WriteString(kDrgSecaoECF, "NumECF", fsNumECF);
   ini.WriteString(kDrgSecaoECF, "NumSerie", fsNumSerie);
   ini.WriteString(kDrgSecaoVariaveis, "TotalPago", core::FloatToStr(fsTotalPago));
-  ini.WriteString(kDrgSecaoVariaveis, "DescontoAcrescimo", core::FloatToStr(fsDescontoAcrescimo));
+  ini.WriteString(kDrgSecaoVariaveis, "DescontoAcrescimo", TextoDoValor(fsDescontoAcrescimo));
   ini.WriteString(kDrgSecaoVariaveis, "TotalAcumulado", core::FloatToStr(fsTotalAcumulado));
   ini.EraseSection(kDrgSecaoItens);
   // Once paying has begun no item can be cancelled.
@@ -93,7 +94,7 @@ void DUVIvUZEDataRegis::GravaArqINI() {
 void DUVIvUZEDataRegis::ZeraVenda(bool zeraAcumulado) {
   fsItensCupom.clear();
   fsTotalPago = 0;
-  fsDescontoAcrescimo = 0;
+  fsDescontoAcrescimo = DecimalECF(0);
   if (zeraAcumulado) fsTotalAcumulado = 0;
   GravaArqINI();
 }
@@ -156,7 +157,7 @@ void DUVIvUZEDataRegis::VendeItem(const std::string& Codigo, const std::string& 
     Comando(cmd, 10, true);
   else
     Comando(cmd);
-  fsDescontoAcrescimo = 0;
+  fsDescontoAcrescimo = DecimalECF(0);
   fsTotalPago = 0;
   fsItensCupom.push_back(linha);
   // The exact product to cents: ABNT NBR 5891 (a lone final 5 to the even cent), or cut.
@@ -183,9 +184,8 @@ void DUVIvUZEDataRegis::CancelaItemVendido(int32_t NumItem) {
 void DUVIvUZEDataRegis::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
   if (fsTotalPago != 0) throw EZUZiECFErro("SubTotalizaCupom já efetuado");
   EnviaMensagem(MensagemRodape);
-  // The discount waits for the payment in the driver's state (and its ini file) as the double
-  // that carries the POS's digits exactly; one no double carries is refused here.
-  fsDescontoAcrescimo = ValorExato(DescontoAcrescimo, "DescontoAcrescimo");
+  // The discount waits for the payment in the driver's state (and its ini file).
+  fsDescontoAcrescimo = DescontoAcrescimo;
   fsTotalPago = 0;
   GravaArqINI();
 }
@@ -200,16 +200,16 @@ void DUVIvUZEDataRegis::EfetuaPagamento(const std::string& CodFormaPagto, const 
 void DUVIvUZEDataRegis::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                                  const std::string& Observacao, bool /*ImprimeVinculado*/) {
   const std::string obs = Geracao0304() ? SchTexto(platform::Utf8ToAnsi(Observacao), 18) : "";
-  if (fsDescontoAcrescimo != 0)
-    Comando("c" + CodFormaPagto + obs + SchCentavos(Valor, 14) + SchCentavos(std::fabs(fsDescontoAcrescimo), 14) +
-                (fsDescontoAcrescimo > 0 ? "A" : "D"),
+  if (!fsDescontoAcrescimo.Zero())
+    Comando("c" + CodFormaPagto + obs + SchCentavos(Valor, 14) + SchCentavos(fsDescontoAcrescimo.Abs(), 14) +
+                (fsDescontoAcrescimo > DecimalECF(0) ? "A" : "D"),
             15, true);
   else
     Comando("D" + CodFormaPagto + obs + SchCentavos(Valor, 14), 15, true);
   fsTotalAcumulado = 0;
   // The running total the POS reads back, not a field.
-  fsTotalPago = fsTotalPago + Valor.ToDouble() - fsDescontoAcrescimo;
-  fsDescontoAcrescimo = 0;
+  fsTotalPago = fsTotalPago + Valor.ToDouble() - fsDescontoAcrescimo.ToDouble();
+  fsDescontoAcrescimo = DecimalECF(0);
 }
 
 void DUVIvUZEDataRegis::FechaCupom(const std::string& /*Observacao*/, int32_t /*IndiceBMP*/) {
@@ -240,7 +240,7 @@ double DUVIvUZEDataRegis::GetSubTotal() {
   // A subtotal misread as zero would pay and close a live coupon with nothing.
   if (r.empty() || (r[0] != 'S' && r[0] != 'T') || !legivel)
     throw EZUZiECFSemResposta("Erro retornado pela Impressora: " + fpModeloStr + "\n\nSubTotal ilegível: " + r);
-  const double v = SchNumero(campo) / 100 + fsDescontoAcrescimo;
+  const double v = SchNumero(campo) / 100 + fsDescontoAcrescimo.ToDouble();
   const double total = r[0] == 'S' ? GetTotalPago() + v : GetTotalPago() - v;
   return static_cast<double>(SchInteiro(total, 2)) / 100;
 }
@@ -269,7 +269,7 @@ void DUVIvUZEDataRegis::EnviaMensagem(const std::string& Mensagem) {
 
 void DUVIvUZEDataRegis::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) {
   fsTotalPago = 0;
-  fsDescontoAcrescimo = 0;
+  fsDescontoAcrescimo = DecimalECF(0);
 }
 
 void DUVIvUZEDataRegis::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) {

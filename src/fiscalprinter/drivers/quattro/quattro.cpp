@@ -301,12 +301,6 @@ std::string DUVIvUZEQuattro::ComandoImpresso(const std::string& cmd, int32_t lTi
   }
 }
 
-void DUVIvUZEQuattro::Pagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao) {
-  const std::string nota = platform::Utf8ToAnsi(Observacao);
-  EnviaComando("10" + CodFormaPagto + SchCentavos(Valor, 12) + "{" + nota.substr(0, std::min<size_t>(nota.size(), 80)),
-               5, 5);
-}
-
 void DUVIvUZEQuattro::Pagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao) {
   const std::string nota = platform::Utf8ToAnsi(Observacao);
   EnviaComando("10" + CodFormaPagto + SchCentavos(Valor, 12) + "{" + nota.substr(0, std::min<size_t>(nota.size(), 80)),
@@ -362,7 +356,7 @@ void DUVIvUZEQuattro::RegistraItemNaoFiscal(const std::string& CodCNF, const pla
 
 void DUVIvUZEQuattro::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                                const std::string& Observacao, bool /*ImprimeVinculado*/) {
-  Pagamento(CodFormaPagto, ValorExato(Valor, "Valor"), Observacao);
+  Pagamento(CodFormaPagto, Valor, Observacao);
 }
 
 void DUVIvUZEQuattro::FechaNaoFiscal(const std::string& /*Observacao*/, int32_t /*IndiceBMP*/) {
