@@ -92,11 +92,6 @@ void DUVIvUZE::VendeItem(const std::string& Codigo, const std::string& Descricao
                          const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                          const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                          int32_t CodDepartamento) {
-  // A value of more digits than a double keeps is more than any printer field keeps: refused as
-  // the POS wrote it rather than rounded into another number (the double itself is not used).
-  (void)ValorExato(Qtd, "Qtd");
-  (void)ValorExato(ValorUnitario, "ValorUnitario");
-  (void)ValorExato(ValorDescontoAcrescimo, "DescontoPorc");
   const std::string aliquota = platform::UpperAscii(platform::Trim(AliquotaICMS));
   std::string da = platform::UpperAscii(platform::Trim(DescontoAcrescimo));
   if (da.empty()) da = "D";
@@ -173,7 +168,6 @@ void DUVIvUZE::CancelaItemVendido(int32_t NumItem) {
 void DUVIvUZE::CancelaItemVendidoParcial(int32_t NumItem, const platform::Decimal& Quantidade) {
   ComandoLOG("CancelaItemVendidoParcial");
   ExigeValorFinito(Quantidade, "Quantidade");
-  (void)ValorExato(Quantidade, "Quantidade");
   fsECF->CancelaItemVendidoParcial(NumItem, Quantidade);
 }
 

@@ -42,20 +42,6 @@ devices::TNumeroEscrito EscritoOuRecusa(const platform::Decimal& valor, const de
 
 }  // namespace
 
-double ValorExato(const platform::Decimal& valor, const char* nome) {
-  valor.ExigeLegivel();
-  // NaN and the infinities travel as such: each operation refuses them with its own message.
-  if (valor.GetTipo() == platform::Decimal::Tipo::Vazio)
-    throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": vazio");
-  if (!valor.Finito()) return valor.ToDouble();
-  const auto d = valor.DoubleExato();
-  if (!d) {
-    if (valor.Abs() > devices::LimiteMonetario()) RecusaValor(valor, "além do limite monetário");
-    RecusaValor(valor, valor.Expoente() < 0 ? "mais casas decimais do que o campo tem" : "mais dígitos do que o campo tem");
-  }
-  return *d;
-}
-
 bool CabeEmCasas(double valor, int32_t casas) {
   const platform::Decimal d = platform::Decimal::DeDouble(valor);
   return !d.Finito() || d.Zero() || d.Expoente() >= -casas;
@@ -127,6 +113,12 @@ const platform::Decimal& ValorDoPDV(const platform::Decimal& valor, const char* 
   valor.ExigeLegivel();
   if (valor.GetTipo() == platform::Decimal::Tipo::Vazio)
     throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": vazio");
+  // More significant digits than a double keeps are more than any printer field keeps: refused
+  // as the POS wrote them rather than rounded into another number at some field further on.
+  if (valor.Finito() && !valor.DoubleExato()) {
+    if (valor.Abs() > devices::LimiteMonetario()) RecusaValor(valor, "além do limite monetário");
+    RecusaValor(valor, valor.Expoente() < 0 ? "mais casas decimais do que o campo tem" : "mais dígitos do que o campo tem");
+  }
   return valor;
 }
 

@@ -12,13 +12,6 @@
 
 namespace vx::fiscalprinter {
 
-// The amount the POS sent, as the double the component and the drivers carry it in: one whose
-// shortest form reads back as that very decimal, so the number writer (EscreveCampoECF) gets
-// the POS's digits back with platform::Decimal::DeDouble. NaN and the infinities come through as
-// such, for each operation to refuse with its own message; empty text is no number and raises
-// EZUZiECFCMDInvalido "Valor inválido para <nome>: vazio"; a decimal no double carries (more
-// significant digits than it keeps) raises "Valor fora da faixa da impressora: <value>".
-double ValorExato(const platform::Decimal& valor, const char* nome);
 // The field's characters for the value through the one number writer; a value the field cannot
 // hold raises EZUZiECFCMDInvalido "Valor fora da faixa da impressora: <value>" (the value in
 // the program's number format). A driver builds every field of an operation before its first
@@ -62,7 +55,9 @@ void ExigeValorAte(double valor, int32_t casas, int64_t maximo);
 // one all the way to the field (a double's reading of it never decides a digit).
 // The POS's decimal as an operation takes it: a text that is no number raises the parser's
 // EConvertError; empty text raises EZUZiECFCMDInvalido "Valor inválido para <nome>: vazio". NaN
-// and the infinities come through, for each operation to refuse with its own message.
+// and the infinities come through, for each operation to refuse with its own message. A decimal
+// no double carries (more significant digits than it keeps) raises "Valor fora da faixa da
+// impressora: <value> (<why>)": past the money limit, more decimals or more digits than a field has.
 const platform::Decimal& ValorDoPDV(const platform::Decimal& valor, const char* nome);
 bool CabeEmCasas(const platform::Decimal& valor, int32_t casas);
 void ExigeCasas(const platform::Decimal& valor, int32_t casas);
