@@ -50,6 +50,7 @@ double MedianaGravacao(vx::fiscalprinter::DUVIvUZENaoFiscal& nf, int vezes) {
 
 int main(int argc, char** argv) {
   namespace fp = vx::fiscalprinter;
+  using vx::operator""_pdv;
   const int vezes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   const std::filesystem::path pasta =
       (argc > 2 ? std::filesystem::path(argv[2]) : std::filesystem::temp_directory_path()) /
