@@ -16,6 +16,7 @@
 #include "ecf_pty_bench.h"
 #include "fiscalprinter/drivers/fiscnet/fiscnet.h"
 #include "support/fake_fiscnet.h"
+#include "support/decimal_pdv.h"
 
 namespace {
 
@@ -51,9 +52,9 @@ int main(int argc, char** argv) {
        [&] {
          fn.AbreCupom();
          for (int i = 0; i < 20; ++i)
-           fn.VendeItem(std::to_string(7891000 + i), "PRODUTO DE TESTE", "1", 1.5, 2.99, 0, "UN", "%", "D", -1);
-         fn.SubtotalizaCupom(vx::platform::Decimal::Parse("0"), "");
-         fn.EfetuaPagamento("1", vx::platform::Decimal::Parse("89.7"), "", false, 0);
+           fn.VendeItem(std::to_string(7891000 + i), "PRODUTO DE TESTE", "1", 1.5_pdv, 2.99_pdv, 0_pdv, "UN", "%", "D", -1);
+         fn.SubtotalizaCupom(0_pdv, "");
+         fn.EfetuaPagamento("1", 89.7_pdv, "", false, 0);
          fn.FechaCupom("OBRIGADO PELA PREFERENCIA", 0);
        }},
   };

@@ -19,6 +19,7 @@
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/drivers/nao_fiscal/nao_fiscal.h"
 #include "fiscalprinter/registro.h"
+#include "support/decimal_pdv.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ double MedianaGravacao(vx::fiscalprinter::DUVIvUZENaoFiscal& nf, int vezes) {
 
 int main(int argc, char** argv) {
   namespace fp = vx::fiscalprinter;
+  using vx::operator""_pdv;
   const int vezes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   const std::filesystem::path pasta =
       (argc > 2 ? std::filesystem::path(argv[2]) : std::filesystem::temp_directory_path()) /
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
     std::vector<double> item;
     for (int i = 0; i < kItens; ++i) {
       const auto a = Clock::now();
-      nf.VendeItem(std::to_string(7891000000000 + i), "PRODUTO " + std::to_string(i), "01", 1, 1.5, 0, "UN", "%",
+      nf.VendeItem(std::to_string(7891000000000 + i), "PRODUTO " + std::to_string(i), "01", 1_pdv, 1.5_pdv, 0_pdv, "UN", "%",
                    "D", 0);
       item.push_back(Micros(a, Clock::now()));
     }

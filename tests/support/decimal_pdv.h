@@ -1,6 +1,13 @@
 #pragma once
-// The POS's amounts as the tests write them: `10.50_dec` is the decimal of the literal's own
-// characters (never a double's reading of them), as the service hands it to the component.
+// The POS's decimal as a test writes it: 3.5_pdv is the decimal of the literal's own digits
+// ("3.5"), as the SOAP text would bring it, never the double the literal would make.
 #include "platform/decimal.h"
 
-inline vx::platform::Decimal operator""_dec(const char* literal) { return vx::platform::Decimal::Parse(literal); }
+namespace vx {
+
+inline platform::Decimal operator""_pdv(const char* texto) { return platform::Decimal::Parse(texto); }
+// A case table's number as the POS would send it: the shortest decimal of the double the table
+// wrote, the literal's own digits for every value a test writes.
+inline platform::Decimal Pdv(double valor) { return platform::Decimal::DeDouble(valor); }
+
+}  // namespace vx

@@ -105,8 +105,9 @@ bool TZUZiCHQImpressoraECF::GetChequePronto() { return ECFAtivo().CHQ_ECFChequeP
 
 void TZUZiCHQImpressoraECF::ImprimirCheque() {
   ValorCHQ(fpValor, TCampoId::ChequeComum);
-  ECFAtivo().CHQ_ECFImprimeCheque(fpBanco, fpValor, platform::AnsiToUtf8(fpFavorecido), platform::AnsiToUtf8(fpCidade),
-                                  fpData, platform::AnsiToUtf8(fpObservacao));
+  // The cheque printer keeps its amount as a double: the decimal it carries goes on as such.
+  ECFAtivo().CHQ_ECFImprimeCheque(fpBanco, platform::Decimal::DeDouble(fpValor), platform::AnsiToUtf8(fpFavorecido),
+                                  platform::AnsiToUtf8(fpCidade), fpData, platform::AnsiToUtf8(fpObservacao));
 }
 
 // --- common printer --------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "devices/cheque/chq_tabelas.h"
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 
 namespace vx::devices {
 
@@ -30,8 +31,8 @@ class IZUZiCHQECF {
   virtual bool CHQ_ECFAtivo() const = 0;
   virtual bool CHQ_ECFChequePronto() = 0;
   // The texts in UTF-8.
-  virtual void CHQ_ECFImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
-                                    const std::string& Cidade, platform::TDateTime Data,
+  virtual void CHQ_ECFImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                    const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                     const std::string& Observacao) = 0;
 
  protected:

@@ -15,17 +15,17 @@ void DUVIvUZE::AbreGaveta() {
   fsECF->AbreGaveta();
 }
 
-void DUVIvUZE::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+void DUVIvUZE::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
                              const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) {
   const std::string obs = UmaLinha(Observacao);
   ExigeValorFinito(Valor, "Valor");
-  Valor = ArredondaPar(Valor, 2);
+  const platform::Decimal valor = ArredondaPar(Valor, 2);
   // A cheque's amount has no sign on any printer: a negative one is refused before the driver,
   // which would print its magnitude.
-  EscreveCampoECF(Valor, devices::CampoNumerico(devices::TCampoId::ChequeComum));
-  ComandoLOG("ImprimeCheque( " + Banco + " , " + core::FloatToStr(Valor) + " , " + Favorecido + " , " + Cidade +
+  EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::ChequeComum));
+  ComandoLOG("ImprimeCheque( " + Banco + " , " + TextoDoValor(valor) + " , " + Favorecido + " , " + Cidade +
              " , " + core::DateToStr(Data) + " , " + obs + " )");
-  fsECF->ImprimeCheque(Banco, Valor, Favorecido, Cidade, Data, obs);
+  fsECF->ImprimeCheque(Banco, valor, Favorecido, Cidade, Data, obs);
 }
 
 void DUVIvUZE::CancelaImpressaoCheque() {

@@ -8,8 +8,8 @@ bool DUVIvUZE::CHQ_ECFAtivo() const { return Ativo(); }
 
 bool DUVIvUZE::CHQ_ECFChequePronto() { return GetChequeProntoClass(); }
 
-void DUVIvUZE::CHQ_ECFImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
-                                    const std::string& Cidade, platform::TDateTime Data,
+void DUVIvUZE::CHQ_ECFImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                    const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                     const std::string& Observacao) {
   ImprimeCheque(Banco, Valor, Favorecido, Cidade, Data, Observacao);
 }

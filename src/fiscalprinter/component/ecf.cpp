@@ -501,8 +501,8 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZE::AchaICMSAliquota(std::string& Aliquo
   return fsECF->AchaICMSAliquota(AliquotaICMS);
 }
 
-std::shared_ptr<DUVIvUZEAliquota> DUVIvUZE::AchaICMSAliquota(double Aliquota, char Tipo) {
-  ComandoLOGSeVazio("AchaICMSAliquota( " + core::FloatToStr(Aliquota) + " , " + LetraDoTipoAliquota(Tipo) + " )");
+std::shared_ptr<DUVIvUZEAliquota> DUVIvUZE::AchaICMSAliquota(const platform::Decimal& Aliquota, char Tipo) {
+  ComandoLOGSeVazio("AchaICMSAliquota( " + TextoDoValor(Aliquota) + " , " + LetraDoTipoAliquota(Tipo) + " )");
   return fsECF->AchaICMSAliquota(Aliquota, Tipo);
 }
 
@@ -598,8 +598,8 @@ void DUVIvUZE::LerTotaisComprovanteNaoFiscal() {
   fsECF->LerTotaisComprovanteNaoFiscal();
 }
 
-void DUVIvUZE::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
-  ComandoLOG("ProgramaAliquota( " + core::FloatToStr(Aliquota) + " , " + LetraDoTipoAliquota(Tipo) + " , " + Posicao +
+void DUVIvUZE::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao) {
+  ComandoLOG("ProgramaAliquota( " + TextoDoValor(Aliquota) + " , " + LetraDoTipoAliquota(Tipo) + " , " + Posicao +
              " )");
   fsECF->ProgramaAliquota(Aliquota, Tipo, Posicao);
 }

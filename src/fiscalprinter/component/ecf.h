@@ -50,7 +50,7 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   // --- as a cheque printer's fiscal printer (cheque_zuzi_chq.cpp)
   bool CHQ_ECFAtivo() const override;
   bool CHQ_ECFChequePronto() override;
-  void CHQ_ECFImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+  void CHQ_ECFImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
                             const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) override;
 
   DUVIvUZE();
@@ -179,17 +179,18 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   void IdentificaConsumidor(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco);
   bool TestaPodeAbrirCupom();
   void LegendaInmetroProximoItem();
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaICMS, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaICMS,
+                 const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                 const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                  int32_t CodDepartamento);
   // Raises the quantity by its smallest step until a truncating printer prints the total a
   // rounding one would. Precisao -2 means cents.
-  void ArredondarPorQtd(double& Qtd, double ValorUnitario, int32_t Precisao = -2);
+  void ArredondarPorQtd(platform::Decimal& Qtd, const platform::Decimal& ValorUnitario, int32_t Precisao = -2);
   void DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                      const std::string& TipoDescontoAcrescimo, int32_t NumItem);
   void CancelaItemVendido(int32_t NumItem);
-  void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade);
+  void CancelaItemVendidoParcial(int32_t NumItem, const platform::Decimal& Quantidade);
   void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto);
   void SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape);
   void CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto);
@@ -216,7 +217,7 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   // call them while their own label waits for its command. None raises for a missing entry.
   // AliquotaICMS comes back as the printer's code of the rate.
   std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& AliquotaICMS);
-  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(double Aliquota, char Tipo);
+  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(const platform::Decimal& Aliquota, char Tipo);
   std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGDescricao(const std::string& Descricao, bool BuscaExata,
                                                            bool IgnorarCase, bool IgnorarAcentos);
   std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGIndice(const std::string& Indice);
@@ -240,23 +241,23 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   void LerTotaisComprovanteNaoFiscal();
   // An empty Posicao lets the printer choose. Descricao comes back in the printer's code page,
   // as it was programmed.
-  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao);
+  void ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao);
   void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao);
   void ProgramaRelatoriosGerenciais(std::string& Descricao, const std::string& Posicao);
   void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo, const std::string& Posicao);
 
   // --- non-fiscal receipts and reports, as the driver base runs them
   void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
-  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) override;
-  void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                                bool ImprimeVinculado) override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) override;
+  void SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
+                                const std::string& Observacao, bool ImprimeVinculado) override;
   void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override;
   void CancelaNaoFiscal() override;
   void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+                          const std::string& CodComprovanteNaoFiscal, const platform::Decimal& Valor) override;
   // The linked receipt without a non-fiscal receipt kind.
-  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto, double Valor);
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto, const platform::Decimal& Valor);
   // With MaxLinhasBuffer set, the text is fitted to Colunas and sent as its first line alone,
   // then in blocks of MaxLinhasBuffer lines, each line ended by CR LF.
   void LinhaCupomVinculado(const std::string& Linha) override;
@@ -277,8 +278,8 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   // --- drawer, cheque, raw command, identification and signing
   void AbreGaveta();
   // The note goes as one line; the value is rounded to cents.
-  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
-                     platform::TDateTime Data, const std::string& Observacao);
+  void ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
+                     const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao);
   void CancelaImpressaoCheque();
   // The printer's bytes.
   std::string LeituraCMC7();
@@ -377,9 +378,9 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   void DoVerificaValorGT() {}
   void DoAtualizarValorGT() {}
   // Empty descriptions name the receipt kind "SANGRIA" / "SUPRIMENTO" and the form "DINHEIRO".
-  void Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
+  void Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
                int32_t IndiceBMP);
-  void Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+  void Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                   const std::string& DescricaoFPG, int32_t IndiceBMP);
   // The number of linked credit/debit receipts reversed: the last one, or all with Todos.
   int32_t EstornaCCD(bool Todos);
@@ -432,9 +433,9 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   // The payment form of a payment step: it must exist, and allow a linked receipt when one follows.
   void ChecaFormaPagamento(const std::string& Codigo, bool ImprimeVinculado);
   // Withdrawal or supply: the driver's operation of that name, under its label.
-  using TMovimentoDeCaixa = void (DUVIvUZEClass::*)(double, const std::string&, const std::string&,
+  using TMovimentoDeCaixa = void (DUVIvUZEClass::*)(const platform::Decimal&, const std::string&, const std::string&,
                                                     const std::string&, int32_t);
-  void MovimentoDeCaixa(const char* operacao, const char* cnfPadrao, TMovimentoDeCaixa movimento, double Valor,
+  void MovimentoDeCaixa(const char* operacao, const char* cnfPadrao, TMovimentoDeCaixa movimento, const platform::Decimal& Valor,
                         const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
                         int32_t IndiceBMP);
 

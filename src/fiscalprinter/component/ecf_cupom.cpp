@@ -14,8 +14,7 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-std::string Num(double v) { return core::FloatToStr(v); }
-// The POS's decimal in the log as Num writes a double, every digit the POS sent.
+// The POS's decimal in the log as FloatToStr writes the double that carries it.
 std::string NumPDV(const platform::Decimal& v) { return TextoDoValor(v); }
 std::string Int(int64_t v) { return std::to_string(v); }
 
@@ -89,7 +88,8 @@ void DUVIvUZE::LegendaInmetroProximoItem() {
 // --- items -------------------------------------------------------------------------------------
 
 void DUVIvUZE::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaICMS,
-                         double Qtd, double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+                         const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                         const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                          const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                          int32_t CodDepartamento) {
   const std::string aliquota = platform::UpperAscii(platform::Trim(AliquotaICMS));
@@ -97,46 +97,48 @@ void DUVIvUZE::VendeItem(const std::string& Codigo, const std::string& Descricao
   if (da.empty()) da = "D";
   const std::string tipo = TipoDescontoAcrescimo.empty() ? "%" : TipoDescontoAcrescimo;
   const std::string unidade = platform::Trim(Unidade).empty() ? "UN" : Unidade;
-  Qtd = ArredondaPar(Qtd, DecimaisQtd());
-  ValorUnitario = ArredondaPar(ValorUnitario, DecimaisPreco());
+  platform::Decimal qtd = ArredondaPar(Qtd, DecimaisQtd());
+  const platform::Decimal valorUnitario = ArredondaPar(ValorUnitario, DecimaisPreco());
 
-  ComandoLOG("VendeItem( " + Codigo + " , " + Descricao + " , " + aliquota + " , " + Num(Qtd) + " , " +
-             Num(ValorUnitario) + " , " + Num(ValorDescontoAcrescimo) + " , " + unidade + " , " + tipo + " , " + da +
+  ComandoLOG("VendeItem( " + Codigo + " , " + Descricao + " , " + aliquota + " , " + NumPDV(qtd) + " , " +
+             NumPDV(valorUnitario) + " , " + NumPDV(ValorDescontoAcrescimo) + " , " + unidade + " , " + tipo + " , " + da +
              " , " + Int(CodDepartamento) + " )");
 
-  // Written so that a NaN fails them too, and an infinity is no quantity, price or discount.
-  if (!(Qtd > 0) || std::isinf(Qtd)) throw EZUZiECFCMDInvalido("Quantidade deve ser superior a 0.");
-  if (!(ValorUnitario > 0) || std::isinf(ValorUnitario))
+  // Written so that a NaN or an empty value fails them too, and an infinity is no quantity, price
+  // or discount.
+  const platform::Decimal zero = DecimalECF(0);
+  if (!(qtd > zero) || !qtd.Finito()) throw EZUZiECFCMDInvalido("Quantidade deve ser superior a 0.");
+  if (!(valorUnitario > zero) || !valorUnitario.Finito())
     throw EZUZiECFCMDInvalido("Valor Unitario deve ser superior a 0.");
-  if (!(ValorDescontoAcrescimo >= 0) || std::isinf(ValorDescontoAcrescimo))
+  if (!(ValorDescontoAcrescimo >= zero) || !ValorDescontoAcrescimo.Finito())
     throw EZUZiECFCMDInvalido("ValorDescontoAcrescimo deve ser positivo");
   if (aliquota.empty()) throw EZUZiECFCMDInvalido("Aliquota de ICMS não pode ser vazia.");
   ChecaDescontoAcrescimo(da, tipo);
 
   std::string aliquotaECF = aliquota;
   AchaICMSAliquota(aliquotaECF);
-  if (ArredondaPorQtd() && !GetArredondaClass()) ArredondarPorQtd(Qtd, ValorUnitario, -2);
+  if (ArredondaPorQtd() && !GetArredondaClass()) ArredondarPorQtd(qtd, valorUnitario, -2);
 
-  fsECF->VendeItem(Codigo, PaginaDoECF(Descricao), aliquotaECF, Qtd, ValorUnitario, ValorDescontoAcrescimo, unidade,
+  fsECF->VendeItem(Codigo, PaginaDoECF(Descricao), aliquotaECF, qtd, valorUnitario, ValorDescontoAcrescimo, unidade,
                    tipo, da, CodDepartamento);
 }
 
-void DUVIvUZE::ArredondarPorQtd(double& Qtd, double ValorUnitario, int32_t Precisao) {
-  // 64-bit totals, so that no real sale's quantity times price leaves the range.
-  const long double pot = std::pow(10.0L, -Precisao);
+void DUVIvUZE::ArredondarPorQtd(platform::Decimal& Qtd, const platform::Decimal& ValorUnitario, int32_t Precisao) {
+  // The exact product, so that no binary error decides whether the printer's cut loses a cent.
+  using platform::Decimal;
+  if (!Qtd.Finito() || !ValorUnitario.Finito()) return;
+  const Decimal escala = DecimalECF(1, Precisao);
   const int32_t decimais = DecimaisQtd();
-  const double passo = 1.0 / std::pow(10.0, decimais);
-  auto total = [&](double q) { return static_cast<double>(static_cast<long double>(q) * ValorUnitario * pot); };
+  const Decimal passo = DecimalECF(1, decimais);
+  auto total = [&](const Decimal& q) { return q * ValorUnitario * escala; };
   // No printer takes a total beyond 64-bit cents; such a quantity is left for it to refuse.
-  if (!(std::fabs(total(Qtd)) < 9e18)) return;
-  const int64_t totalArredondado = static_cast<int64_t>(std::round(static_cast<long double>(total(Qtd))));
-  int64_t totalTruncado = TruncFix(total(Qtd));
+  if (!(total(Qtd).Abs() < DecimalECF(9000000000000000000))) return;
+  const Decimal totalArredondado = total(Qtd).Arredonda(0, Decimal::Regra::MetadeLongeDoZero);
+  Decimal totalTruncado = total(Qtd).Arredonda(0, Decimal::Regra::NoveDepoisCorta);
   if (totalTruncado >= totalArredondado) return;
   for (;;) {
-    const double antes = Qtd;
     Qtd = ArredondaPar(Qtd + passo, decimais);
-    if (Qtd == antes) break;  // a quantity too large for its smallest step to count
-    totalTruncado = TruncFix(total(Qtd));
+    totalTruncado = total(Qtd).Arredonda(0, Decimal::Regra::NoveDepoisCorta);
     if (totalTruncado > totalArredondado) {
       Qtd = ArredondaPar(Qtd - passo, decimais);
       break;
@@ -163,7 +165,7 @@ void DUVIvUZE::CancelaItemVendido(int32_t NumItem) {
   fsECF->CancelaItemVendido(NumItem);
 }
 
-void DUVIvUZE::CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) {
+void DUVIvUZE::CancelaItemVendidoParcial(int32_t NumItem, const platform::Decimal& Quantidade) {
   ComandoLOG("CancelaItemVendidoParcial");
   ExigeValorFinito(Quantidade, "Quantidade");
   fsECF->CancelaItemVendidoParcial(NumItem, Quantidade);

@@ -15,30 +15,30 @@ void DUVIvUZE::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nom
   fsECF->AbreNaoFiscal(CPF_CNPJ, Nome, Endereco);
 }
 
-void DUVIvUZE::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void DUVIvUZE::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& ValorPDV, const std::string& Obs) {
   const std::string codigo = platform::Trim(CodCNF);
-  Valor = ArredondaPar(Valor, 2);
+  const platform::Decimal Valor = ArredondaPar(ValorPDV, 2);
   const std::string obs = platform::TrimRight(Obs);
-  ComandoLOG("RegistraItemNaoFiscal( " + codigo + " , " + core::FloatToStr(Valor) + " , " + obs + " )");
+  ComandoLOG("RegistraItemNaoFiscal( " + codigo + " , " + TextoDoValor(Valor) + " , " + obs + " )");
   ExigeValorFinito(Valor, "Valor");  // before the look-up, which may read the kinds from the printer
   if (!AchaCNFIndice(codigo)) throw EZUZiECFErro("Comprovante não fiscal: " + codigo + " inválido");
   fsECF->RegistraItemNaoFiscal(codigo, Valor, platform::Utf8ToAnsi(obs));
 }
 
-void DUVIvUZE::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  ExigeValorFinito(DescontoAcrescimo, "DescontoAcrescimo");  // before the message is kept
-  DescontoAcrescimo = ArredondaPar(DescontoAcrescimo, 2);
+void DUVIvUZE::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimoPDV, const std::string& MensagemRodape) {
+  ExigeValorFinito(DescontoAcrescimoPDV, "DescontoAcrescimo");  // before the message is kept
+  const platform::Decimal DescontoAcrescimo = ArredondaPar(DescontoAcrescimoPDV, 2);
   fsMensagemRodape = SubstituiTexto(SubstituiTexto(MensagemRodape, "\r\n", "\n"), "|", "\n");
-  ComandoLOG("SubtotalizaNaoFiscal( " + core::FloatToStr(DescontoAcrescimo) + " , " + fsMensagemRodape + " )");
+  ComandoLOG("SubtotalizaNaoFiscal( " + TextoDoValor(DescontoAcrescimo) + " , " + fsMensagemRodape + " )");
   fsECF->SubtotalizaNaoFiscal(DescontoAcrescimo, platform::Utf8ToAnsi(fsMensagemRodape));
 }
 
-void DUVIvUZE::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                                        bool ImprimeVinculado) {
+void DUVIvUZE::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& ValorPDV,
+                                        const std::string& Observacao, bool ImprimeVinculado) {
   const std::string codigo = platform::Trim(CodFormaPagto);
   const std::string obs = UmaLinha(Observacao);
-  Valor = ArredondaPar(Valor, 2);
-  ComandoLOG("EfetuaPagamentoNaoFiscal( " + codigo + " , " + core::FloatToStr(Valor) + " , " + obs + ", " +
+  const platform::Decimal Valor = ArredondaPar(ValorPDV, 2);
+  ComandoLOG("EfetuaPagamentoNaoFiscal( " + codigo + " , " + TextoDoValor(Valor) + " , " + obs + ", " +
              Bool(ImprimeVinculado) + " )");
   ExigeValorFinito(Valor, "Valor");
   ChecaFormaPagamento(codigo, ImprimeVinculado);
@@ -60,12 +60,12 @@ void DUVIvUZE::CancelaNaoFiscal() {
   fsECF->CancelaNaoFiscal();
 }
 
-void DUVIvUZE::Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZE::Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                        const std::string& DescricaoFPG, int32_t IndiceBMP) {
   MovimentoDeCaixa("Sangria", "SANGRIA", &DUVIvUZEClass::Sangria, Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
 }
 
-void DUVIvUZE::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZE::Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                           const std::string& DescricaoFPG, int32_t IndiceBMP) {
   MovimentoDeCaixa("Suprimento", "SUPRIMENTO", &DUVIvUZEClass::Suprimento, Valor, Obs, DescricaoCNF, DescricaoFPG,
                    IndiceBMP);
@@ -74,13 +74,13 @@ void DUVIvUZE::Suprimento(double Valor, const std::string& Obs, const std::strin
 // The driver finds the receipt kind and the payment form by these descriptions. Only an
 // empty one takes the default: a blank is the caller's own description.
 void DUVIvUZE::MovimentoDeCaixa(const char* operacao, const char* cnfPadrao, TMovimentoDeCaixa movimento,
-                                double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+                                const platform::Decimal& ValorPDV, const std::string& Obs, const std::string& DescricaoCNF,
                                 const std::string& DescricaoFPG, int32_t IndiceBMP) {
-  Valor = ArredondaPar(Valor, 2);
+  const platform::Decimal Valor = ArredondaPar(ValorPDV, 2);
   const std::string obs = platform::TrimRight(Obs);
   const std::string cnf = DescricaoCNF.empty() ? cnfPadrao : DescricaoCNF;
   const std::string fpg = DescricaoFPG.empty() ? "DINHEIRO" : DescricaoFPG;
-  ComandoLOG(std::string(operacao) + "( " + core::FloatToStr(Valor) + ", " + obs + ", " + cnf + ", " + fpg + " )");
+  ComandoLOG(std::string(operacao) + "( " + TextoDoValor(Valor) + ", " + obs + ", " + cnf + ", " + fpg + " )");
   ExigeValorFinito(Valor, "Valor");
   ((*fsECF).*movimento)(Valor, platform::Utf8ToAnsi(obs), cnf, fpg, IndiceBMP);
 }

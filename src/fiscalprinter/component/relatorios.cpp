@@ -24,21 +24,21 @@ std::string LinhasDoRelatorio(const std::vector<std::string>& Relatorio) {
 
 }  // namespace
 
-void DUVIvUZE::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto, double Valor) {
-  ExigeValorFinito(Valor, "Valor");
-  Valor = ArredondaPar(Valor, 2);
+void DUVIvUZE::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto, const platform::Decimal& ValorPDV) {
+  ExigeValorFinito(ValorPDV, "Valor");
+  const platform::Decimal Valor = ArredondaPar(ValorPDV, 2);
   const std::string forma = platform::Trim(CodFormaPagto);
-  ComandoLOG("AbreCupomVinculado( " + COO + " , " + forma + " , " + core::FloatToStr(Valor) + " )");
+  ComandoLOG("AbreCupomVinculado( " + COO + " , " + forma + " , " + TextoDoValor(Valor) + " )");
   fsECF->AbreCupomVinculado(COO, forma, "", Valor);
 }
 
 void DUVIvUZE::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                  const std::string& CodComprovanteNaoFiscal, double Valor) {
-  ExigeValorFinito(Valor, "Valor");
-  Valor = ArredondaPar(Valor, 2);
+                                  const std::string& CodComprovanteNaoFiscal, const platform::Decimal& ValorPDV) {
+  ExigeValorFinito(ValorPDV, "Valor");
+  const platform::Decimal Valor = ArredondaPar(ValorPDV, 2);
   const std::string forma = platform::Trim(CodFormaPagto);
   const std::string cnf = platform::Trim(CodComprovanteNaoFiscal);
-  ComandoLOG("AbreCupomVinculado( " + COO + " , " + forma + " , " + cnf + " , " + core::FloatToStr(Valor) + " )");
+  ComandoLOG("AbreCupomVinculado( " + COO + " , " + forma + " , " + cnf + " , " + TextoDoValor(Valor) + " )");
   fsECF->AbreCupomVinculado(COO, forma, cnf, Valor);
 }
 

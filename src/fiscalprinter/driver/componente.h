@@ -9,6 +9,7 @@
 #include "devices/channel/device_types.h"
 #include "fiscalprinter/driver/ecf_tipos.h"
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 
 namespace vx::devices {
 class TZUZiDevice;
@@ -25,15 +26,15 @@ class IZUZiECFComponente {
   virtual devices::DUVIvUZEConfigBarras& ConfigBarras() = 0;
 
   virtual void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) = 0;
-  virtual void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) = 0;
-  virtual void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) = 0;
-  virtual void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+  virtual void RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) = 0;
+  virtual void SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) = 0;
+  virtual void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao,
                                         bool ImprimeVinculado) = 0;
   virtual void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) = 0;
   virtual void CancelaNaoFiscal() = 0;
 
   virtual void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                  const std::string& CodComprovanteNaoFiscal, double Valor) = 0;
+                                  const std::string& CodComprovanteNaoFiscal, const platform::Decimal& Valor) = 0;
   virtual void LinhaCupomVinculado(const std::string& Linha) = 0;
   virtual void AbreRelatorioGerencial(int32_t Indice) = 0;
   virtual void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) = 0;

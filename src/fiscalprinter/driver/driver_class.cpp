@@ -15,6 +15,7 @@
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
 #include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/files/txt_class.h"
 #include "platform/escala_tempo.h"
 #include "platform/text.h"
@@ -579,13 +580,13 @@ void DUVIvUZEClass::CorrigeEstadoErro(bool Reducao) {
   if (GetEstado() != estLivre) tenta([this] { FechaRelatorio(); });
 }
 
-void DUVIvUZEClass::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                      const std::string& Obs, int32_t IndiceBMP) {
+void DUVIvUZEClass::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                      const std::string& CodFormaPagto, const std::string& Obs, int32_t IndiceBMP) {
   auto& c = Owner();
   c.AbreNaoFiscal("", "", "");
   try {
     c.RegistraItemNaoFiscal(CodCNF, Valor, "");
-    c.SubtotalizaNaoFiscal(0, "");
+    c.SubtotalizaNaoFiscal(DecimalECF(0), "");
     c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
     c.FechaNaoFiscal(platform::AnsiToUtf8(Obs), IndiceBMP);  // the component takes text, not the driver's bytes
   } catch (...) {
@@ -597,7 +598,7 @@ void DUVIvUZEClass::NaoFiscalCompleto(const std::string& CodCNF, double Valor, c
   }
 }
 
-void DUVIvUZEClass::Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZEClass::Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                             const std::string& DescricaoFPG, int32_t IndiceBMP) {
   const auto cnf = AchaCNFDescricao(DescricaoCNF, true, true);
   if (!cnf)
@@ -722,7 +723,7 @@ std::string DUVIvUZEClass::DecodificarPaginaDeCodigoECF(const std::string& AText
 // --- reports and the wait window ---------------------------------------------------------------
 
 void DUVIvUZEClass::CupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                   const std::string& CodComprovanteNaoFiscal, double Valor,
+                                   const std::string& CodComprovanteNaoFiscal, const platform::Decimal& Valor,
                                    const std::vector<std::string>& Relatorio, int32_t Vias) {
   Owner().AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, Valor);
   ImprimeVias(Relatorio, Vias, [this] { ListaCupomVinculado(*fsRelatorio, fsVias); });

@@ -98,7 +98,7 @@ class DUVIvUZEClass {
 
   // --- reports and the wait window
   void CupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                      const std::string& CodComprovanteNaoFiscal, double Valor,
+                      const std::string& CodComprovanteNaoFiscal, const platform::Decimal& Valor,
                       const std::vector<std::string>& Relatorio, int32_t Vias);
   void RelatorioGerencial(const std::vector<std::string>& Relatorio, int32_t Vias, int32_t Indice);
   void PausarRelatorio(int32_t Via);

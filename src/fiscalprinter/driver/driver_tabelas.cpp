@@ -1,8 +1,10 @@
 // The driver base's side of the fiscal tables: loading, totals and lookups.
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "fiscalprinter/driver/driver_class.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/files/txt_class.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -10,8 +12,6 @@
 namespace vx::fiscalprinter {
 
 namespace {
-
-double DuasCasasLongeDoZero(double valor) { return std::round(valor * 100.0) / 100.0; }
 
 // The first `n` characters of a UTF-8 text.
 std::string Primeiros(const std::string& texto, size_t n) {
@@ -135,11 +135,15 @@ double DUVIvUZEClass::SomaTotalizadorNaoTributadoIndice(const std::string& Indic
 
 // --- lookups -----------------------------------------------------------------------------------
 
-std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEClass::AchaICMSAliquota(double Aliquota, char Tipo) {
+std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEClass::AchaICMSAliquota(const platform::Decimal& Aliquota, char Tipo) {
   if (Tipo != 'S' && Tipo != 'T') Tipo = ' ';
-  const double procurada = DuasCasasLongeDoZero(Aliquota);
+  // The wanted rate is rounded on the POS's digits; a table's rate is the decimal its double
+  // carries (what the printer reported). NaN and the empty value equal no rate.
+  const platform::Decimal procurada = ArredondaLongeDoZero(Aliquota, 2);
   for (const auto& a : *GetAliquotas())
-    if (DuasCasasLongeDoZero(a->Aliquota) == procurada && (Tipo == ' ' || a->Tipo() == Tipo)) return a;
+    if (ArredondaLongeDoZero(platform::Decimal::DeDouble(a->Aliquota), 2) == procurada &&
+        (Tipo == ' ' || a->Tipo() == Tipo))
+      return a;
   return nullptr;
 }
 
@@ -183,7 +187,10 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEClass::AchaICMSAliquota(std::string& A
     const auto [fim, erro] = std::from_chars(valor.data(), valor.data() + valor.size(), numero);
     if (valor.empty() || erro != std::errc() || fim != valor.data() + valor.size())
       throw EZUZiECFCMDInvalido("Aliquota inválida: " + original);
-    achada = AchaICMSAliquota(numero, tipo);
+    // The rate is searched by the digits written; a form only the double reader takes ("inf",
+    // "nan") is searched as that double.
+    const std::optional<platform::Decimal> escrita = platform::Decimal::Le(valor);
+    achada = AchaICMSAliquota(escrita ? *escrita : platform::Decimal::DeDouble(numero), tipo);
     if (!achada) throw EZUZiECFCMDInvalido("Aliquota não encontrada: " + original);
   }
   if (achada) Aliquota = achada->Indice;

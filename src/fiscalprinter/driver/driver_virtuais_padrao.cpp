@@ -270,7 +270,7 @@ void DUVIvUZEClass::LerTotaisAliquota() {
   ErroAbstract("LerTotaisAliquota");
 }
 
-void DUVIvUZEClass::ProgramaAliquota(double /*Aliquota*/, char /*Tipo*/, const std::string& /*Posicao*/) {
+void DUVIvUZEClass::ProgramaAliquota(const platform::Decimal& /*Aliquota*/, char /*Tipo*/, const std::string& /*Posicao*/) {
   ErroAbstract("ProgramaAliquota");
 }
 
@@ -314,11 +314,11 @@ void DUVIvUZEClass::LegendaInmetroProximoItem() {
   ErroAbstract("LegendaInmetroProximoItem");
 }
 
-void DUVIvUZEClass::VendeItem(const std::string& /*Codigo*/, const std::string& /*Descricao*/, const std::string& /*AliquotaECF*/, double /*Qtd*/, double /*ValorUnitario*/, double /*ValorDescontoAcrescimo*/, const std::string& /*Unidade*/, const std::string& /*TipoDescontoAcrescimo*/, const std::string& /*DescontoAcrescimo*/, int32_t /*CodDepartamento*/) {
+void DUVIvUZEClass::VendeItem(const std::string& /*Codigo*/, const std::string& /*Descricao*/, const std::string& /*AliquotaECF*/, const platform::Decimal& /*Qtd*/, const platform::Decimal& /*ValorUnitario*/, const platform::Decimal& /*ValorDescontoAcrescimo*/, const std::string& /*Unidade*/, const std::string& /*TipoDescontoAcrescimo*/, const std::string& /*DescontoAcrescimo*/, int32_t /*CodDepartamento*/) {
   ErroAbstract("VendeItem");
 }
 
-void DUVIvUZEClass::VendeItemEx(const std::string& /*Codigo*/, const std::string& /*Descricao*/, const std::string& /*AliquotaICMS*/, double /*Qtd*/, double /*ValorUnitario*/, double /*ValorDescontoAcrescimo*/, const std::string& /*Unidade*/, const std::string& /*TipoDescontoAcrescimo*/, const std::string& /*DescontoAcrescimo*/, int32_t /*CodDepartamento*/, const std::string& /*EAN13*/, int32_t /*CasasDecimaisQtde*/, int32_t /*CasasDecimaisValor*/, char /*ArredondaTrunca*/, const std::string& /*NCM*/, const std::string& /*CFOP*/, const std::string& /*InformacaoAdicional*/, double /*TotalDosTributos*/, int32_t /*OrigemProduto*/, const std::string& /*CST_ICMS*/, int32_t /*ModalidadeBCICMS*/, double /*PercentualReducaoBCICMS*/, const std::string& /*CSOSN*/, double /*ValorBaseCalculoSN*/, double /*ValorICMSRetidoSN*/, double /*AliquotaCalculoCreditoSN*/, double /*ValorCreditoICMSSN*/, const std::string& /*ItemListaServico*/, const std::string& /*CodigoISS*/, const std::string& /*NaturezaOperacaoISS*/, const std::string& /*IndicadorIncentivoFiscalISS*/, const std::string& /*CodigoIBGE*/, int32_t /*ModalidadeBCICMSST*/, double /*PercentualMargemICMSST*/, double /*PercentualReducaoBCICMSST*/, double /*ValorReducaoBCICMSST*/, double /*AliquotaICMSST*/, double /*ValorICMSST*/, double /*ValorICMSDesonerado*/, int32_t /*MotivoDesoneracaoICMS*/, const std::string& /*CST_PIS*/, double /*BaseCalculoPIS*/, double /*AliquotaPIS*/, double /*ValorPIS*/, double /*QuantidadeVendidaPIS*/, double /*ValorAliquotaPIS*/, const std::string& /*CST_COFINS*/, double /*BaseCalculoCOFINS*/, double /*AliquotaCOFINS*/, double /*ValorCOFINS*/, double /*QuantidadeVendidaCOFINS*/, double /*ValorAliquotaCOFINS*/, const std::string& /*CEST*/) {
+void DUVIvUZEClass::VendeItemEx(const std::string& /*Codigo*/, const std::string& /*Descricao*/, const std::string& /*AliquotaICMS*/, const platform::Decimal& /*Qtd*/, const platform::Decimal& /*ValorUnitario*/, const platform::Decimal& /*ValorDescontoAcrescimo*/, const std::string& /*Unidade*/, const std::string& /*TipoDescontoAcrescimo*/, const std::string& /*DescontoAcrescimo*/, int32_t /*CodDepartamento*/, const std::string& /*EAN13*/, int32_t /*CasasDecimaisQtde*/, int32_t /*CasasDecimaisValor*/, char /*ArredondaTrunca*/, const std::string& /*NCM*/, const std::string& /*CFOP*/, const std::string& /*InformacaoAdicional*/, const platform::Decimal& /*TotalDosTributos*/, int32_t /*OrigemProduto*/, const std::string& /*CST_ICMS*/, int32_t /*ModalidadeBCICMS*/, const platform::Decimal& /*PercentualReducaoBCICMS*/, const std::string& /*CSOSN*/, const platform::Decimal& /*ValorBaseCalculoSN*/, const platform::Decimal& /*ValorICMSRetidoSN*/, const platform::Decimal& /*AliquotaCalculoCreditoSN*/, const platform::Decimal& /*ValorCreditoICMSSN*/, const std::string& /*ItemListaServico*/, const std::string& /*CodigoISS*/, const std::string& /*NaturezaOperacaoISS*/, const std::string& /*IndicadorIncentivoFiscalISS*/, const std::string& /*CodigoIBGE*/, int32_t /*ModalidadeBCICMSST*/, const platform::Decimal& /*PercentualMargemICMSST*/, const platform::Decimal& /*PercentualReducaoBCICMSST*/, const platform::Decimal& /*ValorReducaoBCICMSST*/, const platform::Decimal& /*AliquotaICMSST*/, const platform::Decimal& /*ValorICMSST*/, const platform::Decimal& /*ValorICMSDesonerado*/, int32_t /*MotivoDesoneracaoICMS*/, const std::string& /*CST_PIS*/, const platform::Decimal& /*BaseCalculoPIS*/, const platform::Decimal& /*AliquotaPIS*/, const platform::Decimal& /*ValorPIS*/, const platform::Decimal& /*QuantidadeVendidaPIS*/, const platform::Decimal& /*ValorAliquotaPIS*/, const std::string& /*CST_COFINS*/, const platform::Decimal& /*BaseCalculoCOFINS*/, const platform::Decimal& /*AliquotaCOFINS*/, const platform::Decimal& /*ValorCOFINS*/, const platform::Decimal& /*QuantidadeVendidaCOFINS*/, const platform::Decimal& /*ValorAliquotaCOFINS*/, const std::string& /*CEST*/) {
   ErroAbstract("VendeItemEx");
 }
 
@@ -366,7 +366,7 @@ void DUVIvUZEClass::CancelaItemVendido(int32_t /*NumItem*/) {
   ErroAbstract("CancelaItemVendido");
 }
 
-void DUVIvUZEClass::CancelaItemVendidoParcial(int32_t /*NumItem*/, double /*Quantidade*/) {
+void DUVIvUZEClass::CancelaItemVendidoParcial(int32_t /*NumItem*/, const platform::Decimal& /*Quantidade*/) {
   ErroAbstract("CancelaItemVendidoParcial");
 }
 
@@ -378,16 +378,16 @@ void DUVIvUZEClass::AbreNaoFiscal(const std::string& /*CPF_CNPJ*/, const std::st
   ErroAbstract("AbreNaoFiscal");
 }
 
-void DUVIvUZEClass::RegistraItemNaoFiscal(const std::string& /*CodCNF*/, double /*Valor*/, const std::string& /*Obs*/) {
+void DUVIvUZEClass::RegistraItemNaoFiscal(const std::string& /*CodCNF*/, const platform::Decimal& /*Valor*/, const std::string& /*Obs*/) {
   ErroAbstract("RegistraItemNaoFiscal");
 }
 
-void DUVIvUZEClass::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  SubtotalizaCupom(platform::Decimal::DeDouble(DescontoAcrescimo), MensagemRodape);
+void DUVIvUZEClass::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
+  SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
 }
 
-void DUVIvUZEClass::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao, bool ImprimeVinculado) {
-  EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
+void DUVIvUZEClass::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao, bool ImprimeVinculado) {
+  EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
 }
 
 void DUVIvUZEClass::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) {
@@ -402,7 +402,7 @@ void DUVIvUZEClass::CancelaItemNaoFiscal(int32_t /*AItem*/) {
   ErroAbstract("CancelaItemNaoFiscal");
 }
 
-void DUVIvUZEClass::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG, int32_t IndiceBMP) {
+void DUVIvUZEClass::Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG, int32_t IndiceBMP) {
   Sangria(Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
 }
 
@@ -434,7 +434,7 @@ void DUVIvUZEClass::LinhaRelatorioGerencial(const std::string& /*Linha*/, int32_
   ErroAbstract("LinhaRelatorioGerencial");
 }
 
-void DUVIvUZEClass::AbreCupomVinculado(const std::string& /*COO*/, const std::string& /*CodFormaPagto*/, const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+void DUVIvUZEClass::AbreCupomVinculado(const std::string& /*COO*/, const std::string& /*CodFormaPagto*/, const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   ErroAbstract("AbreCupomVinculado");
 }
 
@@ -454,7 +454,7 @@ void DUVIvUZEClass::FechaRelatorio() {
   ErroAbstract("FechaRelatorio");
 }
 
-void DUVIvUZEClass::ImprimeCheque(const std::string& /*Banco*/, double /*Valor*/, const std::string& /*Favorecido*/, const std::string& /*Cidade*/, platform::TDateTime /*Data*/, const std::string& /*Observacao*/) {
+void DUVIvUZEClass::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& /*Valor*/, const std::string& /*Favorecido*/, const std::string& /*Cidade*/, platform::TDateTime /*Data*/, const std::string& /*Observacao*/) {
   GeraErro(EZUZiECFCMDInvalido(FormataModelo("Rotina de Impressão de Cheques não implementada para Impressora %s ")));
 }
 

@@ -42,20 +42,6 @@ devices::TNumeroEscrito EscritoOuRecusa(const platform::Decimal& valor, const de
 
 }  // namespace
 
-double ValorExato(const platform::Decimal& valor, const char* nome) {
-  valor.ExigeLegivel();
-  // NaN and the infinities travel as such: each operation refuses them with its own message.
-  if (valor.GetTipo() == platform::Decimal::Tipo::Vazio)
-    throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": vazio");
-  if (!valor.Finito()) return valor.ToDouble();
-  const auto d = valor.DoubleExato();
-  if (!d) {
-    if (valor.Abs() > devices::LimiteMonetario()) RecusaValor(valor, "além do limite monetário");
-    RecusaValor(valor, valor.Expoente() < 0 ? "mais casas decimais do que o campo tem" : "mais dígitos do que o campo tem");
-  }
-  return *d;
-}
-
 bool CabeEmCasas(double valor, int32_t casas) {
   const platform::Decimal d = platform::Decimal::DeDouble(valor);
   return !d.Finito() || d.Zero() || d.Expoente() >= -casas;
@@ -127,6 +113,12 @@ const platform::Decimal& ValorDoPDV(const platform::Decimal& valor, const char* 
   valor.ExigeLegivel();
   if (valor.GetTipo() == platform::Decimal::Tipo::Vazio)
     throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": vazio");
+  // More significant digits than a double keeps are more than any printer field keeps: refused
+  // as the POS wrote them rather than rounded into another number at some field further on.
+  if (valor.Finito() && !valor.DoubleExato()) {
+    if (valor.Abs() > devices::LimiteMonetario()) RecusaValor(valor, "além do limite monetário");
+    RecusaValor(valor, valor.Expoente() < 0 ? "mais casas decimais do que o campo tem" : "mais dígitos do que o campo tem");
+  }
   return valor;
 }
 
@@ -197,28 +189,74 @@ std::string TextoDoValor(const platform::Decimal& valor) {
     default: return valor.ToString();
   }
   if (valor.Zero()) return "0";
+  // Digits before the point (negative: zeros after it before the first digit).
+  auto antes = [](const platform::Decimal& d) { return static_cast<int32_t>(d.Digitos().size()) + d.Expoente(); };
+  platform::Decimal d = valor.Abs();
+  if (d.Digitos().size() > 15) d = d.Arredonda(15 - antes(d), platform::Decimal::Regra::MetadeLongeDoZero);
+  const std::string& digitos = d.Digitos();
+  const int32_t expoente = antes(d);
   const char separador = core::ProcessFormatSettings().DecimalSeparator;
-  const std::string& digitos = valor.Digitos();
-  // Where the decimal point falls counted from the first digit, as FloatToStr counts it.
-  const int64_t ponto = static_cast<int64_t>(digitos.size()) + valor.Expoente();
   std::string out = valor.Negativo() ? "-" : "";
-  if (ponto > 15 || ponto < -3) {
+  if (expoente > 15 || expoente < -3) {
     out += digitos[0];
     if (digitos.size() > 1) out += separador + digitos.substr(1);
-    out += 'E' + std::to_string(ponto - 1);
-    return out;
+    return out + 'E' + std::to_string(expoente - 1);
   }
-  if (ponto <= 0) {
-    out += '0';
-    out += separador;
-    out.append(static_cast<size_t>(-ponto), '0');
-    return out + digitos;
-  }
-  std::string inteiros = digitos;
-  if (static_cast<int64_t>(inteiros.size()) < ponto) inteiros.append(static_cast<size_t>(ponto) - inteiros.size(), '0');
-  out += inteiros.substr(0, static_cast<size_t>(ponto));
-  if (static_cast<int64_t>(inteiros.size()) > ponto) out += separador + inteiros.substr(static_cast<size_t>(ponto));
+  if (expoente <= 0) return out + '0' + separador + std::string(static_cast<size_t>(-expoente), '0') + digitos;
+  std::string inteiros = digitos.substr(0, std::min(digitos.size(), static_cast<size_t>(expoente)));
+  inteiros.append(static_cast<size_t>(expoente) - inteiros.size(), '0');
+  out += inteiros;
+  if (digitos.size() > static_cast<size_t>(expoente)) out += separador + digitos.substr(static_cast<size_t>(expoente));
   return out;
+}
+
+namespace {
+
+// Whether the digit string a (no leading zeros) is below b (no leading zeros).
+bool MenorDigitos(const std::string& a, const std::string& b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
+
+// a - b for digit strings, a >= b, without leading zeros ("" for zero).
+std::string SubtraiDigitos(const std::string& a, const std::string& b) {
+  std::string r = a;
+  int emprestimo = 0;
+  for (size_t i = 0; i < r.size(); ++i) {
+    const size_t ia = r.size() - 1 - i;
+    int d = (r[ia] - '0') - emprestimo - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+    emprestimo = d < 0 ? 1 : 0;
+    r[ia] = static_cast<char>('0' + (d + 10 * emprestimo));
+  }
+  const size_t p = r.find_first_not_of('0');
+  return p == std::string::npos ? std::string() : r.substr(p);
+}
+
+}  // namespace
+
+platform::Decimal QuocienteECF(const platform::Decimal& a, const platform::Decimal& b) {
+  if (!a.Finito() || !b.Finito() || b.Zero()) return platform::Decimal::NaN();
+  if (a.Zero()) return DecimalECF(0);
+  constexpr int32_t kCasas = 18;
+  // a/b × 10^kCasas = Da × 10^(Ea − Eb + kCasas) / Db, divided digit by digit.
+  const int64_t escala = static_cast<int64_t>(a.Expoente()) - b.Expoente() + kCasas;
+  std::string numerador = a.Digitos(), divisor = b.Digitos();
+  if (escala >= 0) numerador.append(static_cast<size_t>(escala), '0');
+  else divisor.append(static_cast<size_t>(-escala), '0');
+  std::string quociente, resto;
+  for (char c : numerador) {
+    resto += c;
+    const size_t p = resto.find_first_not_of('0');
+    resto = p == std::string::npos ? std::string() : resto.substr(p);
+    char q = '0';
+    while (!MenorDigitos(resto, divisor)) {
+      resto = SubtraiDigitos(resto, divisor);
+      ++q;
+    }
+    quociente += q;
+  }
+  const size_t p = quociente.find_first_not_of('0');
+  std::string texto = p == std::string::npos ? std::string("0") : quociente.substr(p);
+  texto += resto.empty() ? '0' : '1';
+  if (a.Negativo() != b.Negativo()) texto.insert(0, 1, '-');
+  return platform::Decimal::Parse(texto + "e-" + std::to_string(kCasas + 1));
 }
 
 std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas) {

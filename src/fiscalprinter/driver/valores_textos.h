@@ -12,13 +12,6 @@
 
 namespace vx::fiscalprinter {
 
-// The amount the POS sent, as the double the component and the drivers carry it in: one whose
-// shortest form reads back as that very decimal, so the number writer (EscreveCampoECF) gets
-// the POS's digits back with platform::Decimal::DeDouble. NaN and the infinities come through as
-// such, for each operation to refuse with its own message; empty text is no number and raises
-// EZUZiECFCMDInvalido "Valor inválido para <nome>: vazio"; a decimal no double carries (more
-// significant digits than it keeps) raises "Valor fora da faixa da impressora: <value>".
-double ValorExato(const platform::Decimal& valor, const char* nome);
 // The field's characters for the value through the one number writer; a value the field cannot
 // hold raises EZUZiECFCMDInvalido "Valor fora da faixa da impressora: <value>" (the value in
 // the program's number format). A driver builds every field of an operation before its first
@@ -62,7 +55,9 @@ void ExigeValorAte(double valor, int32_t casas, int64_t maximo);
 // one all the way to the field (a double's reading of it never decides a digit).
 // The POS's decimal as an operation takes it: a text that is no number raises the parser's
 // EConvertError; empty text raises EZUZiECFCMDInvalido "Valor inválido para <nome>: vazio". NaN
-// and the infinities come through, for each operation to refuse with its own message.
+// and the infinities come through, for each operation to refuse with its own message. A decimal
+// no double carries (more significant digits than it keeps) raises "Valor fora da faixa da
+// impressora: <value> (<why>)": past the money limit, more decimals or more digits than a field has.
 const platform::Decimal& ValorDoPDV(const platform::Decimal& valor, const char* nome);
 bool CabeEmCasas(const platform::Decimal& valor, int32_t casas);
 void ExigeCasas(const platform::Decimal& valor, int32_t casas);
@@ -72,12 +67,16 @@ int64_t TruncFix(const platform::Decimal& valor);
 void ExigeValorFinito(const platform::Decimal& valor, const char* nome);
 void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t digitos);
 void ExigeValorAte(const platform::Decimal& valor, int32_t casas, int64_t maximo);
-// The value as the program writes a number in its logs and answers (FloatToStr's layout and
-// decimal separator: "10,5", "0,0001", "1E-5", "1E20", "NAN", "INF"), from the decimal's own
-// digits, every one of them.
+// The value in the program's number format, as core::FloatToStr writes a double (15 significant
+// digits, the process's decimal separator, an exponent past its range; "NAN", "INF", "-INF"): the
+// POS's decimal named in a log or a printer's text just as the double that carried it was.
 std::string TextoDoValor(const platform::Decimal& valor);
 // A whole number as a decimal, for comparisons and sums with the POS's values.
 inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { return platform::Decimal::DeInteiro(unidades, casas); }
+// a / b (finite, b not zero) to 18 decimals, cut, with a final 1 past them when the cut dropped
+// anything: every rounding to 9 decimals or fewer (a field's, ties included) reads it as it would
+// read the exact quotient. NaN when either is no number or b is zero.
+platform::Decimal QuocienteECF(const platform::Decimal& a, const platform::Decimal& b);
 
 // Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
 // `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then

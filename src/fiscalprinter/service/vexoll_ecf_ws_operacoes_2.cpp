@@ -19,7 +19,7 @@ int32_t TVexollECFWS::ECF_TestaPodeAbrirCupom() {
 int32_t TVexollECFWS::ECF_Sangria(platform::Decimal Valor, AnsiString Obs, AnsiString DescricaoCNF, AnsiString DescricaoFPG, int32_t IndiceBMP) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.Sangria(ValorExato(Valor, "Valor"), Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
+    ecf.Sangria(ValorDoPDV(Valor, "Valor"), Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
     return 1;
   });
 }
@@ -27,7 +27,7 @@ int32_t TVexollECFWS::ECF_Sangria(platform::Decimal Valor, AnsiString Obs, AnsiS
 int32_t TVexollECFWS::ECF_Suprimento(platform::Decimal Valor, AnsiString Obs, AnsiString DescricaoCNF, AnsiString DescricaoFPG, int32_t IndiceBMP) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.Suprimento(ValorExato(Valor, "Valor"), Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
+    ecf.Suprimento(ValorDoPDV(Valor, "Valor"), Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
     return 1;
   });
 }
@@ -129,7 +129,7 @@ int32_t TVexollECFWS::ECF_LegendaInmetroProximoItem() {
 int32_t TVexollECFWS::ECF_VendeItem(AnsiString Codigo, AnsiString Descricao, AnsiString AliquotaICMS, platform::Decimal Qtd, platform::Decimal ValorUnitario, platform::Decimal DescontoPorc, AnsiString Unidade, AnsiString TipoDescontoAcrescimo, AnsiString DescontoAcrescimo, int32_t CodDepartamento) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.VendeItem(Codigo, Descricao, AliquotaICMS, ValorExato(Qtd, "Qtd"), ValorExato(ValorUnitario, "ValorUnitario"), ValorExato(DescontoPorc, "DescontoPorc"), Unidade, TipoDescontoAcrescimo, DescontoAcrescimo, CodDepartamento);
+    ecf.VendeItem(Codigo, Descricao, AliquotaICMS, ValorDoPDV(Qtd, "Qtd"), ValorDoPDV(ValorUnitario, "ValorUnitario"), ValorDoPDV(DescontoPorc, "DescontoPorc"), Unidade, TipoDescontoAcrescimo, DescontoAcrescimo, CodDepartamento);
     return 1;
   });
 }
@@ -193,7 +193,7 @@ int32_t TVexollECFWS::ECF_CancelaItemVendido(int32_t NumItem) {
 int32_t TVexollECFWS::ECF_CancelaItemVendidoParcial(int32_t NumItem, platform::Decimal Quantidade) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.CancelaItemVendidoParcial(NumItem, ValorExato(Quantidade, "Quantidade"));
+    ecf.CancelaItemVendidoParcial(NumItem, ValorDoPDV(Quantidade, "Quantidade"));
     return 1;
   });
 }
@@ -217,7 +217,7 @@ int32_t TVexollECFWS::ECF_CancelaDescontoAcrescimoSubTotal(std::string TipoAcres
 int32_t TVexollECFWS::ECF_AbreCupomVinculado(AnsiString COO, AnsiString CodFormaPagto, platform::Decimal Valor) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.AbreCupomVinculado(COO, CodFormaPagto, ValorExato(Valor, "Valor"));
+    ecf.AbreCupomVinculado(COO, CodFormaPagto, ValorDoPDV(Valor, "Valor"));
     return 1;
   });
 }
@@ -225,7 +225,7 @@ int32_t TVexollECFWS::ECF_AbreCupomVinculado(AnsiString COO, AnsiString CodForma
 int32_t TVexollECFWS::ECF_AbreCupomVinculadoCNF(AnsiString COO, AnsiString CodFormaPagto, AnsiString CodComprovanteNaoFiscal, platform::Decimal Valor) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, ValorExato(Valor, "Valor"));
+    ecf.AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, ValorDoPDV(Valor, "Valor"));
     return 1;
   });
 }
@@ -311,15 +311,15 @@ int32_t TVexollECFWS::ECF_LerTotaisAliquotaStr(AnsiString& Buffer) {
 int32_t TVexollECFWS::ECF_ProgramaAliquota(platform::Decimal Aliquota, std::string Tipo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.ProgramaAliquota(ValorExato(Aliquota, "Aliquota"), UmCaractere(Tipo), std::string());
+    ecf.ProgramaAliquota(ValorDoPDV(Aliquota, "Aliquota"), UmCaractere(Tipo), std::string());
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_AchaIcmsAliquota(double Aliq, std::string Tipo, AnsiString& ret_pos) {
+int32_t TVexollECFWS::ECF_AchaIcmsAliquota(platform::Decimal Aliq, std::string Tipo, AnsiString& ret_pos) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ret_pos = PosicaoDaAliquota(ecf.AchaICMSAliquota(Aliq, UmCaractere(Tipo)));
+    ret_pos = PosicaoDaAliquota(ecf.AchaICMSAliquota(ValorDoPDV(Aliq, "Aliq"), UmCaractere(Tipo)));
     return 1;
   });
 }
@@ -419,7 +419,7 @@ int32_t TVexollECFWS::ECF_AbreNaoFiscal(AnsiString CPF_CNPJ, AnsiString Nome, An
 int32_t TVexollECFWS::ECF_RegistraItemNaoFiscal(AnsiString CodCNF, platform::Decimal Valor, AnsiString Obs) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.RegistraItemNaoFiscal(CodCNF, ValorExato(Valor, "Valor"), Obs);
+    ecf.RegistraItemNaoFiscal(CodCNF, ValorDoPDV(Valor, "Valor"), Obs);
     return 1;
   });
 }
@@ -427,7 +427,7 @@ int32_t TVexollECFWS::ECF_RegistraItemNaoFiscal(AnsiString CodCNF, platform::Dec
 int32_t TVexollECFWS::ECF_SubtotalizaNaoFiscal(platform::Decimal DescontoAcrescimo, AnsiString MensagemRodape) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.SubtotalizaNaoFiscal(ValorExato(DescontoAcrescimo, "DescontoAcrescimo"), MensagemRodape);
+    ecf.SubtotalizaNaoFiscal(ValorDoPDV(DescontoAcrescimo, "DescontoAcrescimo"), MensagemRodape);
     return 1;
   });
 }
@@ -435,7 +435,7 @@ int32_t TVexollECFWS::ECF_SubtotalizaNaoFiscal(platform::Decimal DescontoAcresci
 int32_t TVexollECFWS::ECF_EfetuaPagamentoNaoFiscal(AnsiString CodFormaPagto, platform::Decimal Valor, AnsiString Observacao, bool ImprimeVinculado) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, ValorExato(Valor, "Valor"), Observacao, ImprimeVinculado);
+    ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, ValorDoPDV(Valor, "Valor"), Observacao, ImprimeVinculado);
     return 1;
   });
 }

@@ -334,7 +334,7 @@ int32_t TVexollECFWS::ECF_RelatorioGerencial(TArrayAnsiString linhas, int32_t Vi
 int32_t TVexollECFWS::ECF_ImprimeCheque(AnsiString Banco, platform::Decimal Valor, AnsiString Favorecido, AnsiString Cidade, AnsiString Data, AnsiString Observacao) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.ImprimeCheque(Banco, ValorExato(Valor, "Valor"), Favorecido, Cidade, core::StrToDateTime(Data), Observacao);
+    ecf.ImprimeCheque(Banco, ValorDoPDV(Valor, "Valor"), Favorecido, Cidade, core::StrToDateTime(Data), Observacao);
     return 1;
   });
 }

@@ -107,9 +107,9 @@ class ECFDeCheque : public IZUZiCHQECF {
  public:
   bool CHQ_ECFAtivo() const override { return Ativo; }
   bool CHQ_ECFChequePronto() override { return Pronto; }
-  void CHQ_ECFImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+  void CHQ_ECFImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
                             const std::string& Cidade, platform::TDateTime, const std::string&) override {
-    Impresso = Banco + "|" + std::to_string(Valor) + "|" + Favorecido + "|" + Cidade;
+    Impresso = Banco + "|" + Valor.ToString() + "|" + Favorecido + "|" + Cidade;
   }
   bool Ativo = false;
   bool Pronto = false;
@@ -136,7 +136,7 @@ TEST(ZUZiCHQTest, FiscalPrinterLink) {
     chq.SetFavorecido("Ana");
     chq.SetCidade("Itú");
     chq.ImprimirCheque();
-    EXPECT_EQ(ecf.Impresso, "033|10.000000|Ana|Itu");
+    EXPECT_EQ(ecf.Impresso, "033|10|Ana|Itu");
   }
   // Gone with its fiscal printer.
   EXPECT_EQ(chq.ECF(), nullptr);

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "espiao.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter {
 namespace arredondamento_decimal {
@@ -147,21 +148,21 @@ TEST_F(Componente, ArredondaODecimalDoPDVComEmpateParaOPar) {
       {"SubtotalizaCupom", 2, 0, [](DUVIvUZE& e, double v) { e.SubtotalizaCupom(platform::Decimal::DeDouble(v), ""); }, ""},
       {"EfetuaPagamento", 2, 1, [](DUVIvUZE& e, double v) { e.EfetuaPagamento("02", platform::Decimal::DeDouble(v), "", false, 0); }, ""},
       {"EstornaPagamento", 2, 2, [](DUVIvUZE& e, double v) { e.EstornaPagamento("02", "01", platform::Decimal::DeDouble(v), ""); }, ""},
-      {"RegistraItemNaoFiscal", 2, 1, [](DUVIvUZE& e, double v) { e.RegistraItemNaoFiscal("02", v, ""); }, ""},
-      {"SubtotalizaNaoFiscal", 2, 0, [](DUVIvUZE& e, double v) { e.SubtotalizaNaoFiscal(v, ""); }, ""},
-      {"EfetuaPagamentoNaoFiscal", 2, 1, [](DUVIvUZE& e, double v) { e.EfetuaPagamentoNaoFiscal("02", v, "", false); }, ""},
-      {"Sangria", 2, 0, [](DUVIvUZE& e, double v) { e.Sangria(v, "", "", "", 0); }, ""},
-      {"Suprimento", 2, 0, [](DUVIvUZE& e, double v) { e.Suprimento(v, "", "", "", 0); }, ""},
-      {"AbreCupomVinculado", 2, 3, [](DUVIvUZE& e, double v) { e.AbreCupomVinculado("123", "02", v); }, ""},
+      {"RegistraItemNaoFiscal", 2, 1, [](DUVIvUZE& e, double v) { e.RegistraItemNaoFiscal("02", platform::Decimal::DeDouble(v), ""); }, ""},
+      {"SubtotalizaNaoFiscal", 2, 0, [](DUVIvUZE& e, double v) { e.SubtotalizaNaoFiscal(platform::Decimal::DeDouble(v), ""); }, ""},
+      {"EfetuaPagamentoNaoFiscal", 2, 1, [](DUVIvUZE& e, double v) { e.EfetuaPagamentoNaoFiscal("02", platform::Decimal::DeDouble(v), "", false); }, ""},
+      {"Sangria", 2, 0, [](DUVIvUZE& e, double v) { e.Sangria(platform::Decimal::DeDouble(v), "", "", "", 0); }, ""},
+      {"Suprimento", 2, 0, [](DUVIvUZE& e, double v) { e.Suprimento(platform::Decimal::DeDouble(v), "", "", "", 0); }, ""},
+      {"AbreCupomVinculado", 2, 3, [](DUVIvUZE& e, double v) { e.AbreCupomVinculado("123", "02", platform::Decimal::DeDouble(v)); }, ""},
       {"ImprimeCheque", 2, 1,
-       [](DUVIvUZE& e, double v) { e.ImprimeCheque("001", v, "Ana", "Rio", platform::EncodeDate(2025, 2, 28), ""); }, "",
+       [](DUVIvUZE& e, double v) { e.ImprimeCheque("001", platform::Decimal::DeDouble(v), "Ana", "Rio", platform::EncodeDate(2025, 2, 28), ""); }, "",
        true},
   };
   for (int casas = 0; casas <= 4; ++casas) {
     ops.push_back({"VendeItem Qtd/" + std::to_string(casas), casas, 3,
                    [casas](DUVIvUZE& e, double v) {
                      e.SetDecimaisQtd(casas);
-                     e.VendeItem("1", "X", "18", v, 2, 0, "", "", "", 0);
+                     e.VendeItem("1", "X", "18", Pdv(v), 2_pdv, 0_pdv, "", "", "", 0);
                    },
                    "Quantidade deve ser superior a 0."});
     if (casas > 3) continue;  // prices have at most 3 decimals
@@ -169,7 +170,7 @@ TEST_F(Componente, ArredondaODecimalDoPDVComEmpateParaOPar) {
                    [casas](DUVIvUZE& e, double v) {
                      e.SetDecimaisQtd(3);
                      e.SetDecimaisPreco(casas);
-                     e.VendeItem("1", "X", "18", 1, v, 0, "", "", "", 0);
+                     e.VendeItem("1", "X", "18", 1_pdv, Pdv(v), 0_pdv, "", "", "", 0);
                    },
                    "Valor Unitario deve ser superior a 0."});
   }

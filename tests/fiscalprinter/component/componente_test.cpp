@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "espiao.h"
@@ -16,6 +17,7 @@
 #include "support/crypto_tools.h"
 #include "support/pty_peer.h"
 #include "support/core/operador_roteiro.h"
+#include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
 #include "support/decimal_pdv.h"
 
@@ -41,6 +43,20 @@ TEST(ComponenteNumeros, ArredondaComEmpateParaOPar) {
   EXPECT_EQ(TruncFix(0.995 * 100), 99);
   EXPECT_EQ(TruncFix(1.15 * 100), 115);  // 114.99999999999999 is taken as 115
   EXPECT_EQ(TruncFix(-2.7), -2);
+}
+
+// A value named in a label or a printer's text reads as FloatToStr reads the double that carries
+// it; a decimal past a double's digits keeps 15 of them, halves away from zero.
+TEST(ComponenteNumeros, TextoDoValorComoODoubleQueOCarrega) {
+  for (double v : {0.0, 18.0, -18.5, 0.125, 7.05, 0.001, 0.0001, 0.00001, 1e15, 1e16, 123456789012345.0, 1e20,
+                   -0.00012345, 99.99, 922337203685477.5})
+    EXPECT_EQ(TextoDoValor(platform::Decimal::DeDouble(v)), core::FloatToStr(v)) << v;
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("18.00")), "18");
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("0.1234567890123456")), "0,123456789012346");
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("9999999999999999")), "1E16");
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("-0")), "0");
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("NaN")), core::FloatToStr(std::nan("")));
+  EXPECT_EQ(TextoDoValor(platform::Decimal::Parse("-INF")), "-INF");
 }
 
 TEST(ComponenteNumeros, AjustaLinhas) {
@@ -279,25 +295,25 @@ TEST_F(Componente, ArredondamentosDaVenda) {
                         Caso{30000000.5, 1.99, true, false, "30000000.503|1.99"}}) {
     ecf->SetArredondaPorQtd(c.porQtd);
     espiao->arredonda = c.impressoraArredonda;
-    ecf->VendeItem("1", "X", "18", c.qtd, c.valor, 0, "", "", "", 0);
+    ecf->VendeItem("1", "X", "18", Pdv(c.qtd), Pdv(c.valor), 0_pdv, "", "", "", 0);
     const std::string& v = espiao->chamadas.back();
     const size_t inicio = v.find("|01|") + 4;
     EXPECT_EQ(v.substr(inicio, v.find("|", v.find('|', inicio) + 1) - inicio), c.enviado) << c.qtd << " x " << c.valor;
   }
-  double qtd = 30000000.5;
-  ecf->ArredondarPorQtd(qtd, 1.99);
-  EXPECT_DOUBLE_EQ(qtd, 30000000.503);
+  platform::Decimal qtd = 30000000.5_pdv;
+  ecf->ArredondarPorQtd(qtd, 1.99_pdv);
+  EXPECT_EQ(qtd, 30000000.503_pdv);
 
   const size_t antes = espiao->chamadas.size();
   try {
-    ecf->VendeItem("1", "X", "18", 0.0004, 2, 0, "", "", "", 0);
+    ecf->VendeItem("1", "X", "18", 0.0004_pdv, 2_pdv, 0_pdv, "", "", "", 0);
     FAIL();
   } catch (const EZUZiECFCMDInvalido& e) {
     EXPECT_EQ(e.Message(), "Quantidade deve ser superior a 0.");
   }
   EXPECT_EQ(espiao->chamadas.size(), antes);
 
-  ecf->EfetuaPagamento("02", 0.125_dec, "", false, 0);
+  ecf->EfetuaPagamento("02", 0.125_pdv, "", false, 0);
   EXPECT_EQ(espiao->chamadas.back(), "EfetuaPagamento 02|0.12||0|0");
 }
 
@@ -314,25 +330,25 @@ TEST_F(Componente, ChecagensDaVenda) {
         Caso{1, 0, "18", "", "X", "DescontoAcrescimo deve ser \"A\"-Acrescimo, ou \"D\"-Desconto"},
         Caso{1, 0, "18", " ", "", "TipoDescontoAcrescimo deve ser \"%\"-Porcentagem, ou \"$\"-Valor"}}) {
     try {
-      ecf->VendeItem("1", "X", c.aliquota, 1, c.valorUnitario, c.desconto, "", c.tipo, c.da, 0);
+      ecf->VendeItem("1", "X", c.aliquota, 1_pdv, Pdv(c.valorUnitario), Pdv(c.desconto), "", c.tipo, c.da, 0);
       ADD_FAILURE() << c.mensagem;
     } catch (const EZUZiECFCMDInvalido& e) {
       EXPECT_EQ(e.Message(), c.mensagem);
     }
   }
-  ecf->VendeItem("1", "X", "18", 1, 1, 0, "   ", "%x", "a", 0);
+  ecf->VendeItem("1", "X", "18", 1_pdv, 1_pdv, 0_pdv, "   ", "%x", "a", 0);
   EXPECT_EQ(espiao->chamadas.back(), "VendeItem 1|X|01|1|1|0|UN|%x|A|0");
-  ecf->VendeItem("1", "X", "18", 1, 1, 0, " kg", "", "", 0);
+  ecf->VendeItem("1", "X", "18", 1_pdv, 1_pdv, 0_pdv, " kg", "", "", 0);
   EXPECT_EQ(espiao->chamadas.back(), "VendeItem 1|X|01|1|1|0| kg|%|D|0");
 
   try {
-    ecf->EfetuaPagamento("09", 1_dec, "", false, 0);
+    ecf->EfetuaPagamento("09", 1_pdv, "", false, 0);
     FAIL();
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Forma de Pagamento: 09 inválida");
   }
   try {
-    ecf->EfetuaPagamento("01", 1_dec, "", true, 0);
+    ecf->EfetuaPagamento("01", 1_pdv, "", true, 0);
     FAIL();
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Forma de Pagamento: 01 \nnão permite Cupom Vinculado");
@@ -350,13 +366,13 @@ TEST_F(Componente, VendaCompletaPeloEspiao) {
   rodape.Imposto().ValorAproximado = 1.5;
 
   ecf->AbreCupom("123.456.789-09", "José", "Rua A", false);
-  ecf->VendeItem("7891", "Café", "18", 2, 3.5, 0, "", "", "", 0);
-  ecf->VendeItem("7892", "Pão", "7,00", 0.5, 1.99, 0, "KG", "$", "d", 1);
-  ecf->VendeItem("7893", "Água", "T02", 3, 1.25, 0, "", "", "", 0);
-  ecf->DescontoAcrescimoItemAnterior(0.5_dec, "", "$", 3);
-  ecf->SubtotalizaCupom(-1.125_dec, "Obrigado|Volte sempre");
-  ecf->EfetuaPagamento(" 01 ", 5_dec, "troco\r\nok", false, 0);
-  ecf->EfetuaPagamento("02", 4.125_dec, "", true, 3);
+  ecf->VendeItem("7891", "Café", "18", 2_pdv, 3.5_pdv, 0_pdv, "", "", "", 0);
+  ecf->VendeItem("7892", "Pão", "7,00", 0.5_pdv, 1.99_pdv, 0_pdv, "KG", "$", "d", 1);
+  ecf->VendeItem("7893", "Água", "T02", 3_pdv, 1.25_pdv, 0_pdv, "", "", "", 0);
+  ecf->DescontoAcrescimoItemAnterior(0.5_pdv, "", "$", 3);
+  ecf->SubtotalizaCupom(-1.125_pdv, "Obrigado|Volte sempre");
+  ecf->EfetuaPagamento(" 01 ", 5_pdv, "troco\r\nok", false, 0);
+  ecf->EfetuaPagamento("02", 4.125_pdv, "", true, 3);
   ecf->FechaCupom("", 0);
 
   const std::vector<std::string> golden = {
@@ -396,7 +412,7 @@ TEST_F(Componente, VendaCompletaPeloEspiao) {
 TEST_F(Componente, FechaCupomQueFalhaGuardaORodape) {
   Ativo();
   ecf->IdentificaConsumidor("111", "Ana", "");
-  ecf->SubtotalizaCupom(0_dec, "Volte");
+  ecf->SubtotalizaCupom(0_pdv, "Volte");
   espiao->falhaFechaCupom = true;
   EXPECT_THROW(ecf->FechaCupom("", 0), EZUZiECFSemResposta);
   EXPECT_EQ(ecf->MensagemRodape(), "Volte");
@@ -437,22 +453,22 @@ TEST_F(Componente, NaoFiscalPassoAPasso) {
 
   const size_t antes = espiao->chamadas.size();
   try {
-    ecf->RegistraItemNaoFiscal(" 99 ", 1, "");
+    ecf->RegistraItemNaoFiscal(" 99 ", 1_pdv, "");
     FAIL();
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Comprovante não fiscal: 99 inválido");
   }
   try {
-    ecf->EfetuaPagamentoNaoFiscal("03", 1, "", true);
+    ecf->EfetuaPagamentoNaoFiscal("03", 1_pdv, "", true);
     FAIL();
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Forma de Pagamento: 03 \nnão permite Cupom Vinculado");
   }
   EXPECT_EQ(espiao->chamadas.size(), antes);
 
-  ecf->RegistraItemNaoFiscal(" 02 ", 10.125, "troco  ");
-  ecf->SubtotalizaNaoFiscal(-0.5, "Obrigado\r\nVolte|sempre");
-  ecf->EfetuaPagamentoNaoFiscal(" 02 ", 9.625, "a\r\nb ", true);
+  ecf->RegistraItemNaoFiscal(" 02 ", 10.125_pdv, "troco  ");
+  ecf->SubtotalizaNaoFiscal(-0.5_pdv, "Obrigado\r\nVolte|sempre");
+  ecf->EfetuaPagamentoNaoFiscal(" 02 ", 9.625_pdv, "a\r\nb ", true);
   ecf->FechaNaoFiscal("", 1);
   const std::vector<std::string> passos(espiao->chamadas.begin() + static_cast<std::ptrdiff_t>(antes),
                                         espiao->chamadas.end());
@@ -491,9 +507,9 @@ TEST_F(Componente, SangriaESuprimento) {
        }) {
     SCOPED_TRACE(c.enviado);
     if (c.sangria)
-      ecf->Sangria(10.5, c.obs, c.cnf, c.fpg, 0);
+      ecf->Sangria(10.5_pdv, c.obs, c.cnf, c.fpg, 0);
     else
-      ecf->Suprimento(10.5, c.obs, c.cnf, c.fpg, 0);
+      ecf->Suprimento(10.5_pdv, c.obs, c.cnf, c.fpg, 0);
     EXPECT_EQ(espiao->chamadas.back(), c.enviado);
     EXPECT_EQ(espiao->rotulos.back(), c.rotulo);
   }
@@ -523,7 +539,7 @@ TEST_F(Componente, BuscasNasTabelas) {
            Caso{[&] { return !ecf->AchaFPGDescricao("PIX", true, true, true); }, "AchaFPGDescricao( PIX, -1, -1, -1 )"},
            Caso{[&] { return !!ecf->AchaCNFIndice(" 02"); }, "AchaCNFIndice( 02 )"},
            Caso{[&] { return !ecf->AchaCNFDescricao("X", true, false); }, "AchaCNFDescricao( X, -1, 0 )"},
-           Caso{[&] { return !ecf->AchaICMSAliquota(7, 'S'); }, "AchaICMSAliquota( 7 , S )"},
+           Caso{[&] { return !ecf->AchaICMSAliquota(platform::Decimal::Parse("7"), 'S'); }, "AchaICMSAliquota( 7 , S )"},
        }) {
     ecf->ComandoLOG("");
     EXPECT_TRUE(c.busca()) << c.rotulo;
@@ -751,8 +767,8 @@ TEST_F(Componente, BlocoDoRelatorioRecusado) {
 
 TEST_F(Componente, CupomVinculadoERelatorioInteiro) {
   Ativo();
-  ecf->AbreCupomVinculado("123", " 02 ", 10.125);
-  ecf->AbreCupomVinculado("124", "02 ", " 01", 0.135);
+  ecf->AbreCupomVinculado("123", " 02 ", 10.125_pdv);
+  ecf->AbreCupomVinculado("124", "02 ", " 01", 0.135_pdv);
   EXPECT_EQ(espiao->chamadas,
             (std::vector<std::string>{"AbreCupomVinculado 123|02||10.12", "AbreCupomVinculado 124|02|01|0.14"}));
   EXPECT_EQ(espiao->rotulos[0], "AbreCupomVinculado( 123 , 02 , 10,12 )");
@@ -771,7 +787,7 @@ TEST_F(Componente, CupomVinculadoERelatorioInteiro) {
 
 TEST_F(Componente, ChequeNumaLinhaEArredondado) {
   Ativo();
-  ecf->ImprimeCheque("001", 0.125, "Ana", "Rio", platform::EncodeDate(2025, 2, 28), "linha 1\r\nlinha 2\nlinha 3  ");
+  ecf->ImprimeCheque("001", platform::Decimal::Parse("0.125"), "Ana", "Rio", platform::EncodeDate(2025, 2, 28), "linha 1\r\nlinha 2\nlinha 3  ");
   EXPECT_EQ(espiao->chamadas.back(),
             "ImprimeCheque 001|0.12|Ana|Rio|" + DriverEspiao::N(platform::EncodeDate(2025, 2, 28)) +
                 "|linha 1linha 2linha 3");

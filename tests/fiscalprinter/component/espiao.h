@@ -91,18 +91,19 @@ class DriverEspiao : public DUVIvUZEClass {
   }
   void FechaRelatorio() override { Registra("FechaRelatorio"); }
   void AbreCupomVinculado(const std::string& COO, const std::string& Cod, const std::string& CNF,
-                          double Valor) override {
+                          const platform::Decimal& Valor) override {
     Registra("AbreCupomVinculado " + COO + "|" + Cod + "|" + CNF + "|" + N(Valor));
   }
   void LinhaCupomVinculado(const std::string& Linha) override { Registra("LinhaCupomVinculado " + Linha); }
-  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
-                     platform::TDateTime Data, const std::string& Observacao) override {
+  void ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
+                     const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) override {
     Registra("ImprimeCheque " + Banco + "|" + N(Valor) + "|" + Favorecido + "|" + Cidade + "|" + N(Data) + "|" +
              Observacao);
   }
   void AbreCupom() override { Registra(std::string("AbreCupom preVenda=") + (fpModoPreVenda ? "1" : "0")); }
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
+                 const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                 const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                  int32_t CodDepartamento) override {
     Registra("VendeItem " + Codigo + "|" + Descricao + "|" + AliquotaECF + "|" + N(Qtd) + "|" + N(ValorUnitario) + "|" +
@@ -238,24 +239,24 @@ class DriverEspiao : public DUVIvUZEClass {
   void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override {
     Registra("AbreNaoFiscal " + CPF_CNPJ + "|" + Nome + "|" + Endereco);
   }
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override {
+  void RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) override {
     Registra("RegistraItemNaoFiscal " + CodCNF + "|" + N(Valor) + "|" + Obs);
   }
-  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) override {
+  void SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) override {
     Registra("SubtotalizaNaoFiscal " + N(DescontoAcrescimo) + "|" + MensagemRodape);
   }
-  void EfetuaPagamentoNaoFiscal(const std::string& Cod, double Valor, const std::string& Obs,
+  void EfetuaPagamentoNaoFiscal(const std::string& Cod, const platform::Decimal& Valor, const std::string& Obs,
                                 bool Vinculado) override {
     Registra("EfetuaPagamentoNaoFiscal " + Cod + "|" + N(Valor) + "|" + Obs + "|" + (Vinculado ? "1" : "0"));
   }
   void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override {
     Registra("FechaNaoFiscal " + Observacao + "|" + std::to_string(IndiceBMP));
   }
-  void Sangria(double Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
+  void Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
                int32_t IndiceBMP) override {
     Registra("Sangria " + N(Valor) + "|" + Obs + "|" + CNF + "|" + FPG + "|" + std::to_string(IndiceBMP));
   }
-  void Suprimento(double Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
+  void Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
                   int32_t IndiceBMP) override {
     Registra("Suprimento " + N(Valor) + "|" + Obs + "|" + CNF + "|" + FPG + "|" + std::to_string(IndiceBMP));
   }

@@ -38,16 +38,16 @@ class ComponenteTeste : public IZUZiECFComponente {
   devices::TZUZiDevice* Device() override { return comDevice ? &device : nullptr; }
   devices::DUVIvUZEConfigBarras& ConfigBarras() override { return barras; }
   void AbreNaoFiscal(const std::string&, const std::string&, const std::string&) override { Registra("AbreNaoFiscal"); }
-  void RegistraItemNaoFiscal(const std::string& cnf, double valor, const std::string&) override {
-    Registra("RegistraItemNaoFiscal " + cnf + " " + std::to_string(static_cast<int>(valor)));
+  void RegistraItemNaoFiscal(const std::string& cnf, const platform::Decimal& valor, const std::string&) override {
+    Registra("RegistraItemNaoFiscal " + cnf + " " + std::to_string(static_cast<int>(valor.ToDouble())));
   }
-  void SubtotalizaNaoFiscal(double, const std::string&) override { Registra("SubtotalizaNaoFiscal"); }
-  void EfetuaPagamentoNaoFiscal(const std::string& fpg, double, const std::string&, bool) override {
+  void SubtotalizaNaoFiscal(const platform::Decimal&, const std::string&) override { Registra("SubtotalizaNaoFiscal"); }
+  void EfetuaPagamentoNaoFiscal(const std::string& fpg, const platform::Decimal&, const std::string&, bool) override {
     Registra("EfetuaPagamentoNaoFiscal " + fpg);
   }
   void FechaNaoFiscal(const std::string& obs, int32_t) override { Registra("FechaNaoFiscal " + obs); }
   void CancelaNaoFiscal() override { Registra("CancelaNaoFiscal"); }
-  void AbreCupomVinculado(const std::string& coo, const std::string&, const std::string&, double) override {
+  void AbreCupomVinculado(const std::string& coo, const std::string&, const std::string&, const platform::Decimal&) override {
     Registra("AbreCupomVinculado " + coo);
   }
   void LinhaCupomVinculado(const std::string& linha) override { Registra("LinhaCupomVinculado " + linha); }

@@ -130,5 +130,42 @@ TEST(FormatacaoDeNumeros, NoDriverFormatsANumberOutsideTheWriterBeyondItsAllowan
   if (::testing::Test::HasFailure()) std::cerr << "the counts as they are now:\n" << tabela.str();
 }
 
+// The POS's amounts, quantities and rates reach the drivers as its decimal: no parameter of the
+// driver contract, nor of the interface the non-fiscal operations are called through, is a
+// binary double, and the service hands no operation a double's reading of what the POS sent.
+std::string Le(const char* arquivo) {
+  std::ifstream in(std::filesystem::path(VX_SOURCE_DIR) / arquivo, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(FormatacaoDeNumeros, TheDriversTakeThePOSsDecimalNotADouble) {
+  std::istringstream operacoes(Le("tools/gen/fiscal_driver/operacoes.tsv"));
+  std::string linha;
+  size_t lidas = 0;
+  while (std::getline(operacoes, linha)) {
+    if (linha.empty() || linha[0] == '#') continue;
+    std::istringstream l(linha);
+    std::string nome, retorno, parametros;
+    std::getline(l, nome, '\t');
+    std::getline(l, retorno, '\t');
+    std::getline(l, parametros, '\t');
+    ++lidas;
+    EXPECT_EQ(parametros.find("double"), std::string::npos) << nome << "(" << parametros << ")";
+  }
+  EXPECT_GT(lidas, 100u) << "the driver contract's data was not found";
+  const std::string componente = SemComentarios(Le("src/fiscalprinter/driver/componente.h"));
+  EXPECT_EQ(componente.find("double"), std::string::npos) << "componente.h carries a double";
+  namespace fs = std::filesystem;
+  for (const auto& e : fs::directory_iterator(fs::path(VX_SOURCE_DIR) / "src/fiscalprinter/service")) {
+    std::ifstream in(e.path(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(SemComentarios(ss.str()).find("ValorExato("), std::string::npos)
+        << e.path().filename() << " reads the POS's decimal as a double";
+  }
+}
+
 }  // namespace formatacao_numeros
 }  // namespace vx::fiscalprinter

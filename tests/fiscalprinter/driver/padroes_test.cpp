@@ -8,6 +8,7 @@
 #include "fiscalprinter/driver/driver_teste.h"
 #include "platform/text_encoding.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter {
 namespace {
@@ -110,20 +111,20 @@ TEST_F(PadroesTest, WithdrawalRunsTheNonFiscalReceiptThroughTheComponent) {
   fpg->Indice = "01";
   fpg->Descricao = "DINHEIRO";
   // The note comes in the driver's single bytes and reaches the component as text.
-  base.Sangria(10, "obs \xC7\xE3o", "sangria", "Dinheiro", 0);
+  base.Sangria(10_pdv, "obs \xC7\xE3o", "sangria", "Dinheiro", 0);
   EXPECT_EQ(componente.chamadas,
             (std::vector<std::string>{"AbreNaoFiscal", "RegistraItemNaoFiscal 05 10", "SubtotalizaNaoFiscal",
                                       "EfetuaPagamentoNaoFiscal 01", "FechaNaoFiscal obs Ção"}));
-  EXPECT_EQ(test::ErrorOf<EZUZiECFErro>([&] { base.Suprimento(1, "", "SUPRIMENTO", "DINHEIRO", 0); }),
+  EXPECT_EQ(test::ErrorOf<EZUZiECFErro>([&] { base.Suprimento(1_pdv, "", "SUPRIMENTO", "DINHEIRO", 0); }),
             "Não existe nenhum Comprovante Não Fiscal cadastrado como: \"SUPRIMENTO\" ");
-  EXPECT_EQ(test::ErrorOf<EZUZiECFErro>([&] { base.Sangria(1, "", "SANGRIA", "DIN", 0); }),
+  EXPECT_EQ(test::ErrorOf<EZUZiECFErro>([&] { base.Sangria(1_pdv, "", "SANGRIA", "DIN", 0); }),
             "Não existe nenhuma Forma de Pagamento cadastrada como: \"DIN\" ");
 
   // A failing step cancels the receipt and its own error goes on.
   componente.chamadas.clear();
   componente.acoes["SubtotalizaNaoFiscal"] = [] { throw EZUZiECFErro("falhou"); };
   componente.acoes["CancelaNaoFiscal"] = [] { throw EZUZiECFErro("também"); };
-  EXPECT_EQ(test::ErrorOf<EZUZiECFErro>([&] { base.NaoFiscalCompleto("05", 1, "01", "", 0); }), "falhou");
+  EXPECT_EQ(test::ErrorOf<EZUZiECFErro>([&] { base.NaoFiscalCompleto("05", 1_pdv, "01", "", 0); }), "falhou");
   EXPECT_EQ(componente.chamadas.back(), "CancelaNaoFiscal");
 }
 

@@ -8,6 +8,7 @@
 #include "fiscalprinter/driver/driver_teste.h"
 #include "support/core/operador_roteiro.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(RelatorioTest, EnterEndsAPauseEarly) {
     eventos.OnKeyPress(tecla);
   });
   const auto inicio = Relogio::now();
-  driver.CupomVinculado("123", "01", "", 10, {"via"}, 2);
+  driver.CupomVinculado("123", "01", "", 10_pdv, {"via"}, 2);
   EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);
   EXPECT_EQ(componente.chamadas, (std::vector<std::string>{"AbreCupomVinculado 123", "LinhaCupomVinculado via",
                                                            "PulaLinhas 0", "CortaPapel", "LinhaCupomVinculado via",

@@ -143,6 +143,38 @@ TEST_F(LookupTest, RateByText) {
   }
 }
 
+// The wanted rate is rounded to cents on the digits the POS wrote, halves away from zero: an
+// exact half cent goes up (the double nearest 17.995 lies below it and went down), and digits past
+// what a double keeps decide nothing but their own rounding.
+TEST_F(LookupTest, RateByValueRoundsThePOSsDigits) {
+  struct Caso {
+    const char* valor;
+    char tipo;
+    const char* indice;  // nullptr: no rate
+  } casos[] = {
+      {"18", 'T', "01"},
+      {"17.995", 'T', "01"},
+      {"17.9949999999999999999", 'T', nullptr},
+      {"18.0049999999999999999", ' ', "01"},
+      {"5", ' ', "02"},
+      {"5", 'T', "03"},
+      {"5.004", 'X', "02"},  // a type other than S or T matches either
+      {"12.004", 'T', "04"},
+      {"12.005", 'T', nullptr},  // 12.01: the table's 12.004 is 12.00
+      {"-18", 'T', nullptr},
+      {"NaN", 'T', nullptr},
+      {"", 'T', nullptr},
+  };
+  for (const auto& c : casos) {
+    const auto achada = driver.AchaICMSAliquota(platform::Decimal::Parse(c.valor), c.tipo);
+    EXPECT_EQ(achada ? achada->Indice : "none", c.indice ? c.indice : "none") << c.valor << " " << c.tipo;
+  }
+  // The text form searches the digits written, not their double.
+  std::string texto = "17.995T";
+  ASSERT_NE(driver.AchaICMSAliquota(texto), nullptr);
+  EXPECT_EQ(texto, "01");
+}
+
 TEST_F(LookupTest, NonTaxedTotalisersAndTheirSums) {
   auto& t = *driver.GetTotalizadoresNaoTributados();
   std::vector<std::string> codigos;

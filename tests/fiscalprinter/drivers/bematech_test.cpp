@@ -265,7 +265,7 @@ TEST_F(BematechSerial, ItemFormsAndTheirFields) {
       for (const auto& c : casos) {
         if (c.mfd != mfd || c.arredonda != arredonda) continue;
         const size_t antes = Quantos();
-        driver->VendeItem("7891", " ARROZ ", "01", c.qtd, c.preco, c.valor, "UN", c.tipo, c.da, 0);
+        driver->VendeItem("7891", " ARROZ ", "01", Pdv(c.qtd), Pdv(c.preco), Pdv(c.valor), "UN", c.tipo, c.da, 0);
         std::vector<std::string> esperados{c.esperado};
         // The classic form sends the unit first on firmware 300 or later.
         if (c.esperado.rfind("09", 0) == 0 || c.esperado.rfind("38", 0) == 0) esperados.insert(esperados.begin(), "3E33:UN");
@@ -327,7 +327,7 @@ TEST_F(BematechSerial, StateRatesAndTotals) {
 TEST_F(BematechSerial, ItemAdjustmentsPaymentFormsAndCancelling) {
   Ativa(false);
   const size_t antes = Quantos();
-  for (const auto& erro : {Erro([&] { driver->DescontoAcrescimoItemAnterior(1_dec, "D", "$", 0); }),
+  for (const auto& erro : {Erro([&] { driver->DescontoAcrescimoItemAnterior(1_pdv, "D", "$", 0); }),
                            Erro([&] { driver->CancelaDescontoAcrescimoItem(0, "A"); })})
     EXPECT_NE(erro.find("não implementada para a Impressora: Bematech"), std::string::npos) << erro;
   EXPECT_EQ(Quantos(), antes);
@@ -352,7 +352,7 @@ TEST_F(BematechSerial, ItemAdjustmentsPaymentFormsAndCancelling) {
   Ativa(true);
   impressora->Responde(RegistroBematech(12), DadosBema("0004"));
   const size_t depois = Quantos();
-  driver->DescontoAcrescimoItemAnterior(1.5_dec, "A", "$", 0);
+  driver->DescontoAcrescimoItemAnterior(1.5_pdv, "A", "$", 0);
   driver->CancelaDescontoAcrescimoItem(2, "X");
   const auto enviados = Enviados(depois);
   ASSERT_GE(enviados.size(), 2u);
@@ -364,9 +364,10 @@ TEST_F(BematechSerial, TheTaxDetailedItemAndItsCEST) {
   Ativa(true);
   impressora->Responde(RegistroBematech(12), DadosBema("0004"));
   const size_t antes = Quantos();
-  driver->VendeItemEx("7891", "ARROZ", "01", 1.5, 2.25, 0.5, "UN", "$", "D", 0, "7890000000017", 3, 2, 'A',
-                      "10063010", "5102", "info", 1.23, 0, "00", 3, 0, "", 0, 0, 0, 0, "", "", "", "", " 3550308 ", 4,
-                      0, 0, 0, 0, 0, 0, 7, "01", 0, 0, 0, 0, 0, "01", 0, 0, 0, 0, 0.76, "01.234.56");
+  driver->VendeItemEx("7891", "ARROZ", "01", 1.5_pdv, 2.25_pdv, 0.5_pdv, "UN", "$", "D", 0, "7890000000017", 3, 2, 'A',
+                      "10063010", "5102", "info", 1.23_pdv, 0, "00", 3, 0_pdv, "", 0_pdv, 0_pdv, 0_pdv, 0_pdv, "", "", "",
+                      "", " 3550308 ", 4, 0_pdv, 0_pdv, 0_pdv, 0_pdv, 0_pdv, 0_pdv, 7, "01", 0_pdv, 0_pdv, 0_pdv, 0_pdv,
+                      0_pdv, "01", 0_pdv, 0_pdv, 0_pdv, 0_pdv, 0.76_pdv, "01.234.56");
   const auto enviados = Enviados(antes);
   ASSERT_EQ(enviados.size(), 2u);
   const std::string item = enviados[0].substr(3);
@@ -396,28 +397,28 @@ TEST_F(BematechSerial, ClassicNonFiscalReceiptIsHeldAndPrintedInOneCommand) {
   driver->Ativar();
   struct Caso {
     const char* nome;
-    double subtotal;
+    platform::Decimal subtotal;
     std::vector<std::string> enviados;
     std::string erro;
   };
   const Caso casos[] = {
-      {"10.00 less 2.00", -2, {"19:01" "00000000000800" "Cartao          "}, ""},
+      {"10.00 less 2.00", -2_pdv, {"19:01" "00000000000800" "Cartao          "}, ""},
       // A receipt of no value would print nothing: the close says so instead of passing.
-      {"10.00 less 12.00", -12, {}, "Erro. Parâmetros inválidos."},
+      {"10.00 less 12.00", -12_pdv, {}, "Erro. Parâmetros inválidos."},
   };
   for (const auto& c : casos) {
     const size_t antes = Quantos();
     driver->AbreNaoFiscal("", "", "");
-    driver->RegistraItemNaoFiscal("01", 10, "");
-    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("02", 1, ""); }),
+    driver->RegistraItemNaoFiscal("01", 10_pdv, "");
+    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("02", 1_pdv, ""); }),
               "Essa versão de ECF apenas permite o registro de 1 Item não Fiscal")
         << c.nome;
     driver->SubtotalizaNaoFiscal(c.subtotal, "");
-    driver->EfetuaPagamentoNaoFiscal("03", 8, "", false);
+    driver->EfetuaPagamentoNaoFiscal("03", 8_pdv, "", false);
     EXPECT_EQ(Erro([&] { driver->FechaNaoFiscal("", 0); }), c.erro) << c.nome;
     EXPECT_EQ(Enviados(antes), c.enviados) << c.nome;
     // Nothing stays held for the next receipt.
-    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("01", 1, ""); }), "") << c.nome;
+    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("01", 1_pdv, ""); }), "") << c.nome;
     driver->AbreNaoFiscal("", "", "");
   }
   // Needle impact: classic firmware 310, level held to 1..3.
@@ -453,9 +454,9 @@ TEST_F(BematechSerial, ThermalReportChunksLinkedCouponFormsAndPrintedReadings) {
     std::vector<std::string> enviados;
   };
   const Caso casos[] = {
-      {"linked coupon of value 0: the short form", [&] { driver->AbreCupomVinculado("12", "02", "", 0); },
+      {"linked coupon of value 0: the short form", [&] { driver->AbreCupomVinculado("12", "02", "", 0_pdv); },
        {"42:Cartao          "}},
-      {"linked coupon with a value: the full form", [&] { driver->AbreCupomVinculado(" 12", "02", "", 1.5); },
+      {"linked coupon with a value: the full form", [&] { driver->AbreCupomVinculado(" 12", "02", "", 1.5_pdv); },
        {"42:Cartao          00000000000150000012"}},
       {"Z reduction on the printer's clock", [&] { driver->ReducaoZ(0); }, {"05:"}},
       {"fiscal memory by reductions", [&] { driver->LeituraMemoriaFiscal(1, 41, true); },
@@ -561,7 +562,7 @@ TEST_F(BematechSerial, ClassicLastReductionAndCheque) {
   EXPECT_THROW(driver->GetDadosUltimaReducaoZ(), platform::EConvertError);
 
   const size_t antes = Quantos();
-  driver->ImprimeCheque("1", -12.5, "Fulano", "  Sao Paulo ", platform::EncodeDate(2024, 3, 14), "obs");
+  driver->ImprimeCheque("1", platform::Decimal::Parse("-12.5"), "Fulano", "  Sao Paulo ", platform::EncodeDate(2024, 3, 14), "obs");
   const auto enviados = Enviados(antes);
   ASSERT_EQ(enviados.size(), 1u);
   const auto modelo = devices::TZUZiCHQModelos().AchaModeloBanco("001");
@@ -570,7 +571,7 @@ TEST_F(BematechSerial, ClassicLastReductionAndCheque) {
   EXPECT_EQ(enviados[0].substr(0, 3 + 14 + 45 + 27 + 8 + 2),
             "39:00000000001250Fulano" + std::string(39, ' ') + std::string(18, ' ') + "Sao Paulo" "14032024" + layout);
   EXPECT_EQ(enviados[0].substr(enviados[0].size() - 3), "obs");
-  EXPECT_THROW(driver->ImprimeCheque("abc", 1, "", "", 0, ""), platform::EConvertError);
+  EXPECT_THROW(driver->ImprimeCheque("abc", platform::Decimal::Parse("1"), "", "", 0, ""), platform::EConvertError);
 }
 
 // --- through the maker's library ---------------------------------------------------------------

@@ -65,9 +65,9 @@ TEST_F(DarumaDocumentos, ACouponOnEachFamily) {
     Ativa(c.familia);
     const size_t antes = impressora->Comandos().size();
     driver->AbreCupom();
-    driver->VendeItem("7891", "ARROZ", "01", 1.5, 2, 0, "UN", "%", "D", 0);
-    driver->SubtotalizaCupom(0_dec, "");
-    driver->EfetuaPagamento("01", 3_dec, "", false, 0);
+    driver->VendeItem("7891", "ARROZ", "01", 1.5_pdv, 2_pdv, 0_pdv, "UN", "%", "D", 0);
+    driver->SubtotalizaCupom(0_pdv, "");
+    driver->EfetuaPagamento("01", 3_pdv, "", false, 0);
     driver->FechaCupom("", 0);
     EXPECT_EQ(Documentos(antes), c.esperados);
     TearDown();
@@ -107,13 +107,13 @@ TEST_F(DarumaDocumentos, ItemCommandsByModelAndFirmware) {
   for (const auto& c : casos) {
     Ativa(c.familia, c.perfil);
     const size_t antes = impressora->Comandos().size();
-    driver->VendeItem("7891", "ARROZ", "01", c.qtd, c.preco, c.desconto, "UN", c.tipo, c.da, 0);
+    driver->VendeItem("7891", "ARROZ", "01", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, c.da, 0);
     EXPECT_EQ(Documentos(antes), std::vector<std::string>{c.esperado}) << c.nome;
     TearDown();
   }
   Ativa(DarumaFamilia::MACH1);
   const size_t antes = impressora->Comandos().size();
-  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "01", 100000, 1, 0, "UN", "%", "D", 0); }),
+  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "01", 100000_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }),
             "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 99999.");
   EXPECT_EQ(impressora->Comandos().size(), antes);
   TearDown();
@@ -121,7 +121,7 @@ TEST_F(DarumaDocumentos, ItemCommandsByModelAndFirmware) {
   // is refused before anything goes, never sold rounded (12.345 went as 12,35).
   Ativa(DarumaFamilia::FS345, {{"1BC3", "10033"}});
   const size_t antes315 = impressora->Comandos().size();
-  const std::string erro = ErroECF([&] { driver->VendeItem("1", "X", "01", 12.345, 1, 0, "UN", "%", "D", 0); });
+  const std::string erro = ErroECF([&] { driver->VendeItem("1", "X", "01", 12.345_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); });
   EXPECT_NE(erro.find("12.345 (mais casas decimais do que o campo tem)"), std::string::npos) << erro;
   EXPECT_EQ(impressora->Comandos().size(), antes315);
 }
@@ -130,8 +130,8 @@ TEST_F(DarumaDocumentos, PaymentTrackingCancellationAndConsumer) {
   // Older printer: what was paid is the subtotal less what is still due.
   Ativa(DarumaFamilia::FS345);
   impressora->Responde("1BEF", Dados("\x1B\xEF" + std::string(25, '0') + "00000000001000"));
-  driver->SubtotalizaCupom(0_dec, "");
-  driver->EfetuaPagamento("01", 4_dec, "", false, 0);
+  driver->SubtotalizaCupom(0_pdv, "");
+  driver->EfetuaPagamento("01", 4_pdv, "", false, 0);
   EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 4);
   EXPECT_EQ(driver->GetEstado(), estPagamento);
   TearDown();
@@ -191,11 +191,11 @@ TEST_F(DarumaDocumentos, ReceiptsLinkedCouponsAndReportsPerFamily) {
     Ativa(c.familia);
     const size_t antes = impressora->Comandos().size();
     driver->AbreNaoFiscal("", "", "");
-    driver->RegistraItemNaoFiscal("01", 10, "");
-    driver->SubtotalizaNaoFiscal(0, "");
-    driver->EfetuaPagamentoNaoFiscal("01", 10, "", false);
+    driver->RegistraItemNaoFiscal("01", 10_pdv, "");
+    driver->SubtotalizaNaoFiscal(0_pdv, "");
+    driver->EfetuaPagamentoNaoFiscal("01", 10_pdv, "", false);
     driver->FechaNaoFiscal("FIM", 0);
-    driver->AbreCupomVinculado("12", "C", "", 10);
+    driver->AbreCupomVinculado("12", "C", "", 10_pdv);
     driver->LinhaCupomVinculado("LINHA\n");
     driver->AbreRelatorioGerencial(0);
     driver->LinhaRelatorioGerencial("TOTAL\n", 0);
@@ -205,7 +205,7 @@ TEST_F(DarumaDocumentos, ReceiptsLinkedCouponsAndReportsPerFamily) {
 
   // An older printer looks the payment form and its linked-coupon kind up first.
   Ativa(DarumaFamilia::FS345);
-  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("12", "Z", "", 10); }),
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("12", "Z", "", 10_pdv); }),
             "EZUZiECFErro: Forma de Pagamento: Z não foi cadastrada.");
 }
 
@@ -279,7 +279,7 @@ TEST_F(DarumaDocumentos, ChequeDrawerAndCut) {
     if (e == chqPosicione) continuar = false;
   });
   size_t antes = impressora->Comandos().size();
-  driver->ImprimeCheque("1", 12.5, " JOSE ", "SAO PAULO", platform::EncodeDate(2026, 12, 14), "");
+  driver->ImprimeCheque("1", platform::Decimal::Parse("12.5"), " JOSE ", "SAO PAULO", platform::EncodeDate(2026, 12, 14), "");
   EXPECT_EQ(Documentos(antes), (std::vector<std::string>{"1BBE " + HexDoc("20"), "1B62 " + HexDoc("001"),
                                                          "1B63 " + HexDoc("SAO PAULO" + kFFDoc), "1B64 " + HexDoc("14122026"),
                                                          "1B66 " + HexDoc("JOSE" + kFFDoc), "1B6D " + HexDoc("E")}));
@@ -287,7 +287,7 @@ TEST_F(DarumaDocumentos, ChequeDrawerAndCut) {
 
   driver->SetOnChequeEstado(nullptr);
   antes = impressora->Comandos().size();
-  driver->ImprimeCheque("1", 12.5, "JOSE", "SP", platform::EncodeDate(2026, 12, 14), "PAGO");
+  driver->ImprimeCheque("1", platform::Decimal::Parse("12.5"), "JOSE", "SP", platform::EncodeDate(2026, 12, 14), "PAGO");
   const auto cheque = Documentos(antes);
   EXPECT_EQ(std::vector<std::string>(cheque.end() - 2, cheque.end()),
             (std::vector<std::string>{"1B76 " + HexDoc("000000001250"), "1B74 " + HexDoc("PAGO" + kFFDoc)}));

@@ -188,9 +188,9 @@ TEST_F(DarumaSerial, RateTablesLookupsAndProgramming) {
   }
 
   const size_t antes = impressora->Comandos().size();
-  EXPECT_EQ(ErroECF([&] { driver->ProgramaAliquota(5, 's', ""); }), "EZUZiECFErro: Aliquota (5,00) já existe.");
+  EXPECT_EQ(ErroECF([&] { driver->ProgramaAliquota(platform::Decimal::Parse("5"), 's', ""); }), "EZUZiECFErro: Aliquota (5,00) já existe.");
   EXPECT_EQ(Enviados(antes), std::vector<std::string>{"REG125"});
-  driver->ProgramaAliquota(7.5, 'S', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("7.5"), 'S', "");
   EXPECT_EQ(Enviados(antes + 1), (std::vector<std::string>{"REG125", "1BDC " + platform::BytesToHex("S0750"), "REG125"}));
   impressora->Responde("REG003", Dados(std::string("0000000001000") + "0000000002050" + std::string(182, '0') +
                                        "0000000000700"));

@@ -189,7 +189,7 @@ TEST_F(DataRegisSerial, ItemsPaymentsAndTheStateFileAcrossARestart) {
   for (const auto& c : casos) {
     const size_t antes = Quantos();
     const std::string erro =
-        ErroECF([&] { driver->VendeItem("7891", "ARROZ", "00", c.qtd, c.preco, c.desconto, "UN", c.tipo, c.flag, 0); });
+        ErroECF([&] { driver->VendeItem("7891", "ARROZ", "00", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, c.flag, 0); });
     if (!erro.empty()) {
       EXPECT_EQ(erro, c.enviado);
       EXPECT_EQ(Quantos(), antes);
@@ -223,9 +223,9 @@ TEST_F(DataRegisSerial, ItemsPaymentsAndTheStateFileAcrossARestart) {
   EXPECT_EQ(ErroECF([&] { driver->CancelaItemVendido(6); }), "EZUZiECFErro: Item (006) não encontrado");
 
   // A subtotal discount travels with the first payment.
-  driver->SubtotalizaCupom(-2.5_dec, "");
+  driver->SubtotalizaCupom(-2.5_pdv, "");
   antes = Quantos();
-  driver->EfetuaPagamento("00", 10_dec, "", false, 0);
+  driver->EfetuaPagamento("00", 10_pdv, "", false, 0);
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"c00" "00000000001000" "00000000000250" "D"}));
   EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 12.5);
   {
@@ -233,7 +233,7 @@ TEST_F(DataRegisSerial, ItemsPaymentsAndTheStateFileAcrossARestart) {
     EXPECT_EQ(ini.Valor("Variaveis", "TotalPago"), "12,5");
     EXPECT_EQ(ini.Valores.count("Itens"), 0u);
   }
-  EXPECT_EQ(ErroECF([&] { driver->SubtotalizaCupom(0_dec, ""); }), "EZUZiECFErro: SubTotalizaCupom já efetuado");
+  EXPECT_EQ(ErroECF([&] { driver->SubtotalizaCupom(0_pdv, ""); }), "EZUZiECFErro: SubTotalizaCupom já efetuado");
 
   // An unreadable subtotal is an error, never a zero that pays and closes the coupon.
   impressora->RespondeUmaVez("C", DadosDataRegis("?"));
@@ -243,8 +243,8 @@ TEST_F(DataRegisSerial, ItemsPaymentsAndTheStateFileAcrossARestart) {
 
   // With the printer free, a restart erases the item lines the file still holds.
   driver->FechaCupom("", 0);
-  driver->VendeItem("7891", "ARROZ", "00", 1, 2, 0, "UN", "%", "D", 0);
-  driver->VendeItem("7891", "ARROZ", "00", 1, 2, 0, "UN", "%", "D", 0);
+  driver->VendeItem("7891", "ARROZ", "00", 1_pdv, 2_pdv, 0_pdv, "UN", "%", "D", 0);
+  driver->VendeItem("7891", "ARROZ", "00", 1_pdv, 2_pdv, 0_pdv, "UN", "%", "D", 0);
   EXPECT_EQ(IniNaoFiscal::Le(Arquivo()).Valores.at("Itens").size(), 2u);
   impressora->Responde("R", DadosDataRegis(StatusDataRegis('L')));
   Reinicia();
@@ -355,8 +355,8 @@ TEST_F(DataRegisSerial, ReadingsReportsDaylightSavingAndCheques) {
       {"LMF datas", [&] { driver->LeituraMemoriaFiscal(platform::EncodeDate(2024, 3, 1), platform::EncodeDate(2024, 3, 31), false); },
        {"IN010324310324"}},
       {"LMF reduções", [&] { driver->LeituraMemoriaFiscal(1, 31, false); }, {"iN00010031"}},
-      {"cheque 1", [&] { driver->ImprimeCheque("1", -123.45, "FULANO", "CURITIBA", data, ""); }, {"UA" + cheque}},
-      {"cheque 001", [&] { driver->ImprimeCheque("001", 123.45, "FULANO", "CURITIBA", data, ""); }, {"UA" + cheque}},
+      {"cheque 1", [&] { driver->ImprimeCheque("1", platform::Decimal::Parse("-123.45"), "FULANO", "CURITIBA", data, ""); }, {"UA" + cheque}},
+      {"cheque 001", [&] { driver->ImprimeCheque("001", platform::Decimal::Parse("123.45"), "FULANO", "CURITIBA", data, ""); }, {"UA" + cheque}},
       {"relatório", [&] { driver->AbreRelatorioGerencial(0); driver->LinhaRelatorioGerencial("TOTAL", 0); },
        {"j00" + std::string(40, ' '), "j00TOTAL" + std::string(35, ' ')}},
       {"fecha fora de relatório", [&] { driver->FechaRelatorio(); }, {}},
@@ -373,7 +373,7 @@ TEST_F(DataRegisSerial, ReadingsReportsDaylightSavingAndCheques) {
   impressora->RespondeUmaVez("iN", lenta);
   EXPECT_EQ(ErroECF([&] { driver->LeituraMemoriaFiscal(1, 31, false); }), "");
   EXPECT_EQ(driver->GetTimeOut(), 2);
-  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("2", 1, "", "", data, ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("2", platform::Decimal::Parse("1"), "", "", data, ""); }),
             "EZUZiECFErro: Modelo de cheque do Banco: 2 não encontrado");
   EXPECT_EQ(driver->ModelosCheque().size(), 83u);
   test::WriteFile(pasta / "bancos.txt", "001BANCO A                 11111111111111111111\r\n"

@@ -15,6 +15,7 @@
 #include "support/fake_ecf.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace {
@@ -471,7 +472,7 @@ TEST_F(EpsonSerial, CountersComeFromOneCachedAnswerUntilADocumentChanges) {
   EXPECT_EQ(driver->GetNumCupom(), "000123");
   EXPECT_EQ(driver->GetNumCRZ(), "0012");
   EXPECT_EQ(quantos(), 1);
-  driver->VendeItem("1", "A", "T01", 1, 1, 0, "UN", "%", "D", 0);
+  driver->VendeItem("1", "A", "T01", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0);
   EXPECT_EQ(driver->GetNumCupom(), "000123");
   EXPECT_EQ(quantos(), 2);
 }
@@ -492,7 +493,7 @@ TEST_F(EpsonSerial, TablesOfRatesAndPaymentForms) {
     driver->AchaICMSAliquota(codigo);
     EXPECT_EQ(codigo, c.saida) << c.entrada;
   }
-  driver->ProgramaAliquota(18.5, 'T', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("18.5"), 'T', "");
   const auto cmds = impressora.Comandos();
   const auto programa = std::find_if(cmds.begin(), cmds.end(), [](const auto& c) { return c.Codigo == "0540"; });
   ASSERT_NE(programa, cmds.end());
@@ -599,7 +600,7 @@ TEST_F(EpsonSerial, ChequeLayoutsComeFromTheFileOrTheDefault) {
     std::remove(dat.c_str());
     if (!c.arquivo.empty()) test::WriteFile(dat, c.arquivo);
     driver->SetArquivoPosCheque(dat);
-    driver->ImprimeCheque(c.banco, 12.5, "FULANO", "CIDADE", platform::EncodeDate(2024, 3, 15), "");
+    driver->ImprimeCheque(c.banco, platform::Decimal::Parse("12.5"), "FULANO", "CIDADE", platform::EncodeDate(2024, 3, 15), "");
     const auto cmds = impressora.Comandos();
     ASSERT_GE(cmds.size(), 4u);
     const auto& ee18 = cmds[cmds.size() - 4];
@@ -617,7 +618,7 @@ TEST_F(EpsonSerial, WithoutAChequeUnitTheChequeIsRefused) {
   driver->Ativar();
   const size_t antes = impressora.Comandos().size();
   try {
-    driver->ImprimeCheque("1", 1, "A", "B", 0, "");
+    driver->ImprimeCheque("1", platform::Decimal::Parse("1"), "A", "B", 0, "");
     ADD_FAILURE();
   } catch (const EZUZiECFCMDInvalido& e) {
     EXPECT_EQ(e.Message(), "Rotina de Impressão de Cheques não implementada para Impressora Epson ");

@@ -431,16 +431,16 @@ TEST_F(EscECFSerial, SaleCacheAndLinkedReceipts) {
     std::vector<std::string> comando;  // code, then the parameters; empty: nothing sent
   };
   const Caso casos[] = {
-      {"short code padded", [&] { driver->VendeItem("7", "ITEM", "01", 1.5, 2.99, 0, "UN", "%", "D", 0); },
+      {"short code padded", [&] { driver->VendeItem("7", "ITEM", "01", 1.5_pdv, 2.99_pdv, 0_pdv, "UN", "%", "D", 0); },
        {"2", "007", "ITEM", "01", "UN", "1500", "3", "299", "2", "T"}},
-      {"long code cut", [&] { driver->VendeItem("12345678901234567890", "X", "01", 1, 1, 0, "k-g", "%", "D", 0); },
+      {"long code cut", [&] { driver->VendeItem("12345678901234567890", "X", "01", 1_pdv, 1_pdv, 0_pdv, "k-g", "%", "D", 0); },
        {"2", "12345678901234", "X", "01", "kg", "1000", "3", "100", "2", "T"}},
-      {"no subtotal adjustment", [&] { driver->SubtotalizaCupom(0_dec, ""); }, {}},
-      {"subtotal discount", [&] { driver->SubtotalizaCupom(-1.00_dec, ""); }, {"29", "0", "1", "100"}},
-      {"means code 0", [&] { driver->EfetuaPagamento("05", 10_dec, "", false, 0); }, {"4", "05", "1000", "1", "", "7"}},
-      {"means code 9", [&] { driver->EfetuaPagamento("05", 10_dec, "", false, 9); }, {"4", "05", "1000", "1", "", "7"}},
-      {"first linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10); }, {"8", "1", "05", "1", "1", "", "", ""}},
-      {"second linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10); }, {"8", "2", "05", "1", "1", "", "", ""}},
+      {"no subtotal adjustment", [&] { driver->SubtotalizaCupom(0_pdv, ""); }, {}},
+      {"subtotal discount", [&] { driver->SubtotalizaCupom(-1.00_pdv, ""); }, {"29", "0", "1", "100"}},
+      {"means code 0", [&] { driver->EfetuaPagamento("05", 10_pdv, "", false, 0); }, {"4", "05", "1000", "1", "", "7"}},
+      {"means code 9", [&] { driver->EfetuaPagamento("05", 10_pdv, "", false, 9); }, {"4", "05", "1000", "1", "", "7"}},
+      {"first linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10_pdv); }, {"8", "1", "05", "1", "1", "", "", ""}},
+      {"second linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10_pdv); }, {"8", "2", "05", "1", "1", "", "", ""}},
   };
   for (const auto& c : casos) {
     const size_t antes = impressora->Comandos().size();

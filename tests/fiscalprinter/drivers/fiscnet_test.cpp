@@ -236,7 +236,7 @@ TEST_F(FiscNETSerial, StateCountersAndFlags) {
   Ativa();
   impressora->Responde("LeInteiro|EstadoFiscal", InteiroFN(2));
   EXPECT_EQ(driver->GetEstado(), estVenda);
-  driver->SubtotalizaCupom(0_dec, "");
+  driver->SubtotalizaCupom(0_pdv, "");
   EXPECT_EQ(driver->GetEstado(), estPagamento);
   const struct {
     int fiscal, indicadores;
@@ -330,7 +330,7 @@ TEST_F(FiscNETSerial, RecoveriesRunOnceAndTheCancelLoopStops) {
   impressora->Responde("VendeItem", ErroFiscNET(8031, "ErroDepartamento"));
   driver->SetArredondaItemMFD(true);
   antes = Quantos();
-  EXPECT_NE(ErroECF([&] { driver->VendeItem("1", "X", "1", 1, 1, 0, "UN", "%", "D", -1); }), "");
+  EXPECT_NE(ErroECF([&] { driver->VendeItem("1", "X", "1", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", -1); }), "");
   EXPECT_EQ(Enviados(antes, "VendeItem").size(), 2u);
   EXPECT_FALSE(driver->ArredondaItemMFD());
 }
@@ -425,7 +425,7 @@ TEST_F(FiscNETSerial, RateTextsBecomeThePrinterCodes) {
   // The component hands the sale the translated code.
   for (std::string texto : {"T01", "T1"}) {
     driver->AchaICMSAliquota(texto);
-    driver->VendeItem("1", "X", texto, 1, 1, 0, "UN", "%", "D", -1);
+    driver->VendeItem("1", "X", texto, 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", -1);
   }
   const auto vendas = Enviados(antes, "VendeItem");
   ASSERT_EQ(vendas.size(), 2u);

@@ -11,6 +11,7 @@
 #include "fiscalprinter/service/venda_soap.h"
 #include "platform/text.h"
 #include "support/fake_icash.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace icash_casos {
@@ -140,13 +141,13 @@ TEST_F(ICashSerial, CommandFields) {
   const std::string blanco48(48, ' ');
   platform::TDateTime relogio = platform::EncodeDateTime({2024, 3, 15, 10, 30, 0, 0});
   const Caso casos[] = {
-      {"price with three decimals", [&] { driver->VendeItem("1", "A", "T18", 1, 1.234, 0, "UN", "%", "D", 0); }, "21",
+      {"price with three decimals", [&] { driver->VendeItem("1", "A", "T18", 1_pdv, 1.234_pdv, 0_pdv, "UN", "%", "D", 0); }, "21",
        {"21" + std::string("1") + std::string(13, ' ') + "A" + std::string(27, ' ') + "0001000" + "UN " + "00001234" +
         "3" + "T18"}},
-      {"price with two decimals", [&] { driver->VendeItem("1", "A", "T18", 2, 1.5, 0, "UN", "%", "D", 0); }, "21",
+      {"price with two decimals", [&] { driver->VendeItem("1", "A", "T18", 2_pdv, 1.5_pdv, 0_pdv, "UN", "%", "D", 0); }, "21",
        {"21" + std::string("1") + std::string(13, ' ') + "A" + std::string(27, ' ') + "0002000" + "UN " + "00000150" +
         "2" + "T18"}},
-      {"item discount of 10%", [&] { driver->VendeItem("1", "A", "T18", 1, 1.5, 10, "UN", "%", "D", 0); }, "26",
+      {"item discount of 10%", [&] { driver->VendeItem("1", "A", "T18", 1_pdv, 1.5_pdv, 10_pdv, "UN", "%", "D", 0); }, "26",
        {"26" "1" "1000" + std::string(12, '0') + "001"}},
       {"CPF", [&] {
          driver->Consumidor().AtribuiConsumidor("123.456.789-09", "ANA", "RUA A");
@@ -163,7 +164,7 @@ TEST_F(ICashSerial, CommandFields) {
             IcLinha48("L4"),
         "23" "0" + IcLinha48("L5") + "0" + blanco48 + "0" + blanco48 + "0" + blanco48}},
       {"supply through the cash fund receipt",
-       [&] { driver->Suprimento(12.5, "", "suprimento ", "DINHEIRO", 0); }, "41",
+       [&] { driver->Suprimento(12.5_pdv, "", "suprimento ", "DINHEIRO", 0); }, "41",
        {"41" "02" "01" "0000000001250"}},
       {"Z wanted 90 s after the printer's clock",
        [&] { driver->ReducaoZ(platform::TDateTime(relogio.Value + 90.0 / 86400)); }, "72", {"7205"}},
@@ -177,7 +178,7 @@ TEST_F(ICashSerial, CommandFields) {
     EXPECT_EQ(Enviados(antes, c.codigo), c.esperado) << c.nome;
   }
   const size_t antes = Quantos();
-  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "A", "T18", 10000, 1, 0, "UN", "%", "D", 0); }),
+  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "A", "T18", 10000_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }),
             "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999.");
   EXPECT_EQ(Quantos(), antes);
 }

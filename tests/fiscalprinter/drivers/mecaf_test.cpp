@@ -199,7 +199,7 @@ TEST_F(MecafSerial, ItemsByFirmwareAndOptions) {
     Ativa(c.versao);
     driver->SetDescricaoGrande(c.grande);
     const size_t antes = Quantos();
-    driver->VendeItem("789", c.descricao, "T00", c.qtd, c.preco, c.desconto, "UN", c.tipo, "D", 0);
+    driver->VendeItem("789", c.descricao, "T00", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, "D", 0);
     const auto enviados = Enviados(antes);
     ASSERT_EQ(enviados.size(), 1u);
     const std::string esperado = "11" + c.inicio + "T00" + c.descontoCampo + "UN" + "789" + std::string(10, ' ') +
@@ -209,9 +209,9 @@ TEST_F(MecafSerial, ItemsByFirmwareAndOptions) {
   }
   Ativa(kMecNova);
   const size_t antes = Quantos();
-  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "T00", 9999.5, 1, 0, "UN", "%", "D", 0); }),
+  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "T00", 9999.5_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }),
             "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999.");
-  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "T00", 1, 1, 1, "UN", "%", "A", 0); }),
+  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "T00", 1_pdv, 1_pdv, 1_pdv, "UN", "%", "A", 0); }),
             "EZUZiECFCMDInvalido: ECF Mecaf não permite Acréscimo por Item");
   EXPECT_EQ(Quantos(), antes);
 }
@@ -221,30 +221,30 @@ TEST_F(MecafSerial, PaymentsLinkedReceiptsAndChange) {
   impressora->Responde("34M50", DadosMecaf("CHEQUE          " + std::string(15, '0')));
   impressora->Responde("34M52", DadosMecaf("Dinheiro        " + std::string(15, '0')));
   size_t antes = Quantos();
-  driver->EfetuaPagamento("01", 5_dec, "NSU 123", true, 0);
+  driver->EfetuaPagamento("01", 5_pdv, "NSU 123", true, 0);
   EXPECT_EQ(Enviados(antes), std::vector<std::string>{"0701000000000000500" "2NSU 123" + std::string(33, ' ')});
   antes = Quantos();
-  const std::string erro = ErroECF([&] { driver->EfetuaPagamento("01", 1_dec, "", true, 0); });
+  const std::string erro = ErroECF([&] { driver->EfetuaPagamento("01", 1_pdv, "", true, 0); });
   EXPECT_EQ(erro.rfind("EZUZiECFErro: Já existe Forma de Pagamento com \ncomprovante NAO fiscal vinculado pendente. "
                        "\nImpressora: Mecaf aceita apenas um \nComprovante não Fiscal Viculado por Cupom.",
                        0),
             0u)
       << erro;
   EXPECT_EQ(Quantos(), antes);
-  driver->SubtotalizaCupom(0_dec, "");
+  driver->SubtotalizaCupom(0_pdv, "");
   EXPECT_FALSE(driver->Vinculado());
 
   // A payment the printer refused asked for no receipt: its retry goes through.
   impressora->RespondeUmaVez("07", SinalMec("-58"));
-  EXPECT_NE(ErroECF([&] { driver->EfetuaPagamento("01", 5_dec, "", true, 0); }), "");
+  EXPECT_NE(ErroECF([&] { driver->EfetuaPagamento("01", 5_pdv, "", true, 0); }), "");
   EXPECT_FALSE(driver->Vinculado());
-  EXPECT_EQ(ErroECF([&] { driver->EfetuaPagamento("01", 5_dec, "", true, 0); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->EfetuaPagamento("01", 5_pdv, "", true, 0); }), "");
 
   // Paid beyond the subtotal: the change goes out in the cash form.
   impressora->Responde("34M96", DadosMecaf("000000000001000"));
   impressora->Responde("34M97", DadosMecaf("000000000000250"));
   antes = Quantos();
-  driver->EfetuaPagamento("01", 12.5_dec, "", false, 0);
+  driver->EfetuaPagamento("01", 12.5_pdv, "", false, 0);
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"0701000000000001250", "0702" + std::string(15, '0')}));
   impressora->Responde("34M97", DadosMecaf("000000000000250-"));
   EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 7.5);
@@ -268,15 +268,15 @@ TEST_F(MecafSerial, DocumentCommands) {
        },
        {"10" "12345678909" + std::string(17, ' ')}},
       {"CancelaItemVendido", [&] { driver->CancelaItemVendido(3); }, {"12003"}},
-      {"Subtotal 0", [&] { driver->SubtotalizaCupom(0_dec, ""); }, {"06&000000000000000"}},
-      {"Subtotal +", [&] { driver->SubtotalizaCupom(1.5_dec, ""); }, {"06@&000000000000150"}},
-      {"Subtotal -", [&] { driver->SubtotalizaCupom(-2_dec, ""); }, {"06&000000000000200"}},
+      {"Subtotal 0", [&] { driver->SubtotalizaCupom(0_pdv, ""); }, {"06&000000000000000"}},
+      {"Subtotal +", [&] { driver->SubtotalizaCupom(1.5_pdv, ""); }, {"06@&000000000000150"}},
+      {"Subtotal -", [&] { driver->SubtotalizaCupom(-2_pdv, ""); }, {"06&000000000000200"}},
       {"FechaCupom", [&] { driver->FechaCupom("OBRIGADO", 0); }, {"08S041" + linha40 + "\n"}},
       {"NaoFiscal",
        [&] {
          driver->AbreNaoFiscal("", "", "");
-         driver->RegistraItemNaoFiscal("16", 5, "TROCO");
-         driver->SubtotalizaNaoFiscal(0, "");
+         driver->RegistraItemNaoFiscal("16", 5_pdv, "TROCO");
+         driver->SubtotalizaNaoFiscal(0_pdv, "");
          driver->FechaNaoFiscal("NADA", 0);
        },
        {"22", "2316000000000000500&000000000000000", "260TROCO" + std::string(35, ' '), "21"}},
@@ -287,11 +287,11 @@ TEST_F(MecafSerial, DocumentCommands) {
          driver->LinhaRelatorioGerencial("ÁGUA", 0);
        },
        {"151", "260AGUA" + std::string(36, ' ')}},
-      {"Vinculado", [&] { driver->AbreCupomVinculado("1", "01", "", 5); }, {"20"}},
+      {"Vinculado", [&] { driver->AbreCupomVinculado("1", "01", "", 5_pdv); }, {"20"}},
       {"Gaveta", [&] { driver->AbreGaveta(); }, {"240\x14P"}},
       {"Cheque",
        [&] {
-         driver->ImprimeCheque("001", 123.45, "FULANO", "SÃO PAULO", platform::EncodeDate(2024, 3, 15), "PAGO");
+         driver->ImprimeCheque("001", platform::Decimal::Parse("123.45"), "FULANO", "SÃO PAULO", platform::EncodeDate(2024, 3, 15), "PAGO");
          driver->CancelaImpressaoCheque();
        },
        {"011", cheque, "04"}},
@@ -349,7 +349,7 @@ TEST_F(MecafSerial, TablesCountersAndReadings) {
 
   impressora->Responde("30", DadosMecaf(std::string(64, '0')));
   size_t antes = Quantos();
-  driver->ProgramaAliquota(7, 's', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("7"), 's', "");
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"30", "46010700001"}));
   ASSERT_EQ(driver->GetAliquotas()->Count(), 1);
   EXPECT_EQ((*driver->GetAliquotas())[0]->Indice, "T01");

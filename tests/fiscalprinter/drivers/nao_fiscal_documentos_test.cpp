@@ -33,7 +33,7 @@ class NaoFiscalDocs : public ::testing::Test {
     driver->SetIntervaloAposComando(0);
     OperadorNaoFiscal operador(core::TOperadorResposta::orSim);
     driver->Ativar();
-    driver->ProgramaAliquota(18, 'T', "");  // entry 04
+    driver->ProgramaAliquota(platform::Decimal::Parse("18"), 'T', "");  // entry 04
     driver->GetEstado();                    // a new file's unknown state becomes free
     test::WriteFile(Impressao(), "");
   }
@@ -54,7 +54,7 @@ class NaoFiscalDocs : public ::testing::Test {
     return r;
   }
   void Vende(double qtd, double preco, const std::string& aliquota = "04") {
-    driver->VendeItem("1", "PRODUTO", aliquota, qtd, preco, 0, "UN", "%", "D", 0);
+    driver->VendeItem("1", "PRODUTO", aliquota, Pdv(qtd), Pdv(preco), 0_pdv, "UN", "%", "D", 0);
   }
   // A coupon with one item of 12,00, and the same sub-totalled.
   void Aberto() {
@@ -63,7 +63,7 @@ class NaoFiscalDocs : public ::testing::Test {
   }
   void EmPagamento() {
     Aberto();
-    driver->SubtotalizaCupom(0_dec, "");
+    driver->SubtotalizaCupom(0_pdv, "");
   }
   // Another activation on a new state file in the same folder.
   void Recomeca() {
@@ -76,7 +76,7 @@ class NaoFiscalDocs : public ::testing::Test {
   void CupomFechado(double total, const std::string& forma = "01") {
     driver->AbreCupom();
     Vende(1, total);
-    driver->SubtotalizaCupom(0_dec, "");
+    driver->SubtotalizaCupom(0_pdv, "");
     driver->EfetuaPagamento(forma, platform::Decimal::DeDouble(total), "", false, 0);
     driver->FechaCupom("", 0);
   }
@@ -114,8 +114,8 @@ TEST(NaoFiscalMascara, StuffMascaraItemFillsOneLetterAndKeepsTheRest) {
 TEST_F(NaoFiscalDocs, ASaleAndItsCancellationPrintTheGoldenCaptures) {
   driver->AbreCupom();
   Vende(3, 1.5);
-  driver->SubtotalizaCupom(0_dec, "");
-  driver->EfetuaPagamento("01", 4.5_dec, "", false, 0);
+  driver->SubtotalizaCupom(0_pdv, "");
+  driver->EfetuaPagamento("01", 4.5_pdv, "", false, 0);
   driver->FechaCupom("", 0);
   EXPECT_EQ(Impresso(), Golden("cupom.txt"));
   EXPECT_EQ(driver->GetNumCupom(), "000001");
@@ -148,11 +148,11 @@ TEST_F(NaoFiscalDocs, TheItemLinePrintsTheDecimalsThePOSSent) {
 TEST_F(NaoFiscalDocs, PaymentsAddUpAndGiveChangeFromTheFirstForm) {
   driver->AbreCupom();
   Vende(1, 12);
-  driver->SubtotalizaCupom(0_dec, "");
+  driver->SubtotalizaCupom(0_pdv, "");
   Impresso();
-  driver->EfetuaPagamento("01", 5_dec, "", false, 0);
+  driver->EfetuaPagamento("01", 5_pdv, "", false, 0);
   EXPECT_EQ(Impresso().find("SOMA"), std::string::npos);
-  driver->EfetuaPagamento("01", 10_dec, "", false, 0);
+  driver->EfetuaPagamento("01", 10_pdv, "", false, 0);
   const std::string segundo = Impresso();
   EXPECT_NE(segundo.find("SOMA  R$" + std::string(35, ' ') + "15,00\r\n"), std::string::npos) << segundo;
   EXPECT_NE(segundo.find("\x0ETROCO  R$" + std::string(11, ' ') + "3,00\x14\r\n"), std::string::npos) << segundo;
@@ -174,17 +174,17 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
   auto aberto = [](NaoFiscalDocs& t) { t.Aberto(); };
   auto emPagamento = [](NaoFiscalDocs& t) { t.EmPagamento(); };
   const std::vector<Caso> casos = {
-      {"item outside a coupon", nada, [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1, 1, 0, "UN", "%", "D", 0); },
+      {"item outside a coupon", nada, [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); },
        "O Estado da Impressora nao é \"VENDA\" Cupom não Aberto"},
       {"discount of 100%", aberto,
-       [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1, 1, 100, "UN", "%", "D", 0); },
+       [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1_pdv, 1_pdv, 100_pdv, "UN", "%", "D", 0); },
        "DESCONTO maior do que 99,99%"},
       {"rate 7 of six", [](NaoFiscalDocs& t) {
-         t.driver->ProgramaAliquota(7, 'T', "");
-         t.driver->ProgramaAliquota(12, 'T', "");
+         t.driver->ProgramaAliquota(platform::Decimal::Parse("7"), 'T', "");
+         t.driver->ProgramaAliquota(platform::Decimal::Parse("12"), 'T', "");
          t.Aberto();
        },
-       [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "7", 1, 1, 0, "UN", "%", "D", 0); }, "Aliquota 7 Inválida"},
+       [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "7", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }, "Aliquota 7 Inválida"},
       {"item cancelled twice", [](NaoFiscalDocs& t) {
          t.Aberto();
          t.Vende(1, 2);
@@ -193,15 +193,15 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
        [](DUVIvUZENaoFiscal& d) { d.CancelaItemVendido(2); }, "Item (002) já foi cancelado."},
       {"payment past the total", [](NaoFiscalDocs& t) {
          t.EmPagamento();
-         t.driver->EfetuaPagamento("01", 12_dec, "", false, 0);
+         t.driver->EfetuaPagamento("01", 12_pdv, "", false, 0);
        },
-       [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 1_dec, "", false, 0); },
+       [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 1_pdv, "", false, 0); },
        "Total pago já foi atingido Cupom deve ser encerrado"},
-      {"payment of zero", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 0_dec, "", false, 0); },
+      {"payment of zero", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 0_pdv, "", false, 0); },
        "Erro. Parâmetros inválidos."},
       {"close short of the total", [](NaoFiscalDocs& t) {
          t.EmPagamento();
-         t.driver->EfetuaPagamento("01", 11.99_dec, "", false, 0);
+         t.driver->EfetuaPagamento("01", 11.99_pdv, "", false, 0);
        },
        [](DUVIvUZENaoFiscal& d) { d.FechaCupom("", 0); }, "Total Pago é inferior ao Total do Cupom"},
       {"second Z of the day", [](NaoFiscalDocs& t) { t.driver->ReducaoZ(platform::TDateTime()); },
@@ -211,14 +211,14 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
          t.driver->ProgramaFormaPagamento(cartao, true, "");
          t.CupomFechado(10, "02");
        },
-       [](DUVIvUZENaoFiscal& d) { d.AbreCupomVinculado("1", "01", "", 10); },
+       [](DUVIvUZENaoFiscal& d) { d.AbreCupomVinculado("1", "01", "", 10_pdv); },
        "Forma de Pagamento: DINHEIRO não foi utilizada no Cupom anterior"},
       {"cancel with nothing sold", nada, [](DUVIvUZENaoFiscal& d) { d.CancelaCupom(0); },
        "Último Documento não é Cupom"},
       {"clock set back", [](NaoFiscalDocs& t) { t.agora = kDocHoje - 1; }, [](DUVIvUZENaoFiscal& d) { d.AbreCupom(); },
        "Erro ! A Data da Impressora: 15/03/2024‚ maior do que a Data atual: 14/03/2024"},
       {"non-fiscal entry of zero", [](NaoFiscalDocs& t) { t.driver->AbreNaoFiscal("", "", ""); },
-       [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 0, ""); }, "Erro. Parâmetros inválidos."},
+       [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 0_pdv, ""); }, "Erro. Parâmetros inválidos."},
   };
   for (const Caso& c : casos) {
     Recomeca();
@@ -247,16 +247,16 @@ TEST_F(NaoFiscalDocs, AFailedSaveAfterPrintingIsReportedAndTheStateGoesBack) {
     t.driver->AbreNaoFiscal("", "", "");
   };
   const std::vector<Caso> casos = {
-      {"sale", aberto, [](DUVIvUZENaoFiscal& d) { d.VendeItem("2", "P", "04", 1, 3, 0, "UN", "%", "D", 0); }},
+      {"sale", aberto, [](DUVIvUZENaoFiscal& d) { d.VendeItem("2", "P", "04", 1_pdv, 3_pdv, 0_pdv, "UN", "%", "D", 0); }},
       {"item cancel", aberto, [](DUVIvUZENaoFiscal& d) { d.CancelaItemVendido(1); }},
-      {"sub-total", aberto, [](DUVIvUZENaoFiscal& d) { d.SubtotalizaCupom(-1_dec, ""); }},
-      {"payment", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 5_dec, "", false, 0); }},
+      {"sub-total", aberto, [](DUVIvUZENaoFiscal& d) { d.SubtotalizaCupom(-1_pdv, ""); }},
+      {"payment", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 5_pdv, "", false, 0); }},
       {"close", [](NaoFiscalDocs& t) {
          t.EmPagamento();
-         t.driver->EfetuaPagamento("01", 12_dec, "", false, 0);
+         t.driver->EfetuaPagamento("01", 12_pdv, "", false, 0);
        },
        [](DUVIvUZENaoFiscal& d) { d.FechaCupom("", 0); }},
-      {"non-fiscal entry", naoFiscal, [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 5, ""); }},
+      {"non-fiscal entry", naoFiscal, [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 5_pdv, ""); }},
       {"report close", [](NaoFiscalDocs& t) { t.driver->AbreRelatorioGerencial(0); },
        [](DUVIvUZENaoFiscal& d) { d.FechaRelatorio(); }},
   };
@@ -283,8 +283,8 @@ TEST_F(NaoFiscalDocs, ReadingsShowTheDayTotalsAndTheZClearsThem) {
   for (const auto& [aliquota, valor] : std::vector<std::pair<std::string, double>>{
            {"01", 10}, {"02", 20}, {"03", 30}, {"04", 40}})
     Vende(1, valor, aliquota);
-  driver->SubtotalizaCupom(0_dec, "");
-  driver->EfetuaPagamento("01", 100_dec, "", false, 0);
+  driver->SubtotalizaCupom(0_pdv, "");
+  driver->EfetuaPagamento("01", 100_pdv, "", false, 0);
   driver->FechaCupom("", 0);
   Impresso();
   driver->LeituraX();
@@ -319,7 +319,7 @@ TEST_F(NaoFiscalDocs, ReportsLinkedCouponsReceiptsDrawerAndCut) {
 
   CupomFechado(10);
   Impresso();
-  driver->AbreCupomVinculado("123", "01", "", 10);
+  driver->AbreCupomVinculado("123", "01", "", 10_pdv);
   const std::string vinculado = Impresso();
   EXPECT_NE(vinculado.find("COO do documento de compra:" + std::string(15, ' ') + "000123"), std::string::npos)
       << vinculado;
@@ -329,9 +329,9 @@ TEST_F(NaoFiscalDocs, ReportsLinkedCouponsReceiptsDrawerAndCut) {
   std::string vale = "VALE";
   driver->ProgramaComprovanteNaoFiscal(vale, "", "");
   driver->AbreNaoFiscal("", "", "");
-  driver->RegistraItemNaoFiscal("01", 7, "");
-  driver->SubtotalizaCupom(0_dec, "");
-  driver->EfetuaPagamento("01", 7_dec, "", false, 0);
+  driver->RegistraItemNaoFiscal("01", 7_pdv, "");
+  driver->SubtotalizaCupom(0_pdv, "");
+  driver->EfetuaPagamento("01", 7_pdv, "", false, 0);
   driver->FechaCupom("", 0);
   EXPECT_EQ(IniNaoFiscal::Le(Arquivo()).Valor("Comprovante_nao_Fiscal00", "TotalDia"), "7");
   Impresso();

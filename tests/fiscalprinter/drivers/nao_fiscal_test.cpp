@@ -320,11 +320,11 @@ TEST_F(NaoFiscal, TablesProgrammingAndRateCodes) {
   EXPECT_EQ(aliquotas(), "1|01|0|T|0|;2|02|0|T|0|;3|03|0|T|0|;");
   EXPECT_EQ(formas(), "01 DINHEIRO;");
 
-  driver->ProgramaAliquota(18, 'T', "");
-  driver->ProgramaAliquota(18, 'T', "");
-  driver->ProgramaAliquota(18, 'S', "");
-  driver->ProgramaAliquota(18, 's', "");  // the service rate just programmed, not another
-  driver->ProgramaAliquota(7.5, 'T', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("18"), 'T', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("18"), 'T', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("18"), 'S', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("18"), 's', "");  // the service rate just programmed, not another
+  driver->ProgramaAliquota(platform::Decimal::Parse("7.5"), 'T', "");
   EXPECT_EQ(aliquotas(), "1|01|0|T|0|;2|02|0|T|0|;3|03|0|T|0|;4|04|18|T|0|;5|05|18|S|0|;6|06|7,5|T|0|;");
   IniNaoFiscal ini = IniNaoFiscal::Le(Arquivo());
   EXPECT_EQ(ini.Valor("Aliquota03", "Descricao") + " " + ini.Valor("Aliquota04", "ISS") + " " +
@@ -383,9 +383,9 @@ TEST_F(NaoFiscal, AFailedSaveOrAFullTableChangesNothing) {
   AtivaNovo();
   driver->GetAliquotas();
   // Past 100 entries the section numbers would repeat: refused before anything changes.
-  for (int i = 1; i <= 97; ++i) driver->ProgramaAliquota(i, 'T', "");
+  for (int i = 1; i <= 97; ++i) driver->ProgramaAliquota(platform::Decimal::DeInteiro(i), 'T', "");
   EXPECT_EQ(driver->GetAliquotas()->Count(), 100);
-  EXPECT_EQ(test::ErrorOf([&] { driver->ProgramaAliquota(98, 'T', ""); }),
+  EXPECT_EQ(test::ErrorOf([&] { driver->ProgramaAliquota(platform::Decimal::Parse("98"), 'T', ""); }),
             "Limite de 100 alíquotas do emulador atingido.");
   EXPECT_EQ(driver->GetAliquotas()->Count(), 100);
   EXPECT_EQ(IniNaoFiscal::Le(Arquivo()).Valor("Aliquota99", "Descricao"), "97");

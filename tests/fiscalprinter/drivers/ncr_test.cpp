@@ -9,6 +9,7 @@
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_ncr.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace ncr_casos {
@@ -225,7 +226,7 @@ TEST_F(NCRSerial, ExchangeFaults) {
   // A parameter block the length byte cannot tell is refused before anything is sent.
   const size_t quantos = Quantos();
   EXPECT_EQ(ErroECF([&] {
-              driver->VendeItem("12345678901234", std::string(300, 'D'), "F", 1, 1, 0, "UN", "%", "D", 0);
+              driver->VendeItem("12345678901234", std::string(300, 'D'), "F", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0);
             }).substr(0, 37),
             "EZUZiECFCMDInvalido: Comando 30 da im");
   EXPECT_EQ(Quantos(), quantos);
@@ -328,7 +329,7 @@ TEST_F(NCRSerial, TablesCancellationLinkedReceiptsAndCheques) {
   desde = Quantos();
   std::string vale = "VALE";
   driver->ProgramaComprovanteNaoFiscal(vale, "", "");
-  driver->ProgramaAliquota(12, 't', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("12"), 't', "");
   EXPECT_EQ(Enviados(desde), (std::vector<std::string>{"104:2|VALE", "163:", "164:", "165:", "162:01", "100:1|12",
                                                        "160:1", "161:1|01", "72:1|5,00", "161:1|02", "72:1|18,00"}));
 
@@ -340,10 +341,10 @@ TEST_F(NCRSerial, TablesCancellationLinkedReceiptsAndCheques) {
   impressora->Responde("225|2", CamposNCR({"02", "02", "2", "05"}));
   desde = Quantos();
   driver->CancelaCupom(0);
-  driver->AbreCupomVinculado("", "05", "", 10);
-  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "09", "", 10); }),
+  driver->AbreCupomVinculado("", "05", "", 10_pdv);
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "09", "", 10_pdv); }),
             "EZUZiECFErro: Não registrado nenhum pagamento para comprovante vinculado.");
-  driver->ImprimeCheque("001", 12.5, "FULANO", "CIDADE", 0, "OBS");
+  driver->ImprimeCheque("001", platform::Decimal::Parse("12.5"), "FULANO", "CIDADE", 0, "OBS");
   impressora->RespondeUmaVez("216", CamposNCR({"<12345678<"}));
   EXPECT_EQ(driver->LeituraCMC7(), "<12345678<");
   EXPECT_EQ(Enviados(desde),

@@ -138,7 +138,7 @@ TEST_F(QuattroSerial, StatesAndTheCancelWhilePaying) {
     EXPECT_EQ(codigos, c.codigos);
   }
 
-  driver->SubtotalizaCupom(0_dec, "");
+  driver->SubtotalizaCupom(0_pdv, "");
   EXPECT_TRUE(driver->Fechando());
   impressora->Responde("28", EstadoQuattro('N', 'S', "2100"));
   impressora->RespondeUmaVez("05", QtErroTeste("0001ERRO:", "062"));
@@ -272,7 +272,7 @@ TEST_F(QuattroSerial, ChequeFormatsFromTheChosenFileOrBuiltIn) {
             "EZUZiECFErro: Arquivo " + falta + " não encontrado. Valores padrões serão utilizados.");
   EXPECT_EQ(driver->ArqFormato_ChequeTXT(), "");
   const size_t antes = Quantos();
-  driver->ImprimeCheque("1", 12.5, "FULANO", "CIDADE", platform::EncodeDate(2024, 3, 9), "");
+  driver->ImprimeCheque("1", platform::Decimal::Parse("12.5"), "FULANO", "CIDADE", platform::EncodeDate(2024, 3, 9), "");
   EXPECT_EQ(Enviados(antes).at(8), "5909:001S08080607071005");
 }
 

@@ -203,7 +203,7 @@ TEST_F(SchalterSerial, ItemsByFirmware) {
     Ativa(c.versao);
     const size_t antes = Quantos();
     const std::string erro = ErroECF([&] {
-      driver->VendeItem("7891", "ARROZ", "T00", c.qtd, c.preco, c.desconto, "UN", c.tipo, c.flag, 0);
+      driver->VendeItem("7891", "ARROZ", "T00", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, c.flag, 0);
     });
     if (!erro.empty()) {
       EXPECT_EQ(std::vector<std::string>{erro}, c.enviados) << c.qtd;
@@ -218,8 +218,8 @@ TEST_F(SchalterSerial, ItemsByFirmware) {
 
 TEST_F(SchalterSerial, CancellingInPaymentPaysTheRestInCashFirst) {
   Ativa("3.10");
-  driver->SubtotalizaCupom(0_dec, "");
-  driver->EfetuaPagamento("01", 10_dec, "", false, 0);
+  driver->SubtotalizaCupom(0_pdv, "");
+  driver->EfetuaPagamento("01", 10_pdv, "", false, 0);
   EXPECT_EQ(driver->GetEstado(), estPagamento);
   impressora->Responde("E0", DadosSch(DadosSchalter(73, {{8, "1"}, {9, "000125"}, {31, "30,00"}})));
   const size_t antes = Quantos();
@@ -276,7 +276,7 @@ TEST_F(SchalterSerial, CountersTaxCodesAndRateTable) {
     std::snprintf(codigo, sizeof codigo, "E1%02d", n);
     impressora->Responde(codigo, DadosSch(DadosSchalter(42, {{4, "T"}, {5, "07,00"}})));
   }
-  EXPECT_EQ(ErroECF([&] { driver->ProgramaAliquota(12, 'T', ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ProgramaAliquota(platform::Decimal::Parse("12"), 'T', ""); }),
             "EZUZiECFErro: Não há espaço para programar novas Aliquotas");
 }
 
@@ -288,7 +288,7 @@ TEST_F(SchalterSerial, ProgrammingRatesAndReceiptKinds) {
     impressora->Responde(codigo, DadosSch(DadosSchalter(42, {{4, "T"}, {5, "00,00"}})));
   }
   const size_t antes = Quantos();
-  driver->ProgramaAliquota(18, 't', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("18"), 't', "");
   // The table is read first, then the rate goes to the first free position.
   EXPECT_EQ(Quantos() - antes, 17u);
   std::string ultimo;

@@ -281,7 +281,7 @@ TEST_F(SwedaSerial, RatesFormsReportsAndReceiptKinds) {
 
   impressora->Responde("293", test::DadosSweda(test::InfoSweda("293", {{49, "T011800S020500"}}, 76)));
   size_t antes = Enviados();
-  driver->ProgramaAliquota(12, 't', "");
+  driver->ProgramaAliquota(platform::Decimal::Parse("12"), 't', "");
   EXPECT_EQ(impressora->Comandos().back().Codigo + impressora->Comandos().back().Campos[0], "33T031200");
   EXPECT_EQ(driver->GetAliquotas()->Count(), 3);
   EXPECT_EQ((*driver->GetAliquotas())[2]->Indice, "T03");
@@ -512,44 +512,44 @@ TEST_F(SwedaCupom, CouponCommandsAcrossGenerations) {
   const std::string cafe = SwedaBrancos("CAFE", 23);
   const Caso casos[] = {
       {"item with rounding", 'A', "1.A",
-       [](DUVIvUZESweda& d) { d.VendeItem("123", "CAFE", "T01", 1.5, 2.345, 0, "", "", "D", 0); },
+       [](DUVIvUZESweda& d) { d.VendeItem("123", "CAFE", "T01", 1.5_pdv, 2.345_pdv, 0_pdv, "", "", "D", 0); },
        {"01123          0001500000002345000000000352~" + cafe + "T01"}, ""},
       {"largest quantity", 'A', "1.A",
-       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 9999, 1, 0, "", "", "D", 0); },
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 9999_pdv, 1_pdv, 0_pdv, "", "", "D", 0); },
        {"011            9999000000001000000000999900~" + cafe + "T01"}, ""},
       {"quantity too large", 'A', "1.A",
-       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 9999.001, 1, 0, "", "", "D", 0); }, {},
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 9999.001_pdv, 1_pdv, 0_pdv, "", "", "D", 0); }, {},
        "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999."},
       {"item surcharge", 'C', "1.2",
-       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 1, 1, 1, "", "$", "A", 0); }, {},
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 1_pdv, 1_pdv, 1_pdv, "", "$", "A", 0); }, {},
        "EZUZiECFCMDInvalido: ECF Sweda 7000-II / 9000-IIE (C) não permite Acréscimo por Item"},
       {"cents cut without rounding, percent discount", 'C', "1.2",
        [](DUVIvUZESweda& d) {
-         d.VendeItem("1", "CAFE", "T01", 3, 1.115, 0, "", "", "D", 0);
-         d.VendeItem("2", "CAFE", "T01", 1.5, 2.345, 10, "", "%", "D", 0);
+         d.VendeItem("1", "CAFE", "T01", 3_pdv, 1.115_pdv, 0_pdv, "", "", "D", 0);
+         d.VendeItem("2", "CAFE", "T01", 1.5_pdv, 2.345_pdv, 10_pdv, "", "%", "D", 0);
        },
        {"011            0003000000001115000000000334~" + cafe + "T01",
         "012            0001500000002345000000000351~" + cafe + "T01", "0210,00     000000000035"}, ""},
       {"discount on swdD", 'F', "0.3",
-       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 1, 3.52, 10, "", "%", "D", 0); },
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 1_pdv, 3.52_pdv, 10_pdv, "", "%", "D", 0); },
        {"011            0001000000003520000000000352~" + cafe + "T01", "020000000000000035"}, ""},
       {"unit and second line", 'C', "1.2",
        [](DUVIvUZESweda& d) {
          d.SetDescricaoGrande(true);
-         d.VendeItem("1", "ABCDEFGHIJKLMNOPQRSTU", "T01", 1, 1, 0, "KG", "", "D", 0);
+         d.VendeItem("1", "ABCDEFGHIJKLMNOPQRSTU", "T01", 1_pdv, 1_pdv, 0_pdv, "KG", "", "D", 0);
        },
        {"011            0001000000001000000000000100~ABCDEFGHIJKLMNOPQRSTU KT01" + SwedaBrancos("G", 40)}, ""},
-      {"subtotal discount swdC", 'C', "1.2", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5_dec, ""); },
+      {"subtotal discount swdC", 'C', "1.2", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5_pdv, ""); },
        {"03        R$000000000150S", "10"}, ""},
-      {"subtotal discount swdST", 'G', "1.0", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5_dec, ""); },
+      {"subtotal discount swdST", 'G', "1.0", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5_pdv, ""); },
        {"030000000000000150", "10"}, ""},
-      {"subtotal zero", 'A', "1.A", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(0_dec, ""); }, {"10"}, ""},
-      {"subtotal on swdA", 'A', "0.3", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(0.5_dec, ""); },
+      {"subtotal zero", 'A', "1.A", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(0_pdv, ""); }, {"10"}, ""},
+      {"subtotal on swdA", 'A', "0.3", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(0.5_pdv, ""); },
        {"11530000" + std::string("00000000050") + "   N"}, ""},
       {"close swdC with linked payment", 'C', "1.2",
        [](DUVIvUZESweda& d) {
-         d.SubtotalizaCupom(0_dec, "");
-         d.EfetuaPagamento("01", 10_dec, "", true, 0);
+         d.SubtotalizaCupom(0_pdv, "");
+         d.EfetuaPagamento("01", 10_pdv, "", true, 0);
          d.FechaCupom("", 0);
        },
        {"10", "1001000000001000", "12SN"}, ""},
@@ -558,9 +558,9 @@ TEST_F(SwedaCupom, CouponCommandsAcrossGenerations) {
        {"120" + SwedaBrancos("OBRIGADO", 40)}, ""},
       {"second linked payment below swdD", 'C', "1.2",
        [](DUVIvUZESweda& d) {
-         d.SubtotalizaCupom(0_dec, "");
-         d.EfetuaPagamento("01", 5_dec, "", true, 0);
-         d.EfetuaPagamento("01", 5_dec, "", true, 0);
+         d.SubtotalizaCupom(0_pdv, "");
+         d.EfetuaPagamento("01", 5_pdv, "", true, 0);
+         d.EfetuaPagamento("01", 5_pdv, "", true, 0);
        },
        {"10", "1001000000000500"},
        "EZUZiECFErro: Já existe Forma de Pagamento com \r\ncomprovante NAO fiscal vinculado pendente. \r\n"
@@ -630,16 +630,16 @@ TEST_F(SwedaDocumentos, ReceiptsReportsAndDrawer) {
   using Caso = SwedaPassos;
   const Caso casos[] = {
       {"receipt under its group title", 'G', "1.0",
-       [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("05", 10, "x"); },
+       [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("05", 10_pdv, "x"); },
        {"1903", "0705000000001000" + std::string(40, ' ')}, ""},
       {"receipt without a title before it", 'G', "1.0",
-       [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("02", 10, ""); },
+       [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("02", 10_pdv, ""); },
        {"1902", "0702000000001000" + std::string(40, ' ')}, ""},
       {"linked coupon swdB", 'A', "1.A",
-       [](DUVIvUZESweda& d) { d.AbreCupomVinculado("123", "02", "", 0); },
+       [](DUVIvUZESweda& d) { d.AbreCupomVinculado("123", "02", "", 0_pdv); },
        {"1900012302" + std::string(20, ' ') + "01"}, ""},
       {"linked coupon swdC, COO not a number", 'C', "1.2",
-       [](DUVIvUZESweda& d) { d.AbreCupomVinculado("12A", "02", "", 0); }, {"1900    02"}, ""},
+       [](DUVIvUZESweda& d) { d.AbreCupomVinculado("12A", "02", "", 0_pdv); }, {"1900    02"}, ""},
       {"line feed", 'C', "1.2",
        [](DUVIvUZESweda& d) {
          d.PulaLinhas(12);
@@ -676,7 +676,7 @@ TEST_F(SwedaDocumentos, ReceiptsReportsAndDrawer) {
   // An open receipt takes the item alone.
   impressora->Responde("28", SwedaStatus('P', "N.FISCAL", 0, 0, 100));
   size_t antes = Enviados();
-  driver->RegistraItemNaoFiscal("05", 1, "");
+  driver->RegistraItemNaoFiscal("05", 1_pdv, "");
   EXPECT_EQ(SwedaEnviados(*impressora, antes), std::vector<std::string>{"0705000000000100" + std::string(40, ' ')});
 
   // The drawer is open only for ".+G000".
@@ -690,7 +690,7 @@ TEST_F(SwedaDocumentos, ReceiptsReportsAndDrawer) {
 TEST_F(SwedaDocumentos, ChequeAndItsRemoval) {
   Ativa('C', "1.2");
   impressora->Responde("23", test::DadosSweda(".+0010"));
-  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("341", 10, "JOSE", "SAO PAULO", 46006, ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("341", platform::Decimal::Parse("10"), "JOSE", "SAO PAULO", 46006, ""); }),
             "EZUZiECFErro: Cheque não está posicionado");
 
   // A cheque left in: the user is asked to take it out; Cancel ends the printing.
@@ -703,7 +703,7 @@ TEST_F(SwedaDocumentos, ChequeAndItsRemoval) {
   impressora->Responde("23", test::DadosSweda(".+0000"));
   driver->SetEsperaRemocaoCheque(1);
   const size_t antes = Enviados();
-  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("X", 10.5, "JOSE", "SAO PAULO", 46006, "OBS"); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("X", platform::Decimal::Parse("10.5"), "JOSE", "SAO PAULO", 46006, "OBS"); }), "");
   EXPECT_EQ(perguntas, std::vector<std::string>{"Favor remover o cheque e pressionar OK"});
   EXPECT_EQ(SwedaEnviados(*impressora, antes),
             (std::vector<std::string>{"44" + SwedaBrancos("JOSE", 80) + SwedaBrancos("SAO PAULO", 30) +

@@ -231,19 +231,19 @@ TEST_F(SwedaSTXSerial, SaleCommands) {
   };
   auto& d = *driver;
   const Caso casos[] = {
-      {"rate by index", [&] { d.VendeItem("789", "ARROZ", "T01", 2, 10.5, 0, "UN", "%", "D", 0); },
+      {"rate by index", [&] { d.VendeItem("789", "ARROZ", "T01", 2_pdv, 10.5_pdv, 0_pdv, "UN", "%", "D", 0); },
        {"02|2,000|789|10,500|UN|T18,00%|ARROZ|T"}},
-      {"non-taxed rate", [&] { d.VendeItem("1", "X", "FF", 9999, 1, 0, "UN", "%", "D", 0); },
+      {"non-taxed rate", [&] { d.VendeItem("1", "X", "FF", 9999_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); },
        {"02|9999,000|1|1,000|UN|FF|X|T"}},
-      {"too many", [&] { d.VendeItem("1", "X", "FF", 9999.001, 1, 0, "UN", "%", "D", 0); }, {},
+      {"too many", [&] { d.VendeItem("1", "X", "FF", 9999.001_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }, {},
        "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999."},
-      {"rate not loaded", [&] { d.VendeItem("1", "X", "T09", 1, 1, 0, "UN", "%", "D", 0); }, {},
+      {"rate not loaded", [&] { d.VendeItem("1", "X", "T09", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }, {},
        "EZUZiECFCMDInvalido: Aliquota não encontrada: T09"},
-      {"item discount", [&] { d.VendeItem("1", "X", "FF", 1, 1, 0.5, "UN", "%", "D", 0); },
+      {"item discount", [&] { d.VendeItem("1", "X", "FF", 1_pdv, 1_pdv, 0.5_pdv, "UN", "%", "D", 0); },
        {"02|1,000|1|1,000|UN|FF|X|T", "04|0,50%"}},
-      {"subtotal 0", [&] { d.SubtotalizaCupom(0_dec, "x"); }, {"64"}},
-      {"subtotal discount", [&] { d.SubtotalizaCupom(-1.5_dec, ""); }, {"55|1,50", "64"}},
-      {"payment", [&] { d.EfetuaPagamento("01", 21_dec, "obs", false, 0); }, {"06|01|21,00|obs"}},
+      {"subtotal 0", [&] { d.SubtotalizaCupom(0_pdv, "x"); }, {"64"}},
+      {"subtotal discount", [&] { d.SubtotalizaCupom(-1.5_pdv, ""); }, {"55|1,50", "64"}},
+      {"payment", [&] { d.EfetuaPagamento("01", 21_pdv, "obs", false, 0); }, {"06|01|21,00|obs"}},
       {"report 1 opens 02", [&] { d.AbreRelatorioGerencial(1); }, {"43|VENDAS         "}},
       {"report not registered", [&] { d.AbreRelatorioGerencial(9); }, {},
        "EZUZiECFErro: Relatório Gerencial: 9 não foi cadastrado."},
@@ -265,7 +265,7 @@ TEST_F(SwedaSTXSerial, ProtocolDConsumerAndReport) {
   Ativa('D');
   driver->SetArredondaItemMFD(true);
   size_t antes = Quantos();
-  driver->VendeItem("1", "X", "FF", 1, 1, 0, "UN", "%", "D", 0);
+  driver->VendeItem("1", "X", "FF", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0);
   driver->CortaPapel(true);
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"02|1,000|1|1,000|UN|FF|X", "62"}));
   EXPECT_FALSE(driver->ArredondaItemMFD());
@@ -513,7 +513,7 @@ TEST_F(SwedaSTXSerial, TablesAndTotalsFromTheRegisters) {
   driver->Ativar();
   std::string pix = "PIX", troco = "TROCO";
   const size_t prog = Quantos();
-  driver->ProgramaAliquota(7, 'S', "05");
+  driver->ProgramaAliquota(platform::Decimal::Parse("7"), 'S', "05");
   driver->ProgramaFormaPagamento(pix, true, "");
   driver->ProgramaComprovanteNaoFiscal(troco, "-", "");
   EXPECT_EQ(Enviados(prog), (std::vector<std::string>{"32|S07,00", "36|2|PIX", "37|-TROCO"}));

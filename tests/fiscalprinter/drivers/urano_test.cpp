@@ -157,7 +157,7 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
   for (const auto& c : casos) {
     const size_t antes = Quantos();
     const std::string erro =
-        ErroECF([&] { driver->VendeItem("7891", "ARROZ", "00", c.qtd, c.preco, c.desconto, "UN", c.tipo, c.flag, 0); });
+        ErroECF([&] { driver->VendeItem("7891", "ARROZ", "00", Pdv(c.qtd), Pdv(c.preco), Pdv(c.desconto), "UN", c.tipo, c.flag, 0); });
     if (!erro.empty()) {
       EXPECT_EQ(std::vector<std::string>{erro}, c.enviados) << c.qtd;
       EXPECT_EQ(Quantos(), antes);
@@ -168,15 +168,15 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
 
   // Payments add up until the next item, subtotal, closing or cancellation.
   const std::pair<const char*, std::function<void()>> zeram[] = {
-      {"item", [&] { driver->VendeItem("1", "X", "00", 1, 1, 0, "UN", "%", "D", 0); }},
-      {"subtotal", [&] { driver->SubtotalizaCupom(0_dec, ""); }},
+      {"item", [&] { driver->VendeItem("1", "X", "00", 1_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }},
+      {"subtotal", [&] { driver->SubtotalizaCupom(0_pdv, ""); }},
       {"fecha", [&] { driver->FechaCupom("", 0); }},
       {"cancela", [&] { driver->CancelaCupom(0); }},
   };
   for (const auto& [nome, zera] : zeram) {
     const size_t antes = Quantos();
-    driver->EfetuaPagamento("00", 10_dec, "", false, 0);
-    driver->EfetuaPagamento("01", 5.5_dec, "", true, 0);
+    driver->EfetuaPagamento("00", 10_pdv, "", false, 0);
+    driver->EfetuaPagamento("01", 5.5_pdv, "", true, 0);
     EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 15.5) << nome;
     EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"04:00" + std::string(17, ' ') + "00000001000" "0",
                                                           "04:01" + std::string(17, ' ') + "00000000550" "1"}));
@@ -185,9 +185,9 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
   }
 
   const std::pair<platform::Decimal, std::vector<std::string>> subtotais[] = {
-      {-1.5_dec, {"100:" + std::string(10, ' ') + "0000000150"}},
-      {2.25_dec, {"090:" + std::string(10, ' ') + "0000000225"}},
-      {0_dec, {}},
+      {-1.5_pdv, {"100:" + std::string(10, ' ') + "0000000150"}},
+      {2.25_pdv, {"090:" + std::string(10, ' ') + "0000000225"}},
+      {0_pdv, {}},
   };
   for (const auto& [valor, enviados] : subtotais) {
     const size_t antes = Quantos();
@@ -254,12 +254,12 @@ TEST_F(UranoDocumentos, OpeningClosingCancellingAndReports) {
   ASSERT_EQ(enviados.size(), 1u);
   EXPECT_EQ(enviados[0].substr(3, 96), std::string(48, 'A') + "AA" + std::string(46, ' '));
 
-  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "07", "", 1); }),
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "07", "", 1_pdv); }),
             "EZUZiECFErro: Forma de Pagamento: 07 não foi cadastrada.");
   antes = Quantos();
-  driver->AbreCupomVinculado("", "01", "", 1);
+  driver->AbreCupomVinculado("", "01", "", 1_pdv);
   driver->PulaLinhas(0);
-  driver->RegistraItemNaoFiscal("00", 12.5, "");
+  driver->RegistraItemNaoFiscal("00", 12.5_pdv, "");
   driver->LeituraMemoriaFiscal(1, 3, false);
   driver->LeituraMemoriaFiscal(platform::EncodeDate(2024, 3, 1), platform::EncodeDate(2024, 3, 2), false);
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"44:00000001", "200:05", "41:00" + std::string(20, ' ') + "000001250",

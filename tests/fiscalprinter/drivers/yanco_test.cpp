@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "support/fake_yanco.h"
 #include "support/test_support.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter::testing {
 namespace yanco_casos {
@@ -122,11 +123,11 @@ TEST_F(YancoSerial, ARetryTheUserAcceptsWaitsForTheAcknowledgementAgain) {
 TEST_F(YancoSerial, RefusalsBeforeAnythingIsSent) {
   Liga();
   const size_t antes = impressora->Comandos().size();
-  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "14", 10000, 1, 0, "UN", "%", "D", 0); }),
+  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "14", 10000_pdv, 1_pdv, 0_pdv, "UN", "%", "D", 0); }),
             "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999.");
   driver->CarregaFormasPagamento();
   const size_t depois = impressora->Comandos().size();
-  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "07", "", 1); }),
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("", "07", "", 1_pdv); }),
             "EZUZiECFErro: Forma de Pagamento: 07 não foi cadastrada.");
   EXPECT_EQ(impressora->Comandos().size(), depois);
   EXPECT_EQ(depois, antes + 1);

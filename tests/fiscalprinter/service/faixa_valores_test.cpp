@@ -78,10 +78,8 @@ TEST_F(FaixaValoresECF, EveryFamilyRefusesAPriceOrPaymentWiderThanItsField) {
     EXPECT_EQ(VendaSoap::Subtotaliza(0), "1") << VendaSoap::UltimoErro();
     Recusa("ECF_EfetuaPagamento", Pagamento(f.forma, "1e20"), "100000000000000000000", limite);
     if (!f.pagamento.empty()) Recusa("ECF_EfetuaPagamento", Pagamento(f.forma, f.pagamento), f.pagamento, largo);
+    Recusa("ECF_EfetuaPagamento", Pagamento(f.forma, "12345678.123456789"), "12345678.123456789", casas);
     for (const std::string t : {"--1", "1,50", "12a"}) Ilegivel("ECF_EfetuaPagamento", Pagamento(f.forma, t), t);
-    // A payment carries the POS's decimal itself: more digits than a double keeps are no reason to
-    // refuse it, it is kept to the cent as any other payment (12345678.12).
-    EXPECT_EQ(Retorno("ECF_EfetuaPagamento", Pagamento(f.forma, "12345678.123456789")), "1") << VendaSoap::UltimoErro();
     EXPECT_EQ(Retorno("ECF_Desativar"), "1");
     if (HasFailure()) std::cerr << "wire (" << f.nome << "):\n" << impressora->FioHex();
     impressora.reset();

@@ -31,11 +31,11 @@ class DriverPropriedades : public DriverPty {
     return std::stoi(r);
   }
   std::string Rotulado(const std::string& comando) { return EnviaComando(comando + "|" + ComandoLOG()); }
-  void Sangria(double Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
+  void Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
                int32_t IndiceBMP) override {
     EnviaComando("SG" + N(Valor) + "|" + Obs + "|" + CNF + "|" + FPG + "|" + std::to_string(IndiceBMP));
   }
-  void Suprimento(double Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
+  void Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
                   int32_t IndiceBMP) override {
     EnviaComando("SP" + N(Valor) + "|" + Obs + "|" + CNF + "|" + FPG + "|" + std::to_string(IndiceBMP));
   }

@@ -77,6 +77,18 @@ TEST_F(ServicoECF, ChequesAndTheirMagneticLine) {
   EXPECT_EQ(Retorno("ECF_ImprimeCheque", cheque("28/02/2025")), "1") << UltimoErro();
   // 28/02/2025 is day 45716 of the program's dates; the note is one line, the value in cents.
   EXPECT_EQ(impressora.Comandos().back(), "CQ001|0.12|ANA|RIO|45716.00|L1L2L3");
+  // The amount is rounded on the POS's digits: just above the half cent it goes up. Past what a
+  // double keeps it is refused as the POS wrote it, never rounded into another number.
+  const auto valor = [](const std::string& v) {
+    return "<Banco>001</Banco><Valor>" + v + "</Valor><Favorecido>ANA</Favorecido><Cidade>RIO</Cidade>"
+           "<Data>28/02/2025</Data><Observacao/>";
+  };
+  EXPECT_EQ(Retorno("ECF_ImprimeCheque", valor("0.1250000000000001")), "1") << UltimoErro();
+  EXPECT_EQ(impressora.Comandos().back(), "CQ001|0.13|ANA|RIO|45716.00|");
+  EXPECT_EQ(Retorno("ECF_ImprimeCheque", valor("0.12500000000000000001")), "-1");
+  EXPECT_EQ(UltimoErro(), "Valor fora da faixa da impressora: 0.12500000000000000001 (mais casas decimais do que o campo tem)");
+  EXPECT_EQ(Retorno("ECF_ImprimeCheque", valor("")), "-1");
+  EXPECT_EQ(UltimoErro(), "Valor inválido para Valor: vazio");
 
   impressora.Responde("LM", "NAO HA CHEQUE");
   const std::string falha = Chama("ECF_LeituraCMC7", "<Buffer>anterior</Buffer>");

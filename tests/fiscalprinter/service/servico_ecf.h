@@ -47,6 +47,13 @@ class DriverPty : public DriverQuadroSTX {
     std::snprintf(buf, sizeof buf, "%.2f", v);
     return buf;
   }
+  // The decimal the driver got, to two decimals (ties to the even) as N writes a double.
+  static std::string N(const platform::Decimal& v) {
+    const auto c = v.DigitosEscalados(2, platform::Decimal::Regra::MetadePar);
+    if (!c) return v.ToString();
+    std::string d = c->size() < 3 ? std::string(3 - c->size(), '0') + *c : *c;
+    return (v.Negativo() && *c != "0" ? "-" : "") + d.substr(0, d.size() - 2) + "." + d.substr(d.size() - 2);
+  }
 
   DUVIvUZEEstado GetEstado() override {
     const std::string r = EnviaComando("ES");
@@ -57,16 +64,16 @@ class DriverPty : public DriverQuadroSTX {
   }
   void IdentificaOperador(const std::string&) override {}
   void AbreCupom() override { EnviaComando("AC"); }
-  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
-                 double ValorUnitario, double, const std::string&, const std::string&, const std::string&,
-                 int32_t) override {
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
+                 const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario, const platform::Decimal&,
+                 const std::string&, const std::string&, const std::string&, int32_t) override {
     EnviaComando("VI" + Codigo + "|" + Descricao + "|" + AliquotaECF + "|" + N(Qtd) + "|" + N(ValorUnitario));
   }
   void DescontoAcrescimoItemAnterior(const platform::Decimal& Valor, const std::string& DA, const std::string& Tipo,
                                      int32_t NumItem) override {
     EnviaComando("DI" + N(Valor.ToDouble()) + "|" + DA + "|" + Tipo + "|" + std::to_string(NumItem));
   }
-  void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) override {
+  void CancelaItemVendidoParcial(int32_t NumItem, const platform::Decimal& Quantidade) override {
     EnviaComando("CP" + std::to_string(NumItem) + "|" + N(Quantidade));
   }
   void SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string&) override {
@@ -87,20 +94,20 @@ class DriverPty : public DriverQuadroSTX {
   void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override {
     EnviaComando("AN" + CPF_CNPJ + "|" + Nome + "|" + Endereco);
   }
-  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override {
+  void RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) override {
     EnviaComando("RN" + CodCNF + "|" + N(Valor) + "|" + Obs);
   }
-  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string&) override {
+  void SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string&) override {
     EnviaComando("SN" + N(DescontoAcrescimo));
   }
-  void EfetuaPagamentoNaoFiscal(const std::string& Cod, double Valor, const std::string&, bool) override {
+  void EfetuaPagamentoNaoFiscal(const std::string& Cod, const platform::Decimal& Valor, const std::string&, bool) override {
     EnviaComando("PN" + Cod + "|" + N(Valor));
   }
   void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override {
     EnviaComando("FN" + Observacao + "|" + std::to_string(IndiceBMP));
   }
   void AbreCupomVinculado(const std::string& COO, const std::string& Cod, const std::string& CNF,
-                          double Valor) override {
+                          const platform::Decimal& Valor) override {
     EnviaComando("AV" + COO + "|" + Cod + "|" + CNF + "|" + N(Valor));
   }
   void LinhaCupomVinculado(const std::string& Linha) override { Aceito("LV" + Linha); }
@@ -109,8 +116,8 @@ class DriverPty : public DriverQuadroSTX {
     Aceito("RL" + Linha + "|" + std::to_string(IndiceBMP));
   }
   void FechaRelatorio() override { EnviaComando("FR"); }
-  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
-                     platform::TDateTime Data, const std::string& Observacao) override {
+  void ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor, const std::string& Favorecido,
+                     const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) override {
     EnviaComando("CQ" + Banco + "|" + N(Valor) + "|" + Favorecido + "|" + Cidade + "|" + N(Data) + "|" + Observacao);
   }
   std::string LeituraCMC7() override { return Aceito("LM"); }
@@ -243,7 +250,7 @@ class DriverPtyTabelas : public DriverPty {
   void Programa(const std::string& comando) {
     if (EnviaComando(comando) == "NAO") throw EZUZiECFErro("Programação recusada");
   }
-  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override {
+  void ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao) override {
     Programa("PA" + N(Aliquota) + "|" + std::string(1, Tipo) + "|" + Posicao);
   }
   // The descriptions come as text whose single-byte form is the printer's bytes.

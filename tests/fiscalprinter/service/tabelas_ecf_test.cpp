@@ -151,6 +151,8 @@ TEST_F(TabelasECF, LookUps) {
             "  -1");
   EXPECT_EQ(retorno, "1");
   EXPECT_EQ(Var("ECF_AchaIcmsAliquota", "<Aliq>5</Aliq><Tipo>S</Tipo><ret_pos>x</ret_pos>", "ret_pos"), "  02");
+  // The rate is rounded on the digits the POS wrote: an exact half cent goes up to 5.00.
+  EXPECT_EQ(Var("ECF_AchaIcmsAliquota", "<Aliq>4.995</Aliq><Tipo>S</Tipo><ret_pos>x</ret_pos>", "ret_pos"), "  02");
 
   const std::string enviado = "<retFormaPagamento><Indice>x</Indice><Descricao>y</Descricao></retFormaPagamento>";
   const std::string semAchar = Chama("ECF_AchaFPGDescricao", "<descricao>PIX</descricao><BuscaExata>false</BuscaExata>"

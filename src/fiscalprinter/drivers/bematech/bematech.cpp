@@ -86,10 +86,6 @@ std::string BemaZeros(const std::string& digitos, size_t largura) {
   return std::string(largura - digitos.size(), '0') + digitos;
 }
 
-std::string BemaNumero(double valor, int32_t decimais, size_t largura) {
-  return EscreveCampoECF(valor, devices::CampoNumerico("bematech", decimais, static_cast<int32_t>(largura)));
-}
-
 std::string BemaNumero(const platform::Decimal& valor, int32_t decimais, size_t largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("bematech", decimais, static_cast<int32_t>(largura)));
 }
@@ -439,7 +435,7 @@ void DEZOrUZODivurora::Ativar() {
   fsNumCOOInicial.clear();
   fsNFCodCNF.clear();
   fsNFCodFPG.clear();
-  fsNFValor = 0;
+  fsNFValor = DecimalECF(0);
   fsProp.clear();
   try {
     fs25MFD = true;

@@ -91,7 +91,7 @@ class DEZOrUZODivurora : public DUVIvUZEClass {
   double fsTotalPago = 0;
   std::string fsTotalizadoresParciais;
   std::string fsNFCodCNF, fsNFCodFPG;
-  double fsNFValor = 0;
+  platform::Decimal fsNFValor = platform::Decimal::DeInteiro(0);
   std::string fsChavePublica, fsChavePrivada;
   bool fsProtocoloUnico = false;
   std::shared_ptr<struct TBemaDll> fsDll;

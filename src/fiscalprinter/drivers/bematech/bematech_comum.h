@@ -20,9 +20,8 @@ struct TBematechCampoItemEx {
 std::string BemaTexto(const std::string& texto, size_t largura);
 // Zeros on the left to the width; a longer text keeps its first characters.
 std::string BemaZeros(const std::string& digitos, size_t largura);
-// The value times 10 to `decimais`, halves to even, in decimal digits (sign dropped).
-std::string BemaNumero(double valor, int32_t decimais, size_t largura);
-// The same from the POS's decimal, its digits never read through a double.
+// The POS's decimal times 10 to `decimais`, halves to even, in decimal digits (sign dropped), its
+// digits never read through a double.
 std::string BemaNumero(const platform::Decimal& valor, int32_t decimais, size_t largura);
 // Decimal digits as a number divided by 10 to `decimais`; 0 when not a number; an amount past
 // the money limit is refused (ValorECFLimitado).

@@ -17,9 +17,6 @@ namespace {
 const std::string kBemaFimCampo(1, '\0');
 
 // A percentage (4 digits) or an amount (8 digits), both with 2 decimals.
-std::string BemaDescontoItem(double valor, const std::string& tipo) {
-  return BemaNumero(valor, 2, tipo == "%" ? 4 : 8);
-}
 std::string BemaDescontoItem(const platform::Decimal& valor, const std::string& tipo) {
   return BemaNumero(valor, 2, tipo == "%" ? 4 : 8);
 }
@@ -72,11 +69,11 @@ void DEZOrUZODivurora::AbreBilhetePassagem(const std::string& Origem, const std:
 // --- item sale ---------------------------------------------------------------------------------
 
 void DEZOrUZODivurora::VendeItem(const std::string& Codigo, const std::string& Descricao,
-                                 const std::string& AliquotaECF, double Qtd, double ValorUnitario,
-                                 double ValorDescontoAcrescimo, const std::string& Unidade,
+                                 const std::string& AliquotaECF, const platform::Decimal& Qtd,
+                                 const platform::Decimal& ValorUnitario, const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                  int32_t CodDepartamento) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   const std::string descricao = platform::Trim(Descricao);
   const std::string unidade = BemaTexto(Unidade, 2);
   const std::string subModelo = fpMFD ? platform::Trim(GetSubModeloECF()) : "";
@@ -84,7 +81,7 @@ void DEZOrUZODivurora::VendeItem(const std::string& Codigo, const std::string& D
       ArredondaItemMFD()) {
     const std::string codigo = BemaTexto(Codigo, 14);
     std::string acrescimo = "0000" + kBemaFimCampo, desconto = acrescimo;
-    if (ValorDescontoAcrescimo != 0)
+    if (!ValorDescontoAcrescimo.Zero())
       (DescontoAcrescimo == "A" ? acrescimo : desconto) =
           BemaDescontoItem(ValorDescontoAcrescimo, TipoDescontoAcrescimo) + kBemaFimCampo;
     try {
@@ -97,7 +94,7 @@ void DEZOrUZODivurora::VendeItem(const std::string& Codigo, const std::string& D
                 TipoDescontoAcrescimo, DescontoAcrescimo, -1);
       return;
     }
-  } else if (fs25MFD || (DescontoAcrescimo != "D" && ValorDescontoAcrescimo > 0)) {
+  } else if (fs25MFD || (DescontoAcrescimo != "D" && ValorDescontoAcrescimo > DecimalECF(0))) {
     SetArredondaItemMFD(false);
     std::string valor;
     if (TipoDescontoAcrescimo != "%") {
@@ -108,8 +105,8 @@ void DEZOrUZODivurora::VendeItem(const std::string& Codigo, const std::string& D
       // rounding flag says (halves to even) or cut; on the POS's decimals, so that no binary
       // error moves a cent.
       using platform::Decimal;
-      const Decimal total = (Decimal::DeDouble(ValorUnitario) * Decimal::DeDouble(Qtd)).Arredonda(2, Decimal::Regra::MetadePar);
-      const Decimal a = (total * Decimal::DeDouble(ValorDescontoAcrescimo))
+      const Decimal total = (ValorUnitario * Qtd).Arredonda(2, Decimal::Regra::MetadePar);
+      const Decimal a = (total * ValorDescontoAcrescimo)
                             .Arredonda(0, GetArredonda() ? Decimal::Regra::MetadePar : Decimal::Regra::Corta);
       valor = EscreveCampoECF(a, devices::CampoNumerico("bematech", 0, 10));
     }
@@ -121,8 +118,8 @@ void DEZOrUZODivurora::VendeItem(const std::string& Codigo, const std::string& D
   } else {
     SetArredondaItemMFD(false);
     const std::string codigo = BemaTexto(Codigo, 13);
-    const std::string quantidade = Qtd == std::trunc(Qtd) ? BemaNumero(Qtd, 0, 4) : BemaNumero(Qtd, 3, 7);
-    const bool duasCasas = core::RoundWithDec(2, ValorUnitario) == ValorUnitario;
+    const std::string quantidade = CabeEmCasas(Qtd, 0) ? BemaNumero(Qtd, 0, 4) : BemaNumero(Qtd, 3, 7);
+    const bool duasCasas = CabeEmCasas(ValorUnitario, 2);
     const std::string preco = BemaNumero(ValorUnitario, duasCasas ? 2 : 3, 8);
     // Every field of the item before the unit and the long description go ahead of it.
     const std::string descontoItem = BemaDescontoItem(ValorDescontoAcrescimo, TipoDescontoAcrescimo);
@@ -138,23 +135,29 @@ void DEZOrUZODivurora::VendeItem(const std::string& Codigo, const std::string& D
 }
 
 void DEZOrUZODivurora::VendeItemEx(
-    const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaICMS, double Qtd,
-    double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+    const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaICMS,
+    const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+    const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
     const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/,
     const std::string& EAN13, int32_t CasasDecimaisQtde, int32_t CasasDecimaisValor, char ArredondaTrunca,
-    const std::string& NCM, const std::string& CFOP, const std::string& InformacaoAdicional, double TotalDosTributos,
-    int32_t OrigemProduto, const std::string& CST_ICMS, int32_t ModalidadeBCICMS, double PercentualReducaoBCICMS,
-    const std::string& CSOSN, double ValorBaseCalculoSN, double ValorICMSRetidoSN, double AliquotaCalculoCreditoSN,
-    double ValorCreditoICMSSN, const std::string& /*ItemListaServico*/, const std::string& /*CodigoISS*/,
+    const std::string& NCM, const std::string& CFOP, const std::string& InformacaoAdicional,
+    const platform::Decimal& TotalDosTributos, int32_t OrigemProduto, const std::string& CST_ICMS,
+    int32_t ModalidadeBCICMS, const platform::Decimal& PercentualReducaoBCICMS, const std::string& CSOSN,
+    const platform::Decimal& ValorBaseCalculoSN, const platform::Decimal& ValorICMSRetidoSN,
+    const platform::Decimal& AliquotaCalculoCreditoSN, const platform::Decimal& ValorCreditoICMSSN,
+    const std::string& /*ItemListaServico*/, const std::string& /*CodigoISS*/,
     const std::string& /*NaturezaOperacaoISS*/, const std::string& /*IndicadorIncentivoFiscalISS*/,
-    const std::string& CodigoIBGE, int32_t ModalidadeBCICMSST, double PercentualMargemICMSST,
-    double PercentualReducaoBCICMSST, double ValorReducaoBCICMSST, double AliquotaICMSST, double ValorICMSST,
-    double ValorICMSDesonerado, int32_t MotivoDesoneracaoICMS, const std::string& CST_PIS, double BaseCalculoPIS,
-    double AliquotaPIS, double ValorPIS, double QuantidadeVendidaPIS, double ValorAliquotaPIS,
-    const std::string& CST_COFINS, double BaseCalculoCOFINS, double AliquotaCOFINS, double ValorCOFINS,
-    double QuantidadeVendidaCOFINS, double ValorAliquotaCOFINS, const std::string& CEST) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
-  using TValor = std::variant<std::string, double, int32_t>;
+    const std::string& CodigoIBGE, int32_t ModalidadeBCICMSST, const platform::Decimal& PercentualMargemICMSST,
+    const platform::Decimal& PercentualReducaoBCICMSST, const platform::Decimal& ValorReducaoBCICMSST,
+    const platform::Decimal& AliquotaICMSST, const platform::Decimal& ValorICMSST,
+    const platform::Decimal& ValorICMSDesonerado, int32_t MotivoDesoneracaoICMS, const std::string& CST_PIS,
+    const platform::Decimal& BaseCalculoPIS, const platform::Decimal& AliquotaPIS, const platform::Decimal& ValorPIS,
+    const platform::Decimal& QuantidadeVendidaPIS, const platform::Decimal& ValorAliquotaPIS,
+    const std::string& CST_COFINS, const platform::Decimal& BaseCalculoCOFINS, const platform::Decimal& AliquotaCOFINS,
+    const platform::Decimal& ValorCOFINS, const platform::Decimal& QuantidadeVendidaCOFINS,
+    const platform::Decimal& ValorAliquotaCOFINS, const std::string& CEST) {
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  using TValor = std::variant<std::string, platform::Decimal, int32_t>;
   // In the order of the field table; an empty letter field goes as a blank.
   const TValor valores[] = {
       Codigo, EAN13, Descricao, AliquotaICMS, Unidade, Qtd, ValorUnitario, std::string(1, ArredondaTrunca),
@@ -180,9 +183,9 @@ void DEZOrUZODivurora::VendeItemEx(
         break;
       }
       case 'c':
-        cmd += BemaNumero(std::get<double>(v), i == 5 ? CasasDecimaisQtde : CasasDecimaisValor, largura);
+        cmd += BemaNumero(std::get<platform::Decimal>(v), i == 5 ? CasasDecimaisQtde : CasasDecimaisValor, largura);
         break;
-      case 'm': cmd += BemaNumero(std::get<double>(v), 2, largura); break;
+      case 'm': cmd += BemaNumero(std::get<platform::Decimal>(v), 2, largura); break;
       case 'i': cmd += std::to_string(std::get<int32_t>(v)); break;
       case 'd': cmd += BemaNumItem(std::get<int32_t>(v), largura); break;
       case 'z': cmd += BemaZeros(platform::Trim(std::get<std::string>(v)), largura); break;
@@ -263,7 +266,7 @@ void DEZOrUZODivurora::CancelaCupom(int32_t /*NumCOOCancelar*/) {
         }
       }
     } else if ((r17 & 0x01) != 0) {
-      VendeItem("00000", "CUPOM SERA CANCELADO", "NN", 1, 0.01, 0, "", "%", "D", -1);
+      VendeItem("00000", "CUPOM SERA CANCELADO", "NN", DecimalECF(1), DecimalECF(1, 2), DecimalECF(0), "", "%", "D", -1);
     }
   }
   fsAguardaImpressao = true;

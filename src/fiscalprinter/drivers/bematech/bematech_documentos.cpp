@@ -31,16 +31,16 @@ void DEZOrUZODivurora::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::str
     fsAguardaImpressao = true;
     EnviaComando("M" + doc + nome + endereco, 5);
   }
-  fsNFValor = 0;
+  fsNFValor = DecimalECF(0);
   fsNFCodCNF.clear();
 }
 
-void DEZOrUZODivurora::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DEZOrUZODivurora::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   fsTotalizadoresParciais.clear();
   if (fs25MFD) {
     const std::string cod = CodCNF == "SA" ? "29" : CodCNF == "SU" ? "30" : CodCNF;
     EnviaComando("N" + cod + BemaNumero(Valor, 2, 14));
-    fsNFValor = 0;
+    fsNFValor = DecimalECF(0);
     fsNFCodCNF.clear();
     return;
   }
@@ -49,22 +49,24 @@ void DEZOrUZODivurora::RegistraItemNaoFiscal(const std::string& CodCNF, double V
   fsNFValor = Valor;
 }
 
-void DEZOrUZODivurora::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+void DEZOrUZODivurora::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   fsTotalizadoresParciais.clear();
   if (fs25MFD) {
-    EnviaComando(std::string("O") + (DescontoAcrescimo < 0 ? "d" : "a") +
-                 BemaNumero(std::fabs(DescontoAcrescimo), 2, 14));
+    EnviaComando(std::string("O") + (DescontoAcrescimo.Negativo() ? "d" : "a") +
+                 BemaNumero(DescontoAcrescimo.Abs(), 2, 14));
     return;
   }
-  fsNFValor = std::max(0.0, core::RoundWithDec(2, fsNFValor + DescontoAcrescimo));
+  // The receipt's one item with its discount or increase, exact, a half cent up as before.
+  const platform::Decimal valor = ArredondaLongeDoZero(fsNFValor + DescontoAcrescimo, 2);
+  fsNFValor = valor.Negativo() ? DecimalECF(0) : valor;
 }
 
-void DEZOrUZODivurora::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DEZOrUZODivurora::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                                 const std::string& Observacao, bool ImprimeVinculado) {
   fsTotalizadoresParciais.clear();
   fsNFCodFPG.clear();
   if (fs25MFD) {
-    EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
+    EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
     return;
   }
   fsNFCodFPG = CodFormaPagto;
@@ -77,13 +79,13 @@ void DEZOrUZODivurora::FechaNaoFiscal(const std::string& Observacao, int32_t Ind
     return;
   }
   const std::string cnf = fsNFCodCNF, fpg = fsNFCodFPG;
-  const double valor = fsNFValor;
+  const platform::Decimal valor = fsNFValor;
   fsNFCodCNF.clear();
   fsNFCodFPG.clear();
-  fsNFValor = 0;
+  fsNFValor = DecimalECF(0);
   if (cnf.empty() || fpg.empty()) return;
   // A receipt of no value would close without printing: the caller must not take that for done.
-  if (valor <= 0) throw EZUZiECFErro("Erro. Parâmetros inválidos.");
+  if (valor <= DecimalECF(0)) throw EZUZiECFErro("Erro. Parâmetros inválidos.");
   NaoFiscalCompleto(cnf, valor, fpg, Observacao, 0);
 }
 
@@ -91,8 +93,9 @@ void DEZOrUZODivurora::CancelaNaoFiscal() {
   if (fs25MFD) EnviaComando("Q");
 }
 
-void DEZOrUZODivurora::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                         const std::string& Obs, int32_t IndiceBMP) {
+void DEZOrUZODivurora::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                         const std::string& CodFormaPagto, const std::string& Obs,
+                                         int32_t IndiceBMP) {
   fsTotalizadoresParciais.clear();
   if (fs25MFD) {
     DUVIvUZEClass::NaoFiscalCompleto(CodCNF, Valor, CodFormaPagto, Obs, IndiceBMP);
@@ -107,7 +110,7 @@ void DEZOrUZODivurora::NaoFiscalCompleto(const std::string& CodCNF, double Valor
 // --- linked coupon and report ------------------------------------------------------------------
 
 void DEZOrUZODivurora::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                          const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                          const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   fsTotalizadoresParciais.clear();
   const auto fpg = AchaFPGIndice(CodFormaPagto);
   if (!fpg) throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
@@ -115,7 +118,7 @@ void DEZOrUZODivurora::AbreCupomVinculado(const std::string& COO, const std::str
   const std::string descricao = BemaTexto(CodificarPaginaDeCodigoECF(fpg->Descricao), 16);
   // The amount's field is written before anything goes: an amount the field cannot hold (or a
   // negative one) is refused, never left out in favour of the short form.
-  const std::string valor = Valor != 0 ? BemaNumero(Valor, 2, 14) : std::string();
+  const std::string valor = !Valor.Zero() ? BemaNumero(Valor, 2, 14) : std::string();
   if (!valor.empty() && (fs25MFD || InteiroECFDef(GetNumVersao(), 0) > 309)) {
     try {
       fsAguardaImpressao = true;
@@ -176,11 +179,11 @@ void DEZOrUZODivurora::FechaRelatorio() {
 
 // --- cheque, drawer, cut, application, needles ------------------------------------------------
 
-void DEZOrUZODivurora::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
-                                     const std::string& Cidade, platform::TDateTime Data,
+void DEZOrUZODivurora::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                     const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                      const std::string& Observacao) {
   // The amount's field before anything goes: an amount it cannot hold is refused.
-  const std::string valor = BemaNumero(std::fabs(Valor), 2, 14);
+  const std::string valor = BemaNumero(Valor.Abs(), 2, 14);
   const std::string banco = BemaZeros(std::to_string(core::StrToInt(platform::Trim(Banco))), 3);
   std::string cidade = platform::Trim(Cidade).substr(0, 27);
   cidade.insert(0, 27 - cidade.size(), ' ');

@@ -52,7 +52,7 @@ void DEZOrUZODivurora::LerTotaisAliquota() {
   for (const auto& a : *fpAliquotas) a->Total = core::RoundWithDec(2, ValorTotalizador(7 * k++ + 1));
 }
 
-void DEZOrUZODivurora::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
+void DEZOrUZODivurora::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& /*Posicao*/) {
   EnviaComando(std::string("\x07") + BemaNumero(Aliquota, 2, 4) + (platform::UpperAscii(std::string(1, Tipo)) == "S" ? "1" : "0"));
   CarregaAliquotas();
 }

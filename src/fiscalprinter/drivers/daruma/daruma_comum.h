@@ -67,11 +67,8 @@ inline double DarumaCentesimos(const std::string& texto) {
 }
 
 // A value times 10 to `decimais`, rounded (ties to even), as `largura` digits with zeros on the
-// left; a longer number keeps its first digits.
-inline std::string DarumaValor(double valor, int decimais, size_t largura) {
-  return EscreveCampoECF(valor, devices::CampoNumerico("daruma", decimais, static_cast<int32_t>(largura)));
-}
-// The same from the POS's decimal, its digits never read through a double.
+// left; a longer number keeps its first digits. From the POS's decimal, its digits never read
+// through a double.
 inline std::string DarumaValor(const platform::Decimal& valor, int decimais, size_t largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("daruma", decimais, static_cast<int32_t>(largura)));
 }

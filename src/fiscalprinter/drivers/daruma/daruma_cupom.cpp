@@ -24,9 +24,9 @@ const std::string kDarumaCupomFS = "\x1C" "F";
 // The quantity of the older printers: its shortest decimal form, with a comma (`separador`
 // ",") or as a whole number of thousandths (`separador` ""), zeros on the left to the width. A quantity with
 // more decimals than the width leaves room for is refused, never sold rounded.
-std::string DarumaQuantidadeAntiga(double qtd, size_t largura, const std::string& separador) {
+std::string DarumaQuantidadeAntiga(const platform::Decimal& qtd, size_t largura, const std::string& separador) {
   int32_t inteiros = 1;
-  for (double p = 10; std::fabs(qtd) >= p && inteiros < 18; p *= 10) ++inteiros;
+  for (int64_t p = 10; inteiros < 18 && qtd.Abs() >= DecimalECF(p); p *= 10) ++inteiros;
   const int32_t casas = separador.empty() ? 0 : std::max(0, static_cast<int32_t>(largura) - inteiros - 1);
   ExigeCasas(qtd, casas);
   const int32_t digitos = static_cast<int32_t>(largura) - (casas > 0 ? 1 : 0);
@@ -106,13 +106,6 @@ namespace {
 
 // The MFD's discount or surcharge of an item: the kind, then a percentage of 4 digits and seven
 // zeros, or an amount of 11 digits.
-std::string DarumaCampoDescontoItem(double valor, const std::string& DescontoAcrescimo,
-                                    const std::string& TipoDescontoAcrescimo) {
-  const bool desconto = DescontoAcrescimo == "D";
-  return TipoDescontoAcrescimo == "%"
-             ? std::string(desconto ? "0" : "2") + DarumaValor(valor, 2, 4) + std::string(7, '0')
-             : std::string(desconto ? "1" : "3") + DarumaValor(valor, 2, 11);
-}
 std::string DarumaCampoDescontoItem(const platform::Decimal& valor, const std::string& DescontoAcrescimo,
                                     const std::string& TipoDescontoAcrescimo) {
   const bool desconto = DescontoAcrescimo == "D";
@@ -124,16 +117,17 @@ std::string DarumaCampoDescontoItem(const platform::Decimal& valor, const std::s
 }  // namespace
 
 void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                               double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                               const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                               const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
-  if (Qtd > 99999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 99999.");
+                               const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                               const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                               const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                               int32_t /*CodDepartamento*/) {
+  if (Qtd > DecimalECF(99999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 99999.");
   const bool desconto = DescontoAcrescimo == "D";
   const bool percentual = TipoDescontoAcrescimo == "%";
   if (fpMFD) {
     // The discount's field is written before anything goes: a discount the printer cannot take
     // refuses the whole sale rather than leave the item sold without it.
-    if (ValorDescontoAcrescimo > 0) DarumaCampoDescontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo);
+    if (ValorDescontoAcrescimo > DecimalECF(0)) DarumaCampoDescontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo);
     const std::string codigo = DarumaCampo(Codigo, 14);
     const std::string unidade = DarumaCampo(Unidade, 3);
     const std::string descricao = DarumaSemBrancosDireita(Descricao.substr(0, 233)) + kDarumaFF;
@@ -166,13 +160,12 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
     fpRespostasComando->AddField("NumeroItem", DarumaTrecho(r, 10, 3));
     fpRespostasComando->AddField("ValorLiquido", DarumaTrecho(r, 14, 11));
     fsNumUltimoItem = numeroItem;
-    if (ValorDescontoAcrescimo > 0)
-      DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
-                                    TipoDescontoAcrescimo, fsNumUltimoItem);
+    if (ValorDescontoAcrescimo > DecimalECF(0))
+      DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, fsNumUltimoItem);
   } else if (Fs2000()) {
     fpArredondaItemMFD = false;
     std::string campoDesconto(10, '0');
-    if (ValorDescontoAcrescimo > 0)
+    if (ValorDescontoAcrescimo > DecimalECF(0))
       campoDesconto = percentual ? std::string(desconto ? "0" : "2") + "00000" + DarumaValor(ValorDescontoAcrescimo, 2, 4)
                                  : std::string(desconto ? "1" : "3") + DarumaValor(ValorDescontoAcrescimo, 2, 9);
     EnviaAcaoAntiga("\x1B\xCA" + AliquotaECF + DarumaCampo(Codigo, 18) + campoDesconto +
@@ -181,15 +174,17 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
   } else {
     fpArredondaItemMFD = false;
     std::string codigo = DarumaCampo(Codigo, 13);
-    const double bruto = ValorUnitario * Qtd;
-    const double porcento =
-        percentual ? ValorDescontoAcrescimo : (bruto != 0 ? ValorDescontoAcrescimo / bruto * 100 : 0);
+    // The share of the exact gross, for the field to round as it rounds a percentage.
+    const platform::Decimal bruto = ValorUnitario * Qtd;
+    const platform::Decimal porcento =
+        percentual ? ValorDescontoAcrescimo
+                   : (!bruto.Zero() ? QuocienteECF(ValorDescontoAcrescimo * DecimalECF(100), bruto) : DecimalECF(0));
     const std::string campoDesconto = std::string(desconto ? "0" : "1") + DarumaValor(porcento, 2, 4);
     const int32_t versao = InteiroECF(GetNumVersao());
     std::string descricao, preco, separador;
     char comando = 0;
     size_t largura = 0;
-    double qtd = Qtd;
+    platform::Decimal qtd = Qtd;
     if (versao < 345) {
       descricao = DarumaCampo(Descricao, 30);
       preco = DarumaValor(ValorUnitario, 2, 9);
@@ -199,8 +194,8 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
       separador = ",";
     } else {
       descricao = DarumaSemBrancosDireita(Descricao.substr(0, 174)) + kDarumaFF;
-      if (Qtd != core::RoundWithDec(2, Qtd)) {
-        qtd = std::nearbyint(core::RoundWithDec(3, Qtd) * 1000);
+      if (!CabeEmCasas(Qtd, 2)) {
+        qtd = Qtd.Arredonda(3, platform::Decimal::Regra::MetadeLongeDoZero) * DecimalECF(1000);
         preco = DarumaValor(ValorUnitario, 3, 10);
         comando = '\xDF';
         largura = 8;
@@ -236,7 +231,7 @@ void DUVIvUZEDaruma::CancelaItemVendido(int32_t NumItem) {
   }
 }
 
-void DUVIvUZEDaruma::CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) {
+void DUVIvUZEDaruma::CancelaItemVendidoParcial(int32_t NumItem, const platform::Decimal& Quantidade) {
   if (!fpMFD) return;
   const std::string r =
       EnviaComando(kDarumaCupomFS + "\xCC" + DarumaDigitos(NumItem, 3) + DarumaValor(Quantidade, fpDecimaisQtd, 7));
@@ -424,7 +419,7 @@ void DUVIvUZEDaruma::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::strin
   fsRet244.clear();
 }
 
-void DUVIvUZEDaruma::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void DUVIvUZEDaruma::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) {
   if (fpMFD)
     EnviaComando(kDarumaCupomFS + "\xDC" + CodCNF + DarumaValor(Valor, 2, 11) + std::string(12, '0'));
   else
@@ -433,20 +428,20 @@ void DUVIvUZEDaruma::RegistraItemNaoFiscal(const std::string& CodCNF, double Val
   fsRet244.clear();
 }
 
-void DUVIvUZEDaruma::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+void DUVIvUZEDaruma::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   if (fpMFD)
-    EnviaComando(kDarumaCupomFS + "\xDF" + (DescontoAcrescimo <= 0 ? "1" : "3") +
-                 DarumaValor(std::fabs(DescontoAcrescimo), 2, 12));
+    EnviaComando(kDarumaCupomFS + "\xDF" + (DescontoAcrescimo <= DecimalECF(0) ? "1" : "3") +
+                 DarumaValor(DescontoAcrescimo.Abs(), 2, 12));
   fsRet244.clear();
 }
 
-void DUVIvUZEDaruma::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZEDaruma::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                               const std::string& Observacao, bool ImprimeVinculado) {
   if (fpMFD)
     EnviaComando(kDarumaCupomFS + "\xE1" + CodFormaPagto + DarumaValor(Valor, 2, 12) + Observacao.substr(0, 84) +
                  kDarumaFF);
   else
-    EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
+    EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
   fsRet244.clear();
 }
 
@@ -470,8 +465,9 @@ void DUVIvUZEDaruma::CancelaNaoFiscal() {
 
 void DUVIvUZEDaruma::CancelaItemNaoFiscal(int32_t AItem) { EnviaComando(kDarumaCupomFS + "\xDD" + DarumaDigitos(AItem, 3)); }
 
-void DUVIvUZEDaruma::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                       const std::string& Obs, int32_t IndiceBMP) {
+void DUVIvUZEDaruma::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                       const std::string& CodFormaPagto, const std::string& Obs,
+                                       int32_t IndiceBMP) {
   fsNumCupom.clear();
   VerificarBmpTexto(IndiceBMP, Obs);
   auto& c = Owner();
@@ -479,7 +475,7 @@ void DUVIvUZEDaruma::NaoFiscalCompleto(const std::string& CodCNF, double Valor, 
   try {
     c.RegistraItemNaoFiscal(CodCNF, Valor, "");
     try {
-      c.SubtotalizaNaoFiscal(0, "");
+      c.SubtotalizaNaoFiscal(DecimalECF(0), "");
       c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
     } catch (const std::exception& e) {
       // The closing that follows tells whether the receipt can still be finished.
@@ -495,7 +491,7 @@ void DUVIvUZEDaruma::NaoFiscalCompleto(const std::string& CodCNF, double Valor, 
   }
 }
 
-void DUVIvUZEDaruma::Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZEDaruma::Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                              const std::string& DescricaoFPG, int32_t IndiceBMP) {
   fsNumCupom.clear();
   VerificarBmpTexto(IndiceBMP, Obs);
@@ -504,7 +500,7 @@ void DUVIvUZEDaruma::Sangria(double Valor, const std::string& Obs, const std::st
   EnviaComando(kDarumaCupomFS + "\xE3" + DarumaValor(Valor, 2, 11) + texto.substr(0, 619) + kDarumaFF);
 }
 
-void DUVIvUZEDaruma::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZEDaruma::Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                                 const std::string& DescricaoFPG, int32_t IndiceBMP) {
   fsNumCupom.clear();
   VerificarBmpTexto(IndiceBMP, Obs);
@@ -524,7 +520,7 @@ std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> DUVIvUZEDaruma::AchaCNFVincIndice(
 }
 
 void DUVIvUZEDaruma::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                        const std::string& CodComprovanteNaoFiscal, double Valor) {
+                                        const std::string& CodComprovanteNaoFiscal, const platform::Decimal& Valor) {
   fsNumCupom.clear();
   std::string coo = platform::Trim(COO);
   if (coo.size() < 6) coo.insert(0, 6 - coo.size(), '0');

@@ -89,7 +89,8 @@ void DUVIvUZEDaruma::ProgramarBitmapPromocional(int32_t AIndice, const std::stri
 
 // --- cheque --------------------------------------------------------------------------------------
 
-void DUVIvUZEDaruma::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+void DUVIvUZEDaruma::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                   const std::string& Favorecido,
                                    const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) {
   bool continuar = true;
   DoOnChequeEstado(chqIdle, continuar);
@@ -98,7 +99,7 @@ void DUVIvUZEDaruma::ImprimeCheque(const std::string& Banco, double Valor, const
   const std::string cidade = platform::Trim(Cidade).substr(0, 25);
   const std::string obs = platform::Trim(Observacao).substr(0, 80);
   // The amount's field before anything goes: an amount it cannot hold is refused.
-  const std::string valor = DarumaValor(std::fabs(Valor), 2, 12);
+  const std::string valor = DarumaValor(Valor.Abs(), 2, 12);
   EnviaComando("\x1B\xBE" "20");
   EnviaComando("\x1B" "b" + banco);
   EnviaComando("\x1B" "c" + cidade + kDarumaFF);

@@ -13,6 +13,24 @@ namespace vx::fiscalprinter {
 
 namespace {
 
+// A rate as the refusal of a repeated one names it ("###,##0.00"): two decimals, halves away from
+// zero, thousands grouped, in the program's separators.
+std::string DarumaTaxaTexto(const platform::Decimal& taxa) {
+  const auto centesimos = taxa.DigitosEscalados(2, platform::Decimal::Regra::MetadeLongeDoZero);
+  if (!centesimos) return taxa.ToString();
+  std::string digitos = *centesimos;
+  if (digitos.size() < 3) digitos.insert(0, 3 - digitos.size(), '0');
+  const std::string inteiros = digitos.substr(0, digitos.size() - 2);
+  const auto& fs = core::ProcessFormatSettings();
+  std::string agrupados;
+  for (size_t i = 0; i < inteiros.size(); ++i) {
+    if (i > 0 && (inteiros.size() - i) % 3 == 0) agrupados += fs.ThousandSeparator;
+    agrupados += inteiros[i];
+  }
+  const bool negativo = taxa.Negativo() && *centesimos != "0";
+  return (negativo ? "-" : "") + agrupados + fs.DecimalSeparator + digitos.substr(digitos.size() - 2);
+}
+
 // A slot whose second character is FFh was never programmed.
 bool DarumaSlotVazio(const std::string& entrada) { return entrada.size() > 1 && entrada[1] == '\xFF'; }
 
@@ -131,15 +149,15 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEDaruma::AchaICMSAliquota(std::string& 
   return r;
 }
 
-void DUVIvUZEDaruma::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
+void DUVIvUZEDaruma::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao) {
   const std::string valor = DarumaValor(Aliquota, 2, 4);
   const char tipo = DarumaMaiuscula(Tipo) == 'S' ? 'S' : 'T';
   if (fsNumVersao == "2000") throw EZUZiECFErro("ProgramaAliquota ainda não implemenado na FS2000");
   if (fpMFD) {
     CarregaAliquotas();
     for (const auto& a : *fpAliquotas)
-      if (a->Tipo() == tipo && std::nearbyint(a->Aliquota * 100) == std::nearbyint(Aliquota * 100))
-        throw EZUZiECFErro("Aliquota (" + core::FormatFloat("###,##0.00", Aliquota) + ") já existe.");
+      if (a->Tipo() == tipo && ArredondaPar(platform::Decimal::DeDouble(a->Aliquota), 2) == ArredondaPar(Aliquota, 2))
+        throw EZUZiECFErro("Aliquota (" + DarumaTaxaTexto(Aliquota) + ") já existe.");
     // The printer takes the next free slot itself; a full table is refused before sending.
     int32_t posicao = core::StrToIntDef(platform::Trim(Posicao), -1);
     if (posicao < 1 || posicao > 16)

@@ -352,7 +352,7 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEDataRegis::AchaICMSAliquota(std::strin
   return DUVIvUZEClass::AchaICMSAliquota(Aliquota);
 }
 
-void DUVIvUZEDataRegis::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
+void DUVIvUZEDataRegis::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& /*Posicao*/) {
   Comando("Z01" + std::string(1, platform::UpperAscii(Tipo)) + SchCampo(Aliquota, 2, 4), 20);
   CarregaAliquotas();
 }

@@ -39,7 +39,7 @@ class DUVIvUZEDataRegis : public DUVIvUZEClass {
   const std::string& ArqINI() const { return fsArqINI; }
   // The stored lines of the open coupon's items, in the printer's code page.
   const std::vector<std::string>& ItensCupom() const { return fsItensCupom; }
-  double DescontoAcrescimoPendente() const { return fsDescontoAcrescimo; }
+  const platform::Decimal& DescontoAcrescimoPendente() const { return fsDescontoAcrescimo; }
   double TotalAcumulado() const { return fsTotalAcumulado; }
 
   // --- tables, counters and identification
@@ -79,7 +79,7 @@ class DUVIvUZEDataRegis : public DUVIvUZEClass {
   std::vector<std::string> fsModelosCheque;
   std::string fsArqPrgBcoTXT;
   double fsTotalPago = 0;
-  double fsDescontoAcrescimo = 0;
+  platform::Decimal fsDescontoAcrescimo = DecimalECF(0);
   double fsTotalAcumulado = 0;
   std::string fsIndFF;
   std::string fsIndII;

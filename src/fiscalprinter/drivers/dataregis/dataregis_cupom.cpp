@@ -36,7 +36,7 @@ bool DrgExiste(const std::string& arquivo) {
 
 void DUVIvUZEDataRegis::LeArqINI() {
   fsItensCupom.clear();
-  fsDescontoAcrescimo = 0;
+  fsDescontoAcrescimo = DecimalECF(0);
   fsTotalPago = 0;
   fsTotalAcumulado = 0;
   const DUVIvUZEEstado estado = GetEstado();
@@ -52,7 +52,8 @@ void DUVIvUZEDataRegis::LeArqINI() {
       platform::Trim(ini.ReadString(kDrgSecaoECF, "NumSerie", "")) != numSerie)
     return;
   fsTotalPago = ini.ReadFloat(kDrgSecaoVariaveis, "TotalPago", 0);
-  fsDescontoAcrescimo = ini.ReadFloat(kDrgSecaoVariaveis, "DescontoAcrescimo", 0);
+  // Written as the program writes a number, the POS's digits read back as they were.
+  fsDescontoAcrescimo = platform::Decimal::DeDouble(ini.ReadFloat(kDrgSecaoVariaveis, "DescontoAcrescimo", 0));
   fsTotalAcumulado = ini.ReadFloat(kDrgSecaoVariaveis, "TotalAcumulado", 0);
   if (fsTotalAcumulado > 0) {
     const double subTotal = GetSubTotal();
@@ -77,7 +78,7 @@ void DUVIvUZEDataRegis::GravaArqINI() {
   ini.WriteString(kDrgSecaoECF, "NumECF", fsNumECF);
   ini.WriteString(kDrgSecaoECF, "NumSerie", fsNumSerie);
   ini.WriteString(kDrgSecaoVariaveis, "TotalPago", core::FloatToStr(fsTotalPago));
-  ini.WriteString(kDrgSecaoVariaveis, "DescontoAcrescimo", core::FloatToStr(fsDescontoAcrescimo));
+  ini.WriteString(kDrgSecaoVariaveis, "DescontoAcrescimo", TextoDoValor(fsDescontoAcrescimo));
   ini.WriteString(kDrgSecaoVariaveis, "TotalAcumulado", core::FloatToStr(fsTotalAcumulado));
   ini.EraseSection(kDrgSecaoItens);
   // Once paying has begun no item can be cancelled.
@@ -93,7 +94,7 @@ void DUVIvUZEDataRegis::GravaArqINI() {
 void DUVIvUZEDataRegis::ZeraVenda(bool zeraAcumulado) {
   fsItensCupom.clear();
   fsTotalPago = 0;
-  fsDescontoAcrescimo = 0;
+  fsDescontoAcrescimo = DecimalECF(0);
   if (zeraAcumulado) fsTotalAcumulado = 0;
   GravaArqINI();
 }
@@ -114,21 +115,23 @@ std::string DUVIvUZEDataRegis::CodigoItem(const std::string& Codigo, const std::
 }
 
 void DUVIvUZEDataRegis::VendeItem(const std::string& Codigo, const std::string& Descricao,
-                                  const std::string& AliquotaECF, double Qtd, double ValorUnitario,
-                                  double ValorDescontoAcrescimo, const std::string& Unidade,
+                                  const std::string& AliquotaECF, const platform::Decimal& Qtd,
+                                  const platform::Decimal& ValorUnitario,
+                                  const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                                   const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                   int32_t /*CodDepartamento*/) {
-  if (Qtd > 999.999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (Qtd > DecimalECF(999999, 3)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   const std::string unidade = SchTexto(Unidade, 2);
   const std::string codigo = CodigoItem(Codigo, Descricao);
   const std::string qtd = SchCampo(Qtd, 3, 6);
-  const double bruto = ValorUnitario * Qtd;
-  const double percentual = TipoDescontoAcrescimo == "%" ? ValorDescontoAcrescimo * 100
-                            : bruto != 0                  ? ValorDescontoAcrescimo / bruto * 10000
-                                                          : 0;
+  // The exact gross; an amount's share of it for the field to round as it rounds a rate.
+  const platform::Decimal bruto = ValorUnitario * Qtd;
+  const platform::Decimal percentual = TipoDescontoAcrescimo == "%" ? ValorDescontoAcrescimo * DecimalECF(100)
+                                       : !bruto.Zero() ? QuocienteECF(ValorDescontoAcrescimo * DecimalECF(10000), bruto)
+                                                       : DecimalECF(0);
   const std::string ajuste = SchCampo(percentual, 0, 4);
   const bool acrescimo = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A";
-  const bool maisDecimais = core::RoundWithDec(2, ValorUnitario) != ValorUnitario;
+  const bool maisDecimais = !CabeEmCasas(ValorUnitario, 2);
   std::string letra;
   std::string preco;
   std::string flag;
@@ -154,11 +157,13 @@ void DUVIvUZEDataRegis::VendeItem(const std::string& Codigo, const std::string& 
     Comando(cmd, 10, true);
   else
     Comando(cmd);
-  fsDescontoAcrescimo = 0;
+  fsDescontoAcrescimo = DecimalECF(0);
   fsTotalPago = 0;
   fsItensCupom.push_back(linha);
-  // The product first to 9 decimals, so that binary error cannot drop a cent.
-  fsTotalAcumulado += maisDecimais ? core::RoundABNT(bruto, 2) : core::TruncWithDec(2, core::RoundWithDec(9, bruto));
+  // The exact product to cents: ABNT NBR 5891 (a lone final 5 to the even cent), or cut.
+  fsTotalAcumulado += bruto.Arredonda(2, maisDecimais ? platform::Decimal::Regra::MetadePar
+                                                      : platform::Decimal::Regra::NoveDepoisCorta)
+                          .ToDouble();
   if (primeiro) {
     GravaArqINI();
     return;
@@ -179,9 +184,8 @@ void DUVIvUZEDataRegis::CancelaItemVendido(int32_t NumItem) {
 void DUVIvUZEDataRegis::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
   if (fsTotalPago != 0) throw EZUZiECFErro("SubTotalizaCupom já efetuado");
   EnviaMensagem(MensagemRodape);
-  // The discount waits for the payment in the driver's state (and its ini file) as the double
-  // that carries the POS's digits exactly; one no double carries is refused here.
-  fsDescontoAcrescimo = ValorExato(DescontoAcrescimo, "DescontoAcrescimo");
+  // The discount waits for the payment in the driver's state (and its ini file).
+  fsDescontoAcrescimo = DescontoAcrescimo;
   fsTotalPago = 0;
   GravaArqINI();
 }
@@ -189,22 +193,23 @@ void DUVIvUZEDataRegis::SubtotalizaCupom(const platform::Decimal& DescontoAcresc
 void DUVIvUZEDataRegis::EfetuaPagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                         const std::string& Observacao, bool /*ImprimeVinculado*/,
                                         int32_t /*CodMeioPagamento*/) {
-  EfetuaPagamentoNaoFiscal(CodFormaPagto, ValorExato(Valor, "Valor"), Observacao, false);
+  EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, Observacao, false);
   GravaArqINI();
 }
 
-void DUVIvUZEDataRegis::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZEDataRegis::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                                  const std::string& Observacao, bool /*ImprimeVinculado*/) {
   const std::string obs = Geracao0304() ? SchTexto(platform::Utf8ToAnsi(Observacao), 18) : "";
-  if (fsDescontoAcrescimo != 0)
-    Comando("c" + CodFormaPagto + obs + SchCentavos(Valor, 14) + SchCentavos(std::fabs(fsDescontoAcrescimo), 14) +
-                (fsDescontoAcrescimo > 0 ? "A" : "D"),
+  if (!fsDescontoAcrescimo.Zero())
+    Comando("c" + CodFormaPagto + obs + SchCentavos(Valor, 14) + SchCentavos(fsDescontoAcrescimo.Abs(), 14) +
+                (fsDescontoAcrescimo > DecimalECF(0) ? "A" : "D"),
             15, true);
   else
     Comando("D" + CodFormaPagto + obs + SchCentavos(Valor, 14), 15, true);
   fsTotalAcumulado = 0;
-  fsTotalPago = fsTotalPago + Valor - fsDescontoAcrescimo;
-  fsDescontoAcrescimo = 0;
+  // The running total the POS reads back, not a field.
+  fsTotalPago = fsTotalPago + Valor.ToDouble() - fsDescontoAcrescimo.ToDouble();
+  fsDescontoAcrescimo = DecimalECF(0);
 }
 
 void DUVIvUZEDataRegis::FechaCupom(const std::string& /*Observacao*/, int32_t /*IndiceBMP*/) {
@@ -235,7 +240,7 @@ double DUVIvUZEDataRegis::GetSubTotal() {
   // A subtotal misread as zero would pay and close a live coupon with nothing.
   if (r.empty() || (r[0] != 'S' && r[0] != 'T') || !legivel)
     throw EZUZiECFSemResposta("Erro retornado pela Impressora: " + fpModeloStr + "\n\nSubTotal ilegível: " + r);
-  const double v = SchNumero(campo) / 100 + fsDescontoAcrescimo;
+  const double v = SchNumero(campo) / 100 + fsDescontoAcrescimo.ToDouble();
   const double total = r[0] == 'S' ? GetTotalPago() + v : GetTotalPago() - v;
   return static_cast<double>(SchInteiro(total, 2)) / 100;
 }
@@ -264,10 +269,10 @@ void DUVIvUZEDataRegis::EnviaMensagem(const std::string& Mensagem) {
 
 void DUVIvUZEDataRegis::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) {
   fsTotalPago = 0;
-  fsDescontoAcrescimo = 0;
+  fsDescontoAcrescimo = DecimalECF(0);
 }
 
-void DUVIvUZEDataRegis::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void DUVIvUZEDataRegis::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) {
   std::string obs = platform::Utf8ToAnsi(platform::Trim(Obs));
   if (obs.empty()) obs = std::string(36, '_');
   obs = SchTexto(obs, obs.size() > 36 ? 76 : 36);
@@ -280,7 +285,7 @@ void DUVIvUZEDataRegis::RegistraItemNaoFiscal(const std::string& CodCNF, double 
   Comando("A" + obs + CodCNF + "001000" + SchCentavos(Valor, 9) + "000000", 0, true);
 }
 
-void DUVIvUZEDataRegis::SubtotalizaNaoFiscal(double /*DescontoAcrescimo*/, const std::string& MensagemRodape) {
+void DUVIvUZEDataRegis::SubtotalizaNaoFiscal(const platform::Decimal& /*DescontoAcrescimo*/, const std::string& MensagemRodape) {
   EnviaMensagem(MensagemRodape);
   if (fsTotalPago != 0) throw EZUZiECFErro("SubTotalizaCupom já efetuado");
   fsTotalPago = 0;
@@ -290,11 +295,12 @@ void DUVIvUZEDataRegis::FechaNaoFiscal(const std::string& Observacao, int32_t /*
   EnviaMensagem(Observacao);
 }
 
-void DUVIvUZEDataRegis::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                          const std::string& Obs, int32_t /*IndiceBMP*/) {
+void DUVIvUZEDataRegis::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                          const std::string& CodFormaPagto, const std::string& Obs,
+                                          int32_t /*IndiceBMP*/) {
   AbreNaoFiscal("", "", "");
   RegistraItemNaoFiscal(CodCNF, Valor, Obs);
-  SubtotalizaNaoFiscal(0, "");
+  SubtotalizaNaoFiscal(DecimalECF(0), "");
   EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
   FechaNaoFiscal("", 0);
 }
@@ -358,7 +364,7 @@ void DUVIvUZEDataRegis::LinhaRelatorioGerencial(const std::string& Linha, int32_
 }
 
 void DUVIvUZEDataRegis::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                           const std::string& CodComprovanteNaoFiscal, double /*Valor*/) {
+                                           const std::string& CodComprovanteNaoFiscal, const platform::Decimal& /*Valor*/) {
   if (!AchaFPGIndice(CodFormaPagto))
     throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   if (Geracao0304())
@@ -445,12 +451,13 @@ std::string DUVIvUZEDataRegis::AchaModeloBanco(const std::string& Banco) {
   return "";
 }
 
-void DUVIvUZEDataRegis::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+void DUVIvUZEDataRegis::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                      const std::string& Favorecido,
                                       const std::string& Cidade, platform::TDateTime Data,
                                       const std::string& /*Observacao*/) {
   const std::string modelo = AchaModeloBanco(Banco);
   if (modelo.empty()) throw EZUZiECFErro("Modelo de cheque do Banco: " + Banco + " não encontrado");
-  Comando("UA" + modelo + SchCentavos(std::fabs(Valor), 14) + SchTexto(platform::Utf8ToAnsi(Favorecido), 50) +
+  Comando("UA" + modelo + SchCentavos(Valor.Abs(), 14) + SchTexto(platform::Utf8ToAnsi(Favorecido), 50) +
               SchTexto(platform::Utf8ToAnsi(Cidade), 20) + DrgDDMMAA(Data),
           30, true);
 }

@@ -123,6 +123,10 @@ void DUVIvUZEEpsonComando::AddParamDouble(int32_t CasasDecimais, double ADouble)
   fsParams.push_back(EscreveCampoECF(ADouble, devices::CampoNumerico("epson", CasasDecimais, 0)));
 }
 
+void DUVIvUZEEpsonComando::AddParamDouble(int32_t CasasDecimais, const platform::Decimal& ADecimal) {
+  fsParams.push_back(EscreveCampoECF(ADecimal, devices::CampoNumerico("epson", CasasDecimais, 0)));
+}
+
 void DUVIvUZEEpsonComando::AddParamBool(bool ABool) { fsParams.emplace_back(ABool ? "S" : "N"); }
 
 void DUVIvUZEEpsonComando::AddParamDateTime(char Tipo, platform::TDateTime ADateTime) {
@@ -415,9 +419,10 @@ bool DUVIvUZEEpson::VerificaFimLeitura(std::string& Retorno, platform::TDateTime
 // --- sale --------------------------------------------------------------------------------------
 
 void DUVIvUZEEpson::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                              double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                              const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                              const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
+                              const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                              const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                              const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                              int32_t /*CodDepartamento*/) {
   if (fsIsFBIII) {
     fsEpsonComando.SetComando("0A12");
   } else {
@@ -439,15 +444,14 @@ void DUVIvUZEEpson::VendeItem(const std::string& Codigo, const std::string& Desc
   // The discount's field (two decimals, as DescontoAcrescimoItemAnterior writes it) is written
   // before the item goes: a discount the printer cannot take refuses the whole sale rather than
   // leave the item sold without it.
-  if (ValorDescontoAcrescimo > 0) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico("epson", 2, 0));
+  if (ValorDescontoAcrescimo > DecimalECF(0)) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico("epson", 2, 0));
   EnviaComando("");
   ZeraCache(true);
   fsEmPagamento = false;
   fsTotalPago = 0;
   if (!fsEpsonResposta.Params().empty()) fpRespostasComando->AddField("NumUltItem", fsEpsonResposta.Param(0));
-  if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
-                                  TipoDescontoAcrescimo, 0);
+  if (ValorDescontoAcrescimo > DecimalECF(0))
+    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
 }
 
 }  // namespace vx::fiscalprinter

@@ -47,7 +47,8 @@ TPosicaoCheque EpsonPosicaoCheque(const std::string& arquivo, const std::string&
 
 }  // namespace
 
-void DUVIvUZEEpson::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+void DUVIvUZEEpson::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                  const std::string& Favorecido,
                                   const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) {
   // Reporting success for a cheque that was never printed would be worse than refusing it.
   if (!fsImprimeCheque) {

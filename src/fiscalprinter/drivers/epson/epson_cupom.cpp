@@ -54,12 +54,7 @@ std::vector<std::string> EpsonObservacao(const std::string& obs, int32_t colunas
   linhas.resize(8);
   return linhas;
 }
-std::string EpsonValor(double v) {
-  DUVIvUZEEpsonComando c;
-  c.AddParamDouble(2, v);
-  return c.Params().front();
-}
-// The same field from the POS's decimal, its digits never read through a double.
+// An amount's field, from the POS's decimal, its digits never read through a double.
 std::string EpsonValor(const platform::Decimal& v) { return EscreveCampoECF(v, devices::CampoNumerico("epson", 2, 0)); }
 }  // namespace
 
@@ -179,7 +174,7 @@ void DUVIvUZEEpson::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string
   ZeraCache(true);
 }
 
-void DUVIvUZEEpson::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEEpson::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   Envia("0E15", nullptr, {CodCNF, EpsonValor(Valor)});
   fsTotalPago = 0;
   ZeraCache(true);
@@ -187,19 +182,20 @@ void DUVIvUZEEpson::RegistraItemNaoFiscal(const std::string& CodCNF, double Valo
 
 void DUVIvUZEEpson::CancelaItemNaoFiscal(int32_t AItem) { Envia("0E18", "0004", {std::to_string(AItem)}); }
 
-void DUVIvUZEEpson::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+void DUVIvUZEEpson::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   fsTotalPago = 0;
-  if (DescontoAcrescimo == 0) return;
-  Envia("0E16", DescontoAcrescimo < 0 ? "0006" : "0007", {EpsonValor(std::abs(DescontoAcrescimo))});
+  if (DescontoAcrescimo.Zero()) return;
+  Envia("0E16", DescontoAcrescimo.Negativo() ? "0006" : "0007", {EpsonValor(DescontoAcrescimo.Abs())});
   ZeraCache(true);
   PublicaResposta({"SubTotal"});
 }
 
-void DUVIvUZEEpson::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZEEpson::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                              const std::string& Observacao, bool /*ImprimeVinculado*/) {
   Envia("0E1A", nullptr,
         {CodFormaPagto, EpsonValor(Valor), EpsonCopia(Observacao, 0, 40), EpsonCopia(Observacao, 40, 40)});
-  fsTotalPago += core::RoundWithDec(2, Valor);
+  // The running total the POS reads back, not a field: a half cent up as before.
+  fsTotalPago += ArredondaLongeDoZero(Valor, 2).ToDouble();
   ZeraCache(true);
   PublicaResposta({"TotalAPagar", "TotalTroco"});
 }
@@ -217,14 +213,14 @@ void DUVIvUZEEpson::CancelaNaoFiscal() {
   PublicaResposta({"SubTotal", "ValorCancelado"});
 }
 
-void DUVIvUZEEpson::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                      const std::string& Obs, int32_t IndiceBMP) {
+void DUVIvUZEEpson::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                      const std::string& CodFormaPagto, const std::string& Obs, int32_t IndiceBMP) {
   auto& c = Owner();
   c.AbreNaoFiscal("", "", "");
   try {
     c.RegistraItemNaoFiscal(CodCNF, Valor, "");
     try {
-      c.SubtotalizaNaoFiscal(0, "");
+      c.SubtotalizaNaoFiscal(DecimalECF(0), "");
       c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the closing tells what is wrong
     }
@@ -249,7 +245,7 @@ std::string EpsonDescricaoCNF(const std::string& d) {
 }
 }  // namespace
 
-void DUVIvUZEEpson::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZEEpson::Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                                const std::string& DescricaoFPG, int32_t IndiceBMP) {
   DUVIvUZEClass::Suprimento(Valor, Obs, EpsonDescricaoCNF(DescricaoCNF), DescricaoFPG, IndiceBMP);
 }
@@ -278,7 +274,7 @@ void DUVIvUZEEpson::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*
 }
 
 void DUVIvUZEEpson::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                       const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                       const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   if (!AchaFPGIndice(CodFormaPagto))
     throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   Envia("0E30", nullptr, {CodFormaPagto, EpsonValor(Valor), "1", ""});

@@ -160,7 +160,7 @@ std::string DUVIvUZEEpson::GetDadosUltimaReducaoZ() {
     const auto& p = fsEpsonResposta.Params();
     for (size_t i = 25; i < p.size(); i += 2) {
       const double percentual = EpsonLeCentesimos(p[i]);
-      auto a = DUVIvUZEClass::AchaICMSAliquota(percentual, tipo);
+      auto a = DUVIvUZEClass::AchaICMSAliquota(platform::Decimal::DeDouble(percentual), tipo);
       if (!a) continue;
       if (i + 1 >= p.size()) throw EZUZiECFErro("Campo " + std::to_string(i + 1) + " ausente na resposta de 090D");
       auto copia = std::make_shared<DUVIvUZEAliquota>(*a);

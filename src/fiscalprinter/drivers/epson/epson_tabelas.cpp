@@ -47,7 +47,7 @@ void DUVIvUZEEpson::CarregaAliquotas() {
 
 void DUVIvUZEEpson::LerTotaisAliquota() { CarregaAliquotas(); }
 
-void DUVIvUZEEpson::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
+void DUVIvUZEEpson::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& /*Posicao*/) {
   const std::string valor = EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::EpsonAliquota));
   Envia("0540", std::toupper(static_cast<unsigned char>(Tipo)) == 'S' ? "0001" : nullptr, {valor});
   CarregaAliquotas();

@@ -277,7 +277,7 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
   void GuardaCampos(std::initializer_list<const char*> nomes, size_t de = 0, bool limpa = false);
   void GuardaConsumidor();
   // Command 23: a withdrawal (2) or a supply (1) of cash.
-  void MovimentoCaixa(int32_t Tipo, double Valor, const std::string& Obs);
+  void MovimentoCaixa(int32_t Tipo, const platform::Decimal& Valor, const std::string& Obs);
   // The parameters of the last answer joined, cut into lines.
   void RespostaEmLinhas(std::vector<std::string>& Linhas);
   void LeituraMF(bool Serial, bool Simplificada, int32_t Tipo, const std::string& Inicio, const std::string& Fim);

@@ -65,12 +65,13 @@ void DUVIvUZEEscECF::AbreCupom() {
 }
 
 void DUVIvUZEEscECF::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                               double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                               const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                               const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
+                               const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                               const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                               const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                               int32_t /*CodDepartamento*/) {
   // The discount's field (as DescontoAcrescimoItemAnterior writes it) is written before the item
   // goes: a discount the printer cannot take refuses the whole sale.
-  if (ValorDescontoAcrescimo > 0) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico("escecf", 2, 0));
+  if (ValorDescontoAcrescimo > DecimalECF(0)) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico("escecf", 2, 0));
   std::string codigo = EscECFCupomCorta(Codigo, 14);
   if (codigo.size() < 3) codigo = std::string(3 - codigo.size(), '0') + codigo;
   fsEscECFComando->SetCMD(2);
@@ -78,18 +79,17 @@ void DUVIvUZEEscECF::VendeItem(const std::string& Codigo, const std::string& Des
   fsEscECFComando->AddParamString(EscECFCupomCorta(Descricao, 233));
   fsEscECFComando->AddParamString(AliquotaECF);
   fsEscECFComando->AddParamString(platform::Trim(EscECFCupomCorta(core::LetrasENumeros(Unidade), 3)));
-  fsEscECFComando->AddParamDouble(fpDecimaisQtd, Qtd);
+  fsEscECFComando->AddParamDecimal(fpDecimaisQtd, Qtd);
   fsEscECFComando->AddParamInteger(fpDecimaisQtd);
-  fsEscECFComando->AddParamDouble(fpDecimaisPreco, ValorUnitario);
+  fsEscECFComando->AddParamDecimal(fpDecimaisPreco, ValorUnitario);
   fsEscECFComando->AddParamInteger(fpDecimaisPreco);
   fsEscECFComando->AddParamString(fpArredondaItemMFD ? "A" : "T");
   EnviaComando("");
   fsEmPagamento = false;
   GuardaCampos({"NumUltItem", "TotalItem", "SubTotal"});
   SalvaRespostasMemoria(true);
-  if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
-                                  TipoDescontoAcrescimo, 0);
+  if (ValorDescontoAcrescimo > DecimalECF(0))
+    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
 }
 
 void DUVIvUZEEscECF::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
@@ -112,10 +112,10 @@ void DUVIvUZEEscECF::CancelaItemVendido(int32_t NumItem) {
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) {
+void DUVIvUZEEscECF::CancelaItemVendidoParcial(int32_t NumItem, const platform::Decimal& Quantidade) {
   fsEscECFComando->SetCMD(151);
   fsEscECFComando->AddParamInteger(NumItem);
-  fsEscECFComando->AddParamDouble(3, Quantidade);
+  fsEscECFComando->AddParamDecimal(3, Quantidade);
   EnviaComando("");
   GuardaCampos({"TotalItem", "SubTotal"});
   SalvaRespostasMemoria(false);
@@ -231,10 +231,10 @@ void DUVIvUZEEscECF::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::strin
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEEscECF::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   fsEscECFComando->SetCMD(17);
   fsEscECFComando->AddParamString(CodCNF);
-  fsEscECFComando->AddParamDouble(2, Valor);
+  fsEscECFComando->AddParamDecimal(2, Valor);
   EnviaComando("");
   fsEmPagamento = false;
   GuardaCampos({"NumUltItem", "SubTotal"});
@@ -252,21 +252,21 @@ void DUVIvUZEEscECF::FechaNaoFiscal(const std::string& Observacao, int32_t /*Ind
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::MovimentoCaixa(int32_t Tipo, double Valor, const std::string& Obs) {
+void DUVIvUZEEscECF::MovimentoCaixa(int32_t Tipo, const platform::Decimal& Valor, const std::string& Obs) {
   fsEscECFComando->SetCMD(23);
   fsEscECFComando->AddParamInteger(Tipo);
-  fsEscECFComando->AddParamDouble(2, Valor);
+  fsEscECFComando->AddParamDecimal(2, Valor);
   fsEscECFComando->AddParamString(AjustaLinhasColunas(Obs, 8));
   EnviaComando("");
   GuardaCampos({"COO", "DataHora", "VendaBruta", "NumSerie"}, 0, true);
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::Sangria(double Valor, const std::string& Obs, const std::string&, const std::string&, int32_t) {
+void DUVIvUZEEscECF::Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string&, const std::string&, int32_t) {
   MovimentoCaixa(2, Valor, Obs);
 }
 
-void DUVIvUZEEscECF::Suprimento(double Valor, const std::string& Obs, const std::string&, const std::string&,
+void DUVIvUZEEscECF::Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string&, const std::string&,
                                 int32_t) {
   MovimentoCaixa(1, Valor, Obs);
 }
@@ -309,7 +309,7 @@ void DUVIvUZEEscECF::LinhaRelatorioGerencial(const std::string& Linha, int32_t /
 }
 
 void DUVIvUZEEscECF::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                        const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                        const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   TZUZiInformacoes& info = *fpRespostasComando;
   int32_t seq = 1;
   int32_t i = 1;
@@ -331,7 +331,7 @@ void DUVIvUZEEscECF::AbreCupomVinculado(const std::string& /*COO*/, const std::s
       const std::string codigo = entrada.substr(0, barra);
       if (codigo == CodFormaPagto) {
         double valor = 0;
-        if (Valor > 0 && barra != std::string::npos) {
+        if (Valor > DecimalECF(0) && barra != std::string::npos) {
           const size_t barra2 = entrada.find('|', barra + 1);
           if (barra2 != std::string::npos && !core::TryStrToFloat(entrada.substr(barra + 1, barra2 - barra - 1), valor))
             valor = 0;

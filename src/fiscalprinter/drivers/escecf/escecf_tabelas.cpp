@@ -127,7 +127,7 @@ void DUVIvUZEEscECF::CarregaAliquotas() {
 
 void DUVIvUZEEscECF::LerTotaisAliquota() { CarregaAliquotas(); }
 
-void DUVIvUZEEscECF::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
+void DUVIvUZEEscECF::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao) {
   const std::string valor = EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::EscEcfAliquota));
   const int64_t posicao = PosicaoPrograma(GetAliquotas(), Posicao);
   fsEscECFComando->SetCMD(81);

@@ -44,12 +44,13 @@ void DUVIvUZEFiscNET::AbreCupom() {
 }
 
 void DUVIvUZEFiscNET::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                                double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                                const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                                const std::string& DescontoAcrescimo, int32_t CodDepartamento) {
+                                const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                                const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                                const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                                int32_t CodDepartamento) {
   // The discount's field (as DescontoAcrescimoItemAnterior writes it) is written before the item
   // goes: a discount the printer cannot take refuses the whole sale.
-  if (ValorDescontoAcrescimo > 0) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico(devices::TCampoId::FiscNET));
+  if (ValorDescontoAcrescimo > DecimalECF(0)) EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico(devices::TCampoId::FiscNET));
   std::string unidade = Unidade.substr(0, 2);
   unidade.resize(2, ' ');
   int32_t aliquota = 0;
@@ -66,8 +67,8 @@ void DUVIvUZEFiscNET::VendeItem(const std::string& Codigo, const std::string& De
     fsFiscNETComando.AddParamInteger("CodAliquota", aliquota);
     fsFiscNETComando.AddParamString("CodProduto", CodificarPaginaDeCodigoECF(Codigo).substr(0, 48));
     fsFiscNETComando.AddParamString("NomeProduto", platform::Utf8ToAnsi(Descricao).substr(0, 200));
-    fsFiscNETComando.AddParamDouble("PrecoUnitario", ValorUnitario);
-    fsFiscNETComando.AddParamDouble("Quantidade", Qtd);
+    fsFiscNETComando.AddParamDecimal("PrecoUnitario", ValorUnitario);
+    fsFiscNETComando.AddParamDecimal("Quantidade", Qtd);
     fsFiscNETComando.AddParamString("Unidade", unidade);
     try {
       Envia();
@@ -87,9 +88,8 @@ void DUVIvUZEFiscNET::VendeItem(const std::string& Codigo, const std::string& De
       throw;
     }
   }
-  if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
-                                  TipoDescontoAcrescimo, 0);
+  if (ValorDescontoAcrescimo > DecimalECF(0))
+    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
   fsEmPagamento = false;
 }
 
@@ -216,15 +216,15 @@ void DUVIvUZEFiscNET::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::stri
   Envia();
 }
 
-void DUVIvUZEFiscNET::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEFiscNET::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   const int32_t codigo = core::StrToInt(CodCNF);
   Comando("EmiteItemNaoFiscal", 5).AddParamInteger("CodNaoFiscal", codigo);
-  fsFiscNETComando.AddParamDouble("Valor", Valor);
+  fsFiscNETComando.AddParamDecimal("Valor", Valor);
   Envia();
 }
 
-void DUVIvUZEFiscNET::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                        const std::string& Obs, int32_t IndiceBMP) {
+void DUVIvUZEFiscNET::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                        const std::string& CodFormaPagto, const std::string& Obs, int32_t IndiceBMP) {
   IZUZiECFComponente& ecf = Owner();
   ecf.AbreNaoFiscal("", "", "");
   auto cancelaERelanca = [&ecf] {
@@ -240,7 +240,7 @@ void DUVIvUZEFiscNET::NaoFiscalCompleto(const std::string& CodCNF, double Valor,
     cancelaERelanca();
   }
   try {
-    ecf.SubtotalizaNaoFiscal(0, "");
+    ecf.SubtotalizaNaoFiscal(DecimalECF(0), "");
     ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the close below says whether it worked
   }
@@ -256,12 +256,12 @@ void DUVIvUZEFiscNET::NaoFiscalCompleto(const std::string& CodCNF, double Valor,
 }
 
 void DUVIvUZEFiscNET::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                         const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                         const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   if (!AchaFPGIndice(CodFormaPagto))
     throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   Comando("AbreCreditoDebito", 5).AddParamInteger("CodMeioPagamento", core::StrToIntDef(CodFormaPagto, 0));
   fsFiscNETComando.AddParamInteger("COO", core::StrToIntDef(COO, 0));
-  fsFiscNETComando.AddParamDouble("Valor", Valor);
+  fsFiscNETComando.AddParamDecimal("Valor", Valor);
   Envia();
 }
 
@@ -416,7 +416,8 @@ void DUVIvUZEFiscNET::CancelaImpressaoCheque() {
   Envia();
 }
 
-void DUVIvUZEFiscNET::ImprimeCheque(const std::string& /*Banco*/, double /*Valor*/, const std::string& /*Favorecido*/,
+void DUVIvUZEFiscNET::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& /*Valor*/,
+                                    const std::string& /*Favorecido*/,
                                     const std::string& /*Cidade*/, platform::TDateTime /*Data*/,
                                     const std::string& /*Observacao*/) {}
 

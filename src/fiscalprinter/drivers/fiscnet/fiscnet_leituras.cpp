@@ -182,20 +182,20 @@ void DUVIvUZEFiscNET::CarregaRelatoriosGerenciais() {
 
 // --- programming -------------------------------------------------------------------------------
 
-void DUVIvUZEFiscNET::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
+void DUVIvUZEFiscNET::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao) {
   // A rate has two integer digits and two decimals, and no sign: any other is refused first.
   EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::FiscNETAliquota));
   const bool icms = platform::UpperAscii(Tipo) != 'S';
   Comando("DefineAliquota").AddParamBool("AliquotaICMS", icms);
   fsFiscNETComando.AddParamInteger("CodAliquotaProgramavel", FnLeiInteiro(Posicao, -1));
   fsFiscNETComando.AddParamString("DescricaoAliquota",
-                                  std::string(icms ? "ICMS: " : "ISS: ") + core::FloatToStr(Aliquota) + "%");
-  fsFiscNETComando.AddParamDouble("PercentualAliquota", Aliquota);
+                                  std::string(icms ? "ICMS: " : "ISS: ") + TextoDoValor(Aliquota) + "%");
+  fsFiscNETComando.AddParamDecimal("PercentualAliquota", Aliquota);
   Envia();
   if (!fpAliquotas) return;
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = platform::Trim(fsFiscNETResposta.Valor("CodAliquotaProgramavel"));
-  a->Aliquota = Aliquota;
+  a->Aliquota = Aliquota.ToDouble();
   a->SetTipo(icms ? 'T' : 'S');
   fpAliquotas->Add(a);
 }

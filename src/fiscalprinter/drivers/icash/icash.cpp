@@ -291,7 +291,7 @@ void DUVIvUZEICash::CarregaAliquotas() {
 
 void DUVIvUZEICash::LerTotaisAliquota() { CarregaAliquotas(); }
 
-void DUVIvUZEICash::ProgramaAliquota(double, char, const std::string&) {
+void DUVIvUZEICash::ProgramaAliquota(const platform::Decimal&, char, const std::string&) {
   throw EZUZiECFErro("ECF " + fpModeloStr + " só permite programação de Aliquotas" +
                      " em Estado de Intervenção técnica.");
 }

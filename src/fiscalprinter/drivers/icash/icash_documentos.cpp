@@ -15,9 +15,6 @@ namespace {
 std::string IcTexto(const std::string& texto, size_t n) { return SchTexto(platform::Utf8ToAnsi(texto), n); }
 
 // "27"/"37" + kind + "0000" + the amount: "2" a discount, "4" a surcharge.
-std::string IcDescontoAcrescimo(const std::string& cmd, double valor) {
-  return cmd + (valor < 0 ? "2" : "4") + "0000" + SchCentavos(std::fabs(valor), 12);
-}
 std::string IcDescontoAcrescimo(const std::string& cmd, const platform::Decimal& valor) {
   return cmd + (valor.Negativo() ? "2" : "4") + "0000" + SchCentavos(valor.Abs(), 12);
 }
@@ -83,13 +80,13 @@ void DUVIvUZEICash::AbreCupom() {
 }
 
 void DUVIvUZEICash::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                              double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                              const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                              const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+                              const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                              const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                              const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                              int32_t /*CodDepartamento*/) {
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   // Two decimals when the third is zero; the price must fit 8 digits of cents either way.
-  const int64_t milesimos = UnidadesCampoECF(platform::Decimal::DeDouble(ValorUnitario),
-                                             devices::CampoNumerico("schalter", 3, 9));
+  const int64_t milesimos = UnidadesCampoECF(ValorUnitario, devices::CampoNumerico("schalter", 3, 9));
   SchCentavos(ValorUnitario, 8);
   const int32_t decimais = milesimos % 10 != 0 ? 3 : 2;
   const std::string item = "21" + IcTexto(Codigo, 14) + IcTexto(Descricao, 28) + SchCampo(Qtd, 3, 7) +
@@ -98,7 +95,7 @@ void DUVIvUZEICash::VendeItem(const std::string& Codigo, const std::string& Desc
   // The discount's field is written before the item goes, so that a discount the printer cannot
   // take refuses the whole sale rather than leave the item sold without it.
   std::string campo;
-  if (ValorDescontoAcrescimo > 0) {
+  if (ValorDescontoAcrescimo > DecimalECF(0)) {
     const bool desconto = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "D";
     if (TipoDescontoAcrescimo == "%")
       campo = std::string(desconto ? "1" : "3") + SchCampo(ValorDescontoAcrescimo, 2, 4) + std::string(12, '0');
@@ -143,15 +140,15 @@ void DUVIvUZEICash::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string
   IdentificaConsumidor();
 }
 
-void DUVIvUZEICash::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEICash::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   Comando("31" + SchCentavos(Valor, 12) + CodCNF);
 }
 
-void DUVIvUZEICash::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
-  if (DescontoAcrescimo != 0) Comando(IcDescontoAcrescimo("37", DescontoAcrescimo));
+void DUVIvUZEICash::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
+  if (!DescontoAcrescimo.Zero()) Comando(IcDescontoAcrescimo("37", DescontoAcrescimo));
 }
 
-void DUVIvUZEICash::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZEICash::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                              const std::string& /*Observacao*/, bool /*ImprimeVinculado*/) {
   Comando("32" + CodFormaPagto + SchCentavos(Valor, 13));
 }
@@ -162,7 +159,7 @@ void DUVIvUZEICash::FechaNaoFiscal(const std::string& Observacao, int32_t /*Indi
 
 void DUVIvUZEICash::CancelaNaoFiscal() { Comando(GetEstado() == estNaoFiscal ? "38" : "39", 16); }
 
-void DUVIvUZEICash::Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZEICash::Sangria(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                             const std::string& DescricaoFPG, int32_t /*IndiceBMP*/) {
   const auto cnf = AchaCNFDescricao(DescricaoCNF, true, true);
   if (!cnf)
@@ -173,7 +170,7 @@ void DUVIvUZEICash::Sangria(double Valor, const std::string& Obs, const std::str
   Comando("41" + cnf->Indice + fpg->Indice + SchCentavos(Valor, 13) + (blocos.empty() ? "" : blocos[0]), 15);
 }
 
-void DUVIvUZEICash::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+void DUVIvUZEICash::Suprimento(const platform::Decimal& Valor, const std::string& Obs, const std::string& DescricaoCNF,
                                const std::string& DescricaoFPG, int32_t IndiceBMP) {
   const bool fundo = platform::UpperAscii(platform::Trim(DescricaoCNF)) == "SUPRIMENTO";
   Sangria(Valor, Obs, fundo ? "FUNDO DE CAIXA" : DescricaoCNF, DescricaoFPG, IndiceBMP);
@@ -214,7 +211,7 @@ void DUVIvUZEICash::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*
 }
 
 void DUVIvUZEICash::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                       const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                       const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   Comando("47" + CodFormaPagto + "01" + SchCentavos(Valor, 13) + COO);
   fsVinculado = true;
 }

@@ -26,11 +26,12 @@ void DUVIvUZEMecaf::AbreCupom() {
 }
 
 void DUVIvUZEMecaf::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                              double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                              const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                              const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
-  if (ValorDescontoAcrescimo > 0 && DescontoAcrescimo == "A")
+                              const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                              const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                              const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                              int32_t /*CodDepartamento*/) {
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (ValorDescontoAcrescimo > DecimalECF(0) && DescontoAcrescimo == "A")
     throw EZUZiECFCMDInvalido("ECF " + fpModeloStr + " não permite Acréscimo por Item");
   const bool antiga = IsOldMecaf();
   ExigeCasas(Qtd, 3);
@@ -137,7 +138,7 @@ void DUVIvUZEMecaf::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   } catch (const EZUZiECFSemResposta&) {
     // Code 51: the printer refuses to cancel a coupon without items; one token item lets it.
     if (fsCodigoErro != 51) throw;
-    VendeItem("00000", "CUPOM SERA CANCELADO", "NN", 1, 0.01, 0, "", "%", "D", 0);
+    VendeItem("00000", "CUPOM SERA CANCELADO", "NN", DecimalECF(1), DecimalECF(1, 2), DecimalECF(0), "", "%", "D", 0);
     EnviaComando("14", 18);
   }
   FechaRelatorio();
@@ -150,12 +151,12 @@ void DUVIvUZEMecaf::AbreNaoFiscal(const std::string& /*CPF_CNPJ*/, const std::st
   EnviaComando("22", 10);
 }
 
-void DUVIvUZEMecaf::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void DUVIvUZEMecaf::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) {
   EnviaComando("23" + CodCNF + SchCentavos(Valor, 15) + "&" + std::string(15, '0'), 5);
   if (!platform::Trim(Obs).empty()) ImprimeLinhas(Obs.substr(0, static_cast<size_t>(2 * fpColunas)));
 }
 
-void DUVIvUZEMecaf::SubtotalizaNaoFiscal(double /*DescontoAcrescimo*/, const std::string& /*MensagemRodape*/) {}
+void DUVIvUZEMecaf::SubtotalizaNaoFiscal(const platform::Decimal& /*DescontoAcrescimo*/, const std::string& /*MensagemRodape*/) {}
 
 void DUVIvUZEMecaf::FechaNaoFiscal(const std::string& /*Observacao*/, int32_t /*IndiceBMP*/) { EnviaComando("21", 12); }
 
@@ -168,7 +169,7 @@ void DUVIvUZEMecaf::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*
 void DUVIvUZEMecaf::LinhaCupomVinculado(const std::string& Linha) { ImprimeLinhas(Linha); }
 
 void DUVIvUZEMecaf::AbreCupomVinculado(const std::string& /*COO*/, const std::string& /*CodFormaPagto*/,
-                                       const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+                                       const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   EnviaComando("20", 8);
 }
 
@@ -183,8 +184,8 @@ void DUVIvUZEMecaf::AbreGaveta() {
 
 // --- cheques -----------------------------------------------------------------------------------
 
-void DUVIvUZEMecaf::ImprimeCheque(const std::string& /*Banco*/, double Valor, const std::string& Favorecido,
-                                  const std::string& Cidade, platform::TDateTime Data,
+void DUVIvUZEMecaf::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& Valor,
+                                  const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                   const std::string& Observacao) {
   EnviaComando("011");
   const auto d = platform::DecodeDateTime(Data);

@@ -102,7 +102,7 @@ void DUVIvUZEMecaf::LerTotaisAliquota() {
   }
 }
 
-void DUVIvUZEMecaf::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
+void DUVIvUZEMecaf::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao) {
   const std::string taxa = SchCampo(Aliquota, 2, 4);
   const std::string tipo = platform::UpperAscii(Tipo) == 'S' ? "001" : "000";
   CarregaAliquotas();
@@ -111,7 +111,8 @@ void DUVIvUZEMecaf::ProgramaAliquota(double Aliquota, char Tipo, const std::stri
   EnviaComando("46" + SchZeros(p, 2) + taxa + tipo);
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = "T" + SchZeros(p, 2);
-  a->Aliquota = static_cast<double>(SchInteiro(Aliquota, 2)) / 100;
+  // The table keeps the rate the printer now holds: its two decimals, ties to the even.
+  a->Aliquota = ArredondaPar(Aliquota, 2).ToDouble();
   if (tipo == "001") a->SetTipo('S');
   if (fpAliquotas) fpAliquotas->Add(a);
 }

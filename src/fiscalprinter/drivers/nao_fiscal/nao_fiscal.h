@@ -110,6 +110,7 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   std::string LinhaExpandida(const std::string& texto) const;
   // Quantity times price, rounded by ABNT NBR 5891 or truncated to 2 decimals (fpArredondaItemMFD).
   double CalcTotalItem(double Qtd, double ValorUnitario) const;
+  platform::Decimal CalcTotalItem(const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario) const;
 
   // --- tables
   // Position of the first entry whose index is the text, or -1.

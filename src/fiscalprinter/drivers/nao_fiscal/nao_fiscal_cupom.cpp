@@ -14,12 +14,6 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-// Halves to even, computed in extended precision (the discount's 3 decimals).
-double NFCArredonda(double v, int casas) {
-  const long double f = std::pow(10.0L, casas);
-  return static_cast<double>(std::nearbyint(static_cast<long double>(v) * f) / f);
-}
-
 // A quantity, price or rate as the receipt prints it: `casas` decimals in the program's format,
 // through the one number writer (halves to even on the POS's decimal).
 std::string NFCNumero(double v, int32_t casas) {
@@ -28,9 +22,10 @@ std::string NFCNumero(double v, int32_t casas) {
 // An amount as the receipt prints it: two decimals, the thousands grouped.
 std::string NFCValor(double v) { return devices::ComMilhares(NFCNumero(v, 2)); }
 // The same from the POS's decimal, its digits never read through a double.
-std::string NFCValor(const platform::Decimal& v) {
-  return devices::ComMilhares(EscreveCampoECF(v, devices::CampoNumerico("nao_fiscal", 2, 0)));
+std::string NFCNumero(const platform::Decimal& v, int32_t casas) {
+  return EscreveCampoECF(v, devices::CampoNumerico("nao_fiscal", casas, 0));
 }
+std::string NFCValor(const platform::Decimal& v) { return devices::ComMilhares(NFCNumero(v, 2)); }
 
 const char* const kNFCForaDeVenda = "O Estado da Impressora nao é \"VENDA\"";
 const char* const kNFCForaDePagamento = "O Estado da Impressora nao é \"PAGAMENTO\"";
@@ -114,6 +109,12 @@ std::string DUVIvUZENaoFiscal::LinhaExpandida(const std::string& texto) const {
 double DUVIvUZENaoFiscal::CalcTotalItem(double Qtd, double ValorUnitario) const {
   const double total = Qtd * ValorUnitario;
   return fpArredondaItemMFD ? core::RoundABNT(total, 2) : core::TruncWithDec(2, total);
+}
+
+platform::Decimal DUVIvUZENaoFiscal::CalcTotalItem(const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario) const {
+  // The exact product: ABNT NBR 5891 (a lone final 5 to the even cent), or cut.
+  return (Qtd * ValorUnitario)
+      .Arredonda(2, fpArredondaItemMFD ? platform::Decimal::Regra::MetadePar : platform::Decimal::Regra::Corta);
 }
 
 // --- the frame -----------------------------------------------------------------------------------
@@ -229,12 +230,14 @@ void DUVIvUZENaoFiscal::AbreCupom() {
 }
 
 void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& Descricao,
-                                  const std::string& AliquotaECF, double Qtd, double ValorUnitario,
-                                  double ValorDescontoAcrescimo, const std::string& Unidade,
+                                  const std::string& AliquotaECF, const platform::Decimal& Qtd,
+                                  const platform::Decimal& ValorUnitario,
+                                  const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                                   const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                   int32_t /*CodDepartamento*/) {
   if (fpEstado != estVenda) throw EZUZiECFErro(std::string(kNFCForaDeVenda) + " Cupom não Aberto");
-  if (Qtd <= 0 || ValorUnitario <= 0 || Descricao.empty() || Codigo.empty()) throw EZUZiECFErro(kNFCParametros);
+  using platform::Decimal;
+  if (Qtd <= DecimalECF(0) || ValorUnitario <= DecimalECF(0) || Descricao.empty() || Codigo.empty()) throw EZUZiECFErro(kNFCParametros);
   int32_t posicao = -1;
   if (!core::TryStrToInt(AliquotaECF, posicao) || posicao < 1 || static_cast<size_t>(posicao) > fsAliquotas.size())
     throw EZUZiECFErro("Aliquota " + AliquotaECF + " Inválida");
@@ -245,18 +248,20 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
   const std::string colunaAliquota =
       posicao > 2 ? Centraliza(std::string(aliquota.fsISS ? "S" : "T") + NFCNumero(aliquota.fsAliquota, 2) + "%", 7)
                   : Centraliza(aliquota.fsDescricao, 7);
-  const std::string qtd = NFCNumero(Qtd, Qtd != std::trunc(Qtd) ? 3 : 0);
-  const std::string preco = NFCNumero(ValorUnitario, ValorUnitario != Arredonda2(ValorUnitario) ? 3 : 2);
-  double total = CalcTotalItem(Qtd, ValorUnitario);
+  const std::string qtd = NFCNumero(Qtd, CabeEmCasas(Qtd, 0) ? 0 : 3);
+  const std::string preco = NFCNumero(ValorUnitario, CabeEmCasas(ValorUnitario, 2) ? 2 : 3);
+  Decimal total = CalcTotalItem(Qtd, ValorUnitario);
 
-  double porcento = 0, valorDesc = 0;
+  // On the exact total: the share of a percentage to mills, an amount's percentage to cents
+  // (halves to the even neighbour both); an item of no total takes no amount off.
+  Decimal porcento = DecimalECF(0), valorDesc = DecimalECF(0);
   std::string rotulo;
-  if (ValorDescontoAcrescimo > 0) {
+  if (ValorDescontoAcrescimo > DecimalECF(0)) {
     if (TipoDescontoAcrescimo == "%") {
       porcento = -ValorDescontoAcrescimo;
-      valorDesc = -NFCArredonda(total * ValorDescontoAcrescimo / 100, 3);
+      valorDesc = -ArredondaPar(total * ValorDescontoAcrescimo * DecimalECF(1, 2), 3);
     } else {
-      porcento = -Arredonda2(ValorDescontoAcrescimo / total * 100);
+      porcento = -ArredondaPar(QuocienteECF(ValorDescontoAcrescimo * DecimalECF(100), total), 2);
       valorDesc = -ValorDescontoAcrescimo;
     }
     rotulo = "DESCONTO";
@@ -265,7 +270,7 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
       valorDesc = -valorDesc;
       rotulo = "ACRESCIMO";
     }
-    if (std::fabs(porcento) >= 100) throw EZUZiECFErro(rotulo + " maior do que 99,99%");
+    if (!porcento.Finito() || porcento.Abs() >= DecimalECF(100)) throw EZUZiECFErro(rotulo + " maior do que 99,99%");
   }
 
   // The mask is filled byte by byte in the printer's code page.
@@ -280,8 +285,8 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
   const size_t colunas = static_cast<size_t>(std::max(fpColunas, 1));
   for (size_t i = 0; i < linha.size(); i += colunas) fsBuffer.push_back(platform::AnsiToUtf8(linha.substr(i, colunas)));
 
-  if (ValorDescontoAcrescimo > 0) {
-    total = Arredonda2(total + valorDesc);
+  if (ValorDescontoAcrescimo > DecimalECF(0)) {
+    total = ArredondaPar(total + valorDesc, 2);
     fsBuffer.push_back(LinhaLabelValor("|" + rotulo + "|" + NFCNumero(porcento, 2) + "%|R$ " +
                                        NFCValor(valorDesc) + "|" + NFCValor(total)));
   }
@@ -292,17 +297,20 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
     DUVIvUZENaoFiscalItemCupom item;
     item.fsCodigo = Codigo;
     item.fsDescricao = Descricao;
-    item.fsQtd = Qtd;
-    item.fsValorUnit = ValorUnitario;
+    // The receipt's running totals are the driver's own doubles; the item's values join them
+    // once printed.
+    item.fsQtd = Qtd.ToDouble();
+    item.fsValorUnit = ValorUnitario.ToDouble();
     item.fsPosAliq = posicao;
-    item.fsBaseICMS = total;
-    item.fsDesconto = valorDesc;
+    item.fsBaseICMS = total.ToDouble();
+    item.fsDesconto = valorDesc.ToDouble();
     fsItensCupom.push_back(item);
-    fsGrandeTotal = Arredonda2(fsGrandeTotal + Qtd * ValorUnitario);
-    fsVendaBruta = Arredonda2(fsVendaBruta + Qtd * ValorUnitario);
+    const double bruto = (Qtd * ValorUnitario).ToDouble();
+    fsGrandeTotal = Arredonda2(fsGrandeTotal + bruto);
+    fsVendaBruta = Arredonda2(fsVendaBruta + bruto);
     DUVIvUZENaoFiscalAliquota& a = fsAliquotas[static_cast<size_t>(posicao)];
-    a.fsTotalDia = Arredonda2(a.fsTotalDia + total);
-    fsSubTotal = Arredonda2(fsSubTotal + total);
+    a.fsTotalDia = Arredonda2(a.fsTotalDia + total.ToDouble());
+    fsSubTotal = Arredonda2(fsSubTotal + total.ToDouble());
     GravaItemVendido(fsItensCupom.size() - 1);
   } catch (...) {
     // The line is on paper already; the state goes back and the caller hears why.

@@ -15,6 +15,10 @@ namespace vx::fiscalprinter {
 namespace {
 
 std::string NFRValor(double v) { return core::FormatFloat("###,###,##0.00", v); }
+// The POS's amount as the receipt prints it: two decimals, the thousands grouped.
+std::string NFRValor(const platform::Decimal& v) {
+  return devices::ComMilhares(EscreveCampoECF(v, devices::CampoNumerico("nao_fiscal", 2, 0)));
+}
 
 const char* const kNFRNaoLivre = "O Estado da Impressora não é \"LIVRE\"";
 
@@ -150,7 +154,7 @@ void DUVIvUZENaoFiscal::FechaRelatorio() {
 }
 
 void DUVIvUZENaoFiscal::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                           const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                           const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   std::string coo = platform::Trim(COO);
   if (coo.empty()) throw EZUZiECFErro("COO inválido");
   if (GetEstado() != estLivre) throw EZUZiECFErro(kNFRNaoLivre);
@@ -174,7 +178,7 @@ void DUVIvUZENaoFiscal::AbreCupomVinculado(const std::string& COO, const std::st
   fsBuffer.push_back(LinhaLabelValor("COO do documento de compra:|" + coo));
   fsBuffer.push_back(
       LinhaLabelValor("VALOR TOTAL DA COMPRA   R$:|" + core::FormatFloat("##,###,##0.00", fswSubTotal)));
-  fsBuffer.push_back(LinhaLabelValor(Preenche(forma, 23) + " R$:|" + core::FormatFloat("##,###,##0.00", Valor)));
+  fsBuffer.push_back(LinhaLabelValor(Preenche(forma, 23) + " R$:|" + NFRValor(Valor)));
   fsBuffer.emplace_back();
   SalvaEstadoAtual();
   EsvaziaDocumento();
@@ -202,25 +206,27 @@ void DUVIvUZENaoFiscal::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::st
   AbreDocumentoOuRestaura(false);
 }
 
-void DUVIvUZENaoFiscal::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void DUVIvUZENaoFiscal::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) {
   if (fpEstado != estNaoFiscal) throw EZUZiECFErro("Comprovante Não Fiscal não foi aberto");
-  if (Valor <= 0) throw EZUZiECFErro("Erro. Parâmetros inválidos.");
+  if (Valor <= DecimalECF(0)) throw EZUZiECFErro("Erro. Parâmetros inválidos.");
   const int32_t posicao = AchaCNFIndiceNaoFiscal(CodCNF);
   if (posicao < 0) throw EZUZiECFErro("Comprovante Não Fiscal " + CodCNF + " Inválido");
   TestaLimiteEntradas(fsCNFCupom.size(), kMaxEntradasTabela, "comprovantes não fiscais no documento");
   ZeraBuffer();
   fsBuffer.push_back(LinhaLabelValor(ZeroFill(static_cast<int64_t>(fsCNFCupom.size()) + 1, 3) + "|" +
                                      fsComprovantesNaoFiscais[static_cast<size_t>(posicao)].fsDescricao + "|" +
-                                     core::FormatFloat("#,###,##0.00", Valor)));
+                                     NFRValor(Valor)));
   AddBufferPedacos(Obs);
   ImprimeBuffer();
 
   SalvaEstadoAtual();
   try {
-    fsSubTotal = Arredonda2(Valor + fsSubTotal);
+    // The printer's own registers, kept in its file as numbers of cents.
+    const double valor = Valor.ToDouble();
+    fsSubTotal = Arredonda2(valor + fsSubTotal);
     DUVIvUZENaoFiscalComprovanteNaoFiscal& k = fsComprovantesNaoFiscais[static_cast<size_t>(posicao)];
-    k.fsTotalDia = Arredonda2(Valor + k.fsTotalDia);
-    fsCNFCupom.push_back({Valor, posicao});
+    k.fsTotalDia = Arredonda2(valor + k.fsTotalDia);
+    fsCNFCupom.push_back({valor, posicao});
     GravaArqINI();
   } catch (...) {
     RestauraEstadoAnterior();

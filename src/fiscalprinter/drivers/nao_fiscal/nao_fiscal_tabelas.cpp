@@ -82,19 +82,21 @@ void DUVIvUZENaoFiscal::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNao
 
 // --- programming ---------------------------------------------------------------------------------
 
-void DUVIvUZENaoFiscal::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
+void DUVIvUZENaoFiscal::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& /*Posicao*/) {
   // Compared upper-cased: a lower-case "s" is the service rate it names, not a new one.
   const bool iss = std::toupper(static_cast<unsigned char>(Tipo)) == 'S';
   for (const auto& a : fsAliquotas)
-    if (a.fsAliquota == Aliquota && a.fsISS == iss) return;
+    if (platform::Decimal::DeDouble(a.fsAliquota) == Aliquota && a.fsISS == iss) return;
   TestaLimiteEntradas(fsAliquotas.size(), kMaxEntradasTabela, "alíquotas");
+  // The emulated table and its file keep their rates as numbers the file reads back.
+  const double taxa = Aliquota.ToDouble();
   MudaTabela([&] {
-    fsAliquotas.push_back({Aliquota, iss, 0, core::FloatToStr(Aliquota)});
+    fsAliquotas.push_back({taxa, iss, 0, TextoDoValor(Aliquota)});
     GravaArqINI();
     if (fpAliquotas) {
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = NFIndice(static_cast<size_t>(fpAliquotas->Count()));
-      a->Aliquota = Aliquota;
+      a->Aliquota = taxa;
       if (iss) a->SetTipo('S');
       fpAliquotas->Add(a);
     }
@@ -146,7 +148,7 @@ void DUVIvUZENaoFiscal::ProgramaComprovanteNaoFiscal(std::string& Descricao, con
 
 // --- lookups -------------------------------------------------------------------------------------
 
-std::shared_ptr<DUVIvUZEAliquota> DUVIvUZENaoFiscal::AchaICMSAliquota(double Aliquota, char Tipo) {
+std::shared_ptr<DUVIvUZEAliquota> DUVIvUZENaoFiscal::AchaICMSAliquota(const platform::Decimal& Aliquota, char Tipo) {
   return DUVIvUZEClass::AchaICMSAliquota(Aliquota, Tipo);
 }
 

@@ -22,9 +22,6 @@ std::string NCRCorta(const std::string& texto, size_t n) {
 // A number as the parameters carry it: the program's own decimal separator, never the
 // machine's locale.
 // A field of free width: bounded by the money limit alone.
-std::string NCRNumero(double valor) {
-  return EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::NCR));
-}
 std::string NCRNumero(const platform::Decimal& valor) {
   return EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::NCR));
 }
@@ -51,30 +48,29 @@ int32_t NCRInteiro(const std::string& campo) {
 void DUVIvUZENCR::AbreCupom() { Comando("21", {"4"}); }
 
 void DUVIvUZENCR::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                            double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                            const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                            const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
+                            const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                            const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                            const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                            int32_t /*CodDepartamento*/) {
   ExigeValorFinito(Qtd, "Qtd");
   ExigeValorFinito(ValorUnitario, "ValorUnitario");
   using platform::Decimal;
   const std::string qtd = NCRNumero(Qtd);
   const std::string preco = NCRNumero(ValorUnitario);
   // Whole cents, cut, of the exact product: the printer's own total is never rounded up.
-  const Decimal total =
-      (Decimal::DeDouble(Qtd) * Decimal::DeDouble(ValorUnitario)).Arredonda(2, Decimal::Regra::NoveDepoisCorta);
+  const Decimal total = (Qtd * ValorUnitario).Arredonda(2, Decimal::Regra::NoveDepoisCorta);
   const auto& campo = devices::CampoNumerico(devices::TCampoId::NCR);
   // The discount's field is written before the item goes, so that a discount the printer cannot
   // take refuses the whole sale rather than leave the item sold without it.
   std::string desconto;
   // An amount goes as the POS gave it, in its shortest form; a percentage becomes its share of
   // the item's total in cents.
-  if (ValorDescontoAcrescimo > 0)
+  if (ValorDescontoAcrescimo > DecimalECF(0))
     desconto = TipoDescontoAcrescimo == "%"
-                   ? EscreveCampoECF((total * Decimal::DeDouble(ValorDescontoAcrescimo) * Decimal::DeInteiro(1, 2))
+                   ? EscreveCampoECF((total * ValorDescontoAcrescimo * Decimal::DeInteiro(1, 2))
                                          .Arredonda(2, Decimal::Regra::MetadeLongeDoZero),
                                      campo)
-                   : EscreveCampoECF(Decimal::DeDouble(ValorDescontoAcrescimo),
-                                     devices::CampoNumerico(devices::TCampoId::NCRDesconto));
+                   : EscreveCampoECF(ValorDescontoAcrescimo, devices::CampoNumerico(devices::TCampoId::NCRDesconto));
   std::string tipo = "2";
   std::string taxa;
   const std::string codigo = platform::UpperAscii(platform::Trim(AliquotaECF));
@@ -162,7 +158,7 @@ void DUVIvUZENCR::ImprimeLinhas(const std::string& Linha) {
 void DUVIvUZENCR::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*IndiceBMP*/) { ImprimeLinhas(Linha); }
 
 void DUVIvUZENCR::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                     const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+                                     const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   const std::string sequencia = BuscaSequenciaVinculado(CodFormaPagto);
   if (sequencia.empty()) throw EZUZiECFErro("Não registrado nenhum pagamento para comprovante vinculado.");
   Comando("210", {sequencia, "1", "0"});
@@ -187,31 +183,31 @@ void DUVIvUZENCR::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& 
   if (!platform::Trim(CPF_CNPJ).empty()) fpConsumidor->AtribuiConsumidor(CPF_CNPJ, "", "");
 }
 
-void DUVIvUZENCR::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZENCR::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   Comando("201", {CodCNF, "", NCRNumero(Valor)});
 }
 
-void DUVIvUZENCR::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  SubtotalizaCupom(platform::Decimal::DeDouble(DescontoAcrescimo), MensagemRodape);
+void DUVIvUZENCR::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
+  SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
 }
 
-void DUVIvUZENCR::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZENCR::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                            const std::string& Observacao, bool ImprimeVinculado) {
-  EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
+  EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
 }
 
 void DUVIvUZENCR::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) { FechaCupom(Observacao, IndiceBMP); }
 
 void DUVIvUZENCR::CancelaNaoFiscal() { CancelaCupom(0); }
 
-void DUVIvUZENCR::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
+void DUVIvUZENCR::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& CodFormaPagto,
                                     const std::string& Obs, int32_t IndiceBMP) {
   auto& c = Owner();
   c.AbreNaoFiscal("", "", "");
   try {
     c.RegistraItemNaoFiscal(CodCNF, Valor, "");
     try {
-      c.SubtotalizaNaoFiscal(0, "");
+      c.SubtotalizaNaoFiscal(DecimalECF(0), "");
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the printer may subtotal by itself
     }
     try {
@@ -230,8 +226,8 @@ void DUVIvUZENCR::NaoFiscalCompleto(const std::string& CodCNF, double Valor, con
 
 // --- cheque and CMC-7 --------------------------------------------------------------------------
 
-void DUVIvUZENCR::ImprimeCheque(const std::string& /*Banco*/, double Valor, const std::string& Favorecido,
-                                const std::string& Cidade, platform::TDateTime /*Data*/,
+void DUVIvUZENCR::ImprimeCheque(const std::string& /*Banco*/, const platform::Decimal& Valor,
+                                const std::string& Favorecido, const std::string& Cidade, platform::TDateTime /*Data*/,
                                 const std::string& Observacao) {
   if (!fsImprimeCheque) return;
   Comando("232", {NCRNumero(Valor), NCRCorta(Favorecido, 40), NCRCorta(Cidade, 30), Observacao});
@@ -271,7 +267,7 @@ void DUVIvUZENCR::CarregaAliquotas() {
 
 void DUVIvUZENCR::LerTotaisAliquota() { CarregaAliquotas(); }
 
-void DUVIvUZENCR::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
+void DUVIvUZENCR::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& /*Posicao*/) {
   // A rate has two integer digits and two decimals, and no sign.
   Comando("100", {platform::UpperAscii(Tipo) == 'T' ? "1" : "0",
                   EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::NCRAliquota))});

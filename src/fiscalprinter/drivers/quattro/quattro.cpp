@@ -243,13 +243,13 @@ void DUVIvUZEQuattro::AbreCupom() {
   c.SetEnviado(!documento.empty() && platform::Trim(c.Nome()).empty() && platform::Trim(c.Endereco()).empty());
 }
 
-void DUVIvUZEQuattro::VendeItem(const std::string& Codigo, const std::string& Descricao,
-                                const std::string& AliquotaECF, double Qtd, double ValorUnitario,
-                                double ValorDescontoAcrescimo, const std::string& Unidade,
+void DUVIvUZEQuattro::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
+                                const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                                const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                 int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
-  if (ValorDescontoAcrescimo > 0 && platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A")
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (ValorDescontoAcrescimo > DecimalECF(0) && platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A")
     throw EZUZiECFCMDInvalido("ECF " + fpModeloStr + " não permite Acréscimo por Item");
   const std::string codigo = QtTextoAnsi(Codigo, 13);
   std::string descricao = platform::Utf8ToAnsi(Descricao);
@@ -266,16 +266,15 @@ void DUVIvUZEQuattro::VendeItem(const std::string& Codigo, const std::string& De
   // The discount, and the rounding flag it is worked out with, come before the item goes: a
   // discount the printer cannot take, or a flag it does not give, leaves no item sold without it.
   std::string desconto;
-  if (ValorDescontoAcrescimo > 0) {
+  if (ValorDescontoAcrescimo > DecimalECF(0)) {
     using platform::Decimal;
-    const Decimal produto = Decimal::DeDouble(Qtd) * Decimal::DeDouble(ValorUnitario);
+    const Decimal produto = Qtd * ValorUnitario;
     // ABNT NBR 5891 on the exact product is the nearest cent, a lone final 5 to the even one.
     const Decimal total = GetArredonda() ? produto.Arredonda(2, Decimal::Regra::MetadePar)
                                          : produto.Arredonda(2, Decimal::Regra::NoveDepoisCorta);
     const Decimal valor = TipoDescontoAcrescimo == "%"
-                              ? (Decimal::DeDouble(ValorDescontoAcrescimo) * total * Decimal::DeInteiro(1, 2))
-                                    .Arredonda(2, Decimal::Regra::MetadePar)
-                              : Decimal::DeDouble(ValorDescontoAcrescimo);
+                              ? (ValorDescontoAcrescimo * total * Decimal::DeInteiro(1, 2)).Arredonda(2, Decimal::Regra::MetadePar)
+                              : ValorDescontoAcrescimo;
     desconto = "02" + std::string(10, ' ') + EscreveCampoECF(valor, devices::CampoNumerico("schalter", 2, 12));
   }
   EnviaComando(item);
@@ -300,12 +299,6 @@ std::string DUVIvUZEQuattro::ComandoImpresso(const std::string& cmd, int32_t lTi
     fsAguardaImpressao = false;
     throw;
   }
-}
-
-void DUVIvUZEQuattro::Pagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao) {
-  const std::string nota = platform::Utf8ToAnsi(Observacao);
-  EnviaComando("10" + CodFormaPagto + SchCentavos(Valor, 12) + "{" + nota.substr(0, std::min<size_t>(nota.size(), 80)),
-               5, 5);
 }
 
 void DUVIvUZEQuattro::Pagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao) {
@@ -357,11 +350,11 @@ void DUVIvUZEQuattro::AbreNaoFiscal(const std::string& /*CPF_CNPJ*/, const std::
   EnviaComando("19", 5);
 }
 
-void DUVIvUZEQuattro::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEQuattro::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   EnviaComando("07" + CodCNF + SchCentavos(Valor, 12), 3);
 }
 
-void DUVIvUZEQuattro::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZEQuattro::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                                const std::string& Observacao, bool /*ImprimeVinculado*/) {
   Pagamento(CodFormaPagto, Valor, Observacao);
 }
@@ -396,7 +389,7 @@ void DUVIvUZEQuattro::LinhaRelatorioGerencial(const std::string& Linha, int32_t 
 void DUVIvUZEQuattro::LinhaCupomVinculado(const std::string& Linha) { LinhaRelatorioGerencial(Linha, 0); }
 
 void DUVIvUZEQuattro::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                         const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+                                         const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   const int32_t coo = core::StrToInt(COO);
   ComandoImpresso("1900" + SchZeros(coo, 4) + CodFormaPagto, 10);
 }

@@ -50,7 +50,6 @@ class DUVIvUZEQuattro : public DUVIvUZEClass {
   // A command whose answer is followed by the print-end wait.
   std::string ComandoImpresso(const std::string& cmd, int32_t lTimeOut);
   // A payment line: form, hundredths in 12 digits, "{" and the note's first 80 characters.
-  void Pagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao);
   void Pagamento(const std::string& CodFormaPagto, const platform::Decimal& Valor, const std::string& Observacao);
 
   char fsArredonda = ' ';

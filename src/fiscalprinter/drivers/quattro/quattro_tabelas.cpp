@@ -256,7 +256,7 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEQuattro::AchaICMSAliquota(std::string&
   return DUVIvUZEClass::AchaICMSAliquota(Aliquota);
 }
 
-void DUVIvUZEQuattro::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
+void DUVIvUZEQuattro::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao) {
   const std::string taxa = SchCampo(Aliquota, 2, 4);
   const char tipo = platform::UpperAscii(Tipo) == 'S' ? 'S' : 'T';
   CarregaAliquotas();
@@ -274,7 +274,8 @@ void DUVIvUZEQuattro::ProgramaAliquota(double Aliquota, char Tipo, const std::st
   EnviaComando("33" + std::string(1, tipo) + SchZeros(p, 2) + taxa);
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = std::string(1, tipo) + SchZeros(p, 2);
-  a->Aliquota = static_cast<double>(SchInteiro(Aliquota, 2)) / 100;
+  // The table keeps the rate the printer now holds: its two decimals, ties to the even.
+  a->Aliquota = ArredondaPar(Aliquota, 2).ToDouble();
   a->SetTipo(tipo);
   fpAliquotas->Add(a);
 }
@@ -491,8 +492,8 @@ std::string DUVIvUZEQuattro::AchaModeloBanco(const std::string& Banco) {
   return "";
 }
 
-void DUVIvUZEQuattro::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
-                                    const std::string& Cidade, platform::TDateTime Data,
+void DUVIvUZEQuattro::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                    const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                     const std::string& Observacao) {
   if (fsModelosCheque.empty()) CarregaFormato_ChequeTXT();
   const std::string favorecido = platform::Utf8ToAnsi(Favorecido);

@@ -44,13 +44,13 @@ inline int64_t SchInteiro(double valor, int32_t decimais) {
 inline std::string SchCampo(double valor, int32_t decimais, size_t n) {
   return EscreveCampoECF(valor, devices::CampoNumerico("schalter", decimais, static_cast<int32_t>(n)));
 }
-
-// An amount as a field of `n` digits of hundredths.
-inline std::string SchCentavos(double valor, size_t n) { return SchCampo(valor, 2, n); }
 // The same from the POS's decimal, its digits never read through a double.
 inline std::string SchCampo(const platform::Decimal& valor, int32_t decimais, size_t n) {
   return EscreveCampoECF(valor, devices::CampoNumerico("schalter", decimais, static_cast<int32_t>(n)));
 }
+
+// An amount as a field of `n` digits of hundredths.
+inline std::string SchCentavos(double valor, size_t n) { return SchCampo(valor, 2, n); }
 inline std::string SchCentavos(const platform::Decimal& valor, size_t n) { return SchCampo(valor, 2, n); }
 
 // `n` bytes from position `pos` (counted from 1); fewer when the answer is shorter.

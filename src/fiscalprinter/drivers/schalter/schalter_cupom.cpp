@@ -17,7 +17,7 @@ const std::string kSchAbreDocumento = "\x01\x92";
 
 
 // The shortest decimal text of a value, with the process separator.
-std::string SchCurto(double valor) { return core::FloatToStr(valor); }
+std::string SchCurto(const platform::Decimal& valor) { return TextoDoValor(valor); }
 
 size_t SchCasas(const std::string& curto) {
   const size_t p = curto.find(core::ProcessFormatSettings().DecimalSeparator);
@@ -25,6 +25,11 @@ size_t SchCasas(const std::string& curto) {
 }
 
 // Right-aligned in n with `enche` on the left; a longer text goes whole.
+// "#,##0.00" of the decimal: two decimals (halves away from zero), the program's separators.
+std::string SchMilhares(const platform::Decimal& valor) {
+  return devices::ComMilhares(EscreveCampoECF(valor, devices::CampoNumerico("schalter.milhares", 2, 0)));
+}
+
 std::string SchAoMenos(const std::string& texto, size_t n, char enche) {
   return texto.size() >= n ? texto : std::string(n - texto.size(), enche) + texto;
 }
@@ -92,24 +97,25 @@ void DUVIvUZESchalter::AbreCupom() {
 }
 
 void DUVIvUZESchalter::VendeItem(const std::string& Codigo, const std::string& Descricao,
-                                 const std::string& AliquotaECF, double Qtd, double ValorUnitario,
-                                 double ValorDescontoAcrescimo, const std::string& Unidade,
+                                 const std::string& AliquotaECF, const platform::Decimal& Qtd,
+                                 const platform::Decimal& ValorUnitario,
+                                 const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                  int32_t /*CodDepartamento*/) {
-  if (Qtd > 99999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 99999.");
-  if (ValorDescontoAcrescimo > 0 && platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A")
+  if (Qtd > DecimalECF(99999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 99999.");
+  if (ValorDescontoAcrescimo > DecimalECF(0) && platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A")
     throw EZUZiECFCMDInvalido("ECF " + fpModeloStr + " não permite Acréscimo por Item");
   const std::string descricao = platform::Utf8ToAnsi(Descricao);
   const char separador = core::ProcessFormatSettings().DecimalSeparator;
   using platform::Decimal;
-  const Decimal qtdExata = Decimal::DeDouble(Qtd), precoExato = Decimal::DeDouble(ValorUnitario);
+  const Decimal& qtdExata = Qtd;
+  const Decimal& precoExato = ValorUnitario;
   // The discount's field is written before the item goes: a discount the printer cannot take
   // refuses the whole sale rather than leave the item sold without it.
   std::string desconto;
-  if (ValorDescontoAcrescimo > 0) {
-    const Decimal centavos = TipoDescontoAcrescimo == "%"
-                                 ? Decimal::DeDouble(ValorDescontoAcrescimo) * precoExato * qtdExata
-                                 : Decimal::DeDouble(ValorDescontoAcrescimo) * Decimal::DeInteiro(100);
+  if (ValorDescontoAcrescimo > DecimalECF(0)) {
+    const Decimal centavos = TipoDescontoAcrescimo == "%" ? ValorDescontoAcrescimo * precoExato * qtdExata
+                                                          : ValorDescontoAcrescimo * Decimal::DeInteiro(100);
     desconto = std::string("\xD3\x03 \x00", 4) + std::string(65, ' ') +
                EscreveCampoECF(centavos, devices::CampoNumerico("schalter", 0, 9));
   }
@@ -119,7 +125,7 @@ void DUVIvUZESchalter::VendeItem(const std::string& Codigo, const std::string& D
     if (qtd.size() > 7) {
       const size_t p = qtd.find(separador);
       const int32_t casas = p == std::string::npos ? 0 : std::max<int32_t>(0, 7 - static_cast<int32_t>(p + 1));
-      qtd = SchCurto(static_cast<double>(SchInteiro(Qtd, casas)) / std::pow(10.0, casas));
+      qtd = SchCurto(ArredondaPar(Qtd, casas));
     }
     for (char& c : qtd)
       if (c == separador) c = ',';
@@ -133,8 +139,7 @@ void DUVIvUZESchalter::VendeItem(const std::string& Codigo, const std::string& D
     ExigeValorNoCampo(Qtd, 2, 7);
     ExigeValorNoCampo(ValorUnitario, 2, 8);
     EnviaComando("\xD6" + SchTexto(Codigo, 10) + SchTexto(descricao, 48) +
-                 SchAoMenos(core::FormatFloat("##,##0.00", Qtd), 9, ' ') +
-                 SchAoMenos(core::FormatFloat("###,##0.00", ValorUnitario), 10, ' ') +
+                 SchAoMenos(SchMilhares(Qtd), 9, ' ') + SchAoMenos(SchMilhares(ValorUnitario), 10, ' ') +
                  EscreveCampoECF(qtdExata * precoExato, devices::CampoNumerico("schalter", 2, 10)) + AliquotaECF);
   }
   fsTotalPago = 0;
@@ -238,12 +243,12 @@ void DUVIvUZESchalter::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::str
   fsDadosLeituraX.clear();
 }
 
-void DUVIvUZESchalter::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+void DUVIvUZESchalter::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& Obs) {
   Imprime("\xD6" + SchTexto(Obs, 78) + SchCentavos(Valor, 9) + CodCNF, 5);
   fsDadosLeituraX.clear();
 }
 
-void DUVIvUZESchalter::SubtotalizaNaoFiscal(double /*DescontoAcrescimo*/, const std::string& /*MensagemRodape*/) {}
+void DUVIvUZESchalter::SubtotalizaNaoFiscal(const platform::Decimal& /*DescontoAcrescimo*/, const std::string& /*MensagemRodape*/) {}
 
 void DUVIvUZESchalter::AbreRelatorioGerencial(int32_t /*Indice*/) {
   Imprime("\x10" + OperadorCmd(), 35);
@@ -255,7 +260,7 @@ void DUVIvUZESchalter::LinhaRelatorioGerencial(const std::string& Linha, int32_t
 void DUVIvUZESchalter::LinhaCupomVinculado(const std::string& Linha) { ImprimeTexto(Linha); }
 
 void DUVIvUZESchalter::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                          const std::string& CodComprovanteNaoFiscal, double Valor) {
+                                          const std::string& CodComprovanteNaoFiscal, const platform::Decimal& Valor) {
   const auto forma = AchaFPGIndice(CodFormaPagto);
   if (!forma) throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> cnf;
@@ -308,7 +313,8 @@ void DUVIvUZESchalter::ZeraVinculados() {
     const std::string coo = SchTrecho(r, 50, 6);
     double valor = SchValor(SchTrecho(r, 8, 20));
     if (valor == 0) valor = SchValor(SchTrecho(r, 29, 20));
-    CupomVinculado(coo, forma, "", valor, texto, 1);
+    // The amount the printer itself holds for the pending receipt, as it reads.
+    CupomVinculado(coo, forma, "", platform::Decimal::DeDouble(valor), texto, 1);
     CancelaCupom(0);
   }
   fsDadosLeituraX.clear();

@@ -54,7 +54,7 @@ void DUVIvUZESchalter::CarregaAliquotas() {
 
 void DUVIvUZESchalter::LerTotaisAliquota() { CarregaAliquotas(); }
 
-void DUVIvUZESchalter::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
+void DUVIvUZESchalter::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao) {
   const std::string taxa = SchCampo(Aliquota, 2, 4);
   const char tipo = platform::UpperAscii(Tipo) == 'S' ? 'S' : 'T';
   CarregaAliquotas();
@@ -63,7 +63,8 @@ void DUVIvUZESchalter::ProgramaAliquota(double Aliquota, char Tipo, const std::s
   EnviaComando("\x22" + SchZeros(p, 2) + tipo + taxa);
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = SchZeros(p, 2);
-  a->Aliquota = static_cast<double>(SchInteiro(Aliquota, 2)) / 100;
+  // The table keeps the rate the printer now holds: its two decimals, ties to the even.
+  a->Aliquota = ArredondaPar(Aliquota, 2).ToDouble();
   a->SetTipo(tipo);
   if (fpAliquotas) fpAliquotas->Add(a);
 }

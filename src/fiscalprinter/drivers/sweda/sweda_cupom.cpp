@@ -25,15 +25,12 @@ std::string SwedaCentavos(const platform::Decimal& valor, int largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
 }
 
-std::string SwedaMilesimos(double valor, int largura) {
+std::string SwedaMilesimos(const platform::Decimal& valor, int largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 3, largura));
 }
 
 // The discount value as the printer shows it: two decimals, the program's separator, in 10
 // characters (9 digits).
-std::string SwedaValorDesconto(double valor) {
-  return SwedaPreenche(EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::SwedaDesconto)), 10);
-}
 std::string SwedaValorDesconto(const platform::Decimal& valor) {
   return SwedaPreenche(EscreveCampoECF(valor, devices::CampoNumerico(devices::TCampoId::SwedaDesconto)), 10);
 }
@@ -82,11 +79,12 @@ void DUVIvUZESweda::AbreCupom() {
 }
 
 void DUVIvUZESweda::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                              double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                              const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                              const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
-  if (ValorDescontoAcrescimo > 0 && platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A")
+                              const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                              const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                              const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                              int32_t /*CodDepartamento*/) {
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (ValorDescontoAcrescimo > DecimalECF(0) && platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A")
     throw EZUZiECFCMDInvalido("ECF " + fpModeloStr + " não permite Acréscimo por Item");
   const DUVIvUZESwedaVersao versao = GetVersaoSweda();
   std::string descricao = platform::Utf8ToAnsi(Descricao);
@@ -106,7 +104,7 @@ void DUVIvUZESweda::VendeItem(const std::string& Codigo, const std::string& Desc
   // The exact product: ABNT NBR 5891 (the nearest cent, a lone final 5 to the even one), or cut,
   // not rounded, as the printer drops the fraction of a cent.
   using platform::Decimal;
-  const Decimal produto = Decimal::DeDouble(Qtd) * Decimal::DeDouble(ValorUnitario);
+  const Decimal produto = Qtd * ValorUnitario;
   const Decimal total = produto.Arredonda(2, GetArredonda() ? Decimal::Regra::MetadePar : Decimal::Regra::NoveDepoisCorta);
   const std::string comando = "01" + SwedaPreenche(platform::Utf8ToAnsi(Codigo), 13) + SwedaMilesimos(Qtd, 7) +
                               SwedaMilesimos(ValorUnitario, 9) +
@@ -115,10 +113,10 @@ void DUVIvUZESweda::VendeItem(const std::string& Codigo, const std::string& Desc
   // The discount's fields are written before the item goes, so that a discount the printer
   // cannot take refuses the whole sale rather than leave the item sold without it.
   std::string desconto;
-  if (ValorDescontoAcrescimo > 0) {
+  if (ValorDescontoAcrescimo > DecimalECF(0)) {
     const Decimal valor = TipoDescontoAcrescimo != "%"
-                              ? Decimal::DeDouble(ValorDescontoAcrescimo)
-                              : (Decimal::DeDouble(ValorDescontoAcrescimo) * total * Decimal::DeInteiro(1, 2))
+                              ? ValorDescontoAcrescimo
+                              : (ValorDescontoAcrescimo * total * Decimal::DeInteiro(1, 2))
                                     .Arredonda(2, Decimal::Regra::MetadePar);
     desconto = (versao < swdD ? "02" + SwedaValorDesconto(ValorDescontoAcrescimo) : std::string("020000")) +
                EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, 12));

@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kSwedaDocSegundo = 1.0 / 86400.0;
 
-std::string SwedaDocCentavos(double valor, int largura) {
+std::string SwedaDocCentavos(const platform::Decimal& valor, int largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
 }
 
@@ -43,7 +43,7 @@ void DUVIvUZESweda::AbreNaoFiscal(const std::string&, const std::string&, const 
   // The receipt opens with its first item.
 }
 
-void DUVIvUZESweda::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZESweda::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   const DUVIvUZESwedaVersao versao = GetVersaoSweda();
   if (GetEstado() != estNaoFiscal) {
     std::string titulo;
@@ -66,7 +66,7 @@ void DUVIvUZESweda::RegistraItemNaoFiscal(const std::string& CodCNF, double Valo
 }
 
 void DUVIvUZESweda::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto, const std::string&,
-                                       double) {
+                                       const platform::Decimal&) {
   const DUVIvUZESwedaVersao versao = GetVersaoSweda();
   const std::string coo = SwedaNumerico(COO) ? SwedaDigitos(SwedaNumero(COO), 4) : std::string(4, ' ');
   fsCMDVinculado = coo + CodFormaPagto;
@@ -210,8 +210,8 @@ bool DUVIvUZESweda::GetChequePronto() { return SwedaTrecho(EnviaComando("23"), 5
 
 void DUVIvUZESweda::CancelaImpressaoCheque() { EnviaComando("25"); }
 
-void DUVIvUZESweda::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
-                                  const std::string& Cidade, platform::TDateTime Data,
+void DUVIvUZESweda::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                  const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                   const std::string& Observacao) {
   if (!GetChequePronto()) throw EZUZiECFErro("Cheque não está posicionado");
   const int64_t banco = SwedaNumerico(Banco) ? SwedaNumero(Banco) : 1;

@@ -108,7 +108,7 @@ void DUVIvUZESweda::LerTotaisAliquota() {
   for (const auto& a : *fpAliquotas) a->Total = SwedaValor(SwedaTrecho(SwedaEntrada(totais, ++n, 15), 4, 12));
 }
 
-void DUVIvUZESweda::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
+void DUVIvUZESweda::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& Posicao) {
   const char tipo = platform::UpperAscii(Tipo) == 'S' ? 'S' : 'T';
   const std::string valor = EscreveCampoECF(Aliquota, devices::CampoNumerico("sweda", 2, 4));
   CarregaAliquotas();

@@ -260,11 +260,12 @@ void DUVIvUZESwedaSTX::AbreCupom() {
 }
 
 void DUVIvUZESwedaSTX::VendeItem(const std::string& Codigo, const std::string& Descricao,
-                                 const std::string& AliquotaECF, double Qtd, double ValorUnitario,
-                                 double ValorDescontoAcrescimo, const std::string& Unidade,
+                                 const std::string& AliquotaECF, const platform::Decimal& Qtd,
+                                 const platform::Decimal& ValorUnitario,
+                                 const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
                                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                                  int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   std::string arredonda;
   if (fsVerProtocolo > "D")
     arredonda = fpArredondaItemMFD ? "|A" : "|T";
@@ -284,13 +285,12 @@ void DUVIvUZESwedaSTX::VendeItem(const std::string& Codigo, const std::string& D
   const size_t limite = fsDescricaoGrande ? 233 : 33;
   // The discount's field is written before the item goes: a discount the printer cannot take
   // refuses the whole sale rather than leave the item sold without it.
-  if (ValorDescontoAcrescimo > 0) AjustaValor(ValorDescontoAcrescimo, 2);
+  if (ValorDescontoAcrescimo > DecimalECF(0)) AjustaValor(ValorDescontoAcrescimo, 2);
   Comando("02|" + AjustaValor(Qtd, fpDecimaisQtd) + "|" + platform::Trim(SwxAnsi(Codigo, 14)) + "|" +
           AjustaValor(ValorUnitario, fpDecimaisPreco) + "|" + platform::Trim(SwxAnsi(Unidade, 2)) + "|" + aliquota +
           "|" + platform::Trim(SwxAnsi(Descricao, limite)) + arredonda);
-  if (ValorDescontoAcrescimo > 0)
-    DescontoAcrescimoItemAnterior(platform::Decimal::DeDouble(ValorDescontoAcrescimo), DescontoAcrescimo,
-                                  TipoDescontoAcrescimo, 0);
+  if (ValorDescontoAcrescimo > DecimalECF(0))
+    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
 }
 
 void DUVIvUZESwedaSTX::DescontoAcrescimoItemAnterior(const platform::Decimal& ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
@@ -352,7 +352,7 @@ void DUVIvUZESwedaSTX::CancelaCupom(int32_t /*NumCOOCancelar*/) {
 
 void DUVIvUZESwedaSTX::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Comando("20"); }
 
-void DUVIvUZESwedaSTX::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZESwedaSTX::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   const int32_t n = SwxInteiro(CodCNF, -1);
   if (n < 0) throw EZUZiECFErro("Indice não encontrado!");
   const auto cnf = AchaCNFIndice(SwxDoisDigitos(n));
@@ -360,14 +360,15 @@ void DUVIvUZESwedaSTX::RegistraItemNaoFiscal(const std::string& CodCNF, double V
   Comando("21|" + platform::Trim(CodificarPaginaDeCodigoECF(cnf->Descricao)) + "|" + AjustaValor(Valor, 2));
 }
 
-void DUVIvUZESwedaSTX::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                         const std::string& Obs, int32_t IndiceBMP) {
+void DUVIvUZESwedaSTX::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                         const std::string& CodFormaPagto, const std::string& Obs,
+                                         int32_t IndiceBMP) {
   IZUZiECFComponente& c = Owner();
   c.AbreNaoFiscal("", "", "");
   try {
     c.RegistraItemNaoFiscal(CodCNF, Valor, "");
     try {
-      c.SubtotalizaNaoFiscal(0, "");
+      c.SubtotalizaNaoFiscal(DecimalECF(0), "");
       c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the closing tells
     }
@@ -381,12 +382,12 @@ void DUVIvUZESwedaSTX::NaoFiscalCompleto(const std::string& CodCNF, double Valor
   }
 }
 
-void DUVIvUZESwedaSTX::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  SubtotalizaCupom(platform::Decimal::DeDouble(DescontoAcrescimo), MensagemRodape);
+void DUVIvUZESwedaSTX::SubtotalizaNaoFiscal(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
+  SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
 }
-void DUVIvUZESwedaSTX::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
+void DUVIvUZESwedaSTX::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, const platform::Decimal& Valor,
                                                 const std::string& Observacao, bool ImprimeVinculado) {
-  EfetuaPagamento(CodFormaPagto, platform::Decimal::DeDouble(Valor), Observacao, ImprimeVinculado, 0);
+  EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
 }
 void DUVIvUZESwedaSTX::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) {
   FechaCupom(Observacao, IndiceBMP);
@@ -494,7 +495,7 @@ void DUVIvUZESwedaSTX::LinhaRelatorioGerencial(const std::string& Linha, int32_t
 void DUVIvUZESwedaSTX::LinhaCupomVinculado(const std::string& Linha) { ImprimeTexto(Linha); }
 
 void DUVIvUZESwedaSTX::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                          const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
+                                          const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& Valor) {
   Comando("50|" + CodFormaPagto + "|" + AjustaValor(Valor, 2));
 }
 
@@ -545,8 +546,8 @@ std::string DUVIvUZESwedaSTX::TraduzirTagBloco(const std::string& ATag, const st
 
 // --- cheques and identification ----------------------------------------------------------------
 
-void DUVIvUZESwedaSTX::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
-                                     const std::string& Cidade, platform::TDateTime Data,
+void DUVIvUZESwedaSTX::ImprimeCheque(const std::string& Banco, const platform::Decimal& Valor,
+                                     const std::string& Favorecido, const std::string& Cidade, platform::TDateTime Data,
                                      const std::string& Observacao) {
   int32_t banco = SwxInteiro(Banco, 1);
   char b[16];

@@ -204,7 +204,7 @@ void DUVIvUZESwedaSTX::LerTotaisAliquota() {
     (*lista)[k]->Total = SxrCentesimos(SxrTrecho(totais, 13 * static_cast<size_t>(k) + 1, 13));
 }
 
-void DUVIvUZESwedaSTX::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
+void DUVIvUZESwedaSTX::ProgramaAliquota(const platform::Decimal& Aliquota, char Tipo, const std::string& /*Posicao*/) {
   const std::string p = EscreveCampoECF(Aliquota, devices::CampoNumerico(devices::TCampoId::SwedaSTXAliquota));
   const char tipo = Tipo == ' ' || Tipo == '\0' ? 'T' : static_cast<char>(std::toupper(static_cast<unsigned char>(Tipo)));
   Comando("32|" + std::string(1, tipo) + p);

@@ -63,25 +63,26 @@ void DUVIvUZEUrano::AbreCupom() {
 }
 
 void DUVIvUZEUrano::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                              double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                              const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
-                              const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
-  if (ValorDescontoAcrescimo > 0 && platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A")
+                              const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                              const platform::Decimal& ValorDescontoAcrescimo, const std::string& Unidade,
+                              const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                              int32_t /*CodDepartamento*/) {
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (ValorDescontoAcrescimo > DecimalECF(0) && platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A")
     throw EZUZiECFCMDInvalido("ECF " + fpModeloStr + " não permite Acréscimo por Item");
   std::string qtd;
   std::string preco;
   std::string tipo;
   // A whole quantity takes a price in cents: a price of mills goes in the fractional form, which
   // carries them, rather than be billed rounded.
-  if (std::round(Qtd) == Qtd && (CabeEmCasas(ValorUnitario, 2) || Qtd >= 1000)) {
+  if (CabeEmCasas(Qtd, 0) && (CabeEmCasas(ValorUnitario, 2) || Qtd >= DecimalECF(1000))) {
     ExigeCasas(ValorUnitario, 2);
     qtd = SchCampo(Qtd, 0, 7);
     preco = SchCampo(ValorUnitario, 2, 9);
     tipo = "0";
   } else {
     // Three integer digits: a larger fraction would lose its leading digits.
-    if (Qtd >= 1000) throw EZUZiECFCMDInvalido("Quantidade fracionária deve ser inferior a 1000.");
+    if (Qtd >= DecimalECF(1000)) throw EZUZiECFCMDInvalido("Quantidade fracionária deve ser inferior a 1000.");
     ExigeCasas(Qtd, 3);
     const std::string milesimos = SchCampo(Qtd, 3, 7);
     qtd = milesimos.substr(1, 3) + "," + milesimos.substr(4, 3);
@@ -91,12 +92,9 @@ void DUVIvUZEUrano::VendeItem(const std::string& Codigo, const std::string& Desc
   // The discount's field is written before the item goes: a discount the printer cannot take
   // refuses the whole sale rather than leave the item sold without it.
   std::string valor;
-  if (ValorDescontoAcrescimo > 0) {
-    using platform::Decimal;
+  if (ValorDescontoAcrescimo > DecimalECF(0)) {
     valor = TipoDescontoAcrescimo == "%"
-                ? EscreveCampoECF(Decimal::DeDouble(ValorUnitario) * Decimal::DeDouble(Qtd) *
-                                      Decimal::DeDouble(ValorDescontoAcrescimo),
-                                  devices::CampoNumerico("schalter", 0, 11))
+                ? EscreveCampoECF(ValorUnitario * Qtd * ValorDescontoAcrescimo, devices::CampoNumerico("schalter", 0, 11))
                 : SchCentavos(ValorDescontoAcrescimo, 9);
   }
   Comando("01" + SchTexto(Codigo, 13) + SchTexto(platform::Utf8ToAnsi(Descricao), 66) + qtd + preco + AliquotaECF +
@@ -152,12 +150,12 @@ double DUVIvUZEUrano::GetTotalPago() { return fsTotalPago; }
 
 void DUVIvUZEUrano::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) {}
 
-void DUVIvUZEUrano::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
+void DUVIvUZEUrano::RegistraItemNaoFiscal(const std::string& CodCNF, const platform::Decimal& Valor, const std::string& /*Obs*/) {
   Comando("41" + CodCNF + std::string(20, ' ') + SchCentavos(Valor, 9) + "XXXXX");
 }
 
-void DUVIvUZEUrano::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
-                                      const std::string& Obs, int32_t IndiceBMP) {
+void DUVIvUZEUrano::NaoFiscalCompleto(const std::string& CodCNF, const platform::Decimal& Valor,
+                                      const std::string& CodFormaPagto, const std::string& Obs, int32_t IndiceBMP) {
   auto& c = Owner();
   c.RegistraItemNaoFiscal(CodCNF, Valor, "");
   try {
@@ -189,7 +187,7 @@ void DUVIvUZEUrano::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*
 void DUVIvUZEUrano::LinhaCupomVinculado(const std::string& Linha) { ImprimeTexto(Linha); }
 
 void DUVIvUZEUrano::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                       const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+                                       const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   if (!AchaFPGIndice(CodFormaPagto))
     throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   Comando("4400000001XXXXX");

@@ -14,7 +14,6 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-std::string YcMilesimos(double valor, size_t n) { return SchCampo(valor, 3, n); }
 std::string YcMilesimos(const platform::Decimal& valor, size_t n) { return SchCampo(valor, 3, n); }
 std::string YcLinha(const std::string& linha) { return SchTexto(platform::Utf8ToAnsi(linha), 46); }
 
@@ -40,18 +39,18 @@ void DUVIvUZEYanco::AbreCupom() {
 }
 
 void DUVIvUZEYanco::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                              double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
-                              const std::string& /*Unidade*/, const std::string& TipoDescontoAcrescimo,
-                              const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
-  if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+                              const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario,
+                              const platform::Decimal& ValorDescontoAcrescimo, const std::string& /*Unidade*/,
+                              const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                              int32_t /*CodDepartamento*/) {
+  if (Qtd > DecimalECF(9999)) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   if (!fsEmVenda) fsNumItem = 1;
   const std::string descricao = SchTexto(SchZeros(fsNumItem, 3) + " " + platform::Utf8ToAnsi(Descricao).substr(0, 26), 30);
   // The item total is the exact product; the discount's field is written before the item goes,
   // so that a discount the printer cannot take refuses the whole sale.
-  const std::string total = EscreveCampoECF(platform::Decimal::DeDouble(ValorUnitario) * platform::Decimal::DeDouble(Qtd),
-                                            devices::CampoNumerico("schalter", 3, 12));
+  const std::string total = EscreveCampoECF(ValorUnitario * Qtd, devices::CampoNumerico("schalter", 3, 12));
   std::string campo;
-  if (ValorDescontoAcrescimo > 0) {
+  if (ValorDescontoAcrescimo > DecimalECF(0)) {
     const bool desconto = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "D";
     if (TipoDescontoAcrescimo == "%")
       campo = std::string(12, '0') + SchCampo(ValorDescontoAcrescimo, 2, 4) + (desconto ? "1" : "3");
@@ -128,7 +127,7 @@ void DUVIvUZEYanco::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*
 }
 
 void DUVIvUZEYanco::AbreCupomVinculado(const std::string& /*COO*/, const std::string& CodFormaPagto,
-                                       const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
+                                       const std::string& /*CodComprovanteNaoFiscal*/, const platform::Decimal& /*Valor*/) {
   if (!AchaFPGIndice(CodFormaPagto))
     throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   Comando("132", 40);
