@@ -20,6 +20,7 @@
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
 #include "payment/gateways/ticketcar/tefd_ticketcar.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/gateways/vespague/tefd_vespague.h"
 #include "platform/parada.h"
 #include "platform/text.h"
@@ -256,29 +257,28 @@ bool TZUZiTEFD::ADM(TZUZiTEFDTipo pGP) {
   return FTEF->ADM();
 }
 
-bool TZUZiTEFD::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                    int32_t pMoeda, const std::string& pDadosAdicionais) {
-  VerificaValorTransacaoTEF(pValor);
-  return FTEF->CRT(pValor, pIndiceFPG_ECF, pDocumentoVinculado, pMoeda, pDadosAdicionais);
+bool TZUZiTEFD::CRT(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                    const std::string& pDocumentoVinculado, int32_t pMoeda, const std::string& pDadosAdicionais) {
+  const platform::Decimal valor = gateways::ValorTEFDoPDV(pValor, "Valor", true);
+  return FTEF->CRT(valor, pIndiceFPG_ECF, pDocumentoVinculado, pMoeda, pDadosAdicionais);
 }
 
-bool TZUZiTEFD::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                    const std::string& pCMC7, char pTipoPessoa, const std::string& pDocumentoPessoa,
-                    platform::TDateTime pDataCheque, const std::string& pBanco, const std::string& pAgencia,
-                    const std::string& pAgenciaDC, const std::string& pConta, const std::string& pContaDC,
-                    const std::string& pCheque, const std::string& pChequeDC, const std::string& pCompensacao,
-                    const std::string& pDadosAdicionais) {
-  VerificaValorTransacaoTEF(pValor);
-  return FTEF->CHQ(pValor, pIndiceFPG_ECF, pDocumentoVinculado, pCMC7, pTipoPessoa, pDocumentoPessoa, pDataCheque,
-                   pBanco, pAgencia, pAgenciaDC, pConta, pContaDC, pCheque, pChequeDC, pCompensacao,
-                   pDadosAdicionais);
+bool TZUZiTEFD::CHQ(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                    const std::string& pDocumentoVinculado, const std::string& pCMC7, char pTipoPessoa,
+                    const std::string& pDocumentoPessoa, platform::TDateTime pDataCheque, const std::string& pBanco,
+                    const std::string& pAgencia, const std::string& pAgenciaDC, const std::string& pConta,
+                    const std::string& pContaDC, const std::string& pCheque, const std::string& pChequeDC,
+                    const std::string& pCompensacao, const std::string& pDadosAdicionais) {
+  const platform::Decimal valor = gateways::ValorTEFDoPDV(pValor, "Valor", true);
+  return FTEF->CHQ(valor, pIndiceFPG_ECF, pDocumentoVinculado, pCMC7, pTipoPessoa, pDocumentoPessoa, pDataCheque,
+                   pBanco, pAgencia, pAgenciaDC, pConta, pContaDC, pCheque, pChequeDC, pCompensacao, pDadosAdicionais);
 }
 
 bool TZUZiTEFD::CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
-                    double pValor, const std::string& pCodigoAutorizacaoTransacao,
+                    const platform::Decimal& pValor, const std::string& pCodigoAutorizacaoTransacao,
                     const std::string& pDadosAdicionais) {
-  VerificaValorTransacaoTEF(pValor);
-  return FTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, pCodigoAutorizacaoTransacao, pDadosAdicionais);
+  const platform::Decimal valor = gateways::ValorTEFDoPDV(pValor, "Valor", true);
+  return FTEF->CNC(pRede, pNSU, pDataHoraTransacao, valor, pCodigoAutorizacaoTransacao, pDadosAdicionais);
 }
 
 void TZUZiTEFD::CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
@@ -286,15 +286,16 @@ void TZUZiTEFD::CNF(const std::string& pRede, const std::string& pNSU, const std
   FTEF->CNF(pRede, pNSU, pFinalizacao, pDocumentoVinculado, pDadosAdicionais);
 }
 
-void TZUZiTEFD::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao, double pValor,
-                    const std::string& pDocumentoVinculado, const std::string& pDadosAdicionais) {
+void TZUZiTEFD::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+                    const platform::Decimal& pValor, const std::string& pDocumentoVinculado,
+                    const std::string& pDadosAdicionais) {
   FTEF->NCN(pRede, pNSU, pFinalizacao, pDocumentoVinculado, pValor, pDadosAdicionais);
 }
 
-bool TZUZiTEFD::PRE(double pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
+bool TZUZiTEFD::PRE(const platform::Decimal& pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
                     const std::string& pDadosAdicionais) {
-  VerificaValorTransacaoTEF(pValor);
-  return FTEF->PRE(pValor, pDocumentoVinculado, pMoeda, pDadosAdicionais);
+  const platform::Decimal valor = gateways::ValorTEFDoPDV(pValor, "Valor", true);
+  return FTEF->PRE(valor, pDocumentoVinculado, pMoeda, pDadosAdicionais);
 }
 
 bool TZUZiTEFD::CDP(const std::string& pEntidade, std::string& pResposta) {

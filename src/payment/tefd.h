@@ -170,21 +170,24 @@ class TZUZiTEFD {
   void AtivarGP(TZUZiTEFDTipo pGP = gateways::gpNenhum);
   void ATV(TZUZiTEFDTipo pGP = gateways::gpNenhum);
   bool ADM(TZUZiTEFDTipo pGP = gateways::gpNenhum);
-  bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           int32_t pMoeda = 0, const std::string& pDadosAdicionais = "");
-  bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
-           const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
-           platform::TDateTime pDataCheque = 0, const std::string& pBanco = "", const std::string& pAgencia = "",
-           const std::string& pAgenciaDC = "", const std::string& pConta = "", const std::string& pContaDC = "",
-           const std::string& pCheque = "", const std::string& pChequeDC = "", const std::string& pCompensacao = "",
+  bool CRT(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+           const std::string& pDocumentoVinculado = "", int32_t pMoeda = 0, const std::string& pDadosAdicionais = "");
+  bool CHQ(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+           const std::string& pDocumentoVinculado = "", const std::string& pCMC7 = "", char pTipoPessoa = ' ',
+           const std::string& pDocumentoPessoa = "", platform::TDateTime pDataCheque = 0,
+           const std::string& pBanco = "", const std::string& pAgencia = "", const std::string& pAgenciaDC = "",
+           const std::string& pConta = "", const std::string& pContaDC = "", const std::string& pCheque = "",
+           const std::string& pChequeDC = "", const std::string& pCompensacao = "",
            const std::string& pDadosAdicionais = "");
-  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
-           const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "");
+  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
+           const platform::Decimal& pValor, const std::string& pCodigoAutorizacaoTransacao = "",
+           const std::string& pDadosAdicionais = "");
   void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
            const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "");
-  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao, double pValor = 0,
+  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+           const platform::Decimal& pValor = platform::Decimal::DeInteiro(0),
            const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "");
-  bool PRE(double pValor, const std::string& pDocumentoVinculado = "", int32_t pMoeda = 0,
+  bool PRE(const platform::Decimal& pValor, const std::string& pDocumentoVinculado = "", int32_t pMoeda = 0,
            const std::string& pDadosAdicionais = "");
   bool CDP(const std::string& pEntidade, std::string& pResposta);
   void ExibirMensagemPinPad(const std::string& pMensagem);

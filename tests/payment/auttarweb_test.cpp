@@ -17,6 +17,7 @@
 #include "payment/tefd.h"
 #include "platform/datetime.h"
 #include "support/callback_listener.h"
+#include "support/decimal_pdv.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
 
@@ -469,9 +470,9 @@ TEST(AuttarWebBinding, AnswerInstalmentsAnUnmatchedUndoAndARestart) {
   pendente.Conteudo.GravarArquivo(tef.PathBackup() + "/ZUZi_AuttarWeb_001.tef");
   // The transaction is its network and NSU, whatever amount the library reported; one it
   // cannot find is not undone and says so.
-  EXPECT_EQ(test::ErrorOf<gateways::EZUZiTEFDErro>([&] { gp.NCN("REDE X", "1", "", "", 10); }),
+  EXPECT_EQ(test::ErrorOf<gateways::EZUZiTEFDErro>([&] { gp.NCN("REDE X", "1", "", "", 10_dec); }),
             "AuttarWeb: transação não localizada para desfazer (Rede: REDE X, NSU: 1)");
-  const std::pair<std::string, double> pedidos[] = {{"2", 11}, {"2", 0}};
+  const std::pair<std::string, platform::Decimal> pedidos[] = {{"2", 11_dec}, {"2", 0_dec}};
   for (const auto& [nsu, valor] : pedidos) gp.NCN("REDE X", nsu, "", "", valor);
   EXPECT_THAT(ChamadasAuttarWeb(lib.TakeCalls(), "finalizaTransacaoCTF"),
               ElementsAre("0,01," + HojeAuttarWeb("yyyymmdd")));

@@ -22,6 +22,7 @@
 #include "payment/tefd.h"
 #include "platform/datetime.h"
 #include "support/callback_listener.h"
+#include "support/decimal_pdv.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
 
@@ -488,14 +489,20 @@ TEST(CliSiTefGateway, ChequesAndCancellationsAnswerTheirFieldsFromPreparedAnswer
     std::vector<std::string> respostas;
   } casos[] = {
       {[&](auto& gp) {
-         return gp.CHQ(0, "01", "", "00123456789012345678901234567890", 'J', " 11.222.333/0001-81 ", data);
+         return gp.CHQ(0_dec, "01", "", "00123456789012345678901234567890", 'J', " 11.222.333/0001-81 ", data);
        },
-       "1,0,00,55,", {501, 502, 506, 517},
+       "1,0,00,55,",
+       {501, 502, 506, 517},
        {"1", "11222333000181", "04032026", "1:00123456789012345678901234567890"}},
-      {[](auto& gp) { return gp.CHQ(0, "01", "", "", 'F', "", 0, "1", "234", "5", "67-8", "9", "12345678", "", "18"); },
-       "1,0,00,55,", {501, 502, 506, 517},
+      {[](auto& gp) {
+         return gp.CHQ(0_dec, "01", "", "", 'F', "", 0, "1", "234", "5", "67-8", "9", "12345678", "", "18");
+       },
+       "1,0,00,55,",
+       {501, 502, 506, 517},
        {"0", "", "", "0:01800102345000000067891234560"}},
-      {[&](auto& gp) { return gp.CNC("REDE", "123456", data, 10.5); }, "200,10,50,55,", {146, 147, 515, 516},
+      {[&](auto& gp) { return gp.CNC("REDE", "123456", data, 10.5_dec); },
+       "200,10,50,55,",
+       {146, 147, 515, 516},
        {"10,50", "10,50", "04032026", "123456"}},
   };
   for (const auto& caso : casos) {

@@ -6,8 +6,6 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <thread>
-
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -26,6 +24,7 @@
 #include "platform/soap/dispatcher.h"
 #include "platform/soap/registry.h"
 #include "support/callback_listener.h"
+#include "support/decimal_pdv.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
 #include "support/texto_regex.h"
@@ -50,10 +49,14 @@ TEST(LiquidacaoValores, AmountsThatAreNoMoneyAreRefusedBeforeAnyGateway) {
   core::SetProgramFolderForTesting(pasta.Path());
   TZUZiTEFD tef;
   const struct {
-    double Valor;
+    platform::Decimal Valor;
     std::string Texto;
-  } invalidos[] = {{kNaNLiquidacao, "nan"}, {kInfLiquidacao, "inf"}, {-kInfLiquidacao, "-inf"},
-                   {10.005, "10.005"},     {0.001, "0.001"},       {1e15, "1e+15"}};
+  } invalidos[] = {{platform::Decimal::NaN(), "nan"},
+                   {platform::Decimal::Infinito(false), "inf"},
+                   {platform::Decimal::Infinito(true), "-inf"},
+                   {10.005_dec, "10.005"},
+                   {0.001_dec, "0.001"},
+                   {1000000000000000_dec, "1000000000000000"}};
   for (const auto& gp : tef.Gateways()) {
     if (gp->Tipo() == gpNenhum) continue;
     tef.SetGPAtual(gp->Tipo());

@@ -1,3 +1,5 @@
+#include "payment/tefd.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,7 @@
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
 #include "payment/gateways/tefd_gateways.h"
-#include "payment/tefd.h"
+#include "support/decimal_pdv.h"
 #include "support/test_support.h"
 #include "support/texto_regex.h"
 
@@ -212,25 +214,26 @@ TEST_F(TEFD, PaymentChecksRefuseBeforeAnythingIsSent) {
   Eventos.clear();
   // Sub-total 100,00 less 50,00 already paid: 50,00 to pay.
   struct Caso {
-    double valor;
+    platform::Decimal valor;
     const char* estado;
     double troco;
     const char* erro;
   } casos[] = {
-      {0.004, "V", 0, "Valor inválido"},
-      {10, "L", 0, "ECF deve estar em Estado de \"Venda\", \"Pagamento\" ou \"Não Fiscal\""},
-      {50.00, "P", 0, "(no error)"},
-      {50.01, "P", 0, "Operação TEF deve ser limitada ao Saldo restante a Pagar"},
-      {60.01, "N", 10, "(no error)"},
-      {60.02, "N", 10, "Operação TEF permite Troco Máximo de R$ 10,00"},
+      {0.004_dec, "V", 0, "Valor inválido"},
+      {10_dec, "L", 0, "ECF deve estar em Estado de \"Venda\", \"Pagamento\" ou \"Não Fiscal\""},
+      {50.00_dec, "P", 0, "(no error)"},
+      {50.01_dec, "P", 0, "Operação TEF deve ser limitada ao Saldo restante a Pagar"},
+      {60.01_dec, "N", 10, "(no error)"},
+      {60.02_dec, "N", 10, "Operação TEF permite Troco Máximo de R$ 10,00"},
   };
   for (const auto& c : casos) {
     Estado = c.estado;
     tef.TrocoMaximo = c.troco;
-    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { gp->VerificarTransacaoPagamento(c.valor); }), c.erro) << c.valor;
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { gp->VerificarTransacaoPagamento(c.valor); }), c.erro)
+        << c.valor.ToString();
     if (std::string(c.erro) != "(no error)") {
       EXPECT_THAT(test::ErrorOf<EZUZiTEFDErro>([&] { tef.CRT(c.valor, "01"); }), ::testing::StartsWith(c.erro))
-          << c.valor;
+          << c.valor.ToString();
     }
   }
   EXPECT_EQ(Enviados(), std::vector<std::string>{});
@@ -239,8 +242,8 @@ TEST_F(TEFD, PaymentChecksRefuseBeforeAnythingIsSent) {
 
 TEST_F(TEFD, ApprovedPaymentsLeaveABackupEachAndRegisterInOrder) {
   tef.Inicializar(gpTefDial);
-  ASSERT_TRUE(tef.CRT(10, "01"));
-  ASSERT_TRUE(tef.CRT(15, "03"));
+  ASSERT_TRUE(tef.CRT(10_dec, "01"));
+  ASSERT_TRUE(tef.CRT(15_dec, "03"));
   EXPECT_EQ(Backups(), (std::vector<std::string>{"ZUZi_Teste_001.tef", "ZUZi_Teste_002.tef"}));
   for (const auto& [arquivo, indice] : {std::pair{"ZUZi_Teste_001.tef", "01"}, std::pair{"ZUZi_Teste_002.tef", "03"}}) {
     TZUZiTEFDRespTXT lida;
@@ -264,7 +267,7 @@ TEST_F(TEFD, ApprovedPaymentsLeaveABackupEachAndRegisterInOrder) {
     tef.SetAutoEfetuarPagamento(true);
     tef.CHQEmGerencial = c.chqEmGerencial;
     Eventos.clear();
-    ASSERT_TRUE(std::string(c.header) == "CRT" ? tef.CRT(10, "02") : tef.CHQ(10, "02")) << c.header;
+    ASSERT_TRUE(std::string(c.header) == "CRT" ? tef.CRT(10_dec, "02") : tef.CHQ(10_dec, "02")) << c.header;
     ASSERT_EQ(tef.RespostasPendentes().Count(), 1);
     const auto& resp = dynamic_cast<TZUZiTEFDResp&>(*tef.RespostasPendentes().Objects(0));
     EXPECT_EQ(resp.OrdemPagamento(), c.ordem) << c.header;
@@ -375,8 +378,8 @@ TEST_F(TEFD, FinalizarCupomWalksThePrinterToAClosedReceipt) {
     tef.OnInfoECF = infoPadrao;
     tef.RespostasPendentes().Clear();
     for (auto& b : Backups()) fs::remove(pasta / b);
-    ASSERT_TRUE(tef.CRT(10, "01"));
-    ASSERT_TRUE(tef.CRT(15, "02"));
+    ASSERT_TRUE(tef.CRT(10_dec, "01"));
+    ASSERT_TRUE(tef.CRT(15_dec, "02"));
     std::size_t leitura = 0;
     tef.OnInfoECF = [&](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
       if (pergunta == ineEstadoECF)
@@ -397,7 +400,7 @@ TEST_F(TEFD, FinalizarCupomWalksThePrinterToAClosedReceipt) {
 
 TEST_F(TEFD, AConfirmationThatKeepsFailingIsReportedAndKeepsItsBackup) {
   tef.Inicializar(gpTefDial);
-  ASSERT_TRUE(tef.CRT(10, "01"));
+  ASSERT_TRUE(tef.CRT(10_dec, "01"));
   std::string log;
   tef.OnGravarLog = [&](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
     log += texto + "\n";

@@ -327,7 +327,7 @@ TEST(ValoresTEFCampos, EveryGatewayFieldIsWrittenFromTheCents) {
       EXPECT_EQ(test::ErrorOf<gateways::EZUZiTEFDErro>([&] { gateways::ValorTEFDoPDV(pdv, "pValor", true); }), e.Erro);
       continue;
     }
-    const double valor = gateways::DoubleDoValorTEF(gateways::ValorTEFDoPDV(pdv, "pValor", true));
+    const platform::Decimal valor = gateways::ValorTEFDoPDV(pdv, "pValor", true);
     const auto escrito = [&](TCampoId pCampo) {
       try {
         return gateways::EscreveValorTEF(valor, pCampo);

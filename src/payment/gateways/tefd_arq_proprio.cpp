@@ -142,7 +142,7 @@ bool TZUZiTEFDClassArqProprio::LeRespostaEApagaPergunta(const std::function<bool
 
 void TZUZiTEFDClassArqProprio::MontaRespostaPagamento(const std::vector<std::string>& pLinhas,
                                                       const std::string& pHeader, const std::string& pDocumento,
-                                                      double pValor) {
+                                                      const platform::Decimal& pValor) {
   TZUZiTEFDResp& resp = Resp();
   for (const auto& linha : pLinhas) resp.Conteudo.AdicionaLinha(linha);
   resp.Conteudo.GravaInformacao(899, 100, pHeader);
@@ -155,7 +155,7 @@ void TZUZiTEFDClassArqProprio::MontaRespostaPagamento(const std::vector<std::str
   resp.ConteudoToProperty();
 }
 
-bool TZUZiTEFDClassArqProprio::CRT(double pValor, const std::string& pIndiceFPG_ECF,
+bool TZUZiTEFDClassArqProprio::CRT(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
                                    const std::string& pDocumentoVinculado, int32_t, const std::string&) {
   VerificarTransacaoPagamento(pValor);
   if (!FazerRequisicao("CRT", pDocumentoVinculado, pValor)) return false;
@@ -163,24 +163,24 @@ bool TZUZiTEFDClassArqProprio::CRT(double pValor, const std::string& pIndiceFPG_
   return true;
 }
 
-bool TZUZiTEFDClassArqProprio::CHQ(double, const std::string&, const std::string&, const std::string&, char,
-                                   const std::string&, platform::TDateTime, const std::string&, const std::string&,
+bool TZUZiTEFDClassArqProprio::CHQ(const platform::Decimal&, const std::string&, const std::string&, const std::string&,
+                                   char, const std::string&, platform::TDateTime, const std::string&,
                                    const std::string&, const std::string&, const std::string&, const std::string&,
-                                   const std::string&, const std::string&, const std::string&) {
+                                   const std::string&, const std::string&, const std::string&, const std::string&) {
   GravaLog(Name + " CHQ não suportado");
   return false;
 }
 
 bool TZUZiTEFDClassArqProprio::CNC() {
   const TZUZiTEFDResp& r = Resp();
-  return CNC(r.Rede, r.NSU, r.DataHoraTransacaoComprovante, r.ValorTotal, r.CodigoAutorizacaoTransacao,
-             r.DadosAdicionais);
+  return CNC(r.Rede, r.NSU, r.DataHoraTransacaoComprovante, DecimalDoValorLido(r.ValorTotal),
+             r.CodigoAutorizacaoTransacao, r.DadosAdicionais);
 }
 
 // The client cancels only through its own administrative function: answering true here
 // would tell the POS that a transaction was cancelled while the client still holds it.
-bool TZUZiTEFDClassArqProprio::CNC(const std::string&, const std::string& pNSU, platform::TDateTime, double,
-                                   const std::string&, const std::string&) {
+bool TZUZiTEFDClassArqProprio::CNC(const std::string&, const std::string& pNSU, platform::TDateTime,
+                                   const platform::Decimal&, const std::string&, const std::string&) {
   GravaLog(Name + " CNC recusado (NSU " + pNSU +
            "): o cancelamento é feito pela função administrativa do próprio cliente");
   return false;
@@ -188,8 +188,8 @@ bool TZUZiTEFDClassArqProprio::CNC(const std::string&, const std::string& pNSU, 
 
 // The client confirms an approval as it answers and undoes nothing asked by a file: an undo
 // reported as done would leave a charged payment the POS believes cancelled.
-void TZUZiTEFDClassArqProprio::NCN(const std::string&, const std::string& pNSU, const std::string&,
-                                   const std::string&, double, const std::string&) {
+void TZUZiTEFDClassArqProprio::NCN(const std::string&, const std::string& pNSU, const std::string&, const std::string&,
+                                   const platform::Decimal&, const std::string&) {
   RecusaDesfazimento(pNSU);
 }
 
@@ -200,7 +200,8 @@ void TZUZiTEFDClassArqProprio::RecusaDesfazimento(const std::string& pNSU) const
       ". A transação continua aprovada.");
 }
 
-bool TZUZiTEFDClassArqProprio::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
+bool TZUZiTEFDClassArqProprio::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF,
+                                                          const platform::Decimal& pValor) {
   return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Impressora não responde\r\nDeseja imprimir novamente ?",
                                    true);
 }
@@ -258,7 +259,7 @@ std::string TZUZiTEFDClassArqProprio::ArquivoPergunta() const {
 }
 
 void TZUZiTEFDClassArqProprio::RegistraPergunta(const std::string& pHeader, const std::string& pDocumento,
-                                                double pValor, const std::string& pOperacao) {
+                                                const platform::Decimal& pValor, const std::string& pOperacao) {
   // Kept as an answer's internal lines: header, document, value in cents, the operation.
   TZUZiTEFDResp pergunta;
   pergunta.Conteudo.GravaInformacao(899, 100, pHeader);

@@ -76,7 +76,7 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
 
  protected:
   // Notes the question about to be sent; forgets it once its answer (or refusal) was read.
-  void RegistraPergunta(const std::string& pHeader, const std::string& pDocumento, double pValor,
+  void RegistraPergunta(const std::string& pHeader, const std::string& pDocumento, const platform::Decimal& pValor,
                         const std::string& pOperacao);
   void EsquecePergunta();
   std::string ArquivoPergunta() const;
@@ -97,7 +97,7 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
   bool LeRespostaEApagaPergunta(const std::function<bool()>& pLeitura);
   // The answer of a payment: pLinhas become Resp's content with the request's internal lines.
   void MontaRespostaPagamento(const std::vector<std::string>& pLinhas, const std::string& pHeader,
-                              const std::string& pDocumento, double pValor);
+                              const std::string& pDocumento, const platform::Decimal& pValor);
   // The time of the request as the transaction's NSU (the client's answer carries none).
   static std::string NSUHorario();
   // Banese shows "IMPRIMINDO..." while printing and holds it a few seconds.

@@ -28,6 +28,7 @@
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
 #include "payment/gateways/ticketcar/tefd_ticketcar.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/gateways/vespague/resp_vespague.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
@@ -45,7 +46,17 @@ bool ExisteArquivoTEF(const std::string& pNome) {
 
 namespace {
 
+using platform::Decimal;
+
 std::string FormataValorTEFD(double pValor) { return core::FormatFloat("0.00", pValor); }
+// The operator's and the log's text of the POS's amount, as the balance's doubles are shown.
+std::string FormataValorTEFD(const Decimal& pValor) { return FormataValorTEFD(DoubleDoValorTEF(pValor)); }
+
+// The pending answers' balance once a payment is registered (the balance stays the printer's
+// double; the subtraction and its rounding are the decimal's).
+double SaldoMenosValorTEF(double pSaldo, const Decimal& pValor) {
+  return DoubleDoValorTEF(CentavosTEF(DecimalDoValorLido(pSaldo) - pValor));
+}
 
 }  // namespace
 
@@ -334,14 +345,14 @@ void TZUZiTEFDClass::ProcessarResposta() {
   ProcessaRespostaBiblioteca(true);
 }
 
-bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
+bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, const platform::Decimal& pValor) {
   LerRespostaRequisicao();
   GravaLog(Name + " ProcessarRespostaPagamento: " + FResp->Header + " - " + std::to_string(FResp->ID) +
            " Indice: " + pIndiceFPG_ECF + " Valor:" + FormataValorTEFD(pValor));
   auto& pendentes = FTEFD.RespostasPendentes();
   bool resultado = FResp->TransacaoAprovada();
   if (resultado) VerificaValorResposta();
-  const bool ultima = pValor >= pendentes.SaldoRestante();
+  const bool ultima = pValor >= DecimalDoValorLido(pendentes.SaldoRestante());
   if (!resultado) {
     try {
       ProcessarResposta();
@@ -372,8 +383,8 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
         const bool tecladoLivre = !FTEFD.TecladoBloqueado();
         try {
           FTEFD.BloquearMouseTeclado(true);
-          FTEFD.ECFPagamento(pIndiceFPG_ECF, pValor);
-          pendentes.SaldoAPagar = ArredondaTEF(pendentes.SaldoAPagar - pValor);
+          FTEFD.ECFPagamento(pIndiceFPG_ECF, DoubleDoValorTEF(pValor));
+          pendentes.SaldoAPagar = SaldoMenosValorTEF(pendentes.SaldoAPagar, pValor);
           copia->SetOrdemPagamento(copia->Header == "CHQ" && FTEFD.CHQEmGerencial ? 999 : pendentes.Count() + 1);
           registrado = true;
         } catch (const EZUZiTEFDECF&) {
@@ -425,7 +436,7 @@ void TZUZiTEFDClass::RegistraAprovacao() {
       // A client program's answer goes before its undo is asked (a library's undo reads the
       // answer at hand instead).
       if (TrocaArquivos()) FinalizarResposta(true);
-      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, copia->ValorTotal,
+      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, DecimalDoValorLido(copia->ValorTotal),
           copia->DadosAdicionais);
     } catch (const std::exception& n) {
       fpSemRegistro.push_back(copia);
@@ -442,7 +453,7 @@ std::string TZUZiTEFDClass::DesfazSemRegistro() {
     const auto& copia = *i;
     try {
       FResp->Assign(*copia);
-      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, copia->ValorTotal,
+      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, DecimalDoValorLido(copia->ValorTotal),
           copia->DadosAdicionais);
       GravaLog(Name + " Aprovação sem registro desfeita: NSU " + platform::Trim(copia->NSU), true);
       i = fpSemRegistro.erase(i);
@@ -469,7 +480,8 @@ void TZUZiTEFDClass::VerificaValorResposta() {
   // The approval is undone before the payment fails: nothing of it may stay charged.
   const auto copia = CopiaResp();
   FinalizarResposta(true);
-  NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, 0, copia->DadosAdicionais);
+  NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, Decimal::DeInteiro(0),
+      copia->DadosAdicionais);
   throw EZUZiTEFDErro("Resposta inválida do Gerenciador Padrão " + Name + ": valor \"" + mostrado +
                       "\" não é um valor em centavos. Transação desfeita.");
 }
@@ -588,25 +600,25 @@ void TZUZiTEFDClass::ImprimirRelatorio() {
   if (!impresso) throw EZUZiTEFDECF("Impressão de Relatório Falhou");
 }
 
-void TZUZiTEFDClass::VerificarTransacaoPagamento(double pValor) {
-  const double valor = ArredondaTEF(pValor);
-  if (valor <= 0) throw EZUZiTEFDErro("Valor inválido");
+void TZUZiTEFDClass::VerificarTransacaoPagamento(const platform::Decimal& pValor) {
+  const Decimal valor = CentavosTEF(pValor), zero = Decimal::DeInteiro(0);
+  if (!(valor > zero)) throw EZUZiTEFDErro("Valor inválido");
   if (std::string_view("NPV").find(FTEFD.EstadoECF()) == std::string_view::npos)
     throw EZUZiTEFDErro("ECF deve estar em Estado de \"Venda\", \"Pagamento\" ou \"Não Fiscal\"");
   auto& pendentes = FTEFD.RespostasPendentes();
   pendentes.SaldoAPagar = FTEFD.InfoECFAsDouble(ineSubTotal) - FTEFD.InfoECFAsDouble(ineTotalAPagar);
-  const double saldo = pendentes.SaldoRestante();
+  const Decimal saldo = DecimalDoValorLido(pendentes.SaldoRestante());
   if (FTEFD.TrocoMaximo <= 0) {
-    if (ArredondaTEF(valor - saldo) > 0)
+    if (CentavosTEF(valor - saldo) > zero)
       throw EZUZiTEFDErro("Operação TEF deve ser limitada ao Saldo restante a Pagar");
-  } else if (ArredondaTEF(valor - (saldo + FTEFD.TrocoMaximo)) > 0.01) {
+  } else if (CentavosTEF(valor - saldo - DecimalDoValorLido(FTEFD.TrocoMaximo)) > Decimal::DeInteiro(1, 2)) {
     throw EZUZiTEFDErro("Operação TEF permite Troco Máximo de R$ " + FormataValorTEFD(FTEFD.TrocoMaximo));
   }
   const int maximo = FTEFD.NumeroMaximoCartoes();
   if (!FTEFD.MultiplosCartoes() || maximo <= 0) return;
   const std::string limite = "Multiplos Cartões Limitado a " + std::to_string(maximo) + " operações.";
   if (pendentes.Count() >= maximo) throw EZUZiTEFDErro(limite);
-  if (TrocaArquivos() && ArredondaTEF(valor - saldo) != 0 && maximo - pendentes.Count() <= 1)
+  if (TrocaArquivos() && !CentavosTEF(valor - saldo).Zero() && maximo - pendentes.Count() <= 1)
     throw EZUZiTEFDErro(limite + "\r\nEsta Operação TEF deve ser igual ao Saldo a Pagar");
 }
 
@@ -1108,7 +1120,7 @@ bool TZUZiTEFDClass::LerEProcessar(std::string* pDocumentoPessoa) {
   }
 }
 
-void TZUZiTEFDClass::EnviaRequisicaoValor(const std::string& pHeader, double pValor,
+void TZUZiTEFDClass::EnviaRequisicaoValor(const std::string& pHeader, const platform::Decimal& pValor,
                                           const std::string& pDocumentoVinculado, int32_t pMoeda,
                                           const std::string& pDadosAdicionais) {
   IniciarRequisicao(pHeader);
@@ -1132,8 +1144,8 @@ bool TZUZiTEFDClass::ADM() {
   return LerEProcessar();
 }
 
-bool TZUZiTEFDClass::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                         int32_t pMoeda, const std::string& pDadosAdicionais) {
+bool TZUZiTEFDClass::CRT(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                         const std::string& pDocumentoVinculado, int32_t pMoeda, const std::string& pDadosAdicionais) {
   VerificarTransacaoPagamento(pValor);
   EnviaRequisicaoValor("CRT", pValor, pDocumentoVinculado, pMoeda, pDadosAdicionais);
   return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
@@ -1148,12 +1160,12 @@ bool TZUZiTEFDClass::CDP(const std::string& pEntidade, std::string& pResposta) {
   return LerEProcessar(&pResposta);
 }
 
-bool TZUZiTEFDClass::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                         const std::string& pCMC7, char pTipoPessoa, const std::string& pDocumentoPessoa,
-                         platform::TDateTime pDataCheque, const std::string& pBanco, const std::string& pAgencia,
-                         const std::string& pAgenciaDC, const std::string& pConta, const std::string& pContaDC,
-                         const std::string& pCheque, const std::string& pChequeDC, const std::string&,
-                         const std::string& pDadosAdicionais) {
+bool TZUZiTEFDClass::CHQ(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                         const std::string& pDocumentoVinculado, const std::string& pCMC7, char pTipoPessoa,
+                         const std::string& pDocumentoPessoa, platform::TDateTime pDataCheque,
+                         const std::string& pBanco, const std::string& pAgencia, const std::string& pAgenciaDC,
+                         const std::string& pConta, const std::string& pContaDC, const std::string& pCheque,
+                         const std::string& pChequeDC, const std::string&, const std::string& pDadosAdicionais) {
   VerificarTransacaoPagamento(pValor);
   IniciarRequisicao("CHQ");
   FReq.SetDocumentoVinculado(pDocumentoVinculado);
@@ -1182,11 +1194,12 @@ void TZUZiTEFDClass::NCN() {
   // Copies: the request about to start empties the answer these come from.
   const TZUZiTEFDResp& r = *FResp;
   NCN(std::string(r.Rede), std::string(r.NSU), std::string(r.Finalizacao), std::string(r.DocumentoVinculado),
-      r.ValorTotal, std::string(r.DadosAdicionais));
+      DecimalDoValorLido(r.ValorTotal), std::string(r.DadosAdicionais));
 }
 
 void TZUZiTEFDClass::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-                         const std::string& pDocumentoVinculado, double pValor, const std::string& pDadosAdicionais) {
+                         const std::string& pDocumentoVinculado, const platform::Decimal& pValor,
+                         const std::string& pDadosAdicionais) {
   IniciarRequisicao("NCN");
   FReq.SetDocumentoVinculado(pDocumentoVinculado);
   FReq.SetRede(pRede);
@@ -1198,7 +1211,7 @@ void TZUZiTEFDClass::NCN(const std::string& pRede, const std::string& pNSU, cons
   std::string partes;
   if (!pRede.empty()) partes += "Rede: " + pRede + "\r\n";
   if (!pNSU.empty()) partes += "NSU: " + pNSU + "\r\n";
-  if (pValor != 0) partes += "Valor: " + FormataValorTEFD(pValor);
+  if (!pValor.Zero()) partes += "Valor: " + FormataValorTEFD(pValor);
   FTEFD.DoExibeMsg(opmOK, "Última Transação TEF foi cancelada" + (partes.empty() ? "" : "\r\n\r\n" + partes));
 }
 
@@ -1223,7 +1236,7 @@ bool TZUZiTEFDClass::CNC() {
   const auto copia = CopiaResp();
   IniciarRequisicao("CNC");
   FReq.SetDocumentoVinculado(copia->DocumentoVinculado);
-  FReq.SetValorTotal(copia->ValorTotal);
+  FReq.SetValorTotal(DecimalDoValorLido(copia->ValorTotal));
   FReq.SetCMC7(copia->CMC7);
   if (copia->TipoPessoa != ' ') FReq.SetTipoPessoa(copia->TipoPessoa);
   FReq.SetDocumentoPessoa(copia->DocumentoPessoa);
@@ -1250,11 +1263,12 @@ bool TZUZiTEFDClass::CancelaPelaResposta() {
   const platform::TDateTime data = double(r.DataHoraTransacaoHost) > 0       ? r.DataHoraTransacaoHost
                                    : double(r.DataHoraTransacaoComprovante) > 0 ? r.DataHoraTransacaoComprovante
                                                                                : r.DataHoraTransacaoLocal;
-  return CNC(std::string(r.Rede), std::string(r.NSU), data, r.ValorTotal, std::string(r.CodigoAutorizacaoTransacao), "");
+  return CNC(std::string(r.Rede), std::string(r.NSU), data, DecimalDoValorLido(r.ValorTotal),
+             std::string(r.CodigoAutorizacaoTransacao), "");
 }
 
 bool TZUZiTEFDClass::CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
-                         double pValor, const std::string& pCodigoAutorizacaoTransacao,
+                         const platform::Decimal& pValor, const std::string& pCodigoAutorizacaoTransacao,
                          const std::string& pDadosAdicionais) {
   IniciarRequisicao("CNC");
   FReq.SetValorTotal(pValor);
@@ -1268,7 +1282,7 @@ bool TZUZiTEFDClass::CNC(const std::string& pRede, const std::string& pNSU, plat
   return LerEProcessar();
 }
 
-bool TZUZiTEFDClass::PRE(double pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
+bool TZUZiTEFDClass::PRE(const platform::Decimal& pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
                          const std::string& pDadosAdicionais) {
   EnviaRequisicaoValor("PRE", pValor, pDocumentoVinculado, pMoeda, pDadosAdicionais);
   return LerEProcessar();
@@ -1354,7 +1368,7 @@ bool TZUZiTEFDClass::VendaComAprovacoes() {
   return false;
 }
 
-bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
+bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, const platform::Decimal& pValor,
                                                const std::string& pPerguntaRepetir, bool pCancelaCupom) {
   TZUZiTEFD& tef = TEFD();
   tef.Resp().SetIndiceFPG_ECF(pIndiceFPG_ECF);
@@ -1367,8 +1381,8 @@ bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF
     bool registrado = false;
     while (!registrado) {
       try {
-        tef.ECFPagamento(pIndiceFPG_ECF, pValor);
-        pendentes.SaldoAPagar = ArredondaTEF(pendentes.SaldoAPagar - pValor);
+        tef.ECFPagamento(pIndiceFPG_ECF, DoubleDoValorTEF(pValor));
+        pendentes.SaldoAPagar = SaldoMenosValorTEF(pendentes.SaldoAPagar, pValor);
         copia->SetOrdemPagamento(pendentes.Count() + 1);
         registrado = true;
       } catch (const EZUZiTEFDECF&) {

@@ -143,7 +143,7 @@ class TZUZiTEFDClass {
   // Tries again to undo the approvals neither recorded nor undone; the text names those still
   // standing (empty once none is). While one stands, no end or cancel of a sale is a success.
   std::string DesfazSemRegistro();
-  bool RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
+  bool RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, const platform::Decimal& pValor,
                                  const std::string& pPerguntaRepetir, bool pCancelaCupom);
 
   // Before a report is tried again: a linked receipt or a report left open is closed and a
@@ -201,8 +201,9 @@ class TZUZiTEFDClass {
   // answer is finished (its file deleted) in any case.
   bool LerEProcessar(std::string* pDocumentoPessoa = nullptr);
   // Starts, fills (document, value, currency, additional data) and sends a request.
-  void EnviaRequisicaoValor(const std::string& pHeader, double pValor, const std::string& pDocumentoVinculado,
-                            int32_t pMoeda, const std::string& pDadosAdicionais);
+  void EnviaRequisicaoValor(const std::string& pHeader, const platform::Decimal& pValor,
+                            const std::string& pDocumentoVinculado, int32_t pMoeda,
+                            const std::string& pDadosAdicionais);
 
   TZUZiTEFD& FTEFD;
   std::string FClasse;

@@ -10,7 +10,7 @@ void TZUZiTEFDReq::Clear() {
   FHeader.clear();
   FID = 0;
   FDocumentoVinculado.clear();
-  FValorTotal = 0;
+  FValorTotal = platform::Decimal::DeInteiro(0);
   FMoeda = 0;
   FCMC7.clear();
   FTipoPessoa = 'F';
@@ -43,7 +43,7 @@ void TZUZiTEFDReq::SetDocumentoVinculado(const std::string& pValor) {
   Conteudo.GravaInformacao(2, 0, FDocumentoVinculado);
 }
 
-void TZUZiTEFDReq::SetValorTotal(double pValor) {
+void TZUZiTEFDReq::SetValorTotal(const platform::Decimal& pValor) {
   // Whole cents, at least three digits ("005"); no cents at all writes no line.
   const std::string texto = EscreveValorTEF(pValor, devices::TCampoId::TEFIntpos);
   FValorTotal = pValor;

@@ -6,6 +6,7 @@
 
 #include "payment/gateways/tef_arquivo.h"
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 
 namespace vx::payment::gateways {
 
@@ -27,8 +28,8 @@ class TZUZiTEFDReq {
   // Only the digits are kept.
   const std::string& DocumentoVinculado() const { return FDocumentoVinculado; }
   void SetDocumentoVinculado(const std::string& pValor);
-  double ValorTotal() const { return FValorTotal; }
-  void SetValorTotal(double pValor);
+  const platform::Decimal& ValorTotal() const { return FValorTotal; }
+  void SetValorTotal(const platform::Decimal& pValor);
   int32_t Moeda() const { return FMoeda; }
   void SetMoeda(int32_t pValor);
   const std::string& CMC7() const { return FCMC7; }
@@ -76,7 +77,7 @@ class TZUZiTEFDReq {
   std::string FHeader;
   int32_t FID = 0;
   std::string FDocumentoVinculado;
-  double FValorTotal = 0;
+  platform::Decimal FValorTotal = platform::Decimal::DeInteiro(0);
   int32_t FMoeda = 0;
   std::string FCMC7;
   char FTipoPessoa = 'F';

@@ -17,6 +17,7 @@
 #include "core/system_helpers.h"
 #include "payment/gateways/paygo/tefd_paygo.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/tefd.h"
 #include "platform/parada.h"
 #include "platform/text.h"
@@ -245,7 +246,8 @@ void TZUZiTEFDClassTXT::LiquidaRespostaTardia() {
   try {
     resp->LeArquivo(guardada);
     resp->TipoGP = Tipo();
-    NCN(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->ValorTotal, resp->DadosAdicionais);
+    NCN(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, DecimalDoValorLido(resp->ValorTotal),
+        resp->DadosAdicionais);
     ApagaEVerifica(guardada);
   } catch (const std::exception& e) {
     FLiquidandoTardia = false;
@@ -564,7 +566,7 @@ void TZUZiTEFDRespScopeGetcard::ProcessarTipoInterno(const TZUZiTEFLinha& pLinha
 // --- Elgin -------------------------------------------------------------------------------
 
 bool TZUZiTEFDElgin::PIX(const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado, int32_t pMoeda,
-                         double pValor) {
+                         const platform::Decimal& pValor) {
   VerificarTransacaoPagamento(pValor);
   IniciarRequisicao("PIX");
   Req().SetDocumentoVinculado(pDocumentoVinculado);

@@ -101,7 +101,8 @@ class TZUZiTEFDElgin : public TZUZiTEFDClassTXT {
   using TZUZiTEFDClassTXT::TZUZiTEFDClassTXT;
   // An instant payment: paid and registered like a card, but not a card payment for the
   // confirmation of earlier cards.
-  bool PIX(const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado, int32_t pMoeda, double pValor);
+  bool PIX(const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado, int32_t pMoeda,
+           const platform::Decimal& pValor);
 };
 
 // The gateway object of an intpos row (its own class where the client program differs).

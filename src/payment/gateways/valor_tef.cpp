@@ -48,20 +48,18 @@ std::string Escreve(const Decimal& pValor, const devices::TCampoNumerico& pCampo
   return escrito.Texto;
 }
 
-Decimal DeDoubleTEF(double pValor) { return std::isfinite(pValor) ? Decimal::DeDouble(pValor) : Decimal::NaN(); }
-
 }  // namespace
+
+Decimal CentavosTEF(const Decimal& pValor) { return pValor.Arredonda(2, Decimal::Regra::MetadePar); }
+
+Decimal DecimalDoValorLido(double pValor) { return std::isfinite(pValor) ? Decimal::DeDouble(pValor) : Decimal::NaN(); }
 
 std::string EscreveValorTEF(const Decimal& pValor, devices::TCampoId pCampo) {
   return Escreve(pValor, devices::CampoNumerico(pCampo));
 }
 
-std::string EscreveValorTEF(double pValor, devices::TCampoId pCampo) {
-  return Escreve(DeDoubleTEF(pValor), devices::CampoNumerico(pCampo));
-}
-
 std::string EscreveValorTEF(double pValor, int32_t pCasas) {
-  return Escreve(DeDoubleTEF(pValor), devices::CampoNumerico("tef", pCasas, 0));
+  return Escreve(DecimalDoValorLido(pValor), devices::CampoNumerico("tef", pCasas, 0));
 }
 
 }  // namespace vx::payment::gateways

@@ -728,8 +728,8 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   TOperacao operacao(*this);
   operacao.Exige();
   // The POS's amounts are money before anything starts: the sale's record untouched and no
-  // gateway reached otherwise. The gateway gets the double whose shortest form is the amount.
-  const double valor = gateways::DoubleDoValorTEF(ValorDoPDV(pValor, "pValor", true));
+  // gateway reached otherwise. The gateway gets the POS's decimal itself.
+  const platform::Decimal valor = ValorDoPDV(pValor, "pValor", true);
   const platform::Currency valorPago = MoedaDoPDV(ValorDoPDV(pValorPago, "pValorPago", false));
   const platform::Currency totalVenda = MoedaDoPDV(ValorDoPDV(pTotalVenda, "pTotalVenda", false));
   cUltimaImagemComprovante.clear();
@@ -874,7 +874,7 @@ void TVexollTEFWS::FazerCancelamento(int32_t pFuncao, const std::string& pRede, 
                                      const platform::Decimal& pValor) {
   TOperacao operacao(*this);
   operacao.Exige();
-  const double valor = gateways::DoubleDoValorTEF(ValorDoPDV(pValor, "pValor", true));
+  const platform::Decimal valor = ValorDoPDV(pValor, "pValor", true);
   core::RegistraLog("- TEF_FazerCancelamento");
   IniciarOperacao(pDocumento);
   DocumentoCliSiTef(pDocumento);

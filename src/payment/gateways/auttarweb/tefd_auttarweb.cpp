@@ -245,7 +245,7 @@ void TZUZiTEFDAuttarWeb::DesInicializar() {
 void TZUZiTEFDAuttarWeb::AtivarGP() { throw EZUZiTEFDErro("AtivarGP não se aplica a " + Name); }
 void TZUZiTEFDAuttarWeb::ATV() { throw EZUZiTEFDErro("ATV não se aplica a " + Name); }
 
-bool TZUZiTEFDAuttarWeb::CHQ(double, const std::string&, const std::string&, const std::string&, char,
+bool TZUZiTEFDAuttarWeb::CHQ(const platform::Decimal&, const std::string&, const std::string&, const std::string&, char,
                              const std::string&, platform::TDateTime, const std::string&, const std::string&,
                              const std::string&, const std::string&, const std::string&, const std::string&,
                              const std::string&, const std::string&, const std::string&) {
@@ -285,9 +285,10 @@ void TZUZiTEFDAuttarWeb::AvaliaErro(const std::string& Sts) {
 
 // --- one transaction ---
 
-int32_t TZUZiTEFDAuttarWeb::FazerRequisicao(int32_t Operacao, const std::string& AHeader, double Valor,
-                                            const std::string& Documento, const std::string& DataAbertura,
-                                            const std::string& NumeroTransacao, const std::string& DadosAdicionais) {
+int32_t TZUZiTEFDAuttarWeb::FazerRequisicao(int32_t Operacao, const std::string& AHeader,
+                                            const platform::Decimal& Valor, const std::string& Documento,
+                                            const std::string& DataAbertura, const std::string& NumeroTransacao,
+                                            const std::string& DadosAdicionais) {
   TZUZiTEFAuttarWebAPI& api = *fsAuttarWebAPI;
   if (!api.Inicializada()) throw EZUZiTEFDErro("AuttarWeb não inicializado");
   const std::string operacao = std::to_string(Operacao);
@@ -322,15 +323,16 @@ int32_t TZUZiTEFDAuttarWeb::FazerRequisicao(int32_t Operacao, const std::string&
   fDocumentosProcessados.clear();
   fDataAbertura = DataAuttarWeb(DataAbertura);
 
-  GravaLog("*** AuttarWeb - IniciaTransacaoCTF.\r\n    Operacao: " + operacao +
-           "\r\n    Valor: " + core::FormatFloat("#,##0.00", Valor, [] {
-             core::FormatSettings fs = core::GetProcessFormatSettings();
-             fs.DecimalSeparator = ',';
-             fs.ThousandSeparator = '.';
-             return fs;
-           }()) +
-           "\r\n    Documento: " + Documento + "\r\n    Data: " + DataAbertura + "\r\n    Num. Trans: " +
-           NumeroTransacao + "\r\n    Dados Adicionais: " + DadosAdicionais);
+  GravaLog("*** AuttarWeb - IniciaTransacaoCTF.\r\n    Operacao: " + operacao + "\r\n    Valor: " +
+           core::FormatFloat("#,##0.00", DoubleDoValorTEF(Valor),
+                             [] {
+                               core::FormatSettings fs = core::GetProcessFormatSettings();
+                               fs.DecimalSeparator = ',';
+                               fs.ThousandSeparator = '.';
+                               return fs;
+                             }()) +
+           "\r\n    Documento: " + Documento + "\r\n    Data: " + DataAbertura +
+           "\r\n    Num. Trans: " + NumeroTransacao + "\r\n    Dados Adicionais: " + DadosAdicionais);
   const std::string r =
       dados.empty() ? api.iniciaTransacaoCTF(pResultado, pOperacao, pValor, pNumDoc, pDataCli, pNumTrans)
                     : api.iniciaTransacaoCTFExt(pResultado, pOperacao, pValor, pNumDoc, pDataCli, pNumTrans, pDados);
@@ -498,7 +500,8 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
               break;
             }
             if (valor)
-              digitado = EscreveValorTEF(core::StrToFloat(platform::Trim(digitado)), devices::TCampoId::TEFCentavos);
+              digitado = EscreveValorTEF(DecimalDoValorLido(core::StrToFloat(platform::Trim(digitado))),
+                                         devices::TCampoId::TEFCentavos);
             responde("07", digitado, false);
             respostaLog = CampoSigilosoAuttarWeb(subCampo) ? std::string(digitado.size(), '*') : digitado;
             break;
@@ -650,7 +653,7 @@ void TZUZiTEFDAuttarWeb::GuardaDesfazimentoRecusado() {
   GravaLog("*** AuttarWeb - Desfazimento recusado, mantido para nova tentativa: " + arquivo);
 }
 
-bool TZUZiTEFDAuttarWeb::ExecutaTransacao(int32_t Operacao, const std::string& AHeader, double Valor,
+bool TZUZiTEFDAuttarWeb::ExecutaTransacao(int32_t Operacao, const std::string& AHeader, const platform::Decimal& Valor,
                                           const std::string& Documento, const std::string& DataAbertura,
                                           const std::string& NumeroTransacao, const std::string& DadosAdicionais) {
   int32_t resultado =
@@ -665,15 +668,15 @@ bool TZUZiTEFDAuttarWeb::ExecutaTransacao(int32_t Operacao, const std::string& A
 
 bool TZUZiTEFDAuttarWeb::ADM() {
   // Its own number, after the sale's cards: finalising it must never stand for a card's.
-  const bool ok = ExecutaTransacao(OperacaoADM, "ADM", 0, "0", core::FormatDateTime("yyyymmdd", platform::Now()),
-                                   NumeroProximaTransacao(), "");
+  const bool ok = ExecutaTransacao(OperacaoADM, "ADM", platform::Decimal::DeInteiro(0), "0",
+                                   core::FormatDateTime("yyyymmdd", platform::Now()), NumeroProximaTransacao(), "");
   if (ok) ProcessarResposta();
   return ok && !fConfirmacaoRecusada;
 }
 
-bool TZUZiTEFDAuttarWeb::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                             int32_t, const std::string& pDadosAdicionais) {
-  if (pValor != 0) VerificarTransacaoPagamento(pValor);
+bool TZUZiTEFDAuttarWeb::CRT(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                             const std::string& pDocumentoVinculado, int32_t, const std::string& pDadosAdicionais) {
+  if (!pValor.Zero()) VerificarTransacaoPagamento(pValor);
   const std::string documento = pDocumentoVinculado.empty() ? fsAuttarWebAPI->DocumentoFiscal : pDocumentoVinculado;
   const bool ok = ExecutaTransacao(OperacaoCRT, "CRT", pValor, documento,
                                    core::FormatDateTime("yyyymmdd", platform::Now()), NumeroProximaTransacao(),
@@ -684,7 +687,7 @@ bool TZUZiTEFDAuttarWeb::CRT(double pValor, const std::string& pIndiceFPG_ECF, c
 bool TZUZiTEFDAuttarWeb::CNC() { return CancelaPelaResposta(); }
 
 bool TZUZiTEFDAuttarWeb::CNC(const std::string&, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
-                             double pValor, const std::string&, const std::string& pDadosAdicionais) {
+                             const platform::Decimal& pValor, const std::string&, const std::string& pDadosAdicionais) {
   std::string dados = pDadosAdicionais;
   if (dados.empty()) {
     std::string partes;
@@ -727,8 +730,8 @@ void TZUZiTEFDAuttarWeb::CNF(const std::string& pRede, const std::string& pNSU, 
   FinalizarTransacao(true, numero, platform::Now(), pDadosAdicionais, achada);
 }
 
-void TZUZiTEFDAuttarWeb::NCN(const std::string& pRede, const std::string& pNSU, const std::string&,
-                             const std::string&, double pValor, const std::string& pDadosAdicionais) {
+void TZUZiTEFDAuttarWeb::NCN(const std::string& pRede, const std::string& pNSU, const std::string&, const std::string&,
+                             const platform::Decimal& pValor, const std::string& pDadosAdicionais) {
   std::shared_ptr<TZUZiTEFResp> proprio;
   int32_t numero = LocalizaNumeroTransacao(pRede, pNSU, pValor, &proprio);
   // The approval just read and not yet in the ledger (its entry could not be written): its
@@ -745,7 +748,7 @@ void TZUZiTEFDAuttarWeb::NCN(const std::string& pRede, const std::string& pNSU, 
   if (!fUltimaFinalizacaoAceita) throw EZUZiTEFDErro(fUltimaFinalizacaoErro);
 }
 
-bool TZUZiTEFDAuttarWeb::IniciarTransacao(int32_t, double Valor, const std::string& Documento,
+bool TZUZiTEFDAuttarWeb::IniciarTransacao(int32_t, const platform::Decimal& Valor, const std::string& Documento,
                                           const std::string& DataAb, const std::string& NroTrans,
                                           const std::string& DadosAdicionais) {
   if (!fpInicializado) return false;
@@ -767,7 +770,8 @@ void TZUZiTEFDAuttarWeb::PreencheRespostasPendentes() {
 }
 
 int32_t TZUZiTEFDAuttarWeb::LocalizaNumeroTransacao(const std::string& pRede, const std::string& pNSU,
-                                                    double pValor, std::shared_ptr<TZUZiTEFResp>* pProprio) {
+                                                    const platform::Decimal& pValor,
+                                                    std::shared_ptr<TZUZiTEFResp>* pProprio) {
   if (pProprio) pProprio->reset();
   PreencheRespostasPendentes();
   // The library's amount may differ from the payment's (a discount, a fee): the transaction is
@@ -778,7 +782,7 @@ int32_t TZUZiTEFDAuttarWeb::LocalizaNumeroTransacao(const std::string& pRede, co
     if (platform::Trim(resp.Rede) != platform::Trim(pRede) || platform::Trim(resp.NSU) != platform::Trim(pNSU))
       continue;
     if (achada < 0) achada = i;
-    if (pValor != 0 && ArredondaTEF(resp.ValorOriginal) == ArredondaTEF(pValor)) {
+    if (!pValor.Zero() && CentavosTEF(DecimalDoValorLido(resp.ValorOriginal)) == CentavosTEF(pValor)) {
       achada = i;
       break;
     }
@@ -823,7 +827,8 @@ void TZUZiTEFDAuttarWeb::ProcessarResposta() {
   fIniciouRequisicao = false;
 }
 
-bool TZUZiTEFDAuttarWeb::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
+bool TZUZiTEFDAuttarWeb::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF,
+                                                    const platform::Decimal& pValor) {
   return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Erro na impressão.\r\nDeseja tentar novamente ?", true);
 }
 

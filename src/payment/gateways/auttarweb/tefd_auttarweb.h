@@ -48,8 +48,8 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
 #include "payment/gateways/auttarweb/tefd_auttarweb_sobreposicoes.inc"
 
   // --- the library's transaction ---
-  bool IniciarTransacao(int32_t Operacao, double Valor, const std::string& Documento, const std::string& DataAb,
-                        const std::string& NroTrans, const std::string& DadosAdicionais);
+  bool IniciarTransacao(int32_t Operacao, const platform::Decimal& Valor, const std::string& Documento,
+                        const std::string& DataAb, const std::string& NroTrans, const std::string& DadosAdicionais);
   // The last library result, or -1 for an abandoned or interrupted dialogue (already undone).
   // Receipts are never printed during the dialogue here: pImprimirComprovantes has no effect.
   int32_t ContinuarTransacao(bool pImprimirComprovantes);
@@ -63,7 +63,7 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
   // NSU (the amount only tells apart several with both), the number it was started with, or its
   // position (from 1) for an answer that does not keep it; 0 when none matches.
   // pProprio, when given, receives that answer (nullptr when none matches).
-  int32_t LocalizaNumeroTransacao(const std::string& pRede, const std::string& pNSU, double pValor,
+  int32_t LocalizaNumeroTransacao(const std::string& pRede, const std::string& pNSU, const platform::Decimal& pValor,
                                   std::shared_ptr<TZUZiTEFResp>* pProprio = nullptr);
   // The number the answer's transaction was started with; empty when it does not keep it.
   static std::string NumeroDaTransacao(TZUZiTEFResp& pResp);
@@ -72,13 +72,13 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
  private:
   TZUZiTEFDRespAuttarWeb& RespAuttarWeb();
   // The library's start result; -1 when a field check stopped it (the check's text shown).
-  int32_t FazerRequisicao(int32_t Operacao, const std::string& AHeader, double Valor, const std::string& Documento,
-                          const std::string& DataAbertura, const std::string& NumeroTransacao,
-                          const std::string& DadosAdicionais);
+  int32_t FazerRequisicao(int32_t Operacao, const std::string& AHeader, const platform::Decimal& Valor,
+                          const std::string& Documento, const std::string& DataAbertura,
+                          const std::string& NumeroTransacao, const std::string& DadosAdicionais);
   // Started, its dialogue run and its result weighed: true for an approved transaction.
-  bool ExecutaTransacao(int32_t Operacao, const std::string& AHeader, double Valor, const std::string& Documento,
-                        const std::string& DataAbertura, const std::string& NumeroTransacao,
-                        const std::string& DadosAdicionais);
+  bool ExecutaTransacao(int32_t Operacao, const std::string& AHeader, const platform::Decimal& Valor,
+                        const std::string& Documento, const std::string& DataAbertura,
+                        const std::string& NumeroTransacao, const std::string& DadosAdicionais);
   void AvaliaErro(const std::string& Sts);
   void PreencheRespostasPendentes();
   bool ValidaTamanhoCampo(const std::string& pTexto, const std::string& pNome, int32_t pMinimo, int32_t pMaximo);

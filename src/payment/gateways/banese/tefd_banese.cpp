@@ -53,9 +53,9 @@ void TZUZiTEFDBanese::SetArqRespMovBkp(const std::string& pValor) { FArqRespMovB
 
 void TZUZiTEFDBanese::AtivarGP() { throw EZUZiTEFDErro("CliBanese não pode ser ativado localmente"); }
 
-bool TZUZiTEFDBanese::ADM() { return FazerRequisicao("ADM", "0", 0); }
+bool TZUZiTEFDBanese::ADM() { return FazerRequisicao("ADM", "0", platform::Decimal::DeInteiro(0)); }
 
-std::string TZUZiTEFDBanese::Pergunta(TOperacaoTEFBanese pOperacao, double pValor) {
+std::string TZUZiTEFDBanese::Pergunta(TOperacaoTEFBanese pOperacao, const platform::Decimal& pValor) {
   switch (pOperacao) {
     case operCRT: return "SP0001TTTTC" + EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos12);
     case operCancelamento: return "SP0001TTTTL";
@@ -83,7 +83,8 @@ void TZUZiTEFDBanese::MontaArquivoResposta(const std::string& pNSU, std::vector<
   pLinhas = r.Conteudo.Linhas();
 }
 
-bool TZUZiTEFDBanese::FazerRequisicao(const std::string& pHeader, const std::string& pDocumento, double pValor) {
+bool TZUZiTEFDBanese::FazerRequisicao(const std::string& pHeader, const std::string& pDocumento,
+                                      const platform::Decimal& pValor) {
   const bool adm = pHeader == "ADM";
   if (adm && !OnObtemInformacao) throw EZUZiTEFDErro("Evento \"OnObtemInformacao\" não programado");
   PreparaRequisicao();
@@ -102,12 +103,12 @@ bool TZUZiTEFDBanese::FazerRequisicao(const std::string& pHeader, const std::str
         resultado = true;
         break;
       case 2:
-        RegistraPergunta(pHeader, pDocumento, 0, std::to_string(operCancelamento));
-        resultado = RealizaTransacao(operCancelamento, 0);
+        RegistraPergunta(pHeader, pDocumento, platform::Decimal::DeInteiro(0), std::to_string(operCancelamento));
+        resultado = RealizaTransacao(operCancelamento, platform::Decimal::DeInteiro(0));
         break;
       case 3:
-        RegistraPergunta(pHeader, pDocumento, 0, std::to_string(operFechamento));
-        resultado = RealizaTransacao(operFechamento, 0);
+        RegistraPergunta(pHeader, pDocumento, platform::Decimal::DeInteiro(0), std::to_string(operFechamento));
+        resultado = RealizaTransacao(operFechamento, platform::Decimal::DeInteiro(0));
         break;
       default:
         // No function chosen: nothing was asked of the client, so there is no answer to
@@ -140,7 +141,7 @@ bool TZUZiTEFDBanese::FazerRequisicao(const std::string& pHeader, const std::str
 }
 
 void TZUZiTEFDBanese::GuardaAprovada(const std::vector<std::string>& pLinhas, const std::string& pNSU,
-                                     const std::string& pDocumento, double pValor) {
+                                     const std::string& pDocumento, const platform::Decimal& pValor) {
   const std::string anterior = BackupDaPergunta();
   Resp().Clear();
   MontaRespostaCRT(pLinhas, pNSU, pDocumento, pValor);
@@ -154,7 +155,7 @@ void TZUZiTEFDBanese::GuardaAprovada(const std::vector<std::string>& pLinhas, co
 }
 
 void TZUZiTEFDBanese::MontaRespostaCRT(std::vector<std::string> pLinhas, const std::string& pNSU,
-                                       const std::string& pDocumento, double pValor) {
+                                       const std::string& pDocumento, const platform::Decimal& pValor) {
   MontaArquivoResposta(pNSU, pLinhas, operCRT);
   Resp().Conteudo.GravaInformacao(899, 130, "IMPRIMINDO...");
   MontaRespostaPagamento(pLinhas, "CRT", pDocumento, pValor);
@@ -176,7 +177,7 @@ TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDBanese::LeRespostaTardia(TZUZ
   if (!ExisteArquivoTEF(ArqResp())) return TRespostaTardia::Nenhuma;
   const auto operacao = static_cast<TOperacaoTEFBanese>(pPergunta.LeInformacao(899, 104).AsInteger());
   const std::string documento = platform::Trim(pPergunta.LeInformacao(899, 102).AsString());
-  const double valor = pPergunta.LeInformacao(899, 103).AsFloat();
+  const platform::Decimal valor = DecimalDoValorLido(pPergunta.LeInformacao(899, 103).AsFloat());
   const std::vector<std::string> linhas = LeLinhasAnsiTEF(ArqResp());
   const std::string primeira = linhas.empty() ? "" : linhas.front();
   if ((primeira.size() >= 20 ? primeira.substr(18, 2) : "") != "00") {
@@ -193,7 +194,7 @@ TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDBanese::LeRespostaTardia(TZUZ
   return TRespostaTardia::Pagamento;
 }
 
-bool TZUZiTEFDBanese::RealizaTransacao(TOperacaoTEFBanese pOperacao, double pValor) {
+bool TZUZiTEFDBanese::RealizaTransacao(TOperacaoTEFBanese pOperacao, const platform::Decimal& pValor) {
   EnviaLinhas({Pergunta(pOperacao, pValor)});
   return ProcessaRespostaRequisicao(pOperacao);
 }

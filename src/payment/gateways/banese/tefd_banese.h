@@ -40,7 +40,7 @@ class TZUZiTEFDBanese : public TZUZiTEFDClassArqProprio {
 
 #include "payment/gateways/banese/tefd_banese_sobreposicoes.inc"
 
-  bool RealizaTransacao(TOperacaoTEFBanese pOperacao, double pValor);
+  bool RealizaTransacao(TOperacaoTEFBanese pOperacao, const platform::Decimal& pValor);
   bool ProcessaRespostaRequisicao(TOperacaoTEFBanese pOperacao);
   // The first line's receipt (40 characters a line from character 25): for a payment the
   // three answer lines (NSU, "T.E.F." and the receipt), otherwise the receipt lines. The
@@ -48,7 +48,7 @@ class TZUZiTEFDBanese : public TZUZiTEFDClassArqProprio {
   static void MontaArquivoResposta(const std::string& pNSU, std::vector<std::string>& pLinhas,
                                    TOperacaoTEFBanese pOperacao);
   // The question line of an operation.
-  static std::string Pergunta(TOperacaoTEFBanese pOperacao, double pValor);
+  static std::string Pergunta(TOperacaoTEFBanese pOperacao, const platform::Decimal& pValor);
 
  private:
   // An approved answer's lines: kept for reprints (or as the closing report), the client's
@@ -56,11 +56,11 @@ class TZUZiTEFDBanese : public TZUZiTEFDClassArqProprio {
   void AceitaResposta(const std::vector<std::string>& pLinhas, TOperacaoTEFBanese pOperacao);
   // Resp as a payment's answer from the client's answer lines.
   void MontaRespostaCRT(std::vector<std::string> pLinhas, const std::string& pNSU, const std::string& pDocumento,
-                        double pValor);
+                        const platform::Decimal& pValor);
   // An approved payment's answer backed up before anything is sent for it (the backup named
   // in the noted question, so a late settling takes it as its own).
-  void GuardaAprovada(const std::vector<std::string>& pLinhas, const std::string& pNSU,
-                      const std::string& pDocumento, double pValor);
+  void GuardaAprovada(const std::vector<std::string>& pLinhas, const std::string& pNSU, const std::string& pDocumento,
+                      const platform::Decimal& pValor);
   std::string FArqRespBkp, FArqRespMovBkp;
   // The approved payment's answer lines, read and not yet accepted.
   std::vector<std::string> FLinhasAprovadas;

@@ -150,13 +150,13 @@ void TZUZiTEFDCliDTEF::DesInicializar() {
 void TZUZiTEFDCliDTEF::AtivarGP() { throw EZUZiTEFDErro("CliDTEF não pode ser ativado localmente"); }
 
 bool TZUZiTEFDCliDTEF::ADM() {
-  const bool ok = FazerRequisicao(0, "ADM", 0, "0") == 0;
+  const bool ok = FazerRequisicao(0, "ADM", platform::Decimal::DeInteiro(0), "0") == 0;
   if (ok) FinalizarTransacao("0", true, "", "");
   return ok;
 }
 
-bool TZUZiTEFDCliDTEF::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                           int32_t, const std::string&) {
+bool TZUZiTEFDCliDTEF::CRT(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                           const std::string& pDocumentoVinculado, int32_t, const std::string&) {
   VerificarTransacaoPagamento(pValor);
   int32_t sts = -1;
   try {
@@ -169,10 +169,11 @@ bool TZUZiTEFDCliDTEF::CRT(double pValor, const std::string& pIndiceFPG_ECF, con
   return sts == 0;
 }
 
-bool TZUZiTEFDCliDTEF::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                           const std::string&, char, const std::string&, platform::TDateTime, const std::string&,
+bool TZUZiTEFDCliDTEF::CHQ(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                           const std::string& pDocumentoVinculado, const std::string&, char, const std::string&,
+                           platform::TDateTime, const std::string&, const std::string&, const std::string&,
                            const std::string&, const std::string&, const std::string&, const std::string&,
-                           const std::string&, const std::string&, const std::string&, const std::string&) {
+                           const std::string&, const std::string&) {
   VerificarTransacaoPagamento(pValor);
   int32_t sts = -1;
   try {
@@ -196,14 +197,14 @@ void TZUZiTEFDCliDTEF::CNF(const std::string& pRede, const std::string& pNSU, co
 
 // A cancellation runs only through the administrative menu: confirming here would report a
 // cancellation done while the library confirmed the transaction.
-bool TZUZiTEFDCliDTEF::CNC(const std::string&, const std::string&, platform::TDateTime, double, const std::string&,
-                           const std::string&) {
+bool TZUZiTEFDCliDTEF::CNC(const std::string&, const std::string&, platform::TDateTime, const platform::Decimal&,
+                           const std::string&, const std::string&) {
   GravaLog(Name + " CNC recusado: o cancelamento é feito pelo menu administrativo (\"Cancelamento\")");
   return false;
 }
 
-void TZUZiTEFDCliDTEF::NCN(const std::string&, const std::string&, const std::string&, const std::string&, double,
-                           const std::string&) {
+void TZUZiTEFDCliDTEF::NCN(const std::string&, const std::string&, const std::string&, const std::string&,
+                           const platform::Decimal&, const std::string&) {
   reinterpret_cast<FnVazioDTEF>(FF->Por("FinalizaTransacao"))();
 }
 
@@ -273,7 +274,7 @@ int32_t TZUZiTEFDCliDTEF::ChamaFuncao(int32_t pFuncao, const std::string& pValor
   return sts;
 }
 
-int32_t TZUZiTEFDCliDTEF::FazerRequisicao(int32_t pFuncao, const std::string& pHeader, double pValor,
+int32_t TZUZiTEFDCliDTEF::FazerRequisicao(int32_t pFuncao, const std::string& pHeader, const platform::Decimal& pValor,
                                           const std::string& pDocumento) {
   if (AguardandoResposta()) throw EZUZiTEFDErro("Requisição anterior não concluida");
   int32_t funcao = pFuncao;
@@ -472,7 +473,7 @@ void TZUZiTEFDCliDTEF::FinalizarTransacao(const std::string& pOperacao, bool pCo
   if (sts == 0 && pConfirma) reinterpret_cast<FnVazioDTEF>(FF->Por("FinalizaTransacao"))();
   if (sts == 11) {
     TEFD().DoExibeMsg(opmOK, "Transação não efetuada.");
-    NCN(pOperacao, pNumeroControle, "", "", 0, "");
+    NCN(pOperacao, pNumeroControle, "", "", platform::Decimal::DeInteiro(0), "");
   }
   // A confirmation the library did not take is no confirmation: the caller hears of it and
   // the answer stays pending.
@@ -481,7 +482,7 @@ void TZUZiTEFDCliDTEF::FinalizarTransacao(const std::string& pOperacao, bool pCo
                                   : "CliDTEF: confirmação recusada pela biblioteca (" + std::to_string(sts) + ")");
 }
 
-bool TZUZiTEFDCliDTEF::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
+bool TZUZiTEFDCliDTEF::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, const platform::Decimal& pValor) {
   return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Impressora não responde\r\nDeseja imprimir novamente ?",
                                    false);
 }

@@ -55,7 +55,8 @@ class TZUZiTEFDCliDTEF : public TZUZiTEFDClass {
 
  private:
   struct Funcoes;
-  int32_t FazerRequisicao(int32_t pFuncao, const std::string& pHeader, double pValor, const std::string& pDocumento);
+  int32_t FazerRequisicao(int32_t pFuncao, const std::string& pHeader, const platform::Decimal& pValor,
+                          const std::string& pDocumento);
   int32_t ChamaFuncao(int32_t pFuncao, const std::string& pValor, const std::string& pCupom, std::string& pControle);
   void FinalizarTransacao(const std::string& pOperacao, bool pConfirma, const std::string& pNumeroControle,
                           const std::string& pDocumentoVinculado);

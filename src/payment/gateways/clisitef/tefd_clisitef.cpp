@@ -24,7 +24,7 @@ namespace {
 
 // Amounts go to the library with "," for decimals and "." between thousands, whatever the
 // process settings say.
-std::string ValorTextoCliSiTef(double pValor) {
+std::string ValorTextoCliSiTef(const platform::Decimal& pValor) {
   std::string texto = EscreveValorTEF(pValor, devices::TCampoId::TEFCliSiTef);
   const std::size_t inicio = texto[0] == '-' ? 1 : 0;
   for (std::size_t p = texto.find(','); p > inicio + 3; p -= 3) texto.insert(p - 3, 1, '.');
@@ -211,8 +211,8 @@ void TZUZiTEFDCliSiTef::VerificarIniciouRequisicao() {
 
 // --- the flows ---
 
-int32_t TZUZiTEFDCliSiTef::ExecutaFuncao(int32_t pFuncao, const std::string& pHeader, double pValor,
-                                          const std::string& pDocumento, const std::string& pRestricoes) {
+int32_t TZUZiTEFDCliSiTef::ExecutaFuncao(int32_t pFuncao, const std::string& pHeader, const platform::Decimal& pValor,
+                                         const std::string& pDocumento, const std::string& pRestricoes) {
   int32_t sts = FazerRequisicao(pFuncao, pHeader, pValor, pDocumento, pRestricoes);
   if (sts == 10000) sts = ContinuarRequisicao();
   if (sts != 0) AvaliaErro(sts);
@@ -227,11 +227,12 @@ bool TZUZiTEFDCliSiTef::ProcessaRespostaAprovada() {
 }
 
 void TZUZiTEFDCliSiTef::ATV() {
-  if (ExecutaFuncao(OperacaoATV, "ATV", 0, "", "") == 0) ProcessaRespostaAprovada();
+  if (ExecutaFuncao(OperacaoATV, "ATV", platform::Decimal::DeInteiro(0), "", "") == 0) ProcessaRespostaAprovada();
 }
 
 bool TZUZiTEFDCliSiTef::ADM() {
-  return ExecutaFuncao(OperacaoADM, "ADM", 0, "", Restricoes) == 0 && ProcessaRespostaAprovada();
+  return ExecutaFuncao(OperacaoADM, "ADM", platform::Decimal::DeInteiro(0), "", Restricoes) == 0 &&
+         ProcessaRespostaAprovada();
 }
 
 // A function whose call the library held past the bound, under the document about to be
@@ -274,24 +275,24 @@ void TZUZiTEFDCliSiTef::DesfazAbandonadas(const std::string& pDocumento) {
   Resp().Clear();
 }
 
-bool TZUZiTEFDCliSiTef::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                            int32_t, const std::string&) {
+bool TZUZiTEFDCliSiTef::CRT(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                            const std::string& pDocumentoVinculado, int32_t, const std::string&) {
   ExigeInicializado();
-  if (pValor != 0) VerificarTransacaoPagamento(pValor);
+  if (!pValor.Zero()) VerificarTransacaoPagamento(pValor);
   const std::string documento = pDocumentoVinculado.empty() ? FDocumentoFiscal : pDocumentoVinculado;
   DesfazAbandonadas(documento);
   return ExecutaFuncao(OperacaoCRT, "CRT", pValor, documento, Restricoes.empty() ? "[10]" : Restricoes) == 0 &&
          ProcessaAprovada([&] { return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor); });
 }
 
-bool TZUZiTEFDCliSiTef::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                            const std::string& pCMC7, char pTipoPessoa, const std::string& pDocumentoPessoa,
-                            platform::TDateTime pDataCheque, const std::string& pBanco, const std::string& pAgencia,
-                            const std::string& pAgenciaDC, const std::string& pConta, const std::string& pContaDC,
-                            const std::string& pCheque, const std::string& pChequeDC,
-                            const std::string& pCompensacao, const std::string&) {
+bool TZUZiTEFDCliSiTef::CHQ(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                            const std::string& pDocumentoVinculado, const std::string& pCMC7, char pTipoPessoa,
+                            const std::string& pDocumentoPessoa, platform::TDateTime pDataCheque,
+                            const std::string& pBanco, const std::string& pAgencia, const std::string& pAgenciaDC,
+                            const std::string& pConta, const std::string& pContaDC, const std::string& pCheque,
+                            const std::string& pChequeDC, const std::string& pCompensacao, const std::string&) {
   ExigeInicializado();
-  if (!pDocumentoVinculado.empty() && pValor != 0) VerificarTransacaoPagamento(pValor);
+  if (!pDocumentoVinculado.empty() && !pValor.Zero()) VerificarTransacaoPagamento(pValor);
   DefineResposta(501, pTipoPessoa == 'J' ? "1" : "0");
   if (!pDocumentoPessoa.empty()) DefineResposta(502, SoDigitosCliSiTef(pDocumentoPessoa));
   if (pDataCheque != 0) DefineResposta(506, core::FormatDateTime("ddmmyyyy", pDataCheque));
@@ -310,7 +311,7 @@ bool TZUZiTEFDCliSiTef::CHQ(double pValor, const std::string& pIndiceFPG_ECF, co
 bool TZUZiTEFDCliSiTef::CNC() { return CancelaPelaResposta(); }
 
 bool TZUZiTEFDCliSiTef::CNC(const std::string&, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
-                            double pValor, const std::string&, const std::string&) {
+                            const platform::Decimal& pValor, const std::string&, const std::string&) {
   const std::string valor = EscreveValorTEF(pValor, devices::TCampoId::TEFReais);
   DefineResposta(146, valor);
   DefineResposta(147, valor);
@@ -340,7 +341,7 @@ void TZUZiTEFDCliSiTef::ConfirmaCancelamento() {
   resp->SetArqBackup("");
 }
 
-bool TZUZiTEFDCliSiTef::PRE(double pValor, const std::string&, int32_t, const std::string&) {
+bool TZUZiTEFDCliSiTef::PRE(const platform::Decimal& pValor, const std::string&, int32_t, const std::string&) {
   return ExecutaFuncao(OperacaoPRE, "PRE", pValor, "", Restricoes) == 0 && ProcessaRespostaAprovada();
 }
 
@@ -351,7 +352,7 @@ void TZUZiTEFDCliSiTef::CNF(const std::string& pRede, const std::string& pNSU, c
 }
 
 void TZUZiTEFDCliSiTef::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-                            const std::string& pDocumentoVinculado, double, const std::string&) {
+                            const std::string& pDocumentoVinculado, const platform::Decimal&, const std::string&) {
   FinalizarTransacao(false, pDocumentoVinculado, pFinalizacao,
                      RespostaPendente(pRede, pNSU, pFinalizacao, pDocumentoVinculado));
 }
@@ -384,7 +385,7 @@ void TZUZiTEFDCliSiTef::AvaliaErro(int32_t pSts) {
 
 // --- one function ---
 
-int32_t TZUZiTEFDCliSiTef::FazerRequisicao(int32_t pFuncao, const std::string& pHeader, double pValor,
+int32_t TZUZiTEFDCliSiTef::FazerRequisicao(int32_t pFuncao, const std::string& pHeader, const platform::Decimal& pValor,
                                            const std::string& pDocumento, const std::string& pRestricoes) {
   ExigeInicializado();
   const std::string documento = pDocumento.empty() ? DocumentoFiscal() : pDocumento;
@@ -631,7 +632,7 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
           case 31: obtem(tcCMC7); break;
           case 34:
             obtem(tcDouble);
-            resposta = ValorTextoCliSiTef(ValorDigitadoCliSiTef(resposta));
+            resposta = ValorTextoCliSiTef(DecimalDoValorLido(ValorDigitadoCliSiTef(resposta)));
             break;
           case 35: obtem(tcBarCode); break;
           case 41:
@@ -786,7 +787,7 @@ void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, std::string pDocument
 
 void TZUZiTEFDCliSiTef::ProcessarResposta() { ProcessaRespostaBiblioteca(); }
 
-bool TZUZiTEFDCliSiTef::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
+bool TZUZiTEFDCliSiTef::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, const platform::Decimal& pValor) {
   return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Erro na impressão.\r\nDeseja tentar novamente ?", true);
 }
 

@@ -85,12 +85,13 @@ class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
   TZUZiTEFDRespCliSiTef& RespCliSiTef();
   // The library's discount handling is offered to a payment.
   bool SuportaDesconto() const;
-  int32_t FazerRequisicao(int32_t pFuncao, const std::string& pHeader, double pValor = 0,
+  int32_t FazerRequisicao(int32_t pFuncao, const std::string& pHeader,
+                          const platform::Decimal& pValor = platform::Decimal::DeInteiro(0),
                           const std::string& pDocumento = "", const std::string& pRestricoes = "");
   int32_t ContinuarRequisicao();
   // A function run whole: started, its capture loop and, on an error status, its message.
-  int32_t ExecutaFuncao(int32_t pFuncao, const std::string& pHeader, double pValor, const std::string& pDocumento,
-                        const std::string& pRestricoes);
+  int32_t ExecutaFuncao(int32_t pFuncao, const std::string& pHeader, const platform::Decimal& pValor,
+                        const std::string& pDocumento, const std::string& pRestricoes);
   void AvaliaErro(int32_t pSts);
   // "CliSiTEF não inicializado" unless the gateway is initialised: a released or never
   // configured library is not reached.

@@ -21,7 +21,9 @@ using namespace paygo;
 
 namespace {
 
-std::string CentavosPGWeb(double pValor) { return EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos); }
+std::string CentavosPGWeb(const platform::Decimal& pValor) {
+  return EscreveValorTEF(pValor, devices::TCampoId::TEFCentavos);
+}
 
 std::string ParametroPGWeb(uint16_t pInfo, const std::string& pValor) { return std::to_string(pInfo) + "=" + pValor; }
 
@@ -92,10 +94,10 @@ void TZUZiTEFDPayGoWeb::DesInicializar() {
 void TZUZiTEFDPayGoWeb::AtivarGP() { throw EZUZiTEFDErro("AtivarGP não se aplica a " + Name); }
 
 void TZUZiTEFDPayGoWeb::FazerRequisicao(uint16_t pOperacao, const std::string& pHeader, int32_t pMoeda,
-                                        const std::string& pDocumento, double pValor,
+                                        const std::string& pDocumento, const platform::Decimal& pValor,
                                         const std::vector<std::string>& pParametros) {
   GravaLog("FazerRequisicao: Oper:" + PWOPERToString(static_cast<uint8_t>(pOperacao)) + ", Header:" + pHeader +
-           ", Valor:" + core::FormatFloat("0.00", pValor) + ", Documento:" + pDocumento);
+           ", Valor:" + core::FormatFloat("0.00", DoubleDoValorTEF(pValor)) + ", Documento:" + pDocumento);
   if (TransacaoEPagamento(pHeader) && TEFD().MultiplosCartoes()) ConfirmarTransacoesAnteriores();
   Req().Clear();
   Req().SetHeader(pHeader);
@@ -103,7 +105,7 @@ void TZUZiTEFDPayGoWeb::FazerRequisicao(uint16_t pOperacao, const std::string& p
   Req().SetValorTotal(pValor);
 
   std::vector<std::string> parametros;
-  if (pValor > 0) {
+  if (pValor > platform::Decimal::DeInteiro(0)) {
     parametros.push_back(ParametroPGWeb(PWINFO_CURREXP, "2"));
     parametros.push_back(ParametroPGWeb(PWINFO_TOTAMNT, CentavosPGWeb(pValor)));
     parametros.push_back(
@@ -209,36 +211,37 @@ bool TZUZiTEFDPayGoWeb::RecusaRespostaInvalida(const std::string& pMotivo) {
 }
 
 void TZUZiTEFDPayGoWeb::ATV() {
-  FazerRequisicao(OperacaoATV, "ATV", 0, "", 0);
+  FazerRequisicao(OperacaoATV, "ATV", 0, "", platform::Decimal::DeInteiro(0));
   if (ExecutarRequisicao()) ProcessarResposta();
 }
 
 bool TZUZiTEFDPayGoWeb::ADM() {
-  FazerRequisicao(OperacaoADM, "ADM", 0, "", 0);
+  FazerRequisicao(OperacaoADM, "ADM", 0, "", platform::Decimal::DeInteiro(0));
   const bool ok = ExecutarRequisicao();
   if (ok) ProcessarResposta();
   return ok;
 }
 
-bool TZUZiTEFDPayGoWeb::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                            int32_t pMoeda, const std::string&) {
-  if (pValor != 0) VerificarTransacaoPagamento(pValor);
+bool TZUZiTEFDPayGoWeb::CRT(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                            const std::string& pDocumentoVinculado, int32_t pMoeda, const std::string&) {
+  if (!pValor.Zero()) VerificarTransacaoPagamento(pValor);
   FazerRequisicao(OperacaoCRT, "CRT", pMoeda, pDocumentoVinculado, pValor);
   if (!ExecutarRequisicao()) return false;
   return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
 }
 
-bool TZUZiTEFDPayGoWeb::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                            const std::string&, char, const std::string&, platform::TDateTime, const std::string&,
+bool TZUZiTEFDPayGoWeb::CHQ(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                            const std::string& pDocumentoVinculado, const std::string&, char, const std::string&,
+                            platform::TDateTime, const std::string&, const std::string&, const std::string&,
                             const std::string&, const std::string&, const std::string&, const std::string&,
-                            const std::string&, const std::string&, const std::string&, const std::string&) {
-  if (pValor != 0) VerificarTransacaoPagamento(pValor);
+                            const std::string&, const std::string&) {
+  if (!pValor.Zero()) VerificarTransacaoPagamento(pValor);
   FazerRequisicao(OperacaoCHQ, "CHQ", 0, pDocumentoVinculado, pValor);
   if (!ExecutarRequisicao()) return false;
   return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
 }
 
-bool TZUZiTEFDPayGoWeb::PRE(double pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
+bool TZUZiTEFDPayGoWeb::PRE(const platform::Decimal& pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
                             const std::string&) {
   FazerRequisicao(OperacaoPRE, "PRE", pMoeda, pDocumentoVinculado, pValor);
   const bool ok = ExecutarRequisicao();
@@ -248,12 +251,13 @@ bool TZUZiTEFDPayGoWeb::PRE(double pValor, const std::string& pDocumentoVinculad
 
 bool TZUZiTEFDPayGoWeb::CNC() {
   const TZUZiTEFDResp& r = Resp();
-  return CNC(std::string(r.Rede), std::string(r.NSU), r.DataHoraTransacaoLocal, r.ValorTotal,
+  return CNC(std::string(r.Rede), std::string(r.NSU), r.DataHoraTransacaoLocal, DecimalDoValorLido(r.ValorTotal),
              std::string(r.CodigoAutorizacaoTransacao), "");
 }
 
 bool TZUZiTEFDPayGoWeb::CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
-                            double pValor, const std::string& pCodigoAutorizacaoTransacao, const std::string&) {
+                            const platform::Decimal& pValor, const std::string& pCodigoAutorizacaoTransacao,
+                            const std::string&) {
   std::vector<std::string> parametros = {
       ParametroPGWeb(PWINFO_AUTHSYST, pRede),
       ParametroPGWeb(PWINFO_TRNORIGNSU, pNSU),
@@ -266,7 +270,8 @@ bool TZUZiTEFDPayGoWeb::CNC(const std::string& pRede, const std::string& pNSU, p
     parametros.push_back(ParametroPGWeb(PWINFO_TRNORIGAUTHCODE, pCodigoAutorizacaoTransacao));
   }
   TZUZiTEFDResp& atual = Resp();
-  if (atual.Rede == pRede && atual.NSU == pNSU && ArredondaTEF(atual.ValorTotal) == ArredondaTEF(pValor) &&
+  if (atual.Rede == pRede && atual.NSU == pNSU &&
+      CentavosTEF(DecimalDoValorLido(atual.ValorTotal)) == CentavosTEF(pValor) &&
       double(atual.DataHoraTransacaoLocal) == double(pDataHoraTransacao)) {
     parametros.push_back(ParametroPGWeb(PWINFO_TRNORIGLOCREF, atual.Finalizacao));
     parametros.push_back(ParametroPGWeb(PWINFO_TRNORIGREQNUM, std::to_string(atual.NumeroLoteTransacao)));
@@ -330,7 +335,7 @@ void TZUZiTEFDPayGoWeb::CNF(const std::string& pRede, const std::string& pNSU, c
 }
 
 void TZUZiTEFDPayGoWeb::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
-                            const std::string&, double, const std::string&) {
+                            const std::string&, const platform::Decimal&, const std::string&) {
   FinalizarPGWeb(PWCNF_REV_FISC_AUT, pRede, pNSU, pFinalizacao);
 }
 

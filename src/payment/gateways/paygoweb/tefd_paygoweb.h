@@ -39,9 +39,8 @@ class TZUZiTEFDPayGoWeb : public TZUZiTEFDClass {
  private:
   bool fpNadaALiquidar = false;
   TZUZiTEFDRespPayGoWeb& RespPGWeb();
-  void FazerRequisicao(uint16_t pOperacao, const std::string& pHeader, int32_t pMoeda,
-                       const std::string& pDocumento, double pValor,
-                       const std::vector<std::string>& pParametros = {});
+  void FazerRequisicao(uint16_t pOperacao, const std::string& pHeader, int32_t pMoeda, const std::string& pDocumento,
+                       const platform::Decimal& pValor, const std::vector<std::string>& pParametros = {});
   // Runs the started transaction; the answer is filled from the results in every case.
   bool ExecutarRequisicao();
   void PreencheResposta();

@@ -35,9 +35,10 @@ void TZUZiTEFDTicketCar::AtivarGP() {
   throw EZUZiTEFDErro("TicketCar não pode ser ativado localmente: o programa é iniciado a cada transação");
 }
 
-bool TZUZiTEFDTicketCar::ADM() { return FazerRequisicao("ADM", "0", 0); }
+bool TZUZiTEFDTicketCar::ADM() { return FazerRequisicao("ADM", "0", platform::Decimal::DeInteiro(0)); }
 
-std::vector<std::string> TZUZiTEFDTicketCar::LinhasRequisicao(const std::string& pOperacao, double pValor) {
+std::vector<std::string> TZUZiTEFDTicketCar::LinhasRequisicao(const std::string& pOperacao,
+                                                              const platform::Decimal& pValor) {
   if (pOperacao == "ADM") {
     std::vector<std::string> linhas;
     if (AtualizaPrecos)
@@ -71,7 +72,8 @@ std::vector<std::string> TZUZiTEFDTicketCar::LinhasRequisicao(const std::string&
           "999-999 = 0"};
 }
 
-bool TZUZiTEFDTicketCar::FazerRequisicao(const std::string& pHeader, const std::string& pDocumento, double pValor) {
+bool TZUZiTEFDTicketCar::FazerRequisicao(const std::string& pHeader, const std::string& pDocumento,
+                                         const platform::Decimal& pValor) {
   const bool crt = pHeader == "CRT";
   // Checked before any file is touched: without its data there is no request to write.
   if (crt && !OnObtemDadosVenda) throw EZUZiTEFDErro("Evento \"OnObtemDadosVenda\" não programado");
@@ -80,8 +82,10 @@ bool TZUZiTEFDTicketCar::FazerRequisicao(const std::string& pHeader, const std::
   PreparaRequisicao();
   const std::string nsu = NSUHorario();
   GravaLog(Name + " FazerRequisicao: " + pHeader + " NSU: " + nsu);
-  RegistraPergunta(crt ? "CRT" : "ADM", pDocumento, crt ? pValor : 0, crt ? "CRT" : "ADM");
-  if (!RealizaTransacao(crt ? "CRT" : "ADM", crt ? pValor : 0)) throw EZUZiTEFDErro(FMensagemErro);
+  RegistraPergunta(crt ? "CRT" : "ADM", pDocumento, crt ? pValor : platform::Decimal::DeInteiro(0),
+                   crt ? "CRT" : "ADM");
+  if (!RealizaTransacao(crt ? "CRT" : "ADM", crt ? pValor : platform::Decimal::DeInteiro(0)))
+    throw EZUZiTEFDErro(FMensagemErro);
 
   Resp().Clear();
   const std::vector<std::string> comprovante = Comprovante();
@@ -115,7 +119,7 @@ std::vector<std::string> TZUZiTEFDTicketCar::Comprovante() {
 }
 
 void TZUZiTEFDTicketCar::MontaRespostaCRT(const std::vector<std::string>& pComprovante, const std::string& pNSU,
-                                          const std::string& pDocumento, double pValor) {
+                                          const std::string& pDocumento, const platform::Decimal& pValor) {
   std::string texto;
   for (std::size_t i = 0; i < pComprovante.size(); ++i) texto += (i ? "\r\n" : "") + pComprovante[i];
   FResposta.GravaInformacao(134, 0, pNSU);
@@ -135,7 +139,7 @@ TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDTicketCar::LeRespostaTardia(T
   if (pagamento) {
     // Kept before the client's files go: a stop in between leaves the one or the other.
     MontaRespostaCRT(Comprovante(), NSUHorario(), platform::Trim(pPergunta.LeInformacao(899, 102).AsString()),
-                     pPergunta.LeInformacao(899, 103).AsFloat());
+                     DecimalDoValorLido(pPergunta.LeInformacao(899, 103).AsFloat()));
     if (const std::string anterior = BackupDaPergunta(); !anterior.empty()) {
       Resp().SetArqBackup(anterior);
       fpReusaBackup = true;
@@ -150,7 +154,7 @@ TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDTicketCar::LeRespostaTardia(T
   return TRespostaTardia::Pagamento;
 }
 
-bool TZUZiTEFDTicketCar::RealizaTransacao(const std::string& pOperacao, double pValor) {
+bool TZUZiTEFDTicketCar::RealizaTransacao(const std::string& pOperacao, const platform::Decimal& pValor) {
   EnviaLinhas(LinhasRequisicao(pOperacao, pValor));
   std::vector<std::string> comando = {GPExeName()};
   if (AtualizaPrecos) comando.push_back("/A");

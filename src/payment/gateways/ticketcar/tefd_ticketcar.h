@@ -40,10 +40,10 @@ class TZUZiTEFDTicketCar : public TZUZiTEFDClassArqProprio {
 
 #include "payment/gateways/ticketcar/tefd_ticketcar_sobreposicoes.inc"
 
-  bool RealizaTransacao(const std::string& pOperacao, double pValor);
+  bool RealizaTransacao(const std::string& pOperacao, const platform::Decimal& pValor);
   bool ProcessaRespostaRequisicao(const std::string& pOperacao);
   // The request lines of an operation, in the order they are written.
-  std::vector<std::string> LinhasRequisicao(const std::string& pOperacao, double pValor);
+  std::vector<std::string> LinhasRequisicao(const std::string& pOperacao, const platform::Decimal& pValor);
 
  protected:
 
@@ -52,7 +52,7 @@ class TZUZiTEFDTicketCar : public TZUZiTEFDClassArqProprio {
   std::vector<std::string> Comprovante();
   // Resp as a payment's answer from the answer read.
   void MontaRespostaCRT(const std::vector<std::string>& pComprovante, const std::string& pNSU,
-                        const std::string& pDocumento, double pValor);
+                        const std::string& pDocumento, const platform::Decimal& pValor);
   TZUZiTEFArquivo FResposta;
   TZUZiTEFArquivo FStatus;
   // Why the last exchange failed: the client's message or what was missing.

@@ -378,13 +378,14 @@ std::vector<std::string> TZUZiTEFDVeSPague::LinhasReq() {
 
 int32_t TZUZiTEFDVeSPague::FazerRequisicao(const std::string& pTransacao, const std::string& pHeader,
                                            const std::vector<std::string>& pListaParams, std::string pDocumento,
-                                           double pValor) {
+                                           const platform::Decimal& pValor) {
   if (fpAguardandoResposta) throw EZUZiTEFDErro("Requisição anterior não concluida");
   fCancelandoTransacao = platform::UpperAscii(pTransacao) == "ADMINISTRACAO CANCELAR";
   ServicoIniciar();
   fReqVS.SetServico("executar");
   fReqVS.AddParamString("transacao", pTransacao);
-  if (pValor > 0) fReqVS.AddParamString("transacao_valor", EscreveValorTEF(pValor, devices::TCampoId::TEFVeSPague));
+  if (pValor > platform::Decimal::DeInteiro(0))
+    fReqVS.AddParamString("transacao_valor", EscreveValorTEF(pValor, devices::TCampoId::TEFVeSPague));
   if (!TransacaoOpcao.empty()) fReqVS.AddParamString("transacao_opcao", TransacaoOpcao);
   if (pTransacao == TransacaoCRT) fReqVS.AddParamInteger("transacao_valor_ajuste", 0);
   if (!pListaParams.empty()) fReqVS.AddLinhas(pListaParams);
@@ -558,7 +559,7 @@ void TZUZiTEFDVeSPague::FinalizarTranscaoPendente() {
   if (reiniciar) throw EZUZiTEFDErro("A operação de desfazimento será reiniciada.");
 }
 
-void TZUZiTEFDVeSPague::ExecutarTranscaoPendente(const std::string& pNSU, double pValor) {
+void TZUZiTEFDVeSPague::ExecutarTranscaoPendente(const std::string& pNSU, const platform::Decimal& pValor) {
   std::vector<std::string> linhas;
   if (!platform::Trim(pNSU).empty()) linhas.push_back("transacao_nsu=\"" + platform::Trim(pNSU) + "\"");
   if (TemPendencias) TransacaoOpcao = "Confirmar";
@@ -603,7 +604,7 @@ void TZUZiTEFDVeSPague::ProcessarResposta() {
   pendentes.Clear();
 }
 
-bool TZUZiTEFDVeSPague::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
+bool TZUZiTEFDVeSPague::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, const platform::Decimal& pValor) {
   return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Impressora não responde\r\nDeseja imprimir novamente ?",
                                    true);
 }
@@ -629,7 +630,7 @@ bool TZUZiTEFDVeSPague::ADM() {
     }
   }
   if (transacao.empty()) return true;
-  int32_t retorno = FazerRequisicao(transacao, "ADM", LinhasReq(), "", 0);
+  int32_t retorno = FazerRequisicao(transacao, "ADM", LinhasReq(), "", platform::Decimal::DeInteiro(0));
   if (retorno == 0 || retorno == 1) retorno = ContinuarRequisicao();
   const bool ok = retorno == 0 || retorno == 1;
   // A transaction the agent ended quietly left no answer to process.
@@ -643,7 +644,7 @@ bool TZUZiTEFDVeSPague::ADM() {
 
 bool TZUZiTEFDVeSPague::Pagamento(const std::string& pTransacao, const std::string& pHeader,
                                   const std::vector<std::string>& pLinhas, const std::string& pIndiceFPG_ECF,
-                                  const std::string& pDocumentoVinculado, double pValor) {
+                                  const std::string& pDocumentoVinculado, const platform::Decimal& pValor) {
   VerificarTransacaoPagamento(pValor);
   int32_t retorno = FazerRequisicao(pTransacao, pHeader, pLinhas, pDocumentoVinculado, pValor);
   if (retorno == 0) retorno = ContinuarRequisicao();
@@ -655,22 +656,23 @@ bool TZUZiTEFDVeSPague::Pagamento(const std::string& pTransacao, const std::stri
   return true;
 }
 
-bool TZUZiTEFDVeSPague::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                            int32_t, const std::string&) {
+bool TZUZiTEFDVeSPague::CRT(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                            const std::string& pDocumentoVinculado, int32_t, const std::string&) {
   const std::string transacao =
       platform::LowerAscii(TransacaoPix) == "digital pagar" ? std::string("Digital Pagar") : TransacaoCRT;
   return Pagamento(transacao, "CRT", LinhasReq(), pIndiceFPG_ECF, pDocumentoVinculado, pValor);
 }
 
-bool TZUZiTEFDVeSPague::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                            const std::string&, char, const std::string&, platform::TDateTime, const std::string&,
+bool TZUZiTEFDVeSPague::CHQ(const platform::Decimal& pValor, const std::string& pIndiceFPG_ECF,
+                            const std::string& pDocumentoVinculado, const std::string&, char, const std::string&,
+                            platform::TDateTime, const std::string&, const std::string&, const std::string&,
                             const std::string&, const std::string&, const std::string&, const std::string&,
-                            const std::string&, const std::string&, const std::string&, const std::string&) {
+                            const std::string&, const std::string&) {
   return Pagamento(TransacaoCHQ, "CHQ", {}, pIndiceFPG_ECF, pDocumentoVinculado, pValor);
 }
 
 bool TZUZiTEFDVeSPague::CNC(const std::string&, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
-                            double pValor, const std::string&, const std::string&) {
+                            const platform::Decimal& pValor, const std::string&, const std::string&) {
   if (!pNSU.empty()) Req().Conteudo.GravaInformacao("transacao_nsu", "\"" + platform::Trim(pNSU) + "\"");
   if (pDataHoraTransacao > 0) {
     const auto p = platform::DecodeDateTime(pDataHoraTransacao);
@@ -707,7 +709,7 @@ void TZUZiTEFDVeSPague::CNF(const std::string&, const std::string& pNSU, const s
 }
 
 void TZUZiTEFDVeSPague::NCN(const std::string&, const std::string& pNSU, const std::string& pFinalizacao,
-                            const std::string&, double pValor, const std::string&) {
+                            const std::string&, const platform::Decimal& pValor, const std::string&) {
   if (pFinalizacao.empty()) {
     FinalizarRequisicao();
     return;

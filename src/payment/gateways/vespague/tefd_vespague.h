@@ -85,13 +85,15 @@ class TZUZiTEFDVeSPague : public TZUZiTEFDClass {
  private:
   TZUZiTEFDRespVeSPague& RespVeSPague();
   int32_t FazerRequisicao(const std::string& pTransacao, const std::string& pHeader,
-                          const std::vector<std::string>& pListaParams, std::string pDocumento, double pValor);
+                          const std::vector<std::string>& pListaParams, std::string pDocumento,
+                          const platform::Decimal& pValor);
   int32_t ContinuarRequisicao(bool pImprimirComprovantes = true);
   // A card or cheque payment: checked, started, followed, then registered or given up.
   bool Pagamento(const std::string& pTransacao, const std::string& pHeader, const std::vector<std::string>& pLinhas,
-                 const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado, double pValor);
+                 const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
+                 const platform::Decimal& pValor);
   void ProcessarColeta();
-  void ExecutarTranscaoPendente(const std::string& pNSU, double pValor);
+  void ExecutarTranscaoPendente(const std::string& pNSU, const platform::Decimal& pValor);
   void FinalizarTranscaoPendente();
   // The agent's lines of the request record (its name=value lines, not its intpos fields),
   // taken out of the record.
