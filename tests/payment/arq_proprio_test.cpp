@@ -104,7 +104,7 @@ TEST_F(ArqProprio, BanesePaymentsAskOneLineAndARefusalShowsTheClientsText) {
   const std::string recibo = std::string(40, 'A') + std::string(40, 'B') + "CCCCC";
   auto cliente = ClienteBanese(R"({"C": {"codigo": "05", "texto": "CARTAO RECUSADO"}})");
   tef->Inicializar(gpBanese);
-  EXPECT_FALSE(tef->CRT(1.5_dec, "01", "123"));
+  EXPECT_FALSE(tef->CRT(1.5_pdv, "01", "123"));
   EXPECT_EQ(cliente->TextoPedidos(), "SP0001TTTTC000000000150\r\n----\n");
   EXPECT_TRUE(ContemAP(Eventos, "Msg opmOK CARTAO RECUSADO")) << ::testing::PrintToString(Eventos);
   EXPECT_FALSE(fs::exists(banese().ArqResp()));
@@ -112,7 +112,7 @@ TEST_F(ArqProprio, BanesePaymentsAskOneLineAndARefusalShowsTheClientsText) {
   EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
 
   cliente->Roteiro(R"({"C": {"codigo": "00", "texto": ")" + recibo + R"("}})");
-  EXPECT_TRUE(tef->CRT(12.34_dec, "01", "123"));
+  EXPECT_TRUE(tef->CRT(12.34_pdv, "01", "123"));
   EXPECT_EQ(cliente->Pedidos(), (std::vector<LinhasAP>{{"SP0001TTTTC000000000150"}, {"SP0001TTTTC000000001234"},
                                                       {"CF0000TTTT00"}}));
   ASSERT_EQ(tef->RespostasPendentes().Count(), 1);
@@ -131,8 +131,8 @@ TEST_F(ArqProprio, BanesePaymentsAskOneLineAndARefusalShowsTheClientsText) {
   EXPECT_EQ(tef->Gateway(gpBanese)->ArquivosBackup().size(), 1u);
 
   // A cancellation goes through the client's own administrative function only.
-  EXPECT_FALSE(tef->CNC("", resp->NSU, 0, 12.34_dec));
-  EXPECT_FALSE(tef->CHQ(1_dec, "01"));
+  EXPECT_FALSE(tef->CNC("", resp->NSU, 0, 12.34_pdv));
+  EXPECT_FALSE(tef->CHQ(1_pdv, "01"));
   EXPECT_EQ(cliente->Pedidos().size(), 3u);
 }
 
@@ -141,7 +141,7 @@ TEST_F(ArqProprio, BanesePaymentsAskOneLineAndARefusalShowsTheClientsText) {
 TEST_F(ArqProprio, BaneseReprintCopyKeepsNoFullCardNumber) {
   auto cliente = ClienteBanese(R"({"C": {"codigo": "00", "texto": "CARTAO 5078601234567890"}})");
   tef->Inicializar(gpBanese);
-  EXPECT_TRUE(tef->CRT(12.34_dec, "01", "123"));
+  EXPECT_TRUE(tef->CRT(12.34_pdv, "01", "123"));
   const std::string copia = test::ReadFile(raiz / "c/bcard/resposta.txt");
   EXPECT_EQ(copia.find("5078601234567890"), std::string::npos) << copia;
   EXPECT_NE(copia.find("CARTAO 507860"), std::string::npos) << copia;
@@ -166,9 +166,9 @@ TEST_F(ArqProprio, AQuestionThatWasNeverWrittenIsNotAwaited) {
         fs::path(dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(tipo)).ArqReq()).parent_path();
     ASSERT_FALSE(pasta.empty());
     fs::rename(pasta, pasta.string() + ".fora");
-    EXPECT_ANY_THROW(tef->CRT(12.34_dec, "01", "123"));
+    EXPECT_ANY_THROW(tef->CRT(12.34_pdv, "01", "123"));
     fs::rename(pasta.string() + ".fora", pasta);
-    EXPECT_TRUE(tef->CRT(12.34_dec, "01", "123")) << Log;
+    EXPECT_TRUE(tef->CRT(12.34_pdv, "01", "123")) << Log;
     EXPECT_EQ(Log.find("Aguardando a resposta do cliente"), std::string::npos) << Log;
     tef->ApagarRespostasPendentes();
   }
@@ -217,7 +217,7 @@ TEST_F(ArqProprio, ASilentClientIsAwaitedWithinTheOperationBoundOrUntilInterrupt
       interromper = c.interrompe;
     };
     const auto inicio = std::chrono::steady_clock::now();
-    EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(1_dec, "01"); }),
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(1_pdv, "01"); }),
               "Arquivo: " + banese().ArqSTS() + " não encontrado");
     const double tempo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     EXPECT_GE(tempo, c.minimo);
@@ -274,7 +274,7 @@ TEST_F(ArqProprio, ALateApprovalOfTheOwnFileClientsIsSettledFirst) {
     // The wait gives up only once the client has taken the question: on a busy machine a client
     // started late would find it gone, and never answer.
     tef->OnAguardaResp = cliente->DesisteAposLerPedido(cliente->Pedidos().size());
-    EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(5.55_dec, "01", "91"); }),
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(5.55_pdv, "01", "91"); }),
               "Arquivo: " + GP().ArqSTS() + " não encontrado");
     tef->OnAguardaResp = nullptr;
     // The next question waits for the client's answer, however late it comes.
@@ -288,7 +288,7 @@ TEST_F(ArqProprio, ALateApprovalOfTheOwnFileClientsIsSettledFirst) {
       tef->Inicializar(tipo);
     } else {
       // The next payment, refused by the client, comes after the late one's settling.
-      test::ErrorOf([&] { tef->CRT(1_dec, "01"); });
+      test::ErrorOf([&] { tef->CRT(1_pdv, "01"); });
     }
     ASSERT_EQ(Confirmadas.size(), 1u) << Log;
     EXPECT_TRUE(Confirmadas[0].ends_with(" 5,55 " + (c.banese ? recibo : std::string("RR")))) << Confirmadas[0];
@@ -344,7 +344,7 @@ TEST_F(ArqProprio, TicketCarPaymentsSendTheSalesProductAndStartTheProgramEachTim
   auto& gp = ticketcar();
   EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] {
               tef->Inicializar(gpTicketCar);
-              tef->CRT(45.67_dec, "01");
+              tef->CRT(45.67_pdv, "01");
             }),
             "Evento \"OnObtemDadosVenda\" não programado");
   EXPECT_FALSE(fs::exists(gp.ArqReq()));
@@ -362,7 +362,7 @@ TEST_F(ArqProprio, TicketCarPaymentsSendTheSalesProductAndStartTheProgramEachTim
   };
   auto cliente = ClienteTicketCar(
       R"({"CRT": {"resposta": {"514-000": "2", "515-001": "|AB|", "515-002": "|CD|"}, "sts": {"517-000": "0"}}})");
-  EXPECT_TRUE(tef->CRT(45.67_dec, "01", "55"));
+  EXPECT_TRUE(tef->CRT(45.67_pdv, "01", "55"));
   const auto pedidos = cliente->Pedidos();
   ASSERT_EQ(pedidos.size(), 1u);
   const LinhasAP& p = pedidos[0];
@@ -415,7 +415,7 @@ TEST_F(ArqProprio, TicketCarPriceUpdatesAndClientErrors) {
     SCOPED_TRACE(c.erro);
     Eventos.clear();
     cliente->Roteiro(c.roteiro);
-    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(10_dec, "01"); }), c.erro);
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(10_pdv, "01"); }), c.erro);
     EXPECT_EQ(ContemAP(Eventos, "Msg opmOK CARTAO BLOQUEADO"), c.mensagem);
     if (c.mensagem) {
       EXPECT_FALSE(fs::exists(gp.ArqSTS()));
@@ -424,7 +424,7 @@ TEST_F(ArqProprio, TicketCarPriceUpdatesAndClientErrors) {
     EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
     cliente->Para();
   }
-  EXPECT_FALSE(tef->CNC("", "1", 0, 10_dec));
+  EXPECT_FALSE(tef->CNC("", "1", 0, 10_pdv));
 }
 
 }  // namespace

@@ -470,9 +470,9 @@ TEST(AuttarWebBinding, AnswerInstalmentsAnUnmatchedUndoAndARestart) {
   pendente.Conteudo.GravarArquivo(tef.PathBackup() + "/ZUZi_AuttarWeb_001.tef");
   // The transaction is its network and NSU, whatever amount the library reported; one it
   // cannot find is not undone and says so.
-  EXPECT_EQ(test::ErrorOf<gateways::EZUZiTEFDErro>([&] { gp.NCN("REDE X", "1", "", "", 10_dec); }),
+  EXPECT_EQ(test::ErrorOf<gateways::EZUZiTEFDErro>([&] { gp.NCN("REDE X", "1", "", "", 10_pdv); }),
             "AuttarWeb: transação não localizada para desfazer (Rede: REDE X, NSU: 1)");
-  const std::pair<std::string, platform::Decimal> pedidos[] = {{"2", 11_dec}, {"2", 0_dec}};
+  const std::pair<std::string, platform::Decimal> pedidos[] = {{"2", 11_pdv}, {"2", 0_pdv}};
   for (const auto& [nsu, valor] : pedidos) gp.NCN("REDE X", nsu, "", "", valor);
   EXPECT_THAT(ChamadasAuttarWeb(lib.TakeCalls(), "finalizaTransacaoCTF"),
               ElementsAre("0,01," + HojeAuttarWeb("yyyymmdd")));

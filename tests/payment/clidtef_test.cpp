@@ -158,7 +158,7 @@ TEST_F(CliDTEF, CardTypeChoosesTheCallAndAStatusStopsBeforeReading) {
   for (const auto& c : casos) {
     TipoCartao = c.Tipo;
     dll.Script(c.Script);
-    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { gp->CRT(1234.56_dec, "01", "42"); }), c.Erro) << c.Tipo;
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { gp->CRT(1234.56_pdv, "01", "42"); }), c.Erro) << c.Tipo;
     const auto chamadas = dll.TakeCalls();
     if (c.Chamada.empty()) {
       EXPECT_TRUE(chamadas.empty()) << c.Tipo;
@@ -188,7 +188,7 @@ TEST_F(CliDTEF, AnswerComesFromTheLogsAndTheReceipt) {
     Recibo("654321.T01", 10, 4);
     dll.Script("TransacaoCartaoCredito 0 654321\n" + anteriores + "ObtemLogUltimaTransacao 0 " + c.Log +
                "\nObtemLogUltimaTransacao 0 " + c.Extendido + "\n");
-    ASSERT_TRUE(gp->CRT(10_dec, "01", "42"));
+    ASSERT_TRUE(gp->CRT(10_pdv, "01", "42"));
     for (const auto& [chave, valor] : c.Linhas)
       EXPECT_EQ(gp->Resp().Conteudo.LeInformacao(chave).AsBinary(), valor) << chave;
     EXPECT_DOUBLE_EQ(gp->Resp().Saque, c.Saque);
@@ -207,7 +207,7 @@ TEST_F(CliDTEF, AnswerComesFromTheLogsAndTheReceipt) {
   dll.Script("TransacaoCartaoCredito 0 654321\n" + anteriores + "ObtemLogUltimaTransacao 0 " +
              LogDTEF({{11, "CDB"}, {215, "00000000O500"}}) + "\nObtemLogUltimaTransacao 0 " + LogDTEF({}) + "\n");
   Eventos.clear();
-  EXPECT_FALSE(gp->CRT(10_dec, "01", "42"));
+  EXPECT_FALSE(gp->CRT(10_pdv, "01", "42"));
   EXPECT_EQ(ChamadasDTEF(dll.TakeCalls(), "FinalizaTransacao").size(), 1u);
   EXPECT_THAT(Eventos, Contains(MatchesRegex("Msg [0-9]+ Transação desfeita: resposta inválida.*saque: 00000000O500.*")));
   EXPECT_EQ(tef.RespostasPendentes().Count(), 0);
@@ -258,7 +258,7 @@ TEST_F(CliDTEF, ConfirmationByCardTypeAndPendingCount) {
   dll.Script("");
 
   // A cancellation is never confirmed in its place.
-  EXPECT_FALSE(gp->CNC("1", "123456", 0, 10_dec));
+  EXPECT_FALSE(gp->CNC("1", "123456", 0, 10_pdv));
   EXPECT_TRUE(dll.TakeCalls().empty());
 }
 
@@ -322,8 +322,8 @@ TEST_F(CliDTEF, EachFunctionCallsItsExportWithItsAreas) {
     Menu = c.Menu;
     Recibo(c.Recibo, 3, 0);
     dll.Script(c.Script);
-    const bool ok = c.Header == "CHQ"   ? gp->CHQ(10_dec, "01", "42")
-                    : c.Header == "CRT" ? gp->CRT(10_dec, "01", "42")
+    const bool ok = c.Header == "CHQ"   ? gp->CHQ(10_pdv, "01", "42")
+                    : c.Header == "CRT" ? gp->CRT(10_pdv, "01", "42")
                                         : gp->ADM();
     EXPECT_TRUE(ok) << c.Header;
     std::string chamadas;
@@ -456,7 +456,7 @@ TEST_F(CliDTEF, AnApprovalWhoseAnswerCannotBeBuiltIsUndoneAndFailsThePayment) {
     dll.Script(c.Funcao + " 0 654321\n" + LogsAnterioresDTEF(logs) + "ObtemLogUltimaTransacao 0 " + c.Log +
                "\nObtemLogUltimaTransacao 0 " + c.Extendido + "\n");
     Eventos.clear();
-    const bool ok = c.Funcao == "TransacaoCheque" ? gp->CHQ(10_dec, "01", "42") : gp->CRT(10_dec, "01", "42");
+    const bool ok = c.Funcao == "TransacaoCheque" ? gp->CHQ(10_pdv, "01", "42") : gp->CRT(10_pdv, "01", "42");
     EXPECT_FALSE(ok);
     const auto nomes = NomesDTEF(dll.TakeCalls());
     logs += static_cast<int>(std::count(nomes.begin(), nomes.end(), "ObtemLogUltimaTransacao"));
@@ -493,7 +493,7 @@ TEST_F(CliDTEF, TheLibrarysFolderIsNeverTakenForAnAnswerNorDeleted) {
     }
     dll.Script("TransacaoCartaoCredito 0 654321\n" + LogsAnterioresDTEF(logs) + "ObtemLogUltimaTransacao 0 " +
                LogDTEF({{11, "CCR"}}) + "\nObtemLogUltimaTransacao 0 " + LogDTEF({}) + "\n");
-    ASSERT_TRUE(gp->CRT(10_dec, "01", "42"));
+    ASSERT_TRUE(gp->CRT(10_pdv, "01", "42"));
     logs += 2;
     dll.TakeCalls();
     if (esvazia) std::filesystem::remove(pastaDTEF + "/654321.T01");

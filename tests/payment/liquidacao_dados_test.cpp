@@ -54,9 +54,9 @@ TEST(LiquidacaoValores, AmountsThatAreNoMoneyAreRefusedBeforeAnyGateway) {
   } invalidos[] = {{platform::Decimal::NaN(), "nan"},
                    {platform::Decimal::Infinito(false), "inf"},
                    {platform::Decimal::Infinito(true), "-inf"},
-                   {10.005_dec, "10.005"},
-                   {0.001_dec, "0.001"},
-                   {1000000000000000_dec, "1000000000000000"}};
+                   {10.005_pdv, "10.005"},
+                   {0.001_pdv, "0.001"},
+                   {1000000000000000_pdv, "1000000000000000"}};
   for (const auto& gp : tef.Gateways()) {
     if (gp->Tipo() == gpNenhum) continue;
     tef.SetGPAtual(gp->Tipo());

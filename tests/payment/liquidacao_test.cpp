@@ -738,7 +738,7 @@ void LiquidacaoTEF::QuedaAposResposta(TZUZiTEFDTipo pTipo, const Linhas& pPassos
       auto morre = Componente(e, c, k, passo);
       try {
         morre->Inicializar(pTipo);
-        morre->CRT(5.55_dec, "01", "91");
+        morre->CRT(5.55_pdv, "01", "91");
       } catch (...) {
         ::_exit(3);
       }
@@ -793,7 +793,7 @@ void LiquidacaoTEF::QuedaAposRespostaTEFDial() {
       auto morre = Componente(e, c, k, passo);
       try {
         morre->Inicializar(gpTefDial);
-        morre->CRT(5.55_dec, "01", "91");
+        morre->CRT(5.55_pdv, "01", "91");
       } catch (...) {
         ::_exit(3);
       }
@@ -919,7 +919,7 @@ void LiquidacaoTEF::CancelamentoSemDesfazimentoTicketCar() {
   auto tef = Componente(eventos, confirmadas, canceladas);
   auto cliente = ClienteArqProprio(*tef, gpTicketCar);
   tef->Inicializar(gpTicketCar);
-  ASSERT_TRUE(tef->CRT(5.55_dec, "01", "91"));
+  ASSERT_TRUE(tef->CRT(5.55_pdv, "01", "91"));
   EXPECT_THAT(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CancelarTransacoesPendentes(); }),
               HasSubstr("o cancelamento é feito na função administrativa do cliente TicketCar"));
   EXPECT_THAT(canceladas, IsEmpty());
@@ -963,11 +963,11 @@ void LiquidacaoTEF::RespostaAposLimite(TZUZiTEFDTipo pTipo) {
   // The wait gives up only once the client has taken the question (the component starts this
   // client program for each question).
   tef->OnAguardaResp = cliente->DesisteAposLerPedido(0);
-  EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(10_dec, "01", "91"); }),
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(10_pdv, "01", "91"); }),
             "Arquivo: " + gp.ArqSTS() + " não encontrado");
   tef->OnAguardaResp = nullptr;
   // The next payment, the client still silent: nothing is asked, the operator kept waiting.
-  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(20_dec, "01", "92"); }),
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(20_pdv, "01", "92"); }),
             "Aguardando a resposta do cliente " + gp.Name +
                 " à transação anterior: CRT de R$ 10,00 (documento 91). Finalize-a ou cancele-a no cliente " + gp.Name +
                 " antes de uma nova transação.");
@@ -978,7 +978,7 @@ void LiquidacaoTEF::RespostaAposLimite(TZUZiTEFDTipo pTipo) {
   cliente->AbrePortao();
   ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() == 1; }, std::chrono::seconds(30)));
   gp.EsperaResp = 30;
-  EXPECT_TRUE(tef->CRT(20_dec, "01", "92"));
+  EXPECT_TRUE(tef->CRT(20_pdv, "01", "92"));
   EXPECT_THAT(confirmadas, ElementsAre("CRT 10,00"));
   ASSERT_EQ(tef->RespostasPendentes().Count(), 1);
   EXPECT_DOUBLE_EQ(tef->RespostasPendentes().Objects(0)->ValorTotal, 20);
@@ -1227,9 +1227,9 @@ void LiquidacaoTEF::PerguntaNaoGravada() {
   }
   tef->Inicializar(tipo);
   fs::rename(pergunta, pergunta.string() + ".fora");
-  EXPECT_ANY_THROW(tef->CRT(12.34_dec, "01", "123"));
+  EXPECT_ANY_THROW(tef->CRT(12.34_pdv, "01", "123"));
   fs::rename(pergunta.string() + ".fora", pergunta);
-  EXPECT_TRUE(tef->CRT(12.34_dec, "01", "123"));
+  EXPECT_TRUE(tef->CRT(12.34_pdv, "01", "123"));
   EXPECT_THAT(eventos, Not(Contains(HasSubstr("ainda não respondeu"))));
 }
 

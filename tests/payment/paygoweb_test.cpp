@@ -104,9 +104,9 @@ TEST_F(PayGoWebGateway, RequestParametersFollowTheMandatoryData) {
     std::string documento;
     std::vector<std::string> parametros, linha102;
   } casos[] = {
-      {10.10_dec, "55", {"39,2", "37,1010", "38,986", "40,55"}, {"55"}},
-      {0_dec, "77", {"40,77"}, {"77"}},
-      {0_dec, "", {}, {}},
+      {10.10_pdv, "55", {"39,2", "37,1010", "38,986", "40,55"}, {"55"}},
+      {0_pdv, "77", {"40,77"}, {"77"}},
+      {0_pdv, "", {}, {}},
   };
   for (const auto& c : casos) {
     lib->Script(AprovadaPGW({{53, "REDE"}}, -2491));  // refused: nothing stays pending
@@ -203,14 +203,14 @@ TEST_F(PayGoWebGateway, AnswersAreDerivedFromTheResults) {
     SCOPED_TRACE(c.nome);
     tef.ImprimirViaClienteReduzida = c.reduzida;
     lib->Script(AprovadaPGW(c.resultados));
-    EXPECT_TRUE(tef.CRT(100_dec, "01"));
+    EXPECT_TRUE(tef.CRT(100_pdv, "01"));
     c.verifica(Gateway().Resp());
     tef.ApagarRespostasPendentes();
   }
 
   // A refusal keeps the library's cancellation text.
   lib->Script(AprovadaPGW({{116, "\\x0DCANCELADA"}, {66, "OUTRA"}}, -2491));
-  EXPECT_FALSE(tef.CRT(100_dec, "01"));
+  EXPECT_FALSE(tef.CRT(100_pdv, "01"));
   EXPECT_FALSE(Gateway().Resp().Sucesso);
   EXPECT_EQ(Gateway().Resp().TextoEspecialOperador, "CANCELADA");
 }
@@ -220,7 +220,7 @@ TEST_F(PayGoWebGateway, FullCardNumbersAreMaskedInTheAnswerTheBackupAndTheLog) {
   lib->Script(AprovadaPGW({{37, "10000"}, {50, "1"}, {53, "REDE"}, {67, "1"}, {68, "L1"}, {69, "N1"}, {193, cartao},
                            {8002, parcial}, {244, "3"}, {82, "LOJA " + cartao + "\\x0DTRILHA " + cartao + "=2512101"},
                            {84, "CLIENTE " + cartao}}));
-  ASSERT_TRUE(tef.CRT(100_dec, "01"));
+  ASSERT_TRUE(tef.CRT(100_pdv, "01"));
   const TZUZiTEFDResp& r = Gateway().Resp();
   // The receipts handed on keep what the library printed; only the disk copy is masked.
   EXPECT_THAT(r.ImagemComprovante1aVia, ElementsAre("CLIENTE " + cartao));

@@ -231,7 +231,7 @@ TEST(RequisicaoIntpos, PropertiesWriteTheirLines) {
   req.SetHeader("CRT");
   req.SetID(15);
   req.SetDocumentoVinculado("NF-00123");
-  req.SetValorTotal(10.5_dec);
+  req.SetValorTotal(10.5_pdv);
   req.SetMoeda(0);
   req.SetTipoPessoa('J');
   req.SetNSU("  42 ");
@@ -250,7 +250,7 @@ TEST(RequisicaoIntpos, PropertiesWriteTheirLines) {
   EXPECT_EQ(req.DocumentoVinculado(), "00123");
 
   req.SetID(0);
-  req.SetValorTotal(0_dec);
+  req.SetValorTotal(0_pdv);
   req.SetBanco("");
   req.SetDataHoraTransacaoComprovante(0);
   for (int codigo : {1, 3, 33, 22, 23}) EXPECT_EQ(req.Conteudo.AchaLinha(codigo, 0), -1) << codigo;

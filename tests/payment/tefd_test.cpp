@@ -219,12 +219,12 @@ TEST_F(TEFD, PaymentChecksRefuseBeforeAnythingIsSent) {
     double troco;
     const char* erro;
   } casos[] = {
-      {0.004_dec, "V", 0, "Valor inválido"},
-      {10_dec, "L", 0, "ECF deve estar em Estado de \"Venda\", \"Pagamento\" ou \"Não Fiscal\""},
-      {50.00_dec, "P", 0, "(no error)"},
-      {50.01_dec, "P", 0, "Operação TEF deve ser limitada ao Saldo restante a Pagar"},
-      {60.01_dec, "N", 10, "(no error)"},
-      {60.02_dec, "N", 10, "Operação TEF permite Troco Máximo de R$ 10,00"},
+      {0.004_pdv, "V", 0, "Valor inválido"},
+      {10_pdv, "L", 0, "ECF deve estar em Estado de \"Venda\", \"Pagamento\" ou \"Não Fiscal\""},
+      {50.00_pdv, "P", 0, "(no error)"},
+      {50.01_pdv, "P", 0, "Operação TEF deve ser limitada ao Saldo restante a Pagar"},
+      {60.01_pdv, "N", 10, "(no error)"},
+      {60.02_pdv, "N", 10, "Operação TEF permite Troco Máximo de R$ 10,00"},
   };
   for (const auto& c : casos) {
     Estado = c.estado;
@@ -242,8 +242,8 @@ TEST_F(TEFD, PaymentChecksRefuseBeforeAnythingIsSent) {
 
 TEST_F(TEFD, ApprovedPaymentsLeaveABackupEachAndRegisterInOrder) {
   tef.Inicializar(gpTefDial);
-  ASSERT_TRUE(tef.CRT(10_dec, "01"));
-  ASSERT_TRUE(tef.CRT(15_dec, "03"));
+  ASSERT_TRUE(tef.CRT(10_pdv, "01"));
+  ASSERT_TRUE(tef.CRT(15_pdv, "03"));
   EXPECT_EQ(Backups(), (std::vector<std::string>{"ZUZi_Teste_001.tef", "ZUZi_Teste_002.tef"}));
   for (const auto& [arquivo, indice] : {std::pair{"ZUZi_Teste_001.tef", "01"}, std::pair{"ZUZi_Teste_002.tef", "03"}}) {
     TZUZiTEFDRespTXT lida;
@@ -267,7 +267,7 @@ TEST_F(TEFD, ApprovedPaymentsLeaveABackupEachAndRegisterInOrder) {
     tef.SetAutoEfetuarPagamento(true);
     tef.CHQEmGerencial = c.chqEmGerencial;
     Eventos.clear();
-    ASSERT_TRUE(std::string(c.header) == "CRT" ? tef.CRT(10_dec, "02") : tef.CHQ(10_dec, "02")) << c.header;
+    ASSERT_TRUE(std::string(c.header) == "CRT" ? tef.CRT(10_pdv, "02") : tef.CHQ(10_pdv, "02")) << c.header;
     ASSERT_EQ(tef.RespostasPendentes().Count(), 1);
     const auto& resp = dynamic_cast<TZUZiTEFDResp&>(*tef.RespostasPendentes().Objects(0));
     EXPECT_EQ(resp.OrdemPagamento(), c.ordem) << c.header;
@@ -378,8 +378,8 @@ TEST_F(TEFD, FinalizarCupomWalksThePrinterToAClosedReceipt) {
     tef.OnInfoECF = infoPadrao;
     tef.RespostasPendentes().Clear();
     for (auto& b : Backups()) fs::remove(pasta / b);
-    ASSERT_TRUE(tef.CRT(10_dec, "01"));
-    ASSERT_TRUE(tef.CRT(15_dec, "02"));
+    ASSERT_TRUE(tef.CRT(10_pdv, "01"));
+    ASSERT_TRUE(tef.CRT(15_pdv, "02"));
     std::size_t leitura = 0;
     tef.OnInfoECF = [&](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
       if (pergunta == ineEstadoECF)
@@ -400,7 +400,7 @@ TEST_F(TEFD, FinalizarCupomWalksThePrinterToAClosedReceipt) {
 
 TEST_F(TEFD, AConfirmationThatKeepsFailingIsReportedAndKeepsItsBackup) {
   tef.Inicializar(gpTefDial);
-  ASSERT_TRUE(tef.CRT(10_dec, "01"));
+  ASSERT_TRUE(tef.CRT(10_pdv, "01"));
   std::string log;
   tef.OnGravarLog = [&](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
     log += texto + "\n";

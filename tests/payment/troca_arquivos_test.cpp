@@ -232,10 +232,10 @@ TEST_F(TrocaArquivos, ASecondCardMustPayTheBalanceAndConfirmsTheFirst) {
   tef->SetNumeroMaximoCartoes(2);
   tef->SetAutoFinalizarCupom(false);
   tef->Inicializar(gpTefDial);
-  ASSERT_TRUE(tef->CRT(60_dec, "01"));
-  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(30_dec, "01"); }),
+  ASSERT_TRUE(tef->CRT(60_pdv, "01"));
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(30_pdv, "01"); }),
             "Multiplos Cartões Limitado a 2 operações.\r\nEsta Operação TEF deve ser igual ao Saldo a Pagar");
-  ASSERT_TRUE(tef->CRT(40_dec, "02"));
+  ASSERT_TRUE(tef->CRT(40_pdv, "02"));
   EXPECT_EQ(cliente->Cabecalhos("003-000"), (Linhas{"ATV", "ATV", "CRT 6000", "ATV", "CNF", "ATV", "CRT 4000"}));
   EXPECT_EQ(cliente->Cabecalhos("012-000")[4], "CNF 111");
   EXPECT_EQ(Backups(), (Linhas{"ZUZi_TEF_DIAL_001.tef", "ZUZi_TEF_DIAL_002.tef"}));
@@ -265,7 +265,7 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
       if (arquivo == gp.ArqResp()) esperados = std::max(esperados, segundos);
     };
     const auto inicio = Relogio::now();
-    EXPECT_EQ(test::ErrorOf([&] { EXPECT_FALSE(tef->CRT(10_dec, "01")); }), "(no error)");
+    EXPECT_EQ(test::ErrorOf([&] { EXPECT_FALSE(tef->CRT(10_pdv, "01")); }), "(no error)");
     // Hang guard: the wait given up at its second, or interrupted within its five minutes.
     EXPECT_LT(Relogio::now() - inicio, std::chrono::seconds(30));
     EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
@@ -300,7 +300,7 @@ TEST_F(TrocaArquivos, EveryGatewaysWaitReportsItsWholeBoundAfterASlowLogWrite) {
         if (arquivo == gp.ArqResp()) esperados = std::max(esperados, segundos);
       };
       tef->Inicializar(info.Tipo);
-      EXPECT_EQ(test::ErrorOf([&] { EXPECT_FALSE(tef->CRT(10_dec, "01")); }), "(no error)");
+      EXPECT_EQ(test::ErrorOf([&] { EXPECT_FALSE(tef->CRT(10_pdv, "01")); }), "(no error)");
       EXPECT_EQ(esperados, 1);
       EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
       EXPECT_EQ(Backups(), Linhas{});
@@ -365,7 +365,7 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
           cliente->AbrePortao();
           EXPECT_TRUE(test::WaitUntil(respondeu, kGuarda));
         };
-      EXPECT_FALSE(tef->CRT(10_dec, "01"));
+      EXPECT_FALSE(tef->CRT(10_pdv, "01"));
       tef->OnAguardaResp = nullptr;
       gp.EsperaResp = 300;
       if (c.quando == NaVerificacaoDeAtividade) {
@@ -466,7 +466,7 @@ TEST_F(TrocaArquivos, APrintedCancellationIsConfirmedNotUndone) {
   };
   Estado = "V";
   const size_t antes = cliente->Cabecalhos().size();
-  EXPECT_TRUE(tef->CNC("REDE", "555", platform::Now(), 10_dec));
+  EXPECT_TRUE(tef->CNC("REDE", "555", platform::Now(), 10_pdv));
   EXPECT_EQ(SemATV(cliente->Cabecalhos("012-000"), antes), (Linhas{"CNC 555", "CNF 777777"}));
   EXPECT_EQ(Backups(), Linhas{});
   EXPECT_NE(std::find(Eventos.begin(), Eventos.end(), "Via trGerencial 1 CANCELAMENTO (backup)"), Eventos.end())
@@ -486,7 +486,7 @@ TEST_F(TrocaArquivos, AnApprovalWithANonsenseAmountIsUndone) {
     const size_t antes = cliente->Cabecalhos().size();
     const std::string mostrado = platform::Trim(valor).size() > 20 ? platform::Trim(valor).substr(0, 20) + "..."
                                                                    : platform::Trim(valor);
-    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(10_dec, "01"); }),
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(10_pdv, "01"); }),
               "Resposta inválida do Gerenciador Padrão TEF_DIAL: valor \"" + mostrado +
                   "\" não é um valor em centavos. Transação desfeita.")
         << valor;
@@ -667,8 +667,8 @@ TEST_F(TrocaArquivos, AuttarMarksASecondCardAndElginPaysByPix) {
   auto auttar = Cliente(GP(gpTefAuttar), aprovada);
   ASSERT_TRUE(auttar->Inicia());
   tef->Inicializar(gpTefAuttar);
-  ASSERT_TRUE(tef->CRT(10_dec, "01"));
-  ASSERT_TRUE(tef->CRT(10_dec, "01"));
+  ASSERT_TRUE(tef->CRT(10_pdv, "01"));
+  ASSERT_TRUE(tef->CRT(10_pdv, "01"));
   EXPECT_EQ(SemATV(auttar->Cabecalhos("099-000")), (Linhas{"CRT", "CRT 1"}));
   tef->RespostasPendentes().Clear();
 
@@ -677,9 +677,9 @@ TEST_F(TrocaArquivos, AuttarMarksASecondCardAndElginPaysByPix) {
   tef->SetMultiplosCartoes(true);
   tef->Inicializar(gpTefElgin);
   auto& gp = dynamic_cast<TZUZiTEFDElgin&>(GP(gpTefElgin));
-  ASSERT_TRUE(gp.PIX("05", "123", 0, 15_dec));
+  ASSERT_TRUE(gp.PIX("05", "123", 0, 15_pdv));
   // Paid and pending, but no confirmation of earlier cards goes before it.
-  ASSERT_TRUE(gp.PIX("05", "124", 0, 15_dec));
+  ASSERT_TRUE(gp.PIX("05", "124", 0, 15_pdv));
   EXPECT_EQ(SemATV(elgin->Cabecalhos("003-000")), (Linhas{"PIX 1500", "PIX 1500"}));
   EXPECT_EQ(tef->RespostasPendentes().Count(), 2);
 }

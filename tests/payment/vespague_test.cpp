@@ -376,7 +376,7 @@ TEST_F(VeSPague, SettingsKeepTheirRules) {
   Inicia();
   gp->TransacaoPix = "Digital Pagar";
   agente.Roteiro({{QuadroVS({{"sequencial", "4"}, {"retorno", "3"}})}});
-  EXPECT_FALSE(gp->CRT(10_dec, "01"));
+  EXPECT_FALSE(gp->CRT(10_pdv, "01"));
   ASSERT_GE(agente.Corpos().size(), 2u);
   EXPECT_EQ(agente.Corpos()[1], Executar(4, "Digital Pagar", "transacao_valor=\"10\"\r\n"));
 }
@@ -439,7 +439,7 @@ TEST_F(VeSPague, ExchangesFollowTheAgentsResult) {
   // Out of step: the request goes again with the agent's number; 3 then ends it quietly.
   agente.Roteiro({{QuadroVS({{"sequencial", "7"}, {"retorno", "2"}})},
                   {QuadroVS({{"sequencial", "7"}, {"retorno", "3"}})}});
-  EXPECT_FALSE(gp->CRT(10_dec, "01"));
+  EXPECT_FALSE(gp->CRT(10_pdv, "01"));
   auto corpos = agente.Corpos();
   ASSERT_EQ(corpos.size(), 4u);
   EXPECT_EQ(corpos[1], Executar(4, "Cartao Vender", "transacao_valor=\"10\"\r\ntransacao_valor_ajuste=\"0\"\r\n"));
@@ -450,7 +450,7 @@ TEST_F(VeSPague, ExchangesFollowTheAgentsResult) {
   agente.Limpa();
   agente.Roteiro({{QuadroVS({{"sequencial", "9"}, {"retorno", "9"}})}});
   try {
-    gp->CRT(10_dec, "01");
+    gp->CRT(10_pdv, "01");
     ADD_FAILURE() << "retorno 9 accepted";
   } catch (const EZUZiTEFDSTSInvalido& e) {
     EXPECT_STREQ(e.what(), "Parâmetros insuficientes ou inválidos");
@@ -482,7 +482,7 @@ TEST_F(VeSPague, AnAgentAlwaysOutOfStepIsNotFollowedForEver) {
   std::string erro;
   std::thread operacao([&] {
     try {
-      gp->CRT(10_dec, "01");
+      gp->CRT(10_pdv, "01");
     } catch (const EZUZiTEFDSTSInvalido& e) {
       erro = e.what();
     }
@@ -547,7 +547,7 @@ TEST_F(VeSPague, CollectionPromptsAreAnsweredByTheOperator) {
     agente.Limpa();
     agente.Roteiro({{"automacao_coleta_sequencial=\"3\"\r\nautomacao_coleta_retorno=\"0\"\r\n" + c.prompt},
                     {QuadroVS({{"sequencial", "20"}, {"retorno", "3"}})}});
-    EXPECT_FALSE(gp->CRT(10_dec, "01")) << c.nome;
+    EXPECT_FALSE(gp->CRT(10_pdv, "01")) << c.nome;
     const auto corpos = agente.Corpos();
     ASSERT_GE(corpos.size(), 3u) << c.nome;
     EXPECT_EQ(corpos[2], "automacao_coleta_sequencial=\"3\"\r\n" + c.resposta + "automacao_coleta_retorno=\"" +
@@ -575,7 +575,7 @@ TEST_F(VeSPague, ACardSaleIsConfirmedOrUndoneByItsKeptSequence) {
                 {"transacao_parcela_vencimento", "\"2026-03-04\";\"2026-04-04\";\"2026-05-04\""}}) +
       "transacao_comprovante_1via=\"VIA CLIENTE\r\nVALOR 12,34\"\r\ntransacao_comprovante_2via=\"VIA LOJA\"\r\n";
   agente.Roteiro({{venda}});
-  ASSERT_TRUE(gp->CRT(12.34_dec, "01", "77"));
+  ASSERT_TRUE(gp->CRT(12.34_pdv, "01", "77"));
   auto corpos = agente.Corpos();
   ASSERT_EQ(corpos.size(), 2u);
   EXPECT_EQ(corpos[1], Executar(4, "Cartao Vender", "transacao_valor=\"12.34\"\r\ntransacao_valor_ajuste=\"0\"\r\n"));
@@ -614,7 +614,7 @@ TEST_F(VeSPague, ACardSaleIsConfirmedOrUndoneByItsKeptSequence) {
   agente.Limpa();
   agente.Roteiro({{QuadroVS({{"sequencial", "4"}, {"retorno", "5"}, {"mensagem", "Sem pendencia"}})},
                   {QuadroVS({{"sequencial", "7"}, {"retorno", "1"}, {"servico", "executar"}})}});
-  gp->NCN("VISA", " 123456 ", "Cartao Vender|4", "", 12.34_dec);
+  gp->NCN("VISA", " 123456 ", "Cartao Vender|4", "", 12.34_pdv);
   corpos = agente.Corpos();
   ASSERT_EQ(corpos.size(), 4u);
   EXPECT_EQ(corpos[0], "sequencial=\"4\"\r\nretorno=\"9\"\r\nservico=\"executar\"\r\ntransacao=\"Cartao Vender\"\r\n");
@@ -629,7 +629,7 @@ TEST_F(VeSPague, ASilentAgentIsBoundedAndAClosingItRefusesIsGivenUp) {
   gp->EsperaResp = 1;
   const auto inicio = std::chrono::steady_clock::now();
   try {
-    gp->CRT(10_dec, "01");
+    gp->CRT(10_pdv, "01");
     ADD_FAILURE() << "a silent agent held no bound";
   } catch (const EZUZiTEFDSTSInvalido& e) {
     EXPECT_STREQ(e.what(), "Tempo limite de espera excedido");
@@ -658,7 +658,7 @@ TEST_F(VeSPague, ASilentAgentIsBoundedAndAClosingItRefusesIsGivenUp) {
     Interromper = false;
     agente.EnviaAgora(QuadroVS({{"sequencial", "9"}, {"retorno", "3"}}));
   });
-  EXPECT_FALSE(gp->CRT(10_dec, "01"));
+  EXPECT_FALSE(gp->CRT(10_pdv, "01"));
   responde.join();
   EXPECT_TRUE(NoLog("** Interrompido pelo usuário **"));
 
@@ -667,7 +667,7 @@ TEST_F(VeSPague, ASilentAgentIsBoundedAndAClosingItRefusesIsGivenUp) {
   agente.Limpa();
   agente.RetornoFinalizar(0);
   agente.Roteiro({{QuadroVS({{"sequencial", "30"}, {"retorno", "3"}})}});
-  EXPECT_FALSE(gp->CRT(10_dec, "01"));
+  EXPECT_FALSE(gp->CRT(10_pdv, "01"));
   const auto corpos = agente.Corpos();
   EXPECT_EQ(std::count_if(corpos.begin(), corpos.end(),
                           [](const std::string& c) { return c.find("servico=\"finalizar\"") != std::string::npos; }),
@@ -695,7 +695,7 @@ TEST_F(VeSPague, AStopEndsTheWaitForASilentAgentAsTheCallsError) {
   const auto inicio = std::chrono::steady_clock::now();
   std::string erro = "(nenhum)";
   try {
-    gp->CRT(10_dec, "01");
+    gp->CRT(10_pdv, "01");
   } catch (const std::exception& e) {
     erro = e.what();
   }
@@ -759,7 +759,7 @@ TEST_F(VeSPague, AdministrationCancellationAndPinPadAskTheAgent) {
                   {prompt(5, "Valor", "N")},
                   {prompt(6, "Solicitando autorizacao", "")},
                   {QuadroVS({{"sequencial", "9"}, {"retorno", "3"}})}});
-  EXPECT_FALSE(gp->CNC("", " 123 ", platform::EncodeDate(2026, 3, 4), 10_dec));
+  EXPECT_FALSE(gp->CNC("", " 123 ", platform::EncodeDate(2026, 3, 4), 10_pdv));
   EXPECT_THAT(perguntas, ElementsAre("Data da Venda: 04/03/2026\r\nValor da Venda: 10,00\r\nDocto: 777\r\n\r\n"
                                      "Confirma o cancelamento desta transação?"));
   corpos = agente.Corpos();
@@ -772,9 +772,9 @@ TEST_F(VeSPague, AdministrationCancellationAndPinPadAskTheAgent) {
 
   // A cancellation the agent ended at once leaves nothing of its own to the next payment.
   agente.Roteiro({{QuadroVS({{"sequencial", "14"}, {"retorno", "3"}})}, {QuadroVS({{"sequencial", "16"}, {"retorno", "3"}})}});
-  EXPECT_FALSE(gp->CNC("", "123", 0, 10_dec));
+  EXPECT_FALSE(gp->CNC("", "123", 0, 10_pdv));
   agente.Limpa();
-  EXPECT_FALSE(gp->CRT(10_dec, "01"));
+  EXPECT_FALSE(gp->CRT(10_pdv, "01"));
   ASSERT_GE(agente.Corpos().size(), 2u);
   EXPECT_THAT(agente.Corpos()[1], Not(HasSubstr("transacao_nsu")));
 
