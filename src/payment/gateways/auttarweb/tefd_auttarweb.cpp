@@ -324,13 +324,7 @@ int32_t TZUZiTEFDAuttarWeb::FazerRequisicao(int32_t Operacao, const std::string&
   fDataAbertura = DataAuttarWeb(DataAbertura);
 
   GravaLog("*** AuttarWeb - IniciaTransacaoCTF.\r\n    Operacao: " + operacao + "\r\n    Valor: " +
-           core::FormatFloat("#,##0.00", DoubleDoValorTEF(Valor),
-                             [] {
-                               core::FormatSettings fs = core::GetProcessFormatSettings();
-                               fs.DecimalSeparator = ',';
-                               fs.ThousandSeparator = '.';
-                               return fs;
-                             }()) +
+           devices::ComMilhares(EscreveValorTEF(Valor, devices::TCampoId::TEFCliSiTef)) +
            "\r\n    Documento: " + Documento + "\r\n    Data: " + DataAbertura +
            "\r\n    Num. Trans: " + NumeroTransacao + "\r\n    Dados Adicionais: " + DadosAdicionais);
   const std::string r =

@@ -97,7 +97,7 @@ void TZUZiTEFDPayGoWeb::FazerRequisicao(uint16_t pOperacao, const std::string& p
                                         const std::string& pDocumento, const platform::Decimal& pValor,
                                         const std::vector<std::string>& pParametros) {
   GravaLog("FazerRequisicao: Oper:" + PWOPERToString(static_cast<uint8_t>(pOperacao)) + ", Header:" + pHeader +
-           ", Valor:" + core::FormatFloat("0.00", DoubleDoValorTEF(pValor)) + ", Documento:" + pDocumento);
+           ", Valor:" + EscreveValorTEF(pValor, devices::TCampoId::TEFCliSiTef) + ", Documento:" + pDocumento);
   if (TransacaoEPagamento(pHeader) && TEFD().MultiplosCartoes()) ConfirmarTransacoesAnteriores();
   Req().Clear();
   Req().SetHeader(pHeader);
