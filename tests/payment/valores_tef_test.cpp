@@ -235,9 +235,11 @@ class ValoresTEF : public ::testing::TestWithParam<GatewayValores> {
     if (tipo == 4) {
       const auto inicios = test::ArgumentosDe(pChamadas, "IniciaFuncaoSiTefInterativo");
       if (inicios.empty()) return "(none)";
-      // "function,amount,document,...": the amount holds a ',' of its own.
+      // "function,amount,document,...": the amount holds exactly one ',' of its own, so it ends at
+      // the second ',' after the function (the cents may read "77" like the document).
       const std::string& a = inicios.front();
-      const auto inicio = a.find(',') + 1, fim = a.find(",77,");
+      const auto inicio = a.find(',') + 1, decimal = a.find(',', inicio);
+      const auto fim = decimal == std::string::npos ? decimal : a.find(',', decimal + 1);
       return fim == std::string::npos ? "(unparsed) " + a : a.substr(inicio, fim - inicio);
     }
     if (tipo == 18) {
