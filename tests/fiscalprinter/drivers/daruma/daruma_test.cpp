@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "core/settings/paths.h"
-#include "fiscalprinter/drivers/daruma_serial.h"
+#include "fiscalprinter/drivers/daruma/daruma_serial.h"
 #include "platform/text.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"

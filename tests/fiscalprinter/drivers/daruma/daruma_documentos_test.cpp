@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fiscalprinter/drivers/daruma_serial.h"
+#include "fiscalprinter/drivers/daruma/daruma_serial.h"
 #include "platform/datetime.h"
 #include "platform/text.h"
 #include "support/fake_vendor_library.h"
