@@ -1,26 +1,17 @@
+// IVexollTEFWS's operations: each one's checks, its course through the component and how the POS hears the outcome.
 #include "payment/service/vexoll_tef_ws.h"
 
-#include <cmath>
 #include <exception>
-#include <filesystem>
 
 #include "core/events/callback_poster.h"
 #include "core/json/json_util.h"
-#include "core/settings/format_settings.h"
-#include "core/settings/ini_compartilhado.h"
-#include "core/settings/ini_ws_local.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
 #include "devices/channel/arquivo_log.h"
-#include "payment/gateways/auttarweb/tefd_auttarweb.h"
-#include "payment/gateways/clisitef/clisitef_api.h"
-#include "payment/gateways/clisitef/tefd_clisitef.h"
-#include "payment/gateways/paygo/tefd_paygo.h"
-#include "payment/gateways/paygoweb/pgweb_api.h"
-#include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
 #include "payment/gateways/valor_tef.h"
+#include "payment/service/vexoll_tef_ws_interno.h"
 #include "payment/tefd.h"
 #include "platform/exception.h"
 #include "platform/soap/caller_message.h"
@@ -33,13 +24,6 @@ namespace {
 
 constexpr int32_t kRetornoOKTEF = 1;
 constexpr int32_t kRetornoErroTEF = -1;
-
-const std::string& MensagemTEFEmAndamento() {
-  static const std::string m = "Operação TEF em andamento";
-  return m;
-}
-
-double ArredondaTEF2(double pValor) { return std::round(pValor * 100) / 100; }
 
 // Every line of the card payment service goes through the card payment masker: messages,
 // notifications and errors carry what gateways and clients wrote.
@@ -56,50 +40,12 @@ void RegistraFalhaTEF(const char* pOperacao, F&& pExecuta) {
   }
 }
 
-gateways::TZUZiTEFDCliSiTef& CliSiTefTEF(TZUZiTEFD& pTEF) {
-  return dynamic_cast<gateways::TZUZiTEFDCliSiTef&>(*pTEF.Gateway(gateways::gpCliSiTef));
-}
-
-gateways::auttarweb::TZUZiTEFDAuttarWeb& AuttarWebTEF(TZUZiTEFD& pTEF) {
-  return dynamic_cast<gateways::auttarweb::TZUZiTEFDAuttarWeb&>(*pTEF.Gateway(gateways::gpAuttarWeb));
-}
-
 // A checked amount as the sale's record keeps it (money holds every amount the check lets by).
 platform::Currency MoedaDoPDV(const platform::Decimal& pValor) {
   return platform::Currency::FromDecimal(pValor).value_or(platform::Currency());
 }
 
 }  // namespace
-
-// Holds the service's one running operation for the scope; `Obtida` is false when another
-// operation runs.
-class TVexollTEFWS::TOperacao {
- public:
-  explicit TOperacao(TVexollTEFWS& pServico) : FLock(pServico.FOperacaoEmCurso, std::try_to_lock) {}
-  bool Obtida() const { return FLock.owns_lock(); }
-  // For the operations without a result: the fault.
-  void Exige() const {
-    if (!Obtida()) throw platform::Exception(MensagemTEFEmAndamento());
-  }
-
- private:
-  std::unique_lock<std::mutex> FLock;
-};
-
-int32_t ConverteOperacaoClisitefToAuttar(int32_t pOperacao, int32_t pQtdParcelas) {
-  switch (pOperacao) {
-    case 2: return pQtdParcelas > 1 ? 104 : 101;
-    case 3: return pQtdParcelas > 1 ? 113 : 112;
-    case 110: return 800;
-    case 122: return 422;
-    case 123: return 128;
-    case 210: return 158;
-    case 211: return 159;
-    case 770:
-    case 771: return 400;
-    default: return 0;
-  }
-}
 
 TVexollTEFWS::TVexollTEFWS() : FVenda(core::GetPathAtual() + "/Venda.ini") { FVenda.Status = stsNaoInicializado; }
 
@@ -126,77 +72,6 @@ int32_t TVexollTEFWS::DoTratarCodigoDeErro(const std::exception& e) {
 
 int32_t TVexollTEFWS::Ocupado() {
   return DoTratarCodigoDeErro(platform::Exception(MensagemTEFEmAndamento()));
-}
-
-void TVexollTEFWS::SetStatusVenda(TStatusVenda pStatus) {
-  std::lock_guard lock(FEstado);
-  if (FVenda.Status == pStatus) return;
-  AdicionarLinhaLog("- StatusOperacao: " + std::string(NomeStatusVenda(pStatus)));
-  FVenda.Status = pStatus;
-  if (pStatus == stsLivre) return;
-  if (!FVenda.Documento.empty() || FVenda.NumOperacao != 0) return FVenda.Gravar();
-  // Memory knows no sale (the service started since, no operation yet): the record keeps the
-  // one it holds, whose card entries the ledger settles by it; only its status changes.
-  TVendaTEF gravada(FVenda.ArqVenda());
-  try {
-    gravada.Ler();
-  } catch (const std::exception&) {
-  }
-  gravada.Status = pStatus;
-  gravada.Gravar();
-}
-
-TStatusVenda TVexollTEFWS::GetStatusVenda() {
-  std::lock_guard lock(FEstado);
-  return FVenda.Status;
-}
-
-void TVexollTEFWS::IniciarOperacao(const std::string& pDocumento) {
-  {
-    std::lock_guard lock(FEstado);
-    FVenda = TVendaTEF(FVenda.ArqVenda());
-    FVenda.Ler();
-    const int32_t numero = FVenda.NumOperacao;
-    // The sale's next card keeps its instance; the first card of a sale (none open, or another
-    // document's) starts a new one.
-    std::string instancia = FVenda.Documento == pDocumento && !FVenda.InstanciaEncerrada ? FVenda.Instancia : "";
-    // An operation that names no document (another transaction's cancellation, an
-    // administrative function) happens inside the sale at hand: the sale stays that sale.
-    std::string documento = pDocumento;
-    if (documento.empty() && !FVenda.Documento.empty() && !FVenda.InstanciaEncerrada) {
-      documento = FVenda.Documento;
-      instancia = FVenda.Instancia;
-    }
-    if (instancia.empty()) instancia = gateways::NovaInstanciaVendaTEF();
-    FVenda.Clear();
-    FVenda.NumOperacao = numero + 1;
-    FVenda.DHInicio = platform::Now();
-    FVenda.Documento = documento;
-    FVenda.Instancia = instancia;
-  }
-  FCanceladoPeloOperador = false;
-  FTempoDeEspera = 0;
-  binformadaparcelas = false;
-  SetStatusVenda(stsIniciada);
-}
-
-void TVexollTEFWS::DocumentoCliSiTef(const std::string& pDocumento) {
-  if (oZUZiTEF) CliSiTefTEF(*oZUZiTEF).SetDocumentoFiscal(platform::AnsiRoundTrip(pDocumento));
-}
-
-void TVexollTEFWS::FinalizaOperacao() {
-  core::RegistraLog("- FinalizaOperacao");
-  try {
-    SetStatusVenda(stsFinalizada);
-  } catch (const std::exception&) {
-    CancelarPendente();
-  }
-}
-
-void TVexollTEFWS::CancelarPendente() {
-  AdicionarLinhaLog("- CancelarPendente");
-  oZUZiTEF->CancelarTransacoesPendentes();
-  SetStatusVenda(stsCancelada);
 }
 
 bool TVexollTEFWS::Notificar(const std::string& pMensagem, const std::string& pRetorno) {
@@ -304,78 +179,12 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
     const auto tipo = static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF);
     oZUZiTEF->Inicializar(tipo);
     if (!oZUZiTEF->Inicializado(tipo)) throw platform::Exception("TEF não inicializado");
-    if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) {
-      std::string mensagem;
-      {
-        std::lock_guard lock(FEstado);
-        mensagem = FConfiguracao.MensagemPermanentePinPad;
-      }
-      CliSiTefTEF(*oZUZiTEF).DefineMensagemPermanentePinPad(platform::AnsiRoundTrip(mensagem));
-    }
+    MensagemPermanenteCliSiTef();
     return kRetornoOKTEF;
   } catch (const std::exception& e) {
     RegistraLogTEF("TEF_Ativar - Erro: " + std::string(e.what()));
     return DoTratarCodigoDeErro(e);
   }
-}
-
-void TVexollTEFWS::Configurar() {
-  core::RegistraLog("- TEF_Configurar");
-  TZUZiTEFD& tef = *oZUZiTEF;
-  tef.SetArqLOG(FConfiguracao.ArqLOG);
-  tef.TrocoMaximo = FConfiguracao.TrocoMaximo;
-  tef.ImprimirViaClienteReduzida = FConfiguracao.ViaClienteReduzida;
-  tef.SetMultiplosCartoes(FConfiguracao.MultiplosCartoes);
-  tef.SetNumeroMaximoCartoes(FConfiguracao.NumeroMaximoCartoes);
-  tef.SuportaDesconto = FConfiguracao.SuportaDesconto;
-  tef.SuportaSaque = FConfiguracao.SuportaSaque;
-  // Pending answers are confirmed before their receipts; an interrupted sale's answers are
-  // settled by TEF_FinalizarVenda, not when a gateway starts.
-  tef.ConfirmarAntesDosComprovantes = true;
-  tef.ControleDePendenciaExternoNaInicializacao = true;
-  tef.Identificacao.SetRazaoSocial(FConfiguracao.RazaoSocial);
-  tef.Identificacao.SetRegistroCertificacao(FConfiguracao.RegistroCertificacao);
-  tef.Identificacao.SetNomeAplicacao(FConfiguracao.NomeAplicacao);
-  tef.Identificacao.SetVersaoAplicacao(FConfiguracao.VersaoAplicacao);
-  tef.Identificacao.SetSoftwareHouse(FConfiguracao.SoftwareHouse);
-  tef.SetAutoEfetuarPagamento(false);
-  tef.SetAutoFinalizarCupom(false);
-  auto& clisitef = CliSiTefTEF(tef);
-  clisitef.CNPJEstabelecimento = platform::AnsiRoundTrip(FConfiguracao.CNPJEstabelecimento);
-  clisitef.CNPJSoftwareHouse = platform::AnsiRoundTrip(FConfiguracao.CNPJSoftwareHouse);
-  clisitef.EnderecoIP = platform::AnsiRoundTrip(FConfiguracao.EnderecoIP);
-  clisitef.NumeroTerminal = platform::AnsiRoundTrip(FConfiguracao.NumeroTerminal);
-  clisitef.CodigoLoja = platform::AnsiRoundTrip(FConfiguracao.CodigoLoja);
-  clisitef.PortaPinPad = FConfiguracao.PortaPinPad;
-  clisitef.API().TempoLimiteChamada =
-      core::IniCompartilhado(core::GetPathAtual() + "/" + core::kArquivoIniWSLocal)
-          ->ReadInteger("TEF", "TempoLimiteCliSiTef", gateways::TZUZiTEFCliSiTefAPI::kTempoLimiteChamadaPadrao);
-  auto& auttar = AuttarWebTEF(tef);
-  auto& api = auttar.API();
-  api.CNPJEstabelecimento = platform::AnsiRoundTrip(FConfiguracao.CNPJEstabelecimento);
-  api.NumeroTerminal = platform::AnsiRoundTrip(FConfiguracao.NumeroTerminal);
-  api.CodigoLoja = platform::AnsiRoundTrip(FConfiguracao.CodigoLoja);
-  api.PortaPinPad = FConfiguracao.PortaPinPad;
-  api.CodigoEstabelecimento = platform::AnsiRoundTrip(FConfiguracao.CodigoEstabelecimento);
-  api.SetNomeAplicacao(FConfiguracao.NomeAplicacao);
-  api.SetVersaoAplicacao(FConfiguracao.VersaoAplicacao);
-  api.SetSoftwareHouse(FConfiguracao.SoftwareHouse);
-  api.ExibirErroRetorno = true;
-  api.GeraLogs = true;
-  api.Interativa = true;
-  api.UsaUTF8 = true;
-  auttar.ArqLOG = FConfiguracao.ArqLOG;
-  if (auto* paygo = dynamic_cast<gateways::paygo::TZUZiTEFDPayGo*>(tef.Gateway(gateways::gpPayGo))) {
-    paygo->SuportaReajusteValor = false;
-    paygo->SuportaNSUEstendido = true;
-    paygo->SuportaViasDiferenciadas = true;
-  }
-  auto& paygoweb = dynamic_cast<gateways::paygoweb::TZUZiTEFDPayGoWeb&>(*tef.Gateway(gateways::gpPayGoWeb));
-  // The library checks the number: a number it refuses fails only its own activation.
-  if (FConfiguracao.TipoTEF == gateways::gpPayGoWeb)
-    paygoweb.API().SetCNPJEstabelecimento(FConfiguracao.CNPJEstabelecimento);
-  paygoweb.API().SuportaViasDiferenciadas = true;
-  paygoweb.API().ExibicaoQRCode = gateways::paygoweb::qreExibirNoCheckOut;
 }
 
 int32_t TVexollTEFWS::TEF_GetUltimoErro(platform::AnsiString& Buffer) {
@@ -397,41 +206,6 @@ std::string TVexollTEFWS::TEF_GetUltimaMsgOperador() {
 TStatusVenda TVexollTEFWS::TEF_GetStatusVenda() {
   AvisoLidoPeloPDV();
   return GetStatusVenda();
-}
-
-void TVexollTEFWS::AvisoLidoPeloPDV() {
-  {
-    std::lock_guard lock(FEstado);
-    if (FArqAvisoIncerto.empty()) return;
-    FAvisoLido = true;
-  }
-  // Written now when no operation holds the gateway's copy of the entry (so a crash after the
-  // POS read it keeps it told); otherwise by that operation, before it ends or as it starts.
-  if (const TOperacao operacao(*this); operacao.Obtida()) AplicaAvisoLido();
-}
-
-void TVexollTEFWS::AplicaAvisoLido() {
-  std::string arquivo;
-  {
-    std::lock_guard lock(FEstado);
-    if (!FAvisoLido) return;
-    arquivo = std::exchange(FArqAvisoIncerto, std::string());
-    FAvisoLido = false;
-  }
-  if (!gateways::ExisteArquivoTEF(arquivo)) return;
-  gateways::TZUZiTEFArquivo* copia = nullptr;
-  if (oZUZiTEF) {
-    auto& pendentes = oZUZiTEF->RespostasPendentes();
-    for (int i = 0; i < pendentes.Count(); ++i)
-      if (auto resp = std::dynamic_pointer_cast<gateways::TZUZiTEFDResp>(pendentes.Objects(i));
-          resp && resp->ArqBackup() == arquivo)
-        copia = &resp->Conteudo;
-  }
-  try {
-    gateways::AnotaAvisoPDVLivroTEF(arquivo, copia);
-  } catch (const std::exception& e) {
-    AdicionarLinhaLog("- Aviso ao PDV não anotado: " + std::string(e.what()));
-  }
 }
 
 int32_t TVexollTEFWS::TEF_GetCancelarVenda() {
@@ -457,7 +231,7 @@ int32_t TVexollTEFWS::TEF_GetObtemQuantidadeTransacoesPendentes(platform::TDateT
   // Only the CliSiTef library counts its pending transactions, whatever the current gateway.
   int32_t quantidade = 0;
   RegistraFalhaTEF("TEF_GetObtemQuantidadeTransacoesPendentes", [&] {
-    quantidade = CliSiTefTEF(*oZUZiTEF).ObtemQuantidadeTransacoesPendentes(Data, platform::AnsiRoundTrip(CupomFiscal));
+    quantidade = PendentesCliSiTef(Data, CupomFiscal);
   });
   return quantidade;
 }
@@ -574,132 +348,11 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
   }
 }
 
-gateways::TVendaLivroTEF TVexollTEFWS::VendaAtualTEF() {
-  {
-    std::lock_guard lock(FEstado);
-    if (!FVenda.Documento.empty()) return {FVenda.Documento, FVenda.Instancia};
-  }
-  TVendaTEF gravada(FVenda.ArqVenda());
-  try {
-    gravada.Ler();
-    return {gravada.Documento, gravada.Instancia};
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
-void TVexollTEFWS::EncerraInstanciaVenda(const gateways::TVendaLivroTEF& pVenda) {
-  std::lock_guard lock(FEstado);
-  // After a restart the record alone knew the sale: memory takes it, so what is written
-  // later keeps it.
-  if (FVenda.Documento.empty()) {
-    FVenda.Documento = pVenda.Documento;
-    FVenda.Instancia = pVenda.Instancia;
-  }
-  FVenda.InstanciaEncerrada = true;
-  try {
-    TVendaTEF gravada(FVenda.ArqVenda());
-    gravada.Ler();
-    gravada.Documento = FVenda.Documento;
-    gravada.Instancia = FVenda.Instancia;
-    gravada.InstanciaEncerrada = true;
-    gravada.Gravar();
-  } catch (const std::exception& e) {
-    // The record keeps the instance open: a later sale with the document is then taken for
-    // this one, as before instances were kept.
-    AdicionarLinhaLog("- Instância da venda não encerrada no registro: " + std::string(e.what()));
-  }
-}
-
-std::string TVexollTEFWS::PastaLivroTEF() const {
-  return oZUZiTEF ? oZUZiTEF->PathBackup() : core::GetPathAtual() + "/TEF";
-}
-
-void TVexollTEFWS::AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const gateways::TVendaLivroTEF& pVenda) {
-  const auto falhas = gateways::AnotaEventoLivroTEF(PastaLivroTEF(), pEvento, pVenda);
-  if (oZUZiTEF) oZUZiTEF->SincronizaIntencoesPendentes();
-  if (falhas.empty()) return;
-  std::string texto;
-  for (const auto& f : falhas) texto += "\r\n" + f;
-  throw gateways::EZUZiTEFDErro("Não foi possível registrar a decisão da venda nas transações TEF:" + texto);
-}
-
-std::string TVexollTEFWS::PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF pEvento,
-                                              const gateways::TVendaLivroTEF& pVenda) {
-  std::string texto;
-  for (const auto& e : gateways::PendentesLivroTEF(PastaLivroTEF(), pEvento, pVenda)) {
-    const std::string arquivo = std::filesystem::path(e.Arquivo).filename().string();
-    // An entry that cannot be read may be any sale's: it fails every answer until an operator
-    // has seen to it.
-    if (!e.Ilegivel.empty()) {
-      texto += (texto.empty() ? "" : "; ") + e.Gateway + " (" + arquivo + " ilegível: " + e.Ilegivel +
-               "; mantido para o operador)";
-      continue;
-    }
-    if (gateways::RelacaoVendaTEF(e.Venda(), pVenda) != gateways::TRelacaoVendaTEF::DaVenda) continue;
-    texto += (texto.empty() ? "" : "; ") + e.Gateway + " (" + arquivo + ")";
-  }
-  return texto.empty() ? "" : "pendente em " + texto;
-}
-
-void TVexollTEFWS::VerificaOutroGatewayTEF(gateways::TZUZiTEFDTipo pTipo) {
-  const auto venda = VendaAtualTEF();
-  const std::string& documento = venda.Documento;
-  if (documento.empty()) return;
-  std::string nome;
-  if (oZUZiTEF) {
-    if (auto* gp = oZUZiTEF->Gateway(pTipo)) nome = gp->Name;
-  } else {
-    TZUZiTEFD nomes;
-    if (auto* gp = nomes.Gateway(pTipo)) nome = gp->Name;
-  }
-  for (const auto& e : gateways::EntradasLivroTEF(PastaLivroTEF())) {
-    if (e.Gateway == nome || e.Documento != documento || e.Intencao != gateways::kSemIntencaoTEF ||
-        gateways::RelacaoVendaTEF(e.Venda(), venda) != gateways::TRelacaoVendaTEF::DaVenda)
-      continue;
-    throw gateways::EZUZiTEFDErro("A venda " + documento + " tem transação TEF aprovada em " + e.Gateway +
-                                  " ainda não finalizada. Finalize ou cancele a venda com " + e.Gateway +
-                                  " ativo antes de ativar outro TEF.");
-  }
-}
-
 void TVexollTEFWS::ExigeComponente(const std::string& pOperacao) {
   if (oZUZiTEF) return;
   SetStatusVenda(stsNaoInicializado);
   AdicionarLinhaLog("- " + pOperacao + " - TEF Não Inicializado");
   throw platform::Exception("TEF não inicializado");
-}
-
-void TVexollTEFWS::CopiaUltimaResposta(bool pValores) {
-  auto& pendentes = oZUZiTEF->RespostasPendentes();
-  if (pendentes.Count() == 0) return;
-  const auto& resp = *pendentes.Objects(pendentes.Count() - 1);
-  // A cancellation's record is its own answer's, never the sale's card left in the list.
-  if (!pValores && resp.Header != "CNC") return;
-  std::lock_guard lock(FEstado);
-  FVenda.NSU = resp.NSU;
-  FVenda.Rede = resp.Rede;
-  FVenda.Autorizacao = resp.CodigoAutorizacaoTransacao;
-  FVenda.Hora = resp.DataHoraTransacaoHost;
-  FVenda.NomeAdministradora = resp.NomeAdministradora;
-  FVenda.ViaCliente = resp.ImagemComprovante1aVia;
-  FVenda.ViaOperador = resp.ImagemComprovante2aVia;
-  if (!pValores) return;
-  FVenda.CodigoBandeira = resp.CodigoBandeiraPadrao;
-  using platform::Currency;
-  const double ajuste = ArredondaTEF2(resp.ValorTotal - FVenda.ValorPago.ToDouble());
-  FVenda.Saque = resp.Saque;
-  if (resp.Saque > 0)
-    FVenda.ValorPago += Currency::FromDouble(resp.Saque);
-  else if (ajuste > 0)
-    FVenda.TotalAcrescimo += Currency::FromDouble(ajuste);
-  FVenda.Desconto = resp.Desconto;
-  if (resp.Desconto > 0) {
-    FVenda.ValorPago -= Currency::FromDouble(resp.Desconto);
-    FVenda.TotalDesconto += Currency::FromDouble(resp.Desconto);
-  } else if (ajuste < 0) {
-    FVenda.ValorPago += Currency::FromDouble(ajuste);
-  }
 }
 
 platform::Decimal TVexollTEFWS::ValorDoPDV(const platform::Decimal& pValor, const std::string& pNome,
@@ -789,18 +442,7 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   if (pIndice == "02") {
     ok = oZUZiTEF->CHQ(valor, "01", "", "", 'F');
   } else if (pIndice == "03" || pIndice == "04") {
-    if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) {
-      std::string restricoes = pRestricoes;
-      const std::string item = "ItemMenuIdentificado=1;";
-      if (const auto p = restricoes.find(item); p != std::string::npos) restricoes.erase(p, item.size());
-      auto& clisitef = CliSiTefTEF(*oZUZiTEF);
-      clisitef.OperacaoCRT = pFuncao;
-      clisitef.Restricoes = platform::AnsiRoundTrip(restricoes);
-    } else if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb) {
-      auto& auttar = AuttarWebTEF(*oZUZiTEF);
-      auttar.OperacaoCRT = ConverteOperacaoClisitefToAuttar(pFuncao, pQtdParcelas);
-      auttar.API().DocumentoFiscal = platform::AnsiRoundTrip(pDocumento);
-    }
+    DefineFuncaoCRT(pFuncao, pQtdParcelas, pRestricoes, pDocumento);
     ok = oZUZiTEF->CRT(valor, "01", "", 0, "");
   } else if (pIndice == "05") {
     FTestePayGo = 27;
@@ -828,28 +470,6 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   // read the sale's state; until then the sale's end undoes it.
   if (transacao && entregue) AnotaAvisoPDV(gateways::kInformadaTEF);
   AplicaAvisoLido();
-}
-
-void TVexollTEFWS::AnotaAvisoPDV(char pAviso) {
-  auto& pendentes = oZUZiTEF->RespostasPendentes();
-  if (pendentes.Count() == 0) return;
-  auto resp = std::dynamic_pointer_cast<gateways::TZUZiTEFDResp>(pendentes.Objects(pendentes.Count() - 1));
-  if (!resp || !gateways::ExisteArquivoTEF(resp->ArqBackup())) return;
-  {
-    std::lock_guard lock(FEstado);
-    if (pAviso == gateways::kAvisoIncertoTEF) {
-      FArqAvisoIncerto = resp->ArqBackup();
-      FAvisoLido = false;
-    } else if (FArqAvisoIncerto == resp->ArqBackup()) {
-      FArqAvisoIncerto.clear();
-      FAvisoLido = false;
-    }
-  }
-  try {
-    gateways::AnotaAvisoPDVLivroTEF(resp->ArqBackup(), &resp->Conteudo, pAviso);
-  } catch (const std::exception& e) {
-    AdicionarLinhaLog("- TEF_FazerPagamento - Aviso ao PDV não anotado: " + std::string(e.what()));
-  }
 }
 
 void TVexollTEFWS::TEF_CancelarOperacao() {
@@ -884,12 +504,7 @@ void TVexollTEFWS::FazerCancelamento(int32_t pFuncao, const std::string& pRede, 
     Notificar("FazerCancelamento", "NaoIniciado");
     return;
   }
-  if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpCliSiTef) CliSiTefTEF(*oZUZiTEF).OperacaoCNC = pFuncao;
-  // Each call names its own operation: one without a function takes the cancellation's own
-  // code, never what an earlier call left.
-  if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb)
-    AuttarWebTEF(*oZUZiTEF).OperacaoCNC = pFuncao > 0 ? ConverteOperacaoClisitefToAuttar(pFuncao, 0)
-                                                      : gateways::auttarweb::TZUZiTEFDAuttarWeb::kOperacaoCNCPadrao;
+  DefineFuncaoCNC(pFuncao);
   core::RegistraLog("- Cancelar Transação NSU: " + pNSU);
   if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, valor, "", "")) {
     CopiaUltimaResposta(false);
@@ -944,15 +559,6 @@ void TVexollTEFWS::Administrativo() {
   Notificar("TEF_Administrativo", "Aberto");
 }
 
-bool TVexollTEFWS::VerificaPresencaPinPad() {
-  if (!oZUZiTEF) {
-    AdicionarLinhaLog("- VerificaPresencaPinPad - TEF Não Inicializado");
-    return false;
-  }
-  if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) return CliSiTefTEF(*oZUZiTEF).VerificaPresencaPinPad();
-  return true;
-}
-
 void TVexollTEFWS::TEF_CargaPinPad(int32_t pFuncao) {
   TOperacao operacao(*this);
   operacao.Exige();
@@ -968,12 +574,7 @@ void TVexollTEFWS::TEF_CargaPinPad(int32_t pFuncao) {
     DocumentoCliSiTef("");
     SetStatusVenda(stsOperacaoTEF);
     try {
-      if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef && pFuncao > 0) {
-        if (!VerificaPresencaPinPad()) throw platform::Exception("PinPad não encontrado.");
-        CliSiTefTEF(*oZUZiTEF).OperacaoADM = pFuncao;
-      } else if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb && pFuncao > 0) {
-        AuttarWebTEF(*oZUZiTEF).OperacaoADM = ConverteOperacaoClisitefToAuttar(pFuncao, 0);
-      }
+      DefineFuncaoADM(pFuncao);
       oZUZiTEF->ADM();
     } catch (...) {
       SetStatusVenda(stsFinalizada);

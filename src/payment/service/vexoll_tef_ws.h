@@ -102,6 +102,18 @@ class TVexollTEFWS {
   // The document the CliSiTef gateway's next function goes to the library with (empty: the
   // function's time, as for a call that names none).
   void DocumentoCliSiTef(const std::string& pDocumento);
+  // The POS's permanent pin pad message, for CliSiTef (the one gateway that keeps one) when it
+  // is the current gateway.
+  void MensagemPermanenteCliSiTef();
+  // The CliSiTef library's count of its pending transactions, whatever the current gateway.
+  int32_t PendentesCliSiTef(platform::TDateTime pData, const std::string& pCupomFiscal);
+  // The function the POS named for a payment, a cancellation or an administrative function,
+  // set on the current gateway when it takes one (AuttarWeb in its own numbering).
+  void DefineFuncaoCRT(int32_t pFuncao, int32_t pQtdParcelas, const std::string& pRestricoes,
+                       const std::string& pDocumento);
+  void DefineFuncaoCNC(int32_t pFuncao);
+  // Also "PinPad não encontrado." when CliSiTef's pin pad does not answer.
+  void DefineFuncaoADM(int32_t pFuncao);
   void Configurar();
   // The sale the POS is in: the record's document, else the one the sale's file kept (the
   // service started again since its payment).
