@@ -30,7 +30,7 @@ void BM_CRTRespostaAteRetorno(benchmark::State& state) {
     tef.SetAutoFinalizarCupom(false);
     tef.OnExibeMsg = [](gateways::TZUZiTEFDOperacaoMensagem, const std::string&, int&) {};
     tef.OnComandaECF = [](gateways::TZUZiTEFDOperacaoECF, TZUZiTEFDResp&, int& r) { r = 1; };
-    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, double, int& r) { r = 1; };
+    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&, int& r) { r = 1; };
     tef.OnComandaECFImprimeVia = [](gateways::TZUZiTEFDTipoRelatorio, int, const std::vector<std::string>&, int& r) {
       r = 1;
     };
