@@ -444,7 +444,8 @@ void TZUZiTEFD::AgruparRespostasPendentes(TZUZiTEFDArrayGrupoRespostasPendentes&
       return g.IndiceFPG_ECF == resp->IndiceFPG_ECF() && g.OrdemPagamento == resp->OrdemPagamento();
     });
     if (grupo == pGrupos.end())
-      grupo = pGrupos.insert(pGrupos.end(), {resp->IndiceFPG_ECF(), resp->OrdemPagamento(), platform::Decimal::DeInteiro(0)});
+      grupo = pGrupos.insert(pGrupos.end(),
+                             {resp->IndiceFPG_ECF(), resp->OrdemPagamento(), platform::Decimal::DeInteiro(0)});
     grupo->Total = grupo->Total + DecimalDoValorLido(resp->ValorTotal);
   }
   std::stable_sort(pGrupos.begin(), pGrupos.end(),

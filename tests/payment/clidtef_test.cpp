@@ -85,7 +85,8 @@ class CliDTEF : public ::testing::Test {
       Eventos.push_back("ECF " + std::to_string(int(op)));
       r = 1;
     };
-    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&, int& r) { r = 1; };
+    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&,
+                                      int& r) { r = 1; };
     tef.OnComandaECFImprimeVia = [this](TZUZiTEFDTipoRelatorio, int, const std::vector<std::string>& l, int& r) {
       Impressos.push_back(l);
       r = 1;

@@ -166,7 +166,8 @@ TEST(ParametrosValorTEF, NoBalanceOrTotalOfThePendingAnswersIsADouble) {
 TEST(ParametrosValorTEF, NoCardAmountIsTurnedBackIntoADouble) {
   const std::string fonte = Le("src/payment/gateways/valor_tef.h");
   ASSERT_NE(fonte.find("EscreveValorTEF"), std::string::npos) << "the card amounts' header was not read";
-  const std::regex devolveDouble("(^|\\n)[ \\t]*(inline[ \\t]+)?(double|float)[ \\t]+([A-Za-z_][A-Za-z0-9_]*)[ \\t]*\\(");
+  const std::regex devolveDouble(
+      "(^|\\n)[ \\t]*(inline[ \\t]+)?(double|float)[ \\t]+([A-Za-z_][A-Za-z0-9_]*)[ \\t]*\\(");
   for (std::sregex_iterator i(fonte.begin(), fonte.end(), devolveDouble), fim; i != fim; ++i)
     ADD_FAILURE() << "valor_tef.h: " << (*i)[4].str() << " gives a card amount back as a double";
 }

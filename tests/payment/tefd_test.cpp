@@ -72,7 +72,8 @@ class TEFD : public ::testing::Test {
       Eventos.push_back("ECF " + std::string(NomeEnumTEF(op)));
       resultado = ResultadoECF;
     };
-    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&, int& r) { r = 1; };
+    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&,
+                                      int& r) { r = 1; };
     tef.OnComandaECFImprimeVia = [this](TZUZiTEFDTipoRelatorio, int via, const std::vector<std::string>&, int& r) {
       Eventos.push_back("Via " + std::to_string(via));
       r = via == ViaComErro ? 0 : 1;

@@ -52,7 +52,8 @@ class TrocaArquivos : public ::testing::Test {
       Eventos.push_back("ECF " + std::string(NomeEnumTEF(op)));
       resultado = 1;
     };
-    tef->OnComandaECFAbreVinculado = [this](const std::string&, const std::string& indice, const platform::Decimal& valor, int& r) {
+    tef->OnComandaECFAbreVinculado = [this](const std::string&, const std::string& indice,
+                                            const platform::Decimal& valor, int& r) {
       Eventos.push_back("Vinculado " + indice + " " + ReaisPDV(valor));
       r = 1;
     };

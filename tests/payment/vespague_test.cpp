@@ -278,7 +278,8 @@ class VeSPague : public ::testing::Test {
       }
     };
     tef.OnComandaECF = [](TZUZiTEFDOperacaoECF, TZUZiTEFDResp&, int& r) { r = 1; };
-    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&, int& r) { r = 1; };
+    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&,
+                                      int& r) { r = 1; };
     tef.OnComandaECFImprimeVia = [this](TZUZiTEFDTipoRelatorio, int, const std::vector<std::string>& l, int& r) {
       Impressos.push_back(l);
       r = 1;

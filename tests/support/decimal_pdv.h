@@ -19,7 +19,8 @@ inline std::string ReaisPDV(const platform::Decimal& valor) {
   if (!valor.Finito() || !(valor.Arredonda(2, platform::Decimal::Regra::Corta) == valor)) return valor.ToString();
   std::string digitos = *valor.DigitosEscalados(2, platform::Decimal::Regra::Corta);
   if (digitos.size() < 3) digitos.insert(0, 3 - digitos.size(), '0');
-  return (valor.Negativo() ? "-" : "") + digitos.substr(0, digitos.size() - 2) + "," + digitos.substr(digitos.size() - 2);
+  const size_t inteiros = digitos.size() - 2;
+  return (valor.Negativo() ? "-" : "") + digitos.substr(0, inteiros) + "," + digitos.substr(inteiros);
 }
 
 }  // namespace vx
