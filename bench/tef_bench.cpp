@@ -30,7 +30,8 @@ void BM_CRTRespostaAteRetorno(benchmark::State& state) {
     tef.SetAutoFinalizarCupom(false);
     tef.OnExibeMsg = [](gateways::TZUZiTEFDOperacaoMensagem, const std::string&, int&) {};
     tef.OnComandaECF = [](gateways::TZUZiTEFDOperacaoECF, TZUZiTEFDResp&, int& r) { r = 1; };
-    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, double, int& r) { r = 1; };
+    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const vx::platform::Decimal&,
+                                      int& r) { r = 1; };
     tef.OnComandaECFImprimeVia = [](gateways::TZUZiTEFDTipoRelatorio, int, const std::vector<std::string>&, int& r) {
       r = 1;
     };
@@ -47,7 +48,7 @@ void BM_CRTRespostaAteRetorno(benchmark::State& state) {
     tef.Inicializar(gateways::gpTefDial);
     double total = 0;
     for (auto _ : state) {
-      if (!tef.CRT(10, "01")) {
+      if (!tef.CRT(vx::platform::Decimal::DeInteiro(10), "01")) {
         state.SkipWithError("payment not approved");
         break;
       }

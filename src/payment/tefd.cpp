@@ -443,8 +443,10 @@ void TZUZiTEFD::AgruparRespostasPendentes(TZUZiTEFDArrayGrupoRespostasPendentes&
     auto grupo = std::find_if(pGrupos.begin(), pGrupos.end(), [&](const TZUZiTEFDGrupoRespostasPendentes& g) {
       return g.IndiceFPG_ECF == resp->IndiceFPG_ECF() && g.OrdemPagamento == resp->OrdemPagamento();
     });
-    if (grupo == pGrupos.end()) grupo = pGrupos.insert(pGrupos.end(), {resp->IndiceFPG_ECF(), resp->OrdemPagamento(), 0});
-    grupo->Total += resp->ValorTotal;
+    if (grupo == pGrupos.end())
+      grupo = pGrupos.insert(pGrupos.end(),
+                             {resp->IndiceFPG_ECF(), resp->OrdemPagamento(), platform::Decimal::DeInteiro(0)});
+    grupo->Total = grupo->Total + DecimalDoValorLido(resp->ValorTotal);
   }
   std::stable_sort(pGrupos.begin(), pGrupos.end(),
                    [](const auto& a, const auto& b) { return a.OrdemPagamento < b.OrdemPagamento; });
@@ -460,7 +462,7 @@ void TZUZiTEFD::RegistraPagamentosPendentes() {
       continue;
     }
     ++ordem;
-    if (InfoECFAsDouble(ineSubTotal, kInfoECFObrigatorio) > 0 && grupo.Total > 0)
+    if (InfoECFAsDouble(ineSubTotal, kInfoECFObrigatorio) > 0 && grupo.Total > platform::Decimal::DeInteiro(0))
       ECFPagamento(grupo.IndiceFPG_ECF, grupo.Total);
     for (int i = 0; i < FRespostasPendentes.Count(); ++i) {
       const auto resp = PendenteTEFD(FRespostasPendentes, i);
@@ -767,8 +769,8 @@ int TZUZiTEFD::ResultadoEventoECF(const std::string& pEvento, bool pFeminino, in
   throw EZUZiTEFDECF(erro);
 }
 
-int TZUZiTEFD::ECFSubtotaliza(double pDescAcres) {
-  GravaLogGP(FTEF->Name + " ECFSubtotaliza: DescAcres: " + core::FormatFloat("0.00", pDescAcres));
+int TZUZiTEFD::ECFSubtotaliza(const platform::Decimal& pDescAcres) {
+  GravaLogGP(FTEF->Name + " ECFSubtotaliza: DescAcres: " + TextoValorTEF(pDescAcres));
   if (!OnComandaECFSubtotaliza) return ComandarECF(opeSubTotalizaCupom);
   int resultado = -1;
   OnComandaECFSubtotaliza(pDescAcres, resultado);
@@ -776,16 +778,17 @@ int TZUZiTEFD::ECFSubtotaliza(double pDescAcres) {
   return ComandarECF(opeImprimePagamentos);
 }
 
-int TZUZiTEFD::ECFPagamento(const std::string& pIndice, double pValor) {
-  GravaLogGP(FTEF->Name + " ECFPagamento: Indice: " + pIndice + " Valor: " + core::FormatFloat("0.00", pValor));
+int TZUZiTEFD::ECFPagamento(const std::string& pIndice, const platform::Decimal& pValor) {
+  GravaLogGP(FTEF->Name + " ECFPagamento: Indice: " + pIndice + " Valor: " + TextoValorTEF(pValor));
   int resultado = -1;
   if (OnComandaECFPagamento) OnComandaECFPagamento(pIndice, pValor, resultado);
   return ResultadoEventoECF("OnComandaECFPagamento", true, resultado);
 }
 
-int TZUZiTEFD::ECFAbreVinculado(const std::string& pCOO, const std::string& pIndice, double pValor) {
+int TZUZiTEFD::ECFAbreVinculado(const std::string& pCOO, const std::string& pIndice,
+                                const platform::Decimal& pValor) {
   GravaLogGP(FTEF->Name + " ECFAbreVinculado: COO: " + pCOO + " Indice: " + pIndice +
-             " Valor: " + core::FormatFloat("0.00", pValor));
+             " Valor: " + TextoValorTEF(pValor));
   int resultado = -1;
   if (OnComandaECFAbreVinculado) OnComandaECFAbreVinculado(pCOO, pIndice, pValor, resultado);
   return ResultadoEventoECF("OnComandaECFAbreVinculado", false, resultado);
@@ -817,9 +820,12 @@ std::string TZUZiTEFD::InfoECFAsString(TZUZiTEFDInfoECF pOperacao) {
   return resposta;
 }
 
-double TZUZiTEFD::InfoECFAsDouble(TZUZiTEFDInfoECF pOperacao, double pPadrao) {
-  std::string texto = platform::Trim(InfoECFAsString(pOperacao));
-  // Either separator may be the decimal one; when several appear, the last is.
+namespace {
+
+// The number of an answer of OnInfoECF with '.' as its decimal point: either separator may be the
+// decimal one; when several appear, the last is.
+std::string NumeroInfoECFTEFD(const std::string& pResposta) {
+  const std::string texto = platform::Trim(pResposta);
   const auto ultimo = texto.find_last_of(".,");
   std::string numero;
   for (std::size_t i = 0; i < texto.size(); ++i) {
@@ -829,6 +835,20 @@ double TZUZiTEFD::InfoECFAsDouble(TZUZiTEFDInfoECF pOperacao, double pPadrao) {
       numero += texto[i];
     }
   }
+  return numero;
+}
+
+}  // namespace
+
+platform::Decimal TZUZiTEFD::InfoECFAsDecimal(TZUZiTEFDInfoECF pOperacao) {
+  const auto lido = platform::Decimal::Le(NumeroInfoECFTEFD(InfoECFAsString(pOperacao)));
+  if (!lido || !lido->Finito()) return platform::Decimal::DeInteiro(0);
+  // The answers are written to the cent; a longer one is kept to it.
+  return lido->Arredonda(2, platform::Decimal::Regra::MetadeLongeDoZero);
+}
+
+double TZUZiTEFD::InfoECFAsDouble(TZUZiTEFDInfoECF pOperacao, double pPadrao) {
+  const std::string numero = NumeroInfoECFTEFD(InfoECFAsString(pOperacao));
   double valor = pPadrao;
   core::FormatSettings ponto = core::GetProcessFormatSettings();
   ponto.DecimalSeparator = '.';

@@ -15,6 +15,7 @@
 #include "payment/gateways/tefd_tipo.h"
 #include "payment/resultado_modal.h"
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 
 namespace vx::payment {
 
@@ -34,11 +35,11 @@ using gateways::TZUZiTEFDTipoRelatorio;
 inline constexpr double kInfoECFObrigatorio = -98787158;
 
 // One form of payment of the sale's pending answers: the fiscal printer's index, the order
-// of the payment in the receipt and the sum of the answers' totals.
+// of the payment in the receipt and the sum of the answers' totals (exact, on the decimal).
 struct TZUZiTEFDGrupoRespostasPendentes {
   std::string IndiceFPG_ECF;
   int32_t OrdemPagamento = 0;
-  double Total = 0;
+  platform::Decimal Total = platform::Decimal::DeInteiro(0);
 };
 using TZUZiTEFDArrayGrupoRespostasPendentes = std::vector<TZUZiTEFDGrupoRespostasPendentes>;
 
@@ -74,7 +75,8 @@ class TZUZiTEFD {
   bool ExibirMsgAutenticacao = true;
   int32_t EsperaMinimaMensagemFinal = 5;
   bool CHQEmGerencial = false;
-  double TrocoMaximo = 0;
+  // The change a card payment may give past the balance, in reais (0: none).
+  platform::Decimal TrocoMaximo = platform::Decimal::DeInteiro(0);
   bool SuportaSaque = true;
   bool SuportaDesconto = true;
   bool ImprimirViaClienteReduzida = false;
@@ -146,11 +148,12 @@ class TZUZiTEFD {
   std::function<void(TZUZiTEFDOperacaoMensagem, const std::string&, int&)> OnExibeMsg;
   std::function<void(TZUZiTEFDOperacaoECF, TZUZiTEFDResp&, int&)> OnComandaECF;
   std::function<void(const std::string&, int, bool&)> OnAguardaResp;
-  std::function<void(const std::string&, const std::string&, double, int&)> OnComandaECFAbreVinculado;
+  // The fiscal printer's events take the amount as the decimal: exact cents at any size.
+  std::function<void(const std::string&, const std::string&, const platform::Decimal&, int&)> OnComandaECFAbreVinculado;
   std::function<void(TZUZiTEFDTipoRelatorio, int, const std::vector<std::string>&, int&)> OnComandaECFImprimeVia;
   std::function<void(TZUZiTEFDInfoECF, std::string&)> OnInfoECF;
-  std::function<void(double, int&)> OnComandaECFSubtotaliza;
-  std::function<void(const std::string&, double, int&)> OnComandaECFPagamento;
+  std::function<void(const platform::Decimal&, int&)> OnComandaECFSubtotaliza;
+  std::function<void(const std::string&, const platform::Decimal&, int&)> OnComandaECFPagamento;
   std::function<void(const std::string&)> OnExibeQRCode;
   std::function<void(bool, bool&)> OnBloqueiaMouseTeclado;
   std::function<void(bool&)> OnRestauraFocoAplicacao;
@@ -231,13 +234,16 @@ class TZUZiTEFD {
   int DoExibeMsg(TZUZiTEFDOperacaoMensagem pOperacao, const std::string& pMensagem, bool pTempoMinimo = false);
   void DoExibeQRCode(const std::string& pDados);
   int ComandarECF(TZUZiTEFDOperacaoECF pOperacao);
-  int ECFSubtotaliza(double pDescAcres);
-  int ECFPagamento(const std::string& pIndice, double pValor);
-  int ECFAbreVinculado(const std::string& pCOO, const std::string& pIndice, double pValor);
+  int ECFSubtotaliza(const platform::Decimal& pDescAcres);
+  int ECFPagamento(const std::string& pIndice, const platform::Decimal& pValor);
+  int ECFAbreVinculado(const std::string& pCOO, const std::string& pIndice, const platform::Decimal& pValor);
   int ECFImprimeVia(TZUZiTEFDTipoRelatorio pTipoRelatorio, int pVia, const std::vector<std::string>& pImagemVia);
   char EstadoECF();
   std::string InfoECFAsString(TZUZiTEFDInfoECF pOperacao);
   double InfoECFAsDouble(TZUZiTEFDInfoECF pOperacao, double pPadrao = 0);
+  // The same number to the cent as the decimal (0 when the answer is no number), for the
+  // balance of the sale.
+  platform::Decimal InfoECFAsDecimal(TZUZiTEFDInfoECF pOperacao);
   void AguardarTempoMinimoDeExibicao(platform::TDateTime pInicio);
   // There is no desktop input to lock, flush or bring forward here: these keep the state,
   // log and raise their events.

@@ -40,7 +40,8 @@ class ArqProprio : public ::testing::Test {
       Eventos.push_back("ECF " + std::string(NomeEnumTEF(op)));
       resultado = 1;
     };
-    tef->OnComandaECFAbreVinculado = [](const std::string&, const std::string&, double, int& r) { r = 1; };
+    tef->OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&,
+                                       int& r) { r = 1; };
     tef->OnComandaECFImprimeVia = [this](TZUZiTEFDTipoRelatorio tipo, int via, const LinhasAP& linhas, int& r) {
       Eventos.push_back("Via " + std::string(NomeEnumTEF(tipo)) + " " + std::to_string(via) + " " +
                         std::to_string(linhas.size()) + " " + (linhas.empty() ? "" : linhas[0]));

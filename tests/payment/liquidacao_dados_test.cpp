@@ -362,5 +362,25 @@ TEST_F(LiquidacaoSoap, AnotherGatewayWaitsUntilTheSalesCardIsSettled) {
   EXPECT_FALSE(test::FileExists(backup));
 }
 
+// An amount of many digits, of the size the card amounts' limit allows, travels from the POS's
+// SOAP text through the balance, the gateway and the fiscal printer's events to the sale's end
+// to the cent: a cent past the balance is refused before the library, the library is given the
+// amount, and the service's log shows it as the POS wrote it.
+TEST_F(LiquidacaoSoap, AnAmountOfManyDigitsReachesTheFiscalPrinterEventsToTheCent) {
+  const std::string acima = Soap("TEF_FazerPagamento", Pagamento("12345678901.24", "12345678901.23", "24691357802.46"));
+  EXPECT_THAT(acima, HasSubstr("Operação TEF deve ser limitada ao Saldo restante a Pagar"));
+  EXPECT_THAT(Chamadas(), IsEmpty());
+  Roteiro(RoteiroLiquidacao(""));
+  const std::string resposta =
+      Soap("TEF_FazerPagamento", Pagamento("12345678901.23", "12345678901.23", "24691357802.46"));
+  ASSERT_THAT(resposta, ::testing::Not(HasSubstr("Fault"))) << resposta;
+  EXPECT_THAT(Argumentos("IniciaFuncaoSiTefInterativo"),
+              ::testing::ElementsAre(::testing::StartsWith("3,12.345.678.901,23,77,")));
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << Soap("TEF_GetUltimoErro", "<Buffer></Buffer>");
+  const std::string log = test::ReadLogs(pasta.Path());
+  EXPECT_THAT(log, HasSubstr("CliSiTef ECFAbreVinculado: COO: 77 Indice: 01 Valor: 12345678901,23"));
+  EXPECT_THAT(log, HasSubstr("ZUZiTEFD1ComandaECFAbreVinculado, COO:77 IndiceECF: 01 Valor: 12.345.678.901,23"));
+}
+
 }  // namespace
 }  // namespace vx::payment

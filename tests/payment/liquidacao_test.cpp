@@ -421,9 +421,10 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
       if (op == opmYesNo) resultado = mrNo;
     };
     tef->OnComandaECF = [](TZUZiTEFDOperacaoECF, TZUZiTEFDResp&, int& r) { r = 1; };
-    tef->OnComandaECFAbreVinculado = [](const std::string&, const std::string&, double, int& r) { r = 1; };
+    tef->OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&,
+                                       int& r) { r = 1; };
     tef->OnComandaECFImprimeVia = [](TZUZiTEFDTipoRelatorio, int, const Linhas&, int& r) { r = 1; };
-    tef->OnComandaECFPagamento = [](const std::string&, double, int& r) { r = 1; };
+    tef->OnComandaECFPagamento = [](const std::string&, const platform::Decimal&, int& r) { r = 1; };
     tef->OnInfoECF = [](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
       resposta = pergunta == ineEstadoECF ? "V" : pergunta == ineSubTotal ? "100,00" : "0";
     };

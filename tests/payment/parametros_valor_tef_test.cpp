@@ -2,11 +2,14 @@
 // double carries it on the way. This test fails when an operation of the gateway base (read from
 // the list its virtual operations are written from) or a payment or cancellation function of the
 // component takes a double, so that a new operation, or an old one edited, cannot bring the
-// double back.
+// double back. The same holds for what the component hands the fiscal printer (the events it
+// raises for a payment, a subtotal and a linked receipt) and for the balance and totals the pending
+// answers keep: each carries the amount as the decimal, to the cent.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +92,84 @@ TEST(ParametrosValorTEF, NoPaymentOrCancellationOfTheComponentTakesADouble) {
     }
     EXPECT_GT(achadas, 0) << "TZUZiTEFD::" << funcao << " was not found";
   }
+}
+
+// The declared type of a member or function (what comes before its name, up to the line's start
+// or the previous ';', '{' or '}'); "" when the source does not declare it.
+std::string TipoDeclarado(const std::string& pFonte, const std::string& pNome) {
+  const std::regex declaracao("(^|[\\n;{}])[ \\t]*([A-Za-z_][A-Za-z0-9_:<>, ]*?)[ \\t&]+" + pNome +
+                              "[ \\t]*(=|;|\\(|\\{)");
+  std::smatch m;
+  if (!std::regex_search(pFonte, m, declaracao)) return "";
+  return m[2].str();
+}
+
+bool TipoDouble(const std::string& pTipo) {
+  std::istringstream s(pTipo);
+  for (std::string palavra; s >> palavra;)
+    if (palavra == "double" || palavra == "float") return true;
+  return false;
+}
+
+// The parameters of every declaration of pNome(...) in pFonte.
+std::vector<std::vector<std::string>> ParametrosDe(const std::string& pFonte, const std::string& pNome) {
+  std::vector<std::vector<std::string>> r;
+  const std::string chave = " " + pNome + "(";
+  for (auto p = pFonte.find(chave); p != std::string::npos; p = pFonte.find(chave, p + 1)) {
+    const auto fim = pFonte.find(");", p);
+    if (fim == std::string::npos) break;
+    r.push_back(Parametros(pFonte.substr(p + chave.size(), fim - p - chave.size())));
+  }
+  return r;
+}
+
+TEST(ParametrosValorTEF, NoFiscalPrinterEventOfTheComponentCarriesADouble) {
+  const std::string fonte = Le("src/payment/tefd.h");
+  for (const char* evento : {"OnComandaECFAbreVinculado", "OnComandaECFSubtotaliza", "OnComandaECFPagamento"}) {
+    const std::regex declaracao("std::function<void\\(([^;]*)\\)>[ \\t]*" + std::string(evento) + "[ \\t]*;");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(fonte, m, declaracao)) << "TZUZiTEFD::" << evento << " was not found";
+    for (const auto& parametro : Parametros(m[1].str()))
+      EXPECT_FALSE(EDouble(parametro)) << "TZUZiTEFD::" << evento << ": parameter \"" << parametro
+                                       << "\" is a double: hand the fiscal printer the amount as the decimal";
+  }
+  for (const char* funcao : {"ECFSubtotaliza", "ECFPagamento", "ECFAbreVinculado"}) {
+    const auto declaracoes = ParametrosDe(fonte, funcao);
+    EXPECT_FALSE(declaracoes.empty()) << "TZUZiTEFD::" << funcao << " was not found";
+    for (const auto& parametros : declaracoes)
+      for (const auto& parametro : parametros)
+        EXPECT_FALSE(EDouble(parametro)) << "TZUZiTEFD::" << funcao << ": parameter \"" << parametro
+                                         << "\" is a double: hand the fiscal printer the amount as the decimal";
+  }
+}
+
+TEST(ParametrosValorTEF, NoBalanceOrTotalOfThePendingAnswersIsADouble) {
+  const struct {
+    const char* arquivo;
+    const char* nome;
+  } membros[] = {
+      {"src/payment/tefd.h", "Total"},
+      {"src/payment/tefd.h", "TrocoMaximo"},
+      {"src/payment/gateways/tefd_resp.h", "SaldoAPagar"},
+      {"src/payment/gateways/tefd_resp.h", "SaldoRestante"},
+      {"src/payment/gateways/tef_resp.h", "TotalPago"},
+      {"src/payment/gateways/tef_resp.h", "TotalDesconto"},
+  };
+  for (const auto& membro : membros) {
+    const std::string tipo = TipoDeclarado(Le(membro.arquivo), membro.nome);
+    ASSERT_FALSE(tipo.empty()) << membro.nome << " was not found in " << membro.arquivo;
+    EXPECT_FALSE(TipoDouble(tipo)) << membro.arquivo << ": " << membro.nome << " is a \"" << tipo
+                                   << "\": keep the amount as the decimal, to the cent";
+  }
+}
+
+TEST(ParametrosValorTEF, NoCardAmountIsTurnedBackIntoADouble) {
+  const std::string fonte = Le("src/payment/gateways/valor_tef.h");
+  ASSERT_NE(fonte.find("EscreveValorTEF"), std::string::npos) << "the card amounts' header was not read";
+  const std::regex devolveDouble(
+      "(^|\\n)[ \\t]*(inline[ \\t]+)?(double|float)[ \\t]+([A-Za-z_][A-Za-z0-9_]*)[ \\t]*\\(");
+  for (std::sregex_iterator i(fonte.begin(), fonte.end(), devolveDouble), fim; i != fim; ++i)
+    ADD_FAILURE() << "valor_tef.h: " << (*i)[4].str() << " gives a card amount back as a double";
 }
 
 }  // namespace parametros_valor_tef

@@ -68,7 +68,8 @@ class PayGoWebGateway : public ::testing::Test {
     lib->Script(kVersaoPGW);
     tef.OnExibeMsg = [this](gateways::TZUZiTEFDOperacaoMensagem, const std::string& m, int&) { mensagens.push_back(m); };
     tef.OnComandaECF = [](gateways::TZUZiTEFDOperacaoECF, TZUZiTEFDResp&, int& r) { r = 1; };
-    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, double, int& r) { r = 1; };
+    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&,
+                                      int& r) { r = 1; };
     tef.OnComandaECFImprimeVia = [](gateways::TZUZiTEFDTipoRelatorio, int, const std::vector<std::string>&,
                                     int& r) { r = 1; };
     tef.OnInfoECF = [](gateways::TZUZiTEFDInfoECF p, std::string& r) {

@@ -204,10 +204,10 @@ TEST(RespostasPendentes, TotalsAndTheBalanceLeft) {
   auto semGateway = std::make_shared<TZUZiTEFResp>();
   semGateway->ValorTotal = 7.00;
   pendentes.Add(semGateway);
-  pendentes.SaldoAPagar = 60.00;
-  EXPECT_DOUBLE_EQ(pendentes.TotalDesconto(), -1.50);
-  EXPECT_DOUBLE_EQ(pendentes.TotalPago(), 52.00);
-  EXPECT_DOUBLE_EQ(pendentes.SaldoRestante(), 34.00);  // 60 - (30 - 5 + 1)
+  pendentes.SaldoAPagar = 60.00_pdv;
+  EXPECT_EQ(pendentes.TotalDesconto(), -1.50_pdv);
+  EXPECT_EQ(pendentes.TotalPago(), 52.00_pdv);
+  EXPECT_EQ(pendentes.SaldoRestante(), 34.00_pdv);  // 60 - (30 - 5 + 1)
 }
 
 TEST(RespostaIntpos, CardNumbersAreMaskedKeepingBinAndLastFour) {

@@ -72,13 +72,14 @@ class TEFD : public ::testing::Test {
       Eventos.push_back("ECF " + std::string(NomeEnumTEF(op)));
       resultado = ResultadoECF;
     };
-    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, double, int& r) { r = 1; };
+    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&,
+                                      int& r) { r = 1; };
     tef.OnComandaECFImprimeVia = [this](TZUZiTEFDTipoRelatorio, int via, const std::vector<std::string>&, int& r) {
       Eventos.push_back("Via " + std::to_string(via));
       r = via == ViaComErro ? 0 : 1;
     };
-    tef.OnComandaECFPagamento = [this](const std::string& indice, double valor, int& r) {
-      Eventos.push_back("Pagamento " + indice + " " + core::FormatFloat("0.00", valor));
+    tef.OnComandaECFPagamento = [this](const std::string& indice, const platform::Decimal& valor, int& r) {
+      Eventos.push_back("Pagamento " + indice + " " + ReaisPDV(valor));
       r = 1;
     };
     tef.OnInfoECF = [this](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
@@ -189,6 +190,16 @@ TEST_F(TEFD, FiscalPrinterServicesReadAndCheckTheEvents) {
       EXPECT_DOUBLE_EQ(tef.InfoECFAsDouble(ineSubTotal, -1), c.valor) << c.resposta;
     }
   }
+  // The balance reads the same answers as the decimal, to the cent at any size; no number is 0.
+  const struct {
+    const char* resposta;
+    platform::Decimal valor;
+  } decimais[] = {{"1.234,56", 1234.56_pdv},          {"12.5", 12.5_pdv}, {"7", 7_pdv}, {"abc", 0_pdv},
+                  {"12345678901,23", 12345678901.23_pdv}, {"-0,50", -0.5_pdv}, {"NaN", 0_pdv}};
+  for (const auto& c : decimais) {
+    SubTotal = c.resposta;
+    EXPECT_EQ(tef.InfoECFAsDecimal(ineSubTotal), c.valor) << c.resposta;
+  }
   Estado = "X";
   const std::string erro = test::ErrorOf<EZUZiTEFDECF>([&] { tef.EstadoECF(); });
   for (const char* letra : {"\"L\" - Livre", "\"V\" - Venda de Itens", "\"N\" - Recebimento Não Fiscal", "\"O\" - Outro"})
@@ -228,7 +239,7 @@ TEST_F(TEFD, PaymentChecksRefuseBeforeAnythingIsSent) {
   };
   for (const auto& c : casos) {
     Estado = c.estado;
-    tef.TrocoMaximo = c.troco;
+    tef.TrocoMaximo = Pdv(c.troco);
     EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { gp->VerificarTransacaoPagamento(c.valor); }), c.erro)
         << c.valor.ToString();
     if (std::string(c.erro) != "(no error)") {
@@ -252,7 +263,7 @@ TEST_F(TEFD, ApprovedPaymentsLeaveABackupEachAndRegisterInOrder) {
     EXPECT_EQ(lida.NSU, "555") << arquivo;
   }
   ASSERT_EQ(tef.RespostasPendentes().Count(), 2);
-  EXPECT_EQ(tef.RespostasPendentes().SaldoRestante(), 25);
+  EXPECT_EQ(tef.RespostasPendentes().SaldoRestante(), 25_pdv);
   EXPECT_EQ(Enviados(), (std::vector<std::string>{"CRT ", "CRT "}));
 
   // Registered at once: the first payment is the second of the receipt; a cheque printed in
@@ -271,7 +282,7 @@ TEST_F(TEFD, ApprovedPaymentsLeaveABackupEachAndRegisterInOrder) {
     ASSERT_EQ(tef.RespostasPendentes().Count(), 1);
     const auto& resp = dynamic_cast<TZUZiTEFDResp&>(*tef.RespostasPendentes().Objects(0));
     EXPECT_EQ(resp.OrdemPagamento(), c.ordem) << c.header;
-    EXPECT_EQ(tef.RespostasPendentes().SaldoAPagar, 40) << c.header;
+    EXPECT_EQ(tef.RespostasPendentes().SaldoAPagar, 40_pdv) << c.header;
     EXPECT_NE(std::find(Eventos.begin(), Eventos.end(), "Pagamento 02 10,00"), Eventos.end()) << c.header;
   }
 }

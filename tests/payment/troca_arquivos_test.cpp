@@ -52,8 +52,9 @@ class TrocaArquivos : public ::testing::Test {
       Eventos.push_back("ECF " + std::string(NomeEnumTEF(op)));
       resultado = 1;
     };
-    tef->OnComandaECFAbreVinculado = [this](const std::string&, const std::string& indice, double valor, int& r) {
-      Eventos.push_back("Vinculado " + indice + " " + core::FormatFloat("0.00", valor));
+    tef->OnComandaECFAbreVinculado = [this](const std::string&, const std::string& indice,
+                                            const platform::Decimal& valor, int& r) {
+      Eventos.push_back("Vinculado " + indice + " " + ReaisPDV(valor));
       r = 1;
     };
     tef->OnComandaECFImprimeVia = [this](TZUZiTEFDTipoRelatorio tipo, int via, const Linhas& linhas, int& r) {
@@ -62,7 +63,7 @@ class TrocaArquivos : public ::testing::Test {
       if (!fs::is_empty(tef->PathBackup())) Eventos.back() += " (backup)";
       r = via == ViaComErro ? 0 : 1;
     };
-    tef->OnComandaECFPagamento = [](const std::string&, double, int& r) { r = 1; };
+    tef->OnComandaECFPagamento = [](const std::string&, const platform::Decimal&, int& r) { r = 1; };
     tef->OnInfoECF = [this](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
       resposta = pergunta == ineEstadoECF ? Estado : pergunta == ineSubTotal ? SubTotal : TotalAPagar;
     };

@@ -278,12 +278,13 @@ class VeSPague : public ::testing::Test {
       }
     };
     tef.OnComandaECF = [](TZUZiTEFDOperacaoECF, TZUZiTEFDResp&, int& r) { r = 1; };
-    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, double, int& r) { r = 1; };
+    tef.OnComandaECFAbreVinculado = [](const std::string&, const std::string&, const platform::Decimal&,
+                                      int& r) { r = 1; };
     tef.OnComandaECFImprimeVia = [this](TZUZiTEFDTipoRelatorio, int, const std::vector<std::string>& l, int& r) {
       Impressos.push_back(l);
       r = 1;
     };
-    tef.OnComandaECFPagamento = [](const std::string&, double, int& r) { r = 1; };
+    tef.OnComandaECFPagamento = [](const std::string&, const platform::Decimal&, int& r) { r = 1; };
     tef.OnInfoECF = [this](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
       resposta = pergunta == ineEstadoECF ? Estado : pergunta == ineSubTotal ? "100000" : "0";
     };

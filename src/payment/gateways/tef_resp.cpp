@@ -127,16 +127,17 @@ void TZUZiTEFResp::SetCNFEnviado(bool pValor) {
 
 void TZUZiTEFResp::SetArqBackup(const std::string& pValor) { FArqBackup = platform::Trim(pValor); }
 
-double TZUZiTEFRespostasPendentes::TotalPago() const {
-  double soma = 0;
-  for (int i = 0; i < Count(); ++i) soma += Objects(i)->ValorTotal - Objects(i)->Saque;
-  return ArredondaTEF(soma);
+platform::Decimal TZUZiTEFRespostasPendentes::TotalPago() const {
+  platform::Decimal soma = platform::Decimal::DeInteiro(0);
+  for (int i = 0; i < Count(); ++i)
+    soma = soma + DecimalDoValorLido(Objects(i)->ValorTotal) - DecimalDoValorLido(Objects(i)->Saque);
+  return CentavosTEF(soma);
 }
 
-double TZUZiTEFRespostasPendentes::TotalDesconto() const {
-  double soma = 0;
-  for (int i = 0; i < Count(); ++i) soma += Objects(i)->Desconto;
-  return -ArredondaTEF(soma);
+platform::Decimal TZUZiTEFRespostasPendentes::TotalDesconto() const {
+  platform::Decimal soma = platform::Decimal::DeInteiro(0);
+  for (int i = 0; i < Count(); ++i) soma = soma + DecimalDoValorLido(Objects(i)->Desconto);
+  return -CentavosTEF(soma);
 }
 
 std::string TZUZiTEFParametros::ValueInfo(uint16_t pInfo) const {

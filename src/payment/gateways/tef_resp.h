@@ -10,6 +10,7 @@
 
 #include "payment/gateways/tef_arquivo.h"
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 
 namespace vx::payment::gateways {
 
@@ -232,10 +233,10 @@ class TZUZiTEFRespostas {
 // The answers of the current sale not yet finished.
 class TZUZiTEFRespostasPendentes : public TZUZiTEFRespostas {
  public:
-  // Sum of (ValorTotal - Saque), rounded to 2 decimals with halves to even.
-  double TotalPago() const;
+  // Sum of (ValorTotal - Saque) on the decimal, rounded to the cent with halves to even.
+  platform::Decimal TotalPago() const;
   // Sum of the discounts rounded the same way, with its sign changed.
-  double TotalDesconto() const;
+  platform::Decimal TotalDesconto() const;
 };
 
 // Rounded to 2 decimals, halves to even, as the card payment totals are.

@@ -48,15 +48,8 @@ namespace {
 
 using platform::Decimal;
 
-std::string FormataValorTEFD(double pValor) { return core::FormatFloat("0.00", pValor); }
-// The operator's and the log's text of the POS's amount, as the balance's doubles are shown.
-std::string FormataValorTEFD(const Decimal& pValor) { return FormataValorTEFD(DoubleDoValorTEF(pValor)); }
-
-// The pending answers' balance once a payment is registered (the balance stays the printer's
-// double; the subtraction and its rounding are the decimal's).
-double SaldoMenosValorTEF(double pSaldo, const Decimal& pValor) {
-  return DoubleDoValorTEF(CentavosTEF(DecimalDoValorLido(pSaldo) - pValor));
-}
+// The operator's and the log's text of an amount.
+std::string FormataValorTEFD(const Decimal& pValor) { return TextoValorTEF(pValor); }
 
 }  // namespace
 
@@ -352,7 +345,7 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
   auto& pendentes = FTEFD.RespostasPendentes();
   bool resultado = FResp->TransacaoAprovada();
   if (resultado) VerificaValorResposta();
-  const bool ultima = pValor >= DecimalDoValorLido(pendentes.SaldoRestante());
+  const bool ultima = pValor >= pendentes.SaldoRestante();
   if (!resultado) {
     try {
       ProcessarResposta();
@@ -383,8 +376,8 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
         const bool tecladoLivre = !FTEFD.TecladoBloqueado();
         try {
           FTEFD.BloquearMouseTeclado(true);
-          FTEFD.ECFPagamento(pIndiceFPG_ECF, DoubleDoValorTEF(pValor));
-          pendentes.SaldoAPagar = SaldoMenosValorTEF(pendentes.SaldoAPagar, pValor);
+          FTEFD.ECFPagamento(pIndiceFPG_ECF, pValor);
+          pendentes.SaldoAPagar = CentavosTEF(pendentes.SaldoAPagar - pValor);
           copia->SetOrdemPagamento(copia->Header == "CHQ" && FTEFD.CHQEmGerencial ? 999 : pendentes.Count() + 1);
           registrado = true;
         } catch (const EZUZiTEFDECF&) {
@@ -414,7 +407,7 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
     }
   }
   FinalizarResposta(false);
-  if (FTEFD.AutoFinalizarCupom() && pendentes.SaldoRestante() <= 0) {
+  if (FTEFD.AutoFinalizarCupom() && pendentes.SaldoRestante() <= Decimal::DeInteiro(0)) {
     FTEFD.FinalizarCupom();
     FTEFD.ImprimirTransacoesPendentes();
   }
@@ -606,12 +599,12 @@ void TZUZiTEFDClass::VerificarTransacaoPagamento(const platform::Decimal& pValor
   if (std::string_view("NPV").find(FTEFD.EstadoECF()) == std::string_view::npos)
     throw EZUZiTEFDErro("ECF deve estar em Estado de \"Venda\", \"Pagamento\" ou \"Não Fiscal\"");
   auto& pendentes = FTEFD.RespostasPendentes();
-  pendentes.SaldoAPagar = FTEFD.InfoECFAsDouble(ineSubTotal) - FTEFD.InfoECFAsDouble(ineTotalAPagar);
-  const Decimal saldo = DecimalDoValorLido(pendentes.SaldoRestante());
-  if (FTEFD.TrocoMaximo <= 0) {
+  pendentes.SaldoAPagar = FTEFD.InfoECFAsDecimal(ineSubTotal) - FTEFD.InfoECFAsDecimal(ineTotalAPagar);
+  const Decimal saldo = pendentes.SaldoRestante();
+  if (!(FTEFD.TrocoMaximo > zero)) {
     if (CentavosTEF(valor - saldo) > zero)
       throw EZUZiTEFDErro("Operação TEF deve ser limitada ao Saldo restante a Pagar");
-  } else if (CentavosTEF(valor - saldo - DecimalDoValorLido(FTEFD.TrocoMaximo)) > Decimal::DeInteiro(1, 2)) {
+  } else if (CentavosTEF(valor - saldo - FTEFD.TrocoMaximo) > Decimal::DeInteiro(1, 2)) {
     throw EZUZiTEFDErro("Operação TEF permite Troco Máximo de R$ " + FormataValorTEFD(FTEFD.TrocoMaximo));
   }
   const int maximo = FTEFD.NumeroMaximoCartoes();
@@ -1381,8 +1374,8 @@ bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF
     bool registrado = false;
     while (!registrado) {
       try {
-        tef.ECFPagamento(pIndiceFPG_ECF, DoubleDoValorTEF(pValor));
-        pendentes.SaldoAPagar = SaldoMenosValorTEF(pendentes.SaldoAPagar, pValor);
+        tef.ECFPagamento(pIndiceFPG_ECF, pValor);
+        pendentes.SaldoAPagar = CentavosTEF(pendentes.SaldoAPagar - pValor);
         copia->SetOrdemPagamento(pendentes.Count() + 1);
         registrado = true;
       } catch (const EZUZiTEFDECF&) {
@@ -1399,7 +1392,7 @@ bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF
     }
     if (!registrado) tef.CancelarTransacoesPendentes();
   }
-  if (pendentes.SaldoRestante() <= 0 && tef.AutoFinalizarCupom()) {
+  if (pendentes.SaldoRestante() <= Decimal::DeInteiro(0) && tef.AutoFinalizarCupom()) {
     tef.FinalizarCupom(false);
     tef.ImprimirTransacoesPendentes();
   }

@@ -4,6 +4,7 @@
 
 #include "core/functions.h"
 #include "payment/gateways/tef_log.h"
+#include "payment/gateways/valor_tef.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
@@ -244,12 +245,13 @@ bool TZUZiTEFDRespTXT::GetTransacaoAprovada() const {
   return platform::SameText(status, "P1");
 }
 
-double TZUZiTEFDRespostasPendentes::SaldoRestante() const {
-  double soma = 0;
+platform::Decimal TZUZiTEFDRespostasPendentes::SaldoRestante() const {
+  platform::Decimal soma = platform::Decimal::DeInteiro(0);
   for (int i = 0; i < Count(); ++i)
     if (const auto* resp = dynamic_cast<const TZUZiTEFDResp*>(Objects(i).get()); resp && resp->OrdemPagamento() == 0)
-      soma += resp->ValorTotal - resp->Saque + resp->Desconto;
-  return ArredondaTEF(SaldoAPagar - ArredondaTEF(soma));
+      soma = soma + DecimalDoValorLido(resp->ValorTotal) - DecimalDoValorLido(resp->Saque) +
+             DecimalDoValorLido(resp->Desconto);
+  return CentavosTEF(SaldoAPagar - CentavosTEF(soma));
 }
 
 }  // namespace vx::payment::gateways

@@ -82,11 +82,11 @@ class TZUZiTEFDRespTXT : public TZUZiTEFDResp {
 
 class TZUZiTEFDRespostasPendentes : public TZUZiTEFRespostasPendentes {
  public:
-  // The balance of the sale still to pay, set before every payment.
-  double SaldoAPagar = 0;
+  // The balance of the sale still to pay, set before every payment; exact, on the decimal.
+  platform::Decimal SaldoAPagar = platform::Decimal::DeInteiro(0);
   // SaldoAPagar less what the approved answers not yet registered in the fiscal printer
-  // (OrdemPagamento 0) pay: ValorTotal - Saque + Desconto.
-  double SaldoRestante() const;
+  // (OrdemPagamento 0) pay: ValorTotal - Saque + Desconto, to the cent.
+  platform::Decimal SaldoRestante() const;
 };
 
 }  // namespace vx::payment::gateways

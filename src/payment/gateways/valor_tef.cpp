@@ -33,11 +33,6 @@ Decimal ValorTEFDoPDV(const Decimal& pValor, const std::string& pNome, bool pTra
   return valor;
 }
 
-double DoubleDoValorTEF(const Decimal& pValor) {
-  if (const auto exato = pValor.DoubleExato()) return *exato;
-  return pValor.ToDouble();
-}
-
 namespace {
 
 std::string Escreve(const Decimal& pValor, const devices::TCampoNumerico& pCampo) {
@@ -56,6 +51,15 @@ Decimal DecimalDoValorLido(double pValor) { return std::isfinite(pValor) ? Decim
 
 std::string EscreveValorTEF(const Decimal& pValor, devices::TCampoId pCampo) {
   return Escreve(pValor, devices::CampoNumerico(pCampo));
+}
+
+std::string TextoValorTEF(const Decimal& pValor, bool pMilhares) {
+  // Halves away from zero, as these texts were always rounded; a checked amount has no digit past
+  // the cents anyway.
+  const devices::TNumeroEscrito escrito =
+      devices::EscreveNumero(pValor.Arredonda(2, Decimal::Regra::MetadeLongeDoZero), devices::TCampoId::TEFReais);
+  if (!escrito.Aceito) return pValor.ToString();
+  return pMilhares ? devices::ComMilhares(escrito.Texto) : escrito.Texto;
 }
 
 std::string EscreveValorTEF(double pValor, int32_t pCasas) {

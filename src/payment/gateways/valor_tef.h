@@ -26,14 +26,9 @@ std::string MotivoValorTEF(const platform::Decimal& pValor);
 // igual a zero.". The value comes back exact (empty is zero).
 platform::Decimal ValorTEFDoPDV(const platform::Decimal& pValor, const std::string& pNome, bool pTransacao);
 
-// The double the fiscal printer's events still take for a checked amount: the one whose shortest
-// form is the amount itself (every amount below the limit has at most 15 significant digits). No
-// gateway is handed it.
-double DoubleDoValorTEF(const platform::Decimal& pValor);
-
-// An amount read from a gateway's answer, or kept as a double by the pending answers' balance, as
-// the decimal of its shortest form (not a number when it is none): the POS's amount is compared
-// with it, and subtracted from it, on the decimal.
+// An amount read from a gateway's answer as the decimal of its shortest form (not a number when it
+// is none): the POS's amount, the balance and the totals are compared with it, and summed with it,
+// on the decimal.
 platform::Decimal DecimalDoValorLido(double pValor);
 
 // An amount to the cent on the decimal, halves to the even (as every balance and comparison of
@@ -43,6 +38,10 @@ platform::Decimal CentavosTEF(const platform::Decimal& pValor);
 // The amount's characters in the gateway's field. A value the field cannot hold is refused with
 // EZUZiTEFDErro "Valor <value> fora do campo <field>: <why>", before anything is sent.
 std::string EscreveValorTEF(const platform::Decimal& pValor, devices::TCampoId pCampo);
+// The amount as the operator's messages and the logs show it: reais with the program's decimal
+// separator and two decimals ("0.00"), with pMilhares its integer digits grouped by the program's
+// thousands separator ("#,##0.00"). Never refused: a value no field holds shows as it is.
+std::string TextoValorTEF(const platform::Decimal& pValor, bool pMilhares = false);
 // A number of the sale the POS's events hand a gateway as a double (a quantity, a discount, a unit
 // price; never the card amount), in a field of the gateways' family row sized by its decimals
 // (units of 10^-pCasas as an integer): its shortest decimal form, then the same writer.

@@ -13,6 +13,7 @@
 #include "payment/gateways/paygo/paygo_codigos.h"
 #include "payment/gateways/paygoweb/pgweb_api.h"
 #include "payment/gateways/paygoweb/tefd_paygoweb.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
 #include "payment/tefd.h"
@@ -23,10 +24,14 @@ namespace {
 
 bool EmBrancoTEF(const std::string* pTexto) { return pTexto == nullptr || platform::Trim(*pTexto).empty(); }
 
-std::string ValorLogTEF(double pValor) { return core::FormatFloat("#,##0.00", pValor); }
+std::string ValorLogTEF(const platform::Decimal& pValor) { return gateways::TextoValorTEF(pValor, true); }
 
 // A number as the component reads it: decimal comma, no thousands separator.
-std::string NumeroInfoECF(double pValor) { return core::FormatFloat("0.00", pValor); }
+std::string NumeroInfoECF(const platform::Decimal& pValor) { return gateways::TextoValorTEF(pValor); }
+
+platform::Decimal DecimalDaMoedaTEF(const platform::Currency& pValor) {
+  return platform::Decimal::DeInteiro(pValor.Raw(), 4);
+}
 
 // The gateways' menu window: OK gives the chosen option, "back" steps back.
 void MenuJanelaTEF(const std::string& pTitulo, const std::vector<std::string>& pOpcoes, int32_t& pItemSelecionado,
@@ -189,8 +194,8 @@ void TVexollTEFWS::LigaEventos() {
     }
   };
 
-  tef.OnComandaECFAbreVinculado = [this](const std::string& pCOO, const std::string& pIndice, double pValor,
-                                         int& pResultado) {
+  tef.OnComandaECFAbreVinculado = [this](const std::string& pCOO, const std::string& pIndice,
+                                         const platform::Decimal& pValor, int& pResultado) {
     AdicionarLinhaLog("ZUZiTEFD1ComandaECFAbreVinculado, COO:" + pCOO + " IndiceECF: " + pIndice +
                       " Valor: " + ValorLogTEF(pValor));
     AdicionarLinhaImpressao("</zera>");
@@ -207,12 +212,12 @@ void TVexollTEFWS::LigaEventos() {
     pResultado = 1;
   };
 
-  tef.OnComandaECFPagamento = [this](const std::string& pIndice, double pValor, int& pResultado) {
+  tef.OnComandaECFPagamento = [this](const std::string& pIndice, const platform::Decimal& pValor, int& pResultado) {
     AdicionarLinhaLog("ZUZiTEFD1ComandaECFPagamento, IndiceECF: " + pIndice + " Valor: " + ValorLogTEF(pValor));
     pResultado = 1;
   };
 
-  tef.OnComandaECFSubtotaliza = [this](double pDescAcres, int& pResultado) {
+  tef.OnComandaECFSubtotaliza = [this](const platform::Decimal& pDescAcres, int& pResultado) {
     AdicionarLinhaLog("ZUZiTEFD1ComandaECFSubtotaliza: DescAcre: " + ValorLogTEF(pDescAcres));
     if (GetStatusVenda() == stsIniciada) SetStatusVenda(stsEmPagamento);
     pResultado = 1;
@@ -255,7 +260,7 @@ void TVexollTEFWS::LigaEventos() {
     switch (pPergunta) {
       case ineSubTotal: {
         std::lock_guard lock(FEstado);
-        pResposta = NumeroInfoECF(FVenda.TotalVenda().ToDouble());
+        pResposta = NumeroInfoECF(DecimalDaMoedaTEF(FVenda.TotalVenda()));
         break;
       }
       case ineEstadoECF:
@@ -268,9 +273,9 @@ void TVexollTEFWS::LigaEventos() {
         }
         break;
       case ineTotalAPagar: {
-        const double pendentes = oZUZiTEF->RespostasPendentes().TotalPago();
+        const platform::Decimal pendentes = oZUZiTEF->RespostasPendentes().TotalPago();
         std::lock_guard lock(FEstado);
-        pResposta = NumeroInfoECF(FVenda.ValorPago.ToDouble() - pendentes);
+        pResposta = NumeroInfoECF(DecimalDaMoedaTEF(FVenda.ValorPago) - pendentes);
         break;
       }
     }

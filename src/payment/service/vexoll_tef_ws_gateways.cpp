@@ -54,7 +54,7 @@ void TVexollTEFWS::Configurar() {
   core::RegistraLog("- TEF_Configurar");
   TZUZiTEFD& tef = *oZUZiTEF;
   tef.SetArqLOG(FConfiguracao.ArqLOG);
-  tef.TrocoMaximo = FConfiguracao.TrocoMaximo;
+  tef.TrocoMaximo = platform::Decimal::DeInteiro(FConfiguracao.TrocoMaximo);
   tef.ImprimirViaClienteReduzida = FConfiguracao.ViaClienteReduzida;
   tef.SetMultiplosCartoes(FConfiguracao.MultiplosCartoes);
   tef.SetNumeroMaximoCartoes(FConfiguracao.NumeroMaximoCartoes);
