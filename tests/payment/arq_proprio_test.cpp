@@ -161,7 +161,7 @@ TEST_F(ArqProprio, AQuestionThatWasNeverWrittenIsNotAwaited) {
                        ? ClienteBanese(R"({"C": {"codigo": "00", "texto": "RECIBO"}})")
                        : ClienteTicketCar(R"({"CRT": {"resposta": {"514-000": "1", "515-001": "|RECIBO|"}, "sts": {"517-000": "0"}}})");
     ticketcar().OnObtemDadosVenda = [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
-                                       std::string&, std::string&, double&, double&, double&) {};
+                                       std::string&, std::string&, platform::Decimal&, platform::Decimal&, platform::Decimal&) {};
     tef->Inicializar(tipo);
     const fs::path pasta =
         fs::path(dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(tipo)).ArqReq()).parent_path();
@@ -265,7 +265,7 @@ TEST_F(ArqProprio, ALateApprovalOfTheOwnFileClientsIsSettledFirst) {
       return dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(tipo));
     };
     ticketcar().OnObtemDadosVenda = [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
-                                       std::string&, std::string&, double&, double&, double&) {};
+                                       std::string&, std::string&, platform::Decimal&, platform::Decimal&, platform::Decimal&) {};
     // The approval is written once the test opens the gate, after the payment gave up.
     auto cliente = c.banese ? ClienteBanese(R"({"C": {"codigo": "00", "portao": true, "texto": ")" + recibo + R"("}})")
                             : ClienteTicketCar(R"({"CRT": {"portao": true, "resposta": {"514-000": "1",
@@ -353,13 +353,14 @@ TEST_F(ArqProprio, TicketCarPaymentsSendTheSalesProductAndStartTheProgramEachTim
   gp.NumCaixa = 3;
   gp.OnObtemDadosVenda = [](int32_t& gnf, int32_t& coo, int32_t& cnf, int32_t& produto, int32_t& prodServ,
                             int32_t& iss, int32_t& totalizador, std::string& codTCS, std::string& descricao,
-                            double& quantidade, double& desconto, double& unitario) {
+                            platform::Decimal& quantidade, platform::Decimal& desconto,
+                            platform::Decimal& unitario) {
     EXPECT_EQ(gnf + coo + cnf + produto + prodServ + iss + totalizador, 0);
     EXPECT_EQ(codTCS + descricao, "");
-    EXPECT_EQ(quantidade + desconto + unitario, 0);
+    EXPECT_TRUE(quantidade.Zero() && desconto.Zero() && unitario.Zero());
     gnf = 11, coo = 22, cnf = 33, produto = 44, prodServ = 1, iss = 0, totalizador = 5;
     codTCS = "T9", descricao = "DIESEL S10";
-    quantidade = 1.5, desconto = 0, unitario = 30.4453;
+    quantidade = 1.5_pdv, desconto = 0_pdv, unitario = 30.4453_pdv;
   };
   auto cliente = ClienteTicketCar(
       R"({"CRT": {"resposta": {"514-000": "2", "515-001": "|AB|", "515-002": "|CD|"}, "sts": {"517-000": "0"}}})");
@@ -402,7 +403,7 @@ TEST_F(ArqProprio, TicketCarPriceUpdatesAndClientErrors) {
 
   gp.AtualizaPrecos = false;
   gp.OnObtemDadosVenda = [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, std::string&,
-                            std::string&, double&, double&, double&) {};
+                            std::string&, platform::Decimal&, platform::Decimal&, platform::Decimal&) {};
   Estado = "V";
   struct Caso {
     std::string roteiro, erro;

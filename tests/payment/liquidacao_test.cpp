@@ -443,8 +443,8 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
     auto& banese = dynamic_cast<TZUZiTEFDBanese&>(*tef->Gateway(gpBanese));
     banese.EsperaConfirmacao[0] = banese.EsperaConfirmacao[1] = banese.EsperaConfirmacao[2] = 20;
     dynamic_cast<TZUZiTEFDTicketCar&>(*tef->Gateway(gpTicketCar)).OnObtemDadosVenda =
-        [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, std::string&, std::string&, double&,
-           double&, double&) {};
+        [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, std::string&, std::string&, platform::Decimal&,
+           platform::Decimal&, platform::Decimal&) {};
     return tef;
   }
   std::unique_ptr<test::TClienteIntpos> ClienteArqProprio(TZUZiTEFD& pTEF, TZUZiTEFDTipo pTipo,

@@ -172,5 +172,18 @@ TEST(ParametrosValorTEF, NoCardAmountIsTurnedBackIntoADouble) {
     ADD_FAILURE() << "valor_tef.h: " << (*i)[4].str() << " gives a card amount back as a double";
 }
 
+// The sale's quantity, discount and unit price the fleet-card gateway asks the POS for are numbers
+// of its request too: the event hands them as decimals and the writer takes them so.
+TEST(ParametrosValorTEF, TheFleetCardsSaleDataAndItsWriterTakeNoDouble) {
+  const std::string evento = Le("src/payment/gateways/ticketcar/tefd_ticketcar.h");
+  const auto inicio = evento.find("TZUZiTEFDTicketCarObtemDadosVenda = ");
+  ASSERT_NE(inicio, std::string::npos) << "the fleet card's sale data event was not found";
+  const std::string assinatura = evento.substr(inicio, evento.find(";", inicio) - inicio);
+  EXPECT_EQ(assinatura.find("double"), std::string::npos) << assinatura;
+  const std::string fonte = Le("src/payment/gateways/valor_tef.h");
+  const std::regex tomaDouble("EscreveValorTEF\\([^)]*\\b(double|float)\\b");
+  EXPECT_FALSE(std::regex_search(fonte, tomaDouble)) << "an EscreveValorTEF takes a double";
+}
+
 }  // namespace parametros_valor_tef
 }  // namespace vx::payment

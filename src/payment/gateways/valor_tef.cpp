@@ -62,8 +62,8 @@ std::string TextoValorTEF(const Decimal& pValor, bool pMilhares) {
   return pMilhares ? devices::ComMilhares(escrito.Texto) : escrito.Texto;
 }
 
-std::string EscreveValorTEF(double pValor, int32_t pCasas) {
-  return Escreve(DecimalDoValorLido(pValor), devices::CampoNumerico("tef", pCasas, 0));
+std::string EscreveValorTEF(const Decimal& pValor, int32_t pCasas) {
+  return Escreve(pValor, devices::CampoNumerico("tef", pCasas, 0));
 }
 
 }  // namespace vx::payment::gateways

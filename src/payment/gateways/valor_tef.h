@@ -42,9 +42,9 @@ std::string EscreveValorTEF(const platform::Decimal& pValor, devices::TCampoId p
 // separator and two decimals ("0.00"), with pMilhares its integer digits grouped by the program's
 // thousands separator ("#,##0.00"). Never refused: a value no field holds shows as it is.
 std::string TextoValorTEF(const platform::Decimal& pValor, bool pMilhares = false);
-// A number of the sale the POS's events hand a gateway as a double (a quantity, a discount, a unit
-// price; never the card amount), in a field of the gateways' family row sized by its decimals
-// (units of 10^-pCasas as an integer): its shortest decimal form, then the same writer.
-std::string EscreveValorTEF(double pValor, int32_t pCasas);
+// A number of the sale the POS's events hand a gateway (a quantity, a discount, a unit price; never
+// the card amount), in a field of the gateways' family row sized by its decimals (units of
+// 10^-pCasas as an integer), by the same writer.
+std::string EscreveValorTEF(const platform::Decimal& pValor, int32_t pCasas);
 
 }  // namespace vx::payment::gateways

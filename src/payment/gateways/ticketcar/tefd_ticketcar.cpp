@@ -49,7 +49,7 @@ std::vector<std::string> TZUZiTEFDTicketCar::LinhasRequisicao(const std::string&
   }
   int32_t gnf = 0, coo = 0, cnf = 0, produto = 0, prodServ = 0, iss = 0, totalizador = 0;
   std::string codTCS, descricao;
-  double quantidade = 0, desconto = 0, unitario = 0;
+  platform::Decimal quantidade = platform::Decimal::DeInteiro(0), desconto = quantidade, unitario = quantidade;
   OnObtemDadosVenda(gnf, coo, cnf, produto, prodServ, iss, totalizador, codTCS, descricao, quantidade, desconto,
                     unitario);
   return {"500-000 = CRT",

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "payment/gateways/tefd_arq_proprio.h"
+#include "platform/decimal.h"
 
 namespace vx::payment::gateways {
 
 // The product data of the sale being paid; every argument starts at 0 or empty.
 using TZUZiTEFDTicketCarObtemDadosVenda = std::function<void(
     int32_t& NumGNF, int32_t& NumCOO, int32_t& NumCNF, int32_t& CodProduto, int32_t& IndProdServ, int32_t& IndISS,
-    int32_t& PosTotalizador, std::string& CodTCS, std::string& DescricaoProduto, double& QuantProduto,
-    double& VlrDesconto, double& VlrUnitario)>;
+    int32_t& PosTotalizador, std::string& CodTCS, std::string& DescricaoProduto, platform::Decimal& QuantProduto,
+    platform::Decimal& VlrDesconto, platform::Decimal& VlrUnitario)>;
 // The lines of a price-update request.
 using TZUZiTEFDTicketCarObtemListaProdutos = std::function<void(std::vector<std::string>& ListaProdutos)>;
 
