@@ -69,7 +69,8 @@ void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t di
 void ExigeValorAte(const platform::Decimal& valor, int32_t casas, int64_t maximo);
 // The value in the program's number format, as core::FloatToStr writes a double (15 significant
 // digits, the process's decimal separator, an exponent past its range; "NAN", "INF", "-INF"): the
-// POS's decimal named in a log or a printer's text just as the double that carried it was.
+// POS's decimal named in a log or a printer's text just as the double that carried it was. It is
+// core::FloatToStr's own decimal form, which the cheque printers' messages share.
 std::string TextoDoValor(const platform::Decimal& valor);
 // A whole number as a decimal, for comparisons and sums with the POS's values.
 inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { return platform::Decimal::DeInteiro(unidades, casas); }
