@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/settings/instantaneo.h"
+#include "platform/decimal.h"
 #include "platform/exception.h"
 #include "platform/text.h"
 
@@ -585,6 +586,36 @@ std::string FloatToStr(double value, const FormatSettings& fs) {
 }
 
 std::string FloatToStr(double value) { return FloatToStr(value, ProcessFormatSettings()); }
+
+std::string FloatToStr(const platform::Decimal& valor) {
+  switch (valor.GetTipo()) {
+    case platform::Decimal::Tipo::NaN: return "NAN";
+    case platform::Decimal::Tipo::MaisInfinito: return "INF";
+    case platform::Decimal::Tipo::MenosInfinito: return "-INF";
+    case platform::Decimal::Tipo::Finito: break;
+    default: return valor.ToString();
+  }
+  if (valor.Zero()) return "0";
+  // Digits before the point (negative: zeros after it before the first digit).
+  auto antes = [](const platform::Decimal& d) { return static_cast<int32_t>(d.Digitos().size()) + d.Expoente(); };
+  platform::Decimal d = valor.Abs();
+  if (d.Digitos().size() > 15) d = d.Arredonda(15 - antes(d), platform::Decimal::Regra::MetadeLongeDoZero);
+  const std::string& digitos = d.Digitos();
+  const int32_t expoente = antes(d);
+  const char separador = ProcessFormatSettings().DecimalSeparator;
+  std::string out = valor.Negativo() ? "-" : "";
+  if (expoente > 15 || expoente < -3) {
+    out += digitos[0];
+    if (digitos.size() > 1) out += separador + digitos.substr(1);
+    return out + 'E' + std::to_string(expoente - 1);
+  }
+  if (expoente <= 0) return out + '0' + separador + std::string(static_cast<size_t>(-expoente), '0') + digitos;
+  std::string inteiros = digitos.substr(0, std::min(digitos.size(), static_cast<size_t>(expoente)));
+  inteiros.append(static_cast<size_t>(expoente) - inteiros.size(), '0');
+  out += inteiros;
+  if (digitos.size() > static_cast<size_t>(expoente)) out += separador + digitos.substr(static_cast<size_t>(expoente));
+  return out;
+}
 
 std::string FormatFloat(const std::string& pattern, double value, const FormatSettings& fs) {
   if (pattern.empty() || !std::isfinite(value)) return FloatToStr(value, fs);

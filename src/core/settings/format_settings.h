@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 
 namespace vx::core {
 
@@ -53,6 +54,11 @@ double StrToFloatDef(const std::string& text, double def);
 // Shortest form with 15 significant digits: "1,5", "0,0001", "1E-5", "1E20".
 std::string FloatToStr(double value);
 std::string FloatToStr(double value, const FormatSettings& fs);
+// An exact decimal as FloatToStr writes the double that carries it (15 significant digits, the
+// process's decimal separator, an exponent past its range; "NAN", "INF", "-INF"; empty text for
+// no number, and a text that is none as it came): the POS's decimal named in a log or a message
+// just as the double was.
+std::string FloatToStr(const platform::Decimal& value);
 // Pattern of '0' (digit), '#' (optional digit), '.' (decimal point), ',' (thousands
 // groups), quoted or other literal characters; up to three sections "pos;neg;zero".
 // The value is rounded half away from zero at the pattern's last decimal.

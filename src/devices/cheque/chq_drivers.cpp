@@ -34,8 +34,8 @@ std::string DigitosCHQ(int64_t pNumero, int pDigitos) {
 
 // The amount in the model's field, through the one number writer: a value the field cannot
 // hold (too many digits, negative, not a number) is refused before the first byte goes out.
-std::string ValorCHQ(double pValor, TCampoId pCampo) {
-  const TNumeroEscrito r = EscreveNumero(platform::Decimal::DeDouble(pValor), pCampo);
+std::string ValorCHQ(const platform::Decimal& pValor, TCampoId pCampo) {
+  const TNumeroEscrito r = EscreveNumero(pValor, pCampo);
   if (!r.Aceito) throw platform::Exception("Valor do cheque fora da faixa da impressora: " + core::FloatToStr(pValor));
   return r.Texto;
 }
@@ -105,9 +105,8 @@ bool TZUZiCHQImpressoraECF::GetChequePronto() { return ECFAtivo().CHQ_ECFChequeP
 
 void TZUZiCHQImpressoraECF::ImprimirCheque() {
   ValorCHQ(fpValor, TCampoId::ChequeComum);
-  // The cheque printer keeps its amount as a double: the decimal it carries goes on as such.
-  ECFAtivo().CHQ_ECFImprimeCheque(fpBanco, platform::Decimal::DeDouble(fpValor), platform::AnsiToUtf8(fpFavorecido),
-                                  platform::AnsiToUtf8(fpCidade), fpData, platform::AnsiToUtf8(fpObservacao));
+  ECFAtivo().CHQ_ECFImprimeCheque(fpBanco, fpValor, platform::AnsiToUtf8(fpFavorecido), platform::AnsiToUtf8(fpCidade),
+                                  fpData, platform::AnsiToUtf8(fpObservacao));
 }
 
 // --- common printer --------------------------------------------------------------------

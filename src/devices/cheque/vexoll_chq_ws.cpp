@@ -87,11 +87,13 @@ int32_t TVexollCHQWS::CHQ_ImprimeCheque(TZUZiCHQModelo Modelo, const TCfgRemoto&
     if (auto* perto = dynamic_cast<TZUZiCHQPerto*>(&chq.CHQ()))
       perto->SetPreenchimentoCheque(tpcPreenchimentoSimplesComAno4Digitos);
     chq.SetBanco(Banco);
-    // The double carries the POS's decimal exactly, or the amount is no amount for the printer.
+    // The POS's decimal goes to the printer as it came. A number that is none, or of more
+    // significant digits than the store's terminals ever send (more than a double keeps), is no
+    // amount for a cheque and is refused here, as it always was.
     Valor.ExigeLegivel();
-    const auto valor = Valor.DoubleExato();
-    if (!valor) throw platform::Exception("Valor do cheque fora da faixa da impressora: " + Valor.ToString());
-    chq.SetValor(*valor);
+    if (!Valor.DoubleExato())
+      throw platform::Exception("Valor do cheque fora da faixa da impressora: " + Valor.ToString());
+    chq.SetValor(Valor);
     chq.SetFavorecido(Favorecido);
     chq.SetCidade(Cidade);
     chq.SetData(core::StrToDateTime(Data));

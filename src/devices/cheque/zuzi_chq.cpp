@@ -196,7 +196,7 @@ void TZUZiCHQ::SetModelo(TZUZiCHQModelo pModelo) {
   if (pModelo == fsModelo) return;
   if (fsAtivo) throw platform::Exception("Não é possível mudar o Modelo com ZUZiCHQ Ativo");
   const std::string banco = fsCHQ->Banco();
-  const double valor = fsCHQ->Valor();
+  const platform::Decimal valor = fsCHQ->Valor();
   const platform::TDateTime data = fsCHQ->Data();
   const uint16_t pagina = fsCHQ->PaginaDeCodigo();
   std::unique_ptr<TZUZiCHQClass> anterior = std::move(fsCHQ);
@@ -220,8 +220,8 @@ uint16_t TZUZiCHQ::PaginaDeCodigo() const { return fsCHQ->PaginaDeCodigo(); }
 void TZUZiCHQ::SetPaginaDeCodigo(uint16_t pValue) { fsCHQ->SetPaginaDeCodigo(pValue); }
 std::string TZUZiCHQ::Banco() const { return fsCHQ->Banco(); }
 void TZUZiCHQ::SetBanco(const std::string& pValue) { fsCHQ->SetBanco(pValue); }
-double TZUZiCHQ::Valor() const { return fsCHQ->Valor(); }
-void TZUZiCHQ::SetValor(double pValue) { fsCHQ->SetValor(pValue); }
+platform::Decimal TZUZiCHQ::Valor() const { return fsCHQ->Valor(); }
+void TZUZiCHQ::SetValor(const platform::Decimal& pValue) { fsCHQ->SetValor(pValue); }
 platform::TDateTime TZUZiCHQ::Data() const { return fsCHQ->Data(); }
 void TZUZiCHQ::SetData(platform::TDateTime pValue) { fsCHQ->SetData(pValue); }
 std::string TZUZiCHQ::Cidade() const { return fsCHQ->Cidade(); }

@@ -69,8 +69,9 @@ class TZUZiCHQClass {
   // Empty clears it; else 1 to 999 (text that is no number counts as 0), kept as three
   // digits: "Valor do Banco deve ser de 001 a 999".
   void SetBanco(const std::string& pValue);
-  double Valor() const { return fpValor; }
-  void SetValor(double pValue) { fpValor = pValue; }
+  // The POS's decimal as it came: each model's field rounds it, and the amount in words reads it.
+  const platform::Decimal& Valor() const { return fpValor; }
+  void SetValor(const platform::Decimal& pValue) { fpValor = pValue; }
   platform::TDateTime Data() const { return fpData; }
   void SetData(platform::TDateTime pValue) { fpData = pValue; }
   // The printer's single-byte texts; the setters take UTF-8.
@@ -111,7 +112,7 @@ class TZUZiCHQClass {
   uint16_t fpPaginaDeCodigo = 0;
   std::string fpComandoEnviado;
   std::string fpRespostaComando;
-  double fpValor = 0;
+  platform::Decimal fpValor = platform::Decimal::DeInteiro(0);
   std::string fpCidade;
   std::string fpFavorecido;
   std::string fpBanco;
@@ -138,8 +139,8 @@ class TZUZiCHQ {
   void SetPaginaDeCodigo(uint16_t pValue);
   std::string Banco() const;
   void SetBanco(const std::string& pValue);
-  double Valor() const;
-  void SetValor(double pValue);
+  platform::Decimal Valor() const;
+  void SetValor(const platform::Decimal& pValue);
   platform::TDateTime Data() const;
   void SetData(platform::TDateTime pValue);
   std::string Cidade() const;

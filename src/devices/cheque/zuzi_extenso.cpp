@@ -1,7 +1,5 @@
 #include "devices/cheque/zuzi_extenso.h"
 
-#include <cmath>
-
 #include "devices/cheque/chq_tabelas.h"
 #include "devices/numero_campo.h"
 #include "platform/exception.h"
@@ -102,15 +100,16 @@ std::string TZUZiExtensoIdiomaClass::PalavrasInteiro(int64_t pInteiro, bool pTem
   return texto;
 }
 
-std::string TZUZiExtensoIdiomaClass::TraduzValor(double pValor) {
-  if (pValor > 999999999999.99) throw platform::Exception("Valor acima do permitido");
+std::string TZUZiExtensoIdiomaClass::TraduzValor(const platform::Decimal& pValor) {
+  static const platform::Decimal kMaximo = platform::Decimal::DeInteiro(99999999999999, 2);
+  if (pValor > kMaximo) throw platform::Exception("Valor acima do permitido");
   const bool quilo = fsFormato == extQuilo;
   // Grams are thousandths of the unit; cents hundredths.
-  // The count of them through the one number writer, rounded on the value's decimal (ABNT NBR
-  // 5891: halves to even), so that no binary error of the units moves a cent or a gram.
+  // The count of them through the one number writer, rounded on the decimal's own digits (ABNT
+  // NBR 5891: halves to even), so that the whole part and the cents are the ones the POS sent.
   const int64_t escala = quilo ? 1000 : 100;
   const devices::TNumeroEscrito n =
-      devices::EscreveNumero(platform::Decimal::DeDouble(pValor), devices::CampoNumerico("cheque.extenso", quilo ? 3 : 2, 0));
+      devices::EscreveNumero(pValor, devices::CampoNumerico("cheque.extenso", quilo ? 3 : 2, 0));
   if (!n.Aceito) throw platform::Exception("Valor inválido: " + n.Motivo);
   const int64_t inteiro = n.Unidades / escala;
   const int64_t fracao = n.Unidades % escala;
@@ -146,9 +145,12 @@ TZUZiExtensoIdiomaPTBr::TZUZiExtensoIdiomaPTBr() : TZUZiExtensoIdiomaTabela(kExt
 TZUZiExtensoIdiomaES::TZUZiExtensoIdiomaES() : TZUZiExtensoIdiomaTabela(kExtensoES) {}
 TZUZiExtensoIdiomaEN::TZUZiExtensoIdiomaEN() : TZUZiExtensoIdiomaTabela(kExtensoEN) {}
 
-std::string TZUZiExtensoIdiomaPTBr::TraduzValor(double pValor) {
+std::string TZUZiExtensoIdiomaPTBr::TraduzValor(const platform::Decimal& pValor) {
+  static const platform::Decimal kMil = platform::Decimal::DeInteiro(1000);
+  static const platform::Decimal kDoisMil = platform::Decimal::DeInteiro(2000);
   std::string texto = TZUZiExtensoIdiomaClass::TraduzValor(pValor);
-  if (fsFormato == extPadrao && pValor >= 1000 && pValor < 2000 && texto.rfind("Um", 0) == 0) texto.replace(0, 2, "Hum");
+  if (fsFormato == extPadrao && pValor >= kMil && pValor < kDoisMil && texto.rfind("Um", 0) == 0)
+    texto.replace(0, 2, "Hum");
   return texto;
 }
 
@@ -170,18 +172,18 @@ std::unique_ptr<TZUZiExtensoIdiomaClass> NovoIdiomaExtenso(TZUZiExtensoIdioma pI
 TZUZiExtenso::TZUZiExtenso() { Clear(); }
 
 void TZUZiExtenso::Clear() {
-  fsValor = 0;
+  fsValor = platform::Decimal::DeInteiro(0);
   fsTexto.clear();
   fsIdioma = idiCustom;
   fsIdiomaObj = NovoIdiomaExtenso(idiCustom);
 }
 
 void TZUZiExtenso::Descarta() {
-  fsValor = 0;
+  fsValor = platform::Decimal::DeInteiro(0);
   fsTexto.clear();
 }
 
-void TZUZiExtenso::SetValor(double pValor) {
+void TZUZiExtenso::SetValor(const platform::Decimal& pValor) {
   if (pValor == fsValor) return;
   fsTexto = fsIdiomaObj->TraduzValor(pValor);
   fsValor = pValor;
@@ -240,7 +242,7 @@ void TZUZiExtenso::SetStrCentavos(const std::string& v) {
   SetPalavra(&TZUZiExtensoIdiomaClass::fsDecimais, fsDecimais, v);
 }
 
-std::string TZUZiExtenso::ValorToTexto(TZUZiExtensoFormato pFormato, double pValor) {
+std::string TZUZiExtenso::ValorToTexto(TZUZiExtensoFormato pFormato, const platform::Decimal& pValor) {
   SetFormato(pFormato);
   fsTexto = fsIdiomaObj->TraduzValor(pValor);
   fsValor = pValor;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/decimal.h"
+
 namespace vx::devices {
 
 struct TPalavrasExtenso;
@@ -27,8 +29,9 @@ class TZUZiExtensoIdiomaClass {
   virtual void AtribuirDolar();
   virtual void AtribuirQuilo();
   virtual void Clear();
+  // The words of the decimal's own digits, its cents (grams, by the kilo) rounded half to even.
   // Fails with "Valor acima do permitido" above 999999999999.99.
-  virtual std::string TraduzValor(double pValor);
+  virtual std::string TraduzValor(const platform::Decimal& pValor);
 
   TZUZiExtensoFormato Formato() const { return fsFormato; }
   // A new format refills the four unit words.
@@ -92,7 +95,7 @@ class TZUZiExtensoIdiomaPTBr : public TZUZiExtensoIdiomaTabela {
  public:
   TZUZiExtensoIdiomaPTBr();
   // "Hum Mil …" for an amount from 1000 to 1999 in the local currency.
-  std::string TraduzValor(double pValor) override;
+  std::string TraduzValor(const platform::Decimal& pValor) override;
 };
 
 class TZUZiExtensoIdiomaES : public TZUZiExtensoIdiomaTabela {
@@ -112,8 +115,8 @@ class TZUZiExtenso {
 
   const std::string& Texto() const { return fsTexto; }
   void SetTexto(const std::string&) {}
-  double Valor() const { return fsValor; }
-  void SetValor(double pValor);
+  const platform::Decimal& Valor() const { return fsValor; }
+  void SetValor(const platform::Decimal& pValor);
   TZUZiExtensoIdioma Idioma() const { return fsIdioma; }
   void SetIdioma(TZUZiExtensoIdioma pIdioma);
   TZUZiExtensoFormato Formato() const { return fsIdiomaObj->Formato(); }
@@ -132,7 +135,7 @@ class TZUZiExtenso {
 
   // The value in words in that format; converted every time, also for a value equal to
   // the one held (a format change would otherwise leave the earlier text in place).
-  std::string ValorToTexto(TZUZiExtensoFormato pFormato, double pValor);
+  std::string ValorToTexto(TZUZiExtensoFormato pFormato, const platform::Decimal& pValor);
 
  private:
   using CampoPalavra = std::string TZUZiExtensoIdiomaClass::*;
@@ -141,7 +144,7 @@ class TZUZiExtenso {
   // The held value goes, with its text.
   void Descarta();
 
-  double fsValor = 0;
+  platform::Decimal fsValor = platform::Decimal::DeInteiro(0);
   std::string fsTexto;
   std::string fsInteiro;
   std::string fsInteiros;

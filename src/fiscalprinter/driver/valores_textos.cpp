@@ -42,15 +42,6 @@ devices::TNumeroEscrito EscritoOuRecusa(const platform::Decimal& valor, const de
 
 }  // namespace
 
-bool CabeEmCasas(double valor, int32_t casas) {
-  const platform::Decimal d = platform::Decimal::DeDouble(valor);
-  return !d.Finito() || d.Zero() || d.Expoente() >= -casas;
-}
-
-void ExigeCasas(double valor, int32_t casas) {
-  if (!CabeEmCasas(valor, casas)) RecusaValor(platform::Decimal::DeDouble(valor), "mais casas decimais do que o campo tem");
-}
-
 std::string EscreveCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo) {
   return EscritoOuRecusa(valor, campo).Texto;
 }
@@ -78,27 +69,6 @@ int64_t TruncFix(double valor) {
   const long double cortado = std::trunc(limpo);
   if (!(std::fabs(cortado) < 9.2e18L)) RecusaValorCampo(valor);
   return static_cast<int64_t>(cortado);
-}
-
-void ExigeValorAte(double valor, int32_t casas, int64_t maximo) {
-  bool cabe = std::isfinite(valor) && ValorECFNoLimite(valor);
-  if (cabe) {
-    long double v = std::fabs(static_cast<long double>(valor));
-    for (int32_t i = 0; i < casas; ++i) v *= 10;
-    // Cents from binary fractions land a hair off the half; the twelfth digit decides nothing.
-    cabe = std::nearbyint(std::round(v * 1e6L) / 1e6L) <= static_cast<long double>(maximo);
-  }
-  if (!cabe) RecusaValorCampo(valor);
-}
-
-void ExigeValorNoCampo(double valor, int32_t casas, int32_t digitos) {
-  int64_t maximo = std::numeric_limits<int64_t>::max();
-  if (digitos > 0 && digitos < 19) {
-    maximo = 1;
-    for (int32_t i = 0; i < digitos; ++i) maximo *= 10;
-    --maximo;
-  }
-  ExigeValorAte(valor, casas, maximo);
 }
 
 void ExigeValorFinito(double valor, const char* nome) {
@@ -180,35 +150,7 @@ void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t di
   ExigeValorAte(valor, casas, maximo);
 }
 
-std::string TextoDoValor(const platform::Decimal& valor) {
-  switch (valor.GetTipo()) {
-    case platform::Decimal::Tipo::NaN: return "NAN";
-    case platform::Decimal::Tipo::MaisInfinito: return "INF";
-    case platform::Decimal::Tipo::MenosInfinito: return "-INF";
-    case platform::Decimal::Tipo::Finito: break;
-    default: return valor.ToString();
-  }
-  if (valor.Zero()) return "0";
-  // Digits before the point (negative: zeros after it before the first digit).
-  auto antes = [](const platform::Decimal& d) { return static_cast<int32_t>(d.Digitos().size()) + d.Expoente(); };
-  platform::Decimal d = valor.Abs();
-  if (d.Digitos().size() > 15) d = d.Arredonda(15 - antes(d), platform::Decimal::Regra::MetadeLongeDoZero);
-  const std::string& digitos = d.Digitos();
-  const int32_t expoente = antes(d);
-  const char separador = core::ProcessFormatSettings().DecimalSeparator;
-  std::string out = valor.Negativo() ? "-" : "";
-  if (expoente > 15 || expoente < -3) {
-    out += digitos[0];
-    if (digitos.size() > 1) out += separador + digitos.substr(1);
-    return out + 'E' + std::to_string(expoente - 1);
-  }
-  if (expoente <= 0) return out + '0' + separador + std::string(static_cast<size_t>(-expoente), '0') + digitos;
-  std::string inteiros = digitos.substr(0, std::min(digitos.size(), static_cast<size_t>(expoente)));
-  inteiros.append(static_cast<size_t>(expoente) - inteiros.size(), '0');
-  out += inteiros;
-  if (digitos.size() > static_cast<size_t>(expoente)) out += separador + digitos.substr(static_cast<size_t>(expoente));
-  return out;
-}
+std::string TextoDoValor(const platform::Decimal& valor) { return core::FloatToStr(valor); }
 
 namespace {
 

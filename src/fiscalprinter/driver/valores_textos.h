@@ -20,13 +20,6 @@ std::string EscreveCampoECF(const platform::Decimal& valor, const devices::TCamp
 inline std::string EscreveCampoECF(double valor, const devices::TCampoNumerico& campo) {
   return EscreveCampoECF(platform::Decimal::DeDouble(valor), campo);
 }
-// Whether the decimal the double carries has at most `casas` decimals: a field of that many
-// would hold it exactly, with nothing rounded away.
-bool CabeEmCasas(double valor, int32_t casas);
-// The same as a check: a value with more decimals raises EZUZiECFCMDInvalido "Valor fora da
-// faixa da impressora: <value> (mais casas decimais do que o campo tem)", for a field whose
-// rounding would bill another amount than the POS's.
-void ExigeCasas(double valor, int32_t casas);
 // The same, answering the value times 10^Casas (signed) rather than its characters.
 int64_t UnidadesCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo);
 
@@ -41,16 +34,6 @@ int64_t TruncFix(double valor);
 // A NaN or an infinity is no amount: the printer would get "nan" or "inf" as digits.
 // Raises EZUZiECFCMDInvalido "Valor inválido para <nome>: NaN" (or "INF", "-INF").
 void ExigeValorFinito(double valor, const char* nome);
-// The one check of every number a driver writes into a printer's field, before anything is
-// sent: the value times 10 to `casas`, rounded, must fit the field's `digitos` digits (its
-// magnitude: a sign is the command's business), and be an amount the program holds (the money
-// limit, 922337203685477.5807 either way). `digitos` 0 is a field of free width, bounded by the
-// money limit alone. A value the field cannot hold, NaN or infinite included, would otherwise be
-// cut, wrap or overflow into another price: it raises EZUZiECFCMDInvalido
-// "Valor fora da faixa da impressora: <value>" (the value in the program's number format).
-void ExigeValorNoCampo(double valor, int32_t casas, int32_t digitos);
-// The same for a field bounded by a count rather than by digits (a binary integer of the printer).
-void ExigeValorAte(double valor, int32_t casas, int64_t maximo);
 // The same checks and roundings on the POS's decimal itself, for the operations that carry it as
 // one all the way to the field (a double's reading of it never decides a digit).
 // The POS's decimal as an operation takes it: a text that is no number raises the parser's
@@ -59,17 +42,31 @@ void ExigeValorAte(double valor, int32_t casas, int64_t maximo);
 // no double carries (more significant digits than it keeps) raises "Valor fora da faixa da
 // impressora: <value> (<why>)": past the money limit, more decimals or more digits than a field has.
 const platform::Decimal& ValorDoPDV(const platform::Decimal& valor, const char* nome);
+// Whether the decimal has at most `casas` decimals: a field of that many would hold it exactly,
+// with nothing rounded away.
 bool CabeEmCasas(const platform::Decimal& valor, int32_t casas);
+// The same as a check: a value with more decimals raises EZUZiECFCMDInvalido "Valor fora da
+// faixa da impressora: <value> (mais casas decimais do que o campo tem)", for a field whose
+// rounding would bill another amount than the POS's.
 void ExigeCasas(const platform::Decimal& valor, int32_t casas);
 platform::Decimal ArredondaPar(const platform::Decimal& valor, int32_t casas);
 platform::Decimal ArredondaLongeDoZero(const platform::Decimal& valor, int32_t casas);
 int64_t TruncFix(const platform::Decimal& valor);
 void ExigeValorFinito(const platform::Decimal& valor, const char* nome);
+// The one check of every number a driver writes into a printer's field, before anything is
+// sent: the value times 10 to `casas`, rounded half to even, must fit the field's `digitos`
+// digits (its magnitude: a sign is the command's business), and be an amount the program holds
+// (the money limit, 922337203685477.5807 either way). `digitos` 0 is a field of free width,
+// bounded by the money limit alone. A value the field cannot hold, NaN or infinite included,
+// would otherwise be cut, wrap or overflow into another price: it raises EZUZiECFCMDInvalido
+// "Valor fora da faixa da impressora: <value> (<why>)", the value as the POS wrote it.
 void ExigeValorNoCampo(const platform::Decimal& valor, int32_t casas, int32_t digitos);
+// The same for a field bounded by a count rather than by digits (a binary integer of the printer).
 void ExigeValorAte(const platform::Decimal& valor, int32_t casas, int64_t maximo);
 // The value in the program's number format, as core::FloatToStr writes a double (15 significant
 // digits, the process's decimal separator, an exponent past its range; "NAN", "INF", "-INF"): the
-// POS's decimal named in a log or a printer's text just as the double that carried it was.
+// POS's decimal named in a log or a printer's text just as the double that carried it was. It is
+// core::FloatToStr's own decimal form, which the cheque printers' messages share.
 std::string TextoDoValor(const platform::Decimal& valor);
 // A whole number as a decimal, for comparisons and sums with the POS's values.
 inline platform::Decimal DecimalECF(int64_t unidades, int32_t casas = 0) { return platform::Decimal::DeInteiro(unidades, casas); }

@@ -5,6 +5,7 @@
 #include "devices/cheque/chq_modelos_banco.h"
 #include "devices/cheque/zuzi_extenso.h"
 #include "platform/exception.h"
+#include "support/decimal_pdv.h"
 #include "support/test_support.h"
 
 namespace vx::devices {
@@ -13,43 +14,43 @@ namespace {
 struct CasoExtensoCHQ {
   TZUZiExtensoIdioma Idioma;
   TZUZiExtensoFormato Formato;
-  double Valor;
+  platform::Decimal Valor;
   const char* Texto;
 };
 
 TEST(ZUZiExtensoTest, AmountsInWords) {
   const CasoExtensoCHQ casos[] = {
-      {idiPortuguesBr, extPadrao, 1, "Um Real"},
-      {idiPortuguesBr, extPadrao, 2, "Dois Reais"},
-      {idiPortuguesBr, extPadrao, 100, "Cem Reais"},
-      {idiPortuguesBr, extPadrao, 101, "Cento e Um Reais"},
-      {idiPortuguesBr, extPadrao, 115, "Cento e Quinze Reais"},
-      {idiPortuguesBr, extPadrao, 1500, "Hum Mil e Quinhentos Reais"},
-      {idiPortuguesBr, extPadrao, 2500, "Dois Mil e Quinhentos Reais"},
-      {idiPortuguesBr, extPadrao, 1000000, "Um Milhão de Reais"},
-      {idiPortuguesBr, extPadrao, 2000000.50, "Dois Milhões de Reais e Cinquenta Centavos"},
-      {idiPortuguesBr, extPadrao, 1234567.89,
+      {idiPortuguesBr, extPadrao, 1_pdv, "Um Real"},
+      {idiPortuguesBr, extPadrao, 2_pdv, "Dois Reais"},
+      {idiPortuguesBr, extPadrao, 100_pdv, "Cem Reais"},
+      {idiPortuguesBr, extPadrao, 101_pdv, "Cento e Um Reais"},
+      {idiPortuguesBr, extPadrao, 115_pdv, "Cento e Quinze Reais"},
+      {idiPortuguesBr, extPadrao, 1500_pdv, "Hum Mil e Quinhentos Reais"},
+      {idiPortuguesBr, extPadrao, 2500_pdv, "Dois Mil e Quinhentos Reais"},
+      {idiPortuguesBr, extPadrao, 1000000_pdv, "Um Milhão de Reais"},
+      {idiPortuguesBr, extPadrao, 2000000.50_pdv, "Dois Milhões de Reais e Cinquenta Centavos"},
+      {idiPortuguesBr, extPadrao, 1234567.89_pdv,
        "Um Milhão, Duzentos e Trinta e Quatro Mil, Quinhentos e Sessenta e Sete Reais e Oitenta e Nove Centavos"},
-      {idiPortuguesBr, extPadrao, 1234567,
+      {idiPortuguesBr, extPadrao, 1234567_pdv,
        "Um Milhão, Duzentos e Trinta e Quatro Mil e Quinhentos e Sessenta e Sete Reais"},
-      {idiPortuguesBr, extPadrao, 0.01, "Zero e Um Centavo"},
-      {idiPortuguesBr, extPadrao, 0.005, "Zero"},  // ABNT: a lone discarded 5 goes to the even 0
-      {idiPortuguesBr, extPadrao, 0.015, "Zero e Dois Centavos"},
-      {idiPortuguesBr, extDolar, 1500, "Um Mil e Quinhentos Dolares"},
-      {idiPortuguesBr, extDolar, 2.01, "Dois Dolares e Um Centavo de Dólar"},
-      {idiPortuguesBr, extQuilo, 1.5, "Um Quilo e Quinhentos Gramas"},
-      {idiPortuguesBr, extQuilo, 0.001, "Zero e Um Grama"},
-      {idiEspanhol, extPadrao, 1234.56, "Uno Miles, Doscientos y Treinta y Cuatro Reales y Cincuenta y Seis Centavos"},
-      {idiEspanhol, extPadrao, 3000000, "Tres Millones de Reales"},
-      {idiEspanhol, extQuilo, 16.25, "Dieciséis Kilos y Doscientos y Cincuenta Gramos"},
-      {idiIngles, extDolar, 21.05, "Twenty and One Dollars and Five Cents"},
-      {idiIngles, extPadrao, 100, "One hundred Reais"},
-      {idiIngles, extPadrao, 2000000, "Two Millions Reais"},
+      {idiPortuguesBr, extPadrao, 0.01_pdv, "Zero e Um Centavo"},
+      {idiPortuguesBr, extPadrao, 0.005_pdv, "Zero"},  // ABNT: a lone discarded 5 goes to the even 0
+      {idiPortuguesBr, extPadrao, 0.015_pdv, "Zero e Dois Centavos"},
+      {idiPortuguesBr, extDolar, 1500_pdv, "Um Mil e Quinhentos Dolares"},
+      {idiPortuguesBr, extDolar, 2.01_pdv, "Dois Dolares e Um Centavo de Dólar"},
+      {idiPortuguesBr, extQuilo, 1.5_pdv, "Um Quilo e Quinhentos Gramas"},
+      {idiPortuguesBr, extQuilo, 0.001_pdv, "Zero e Um Grama"},
+      {idiEspanhol, extPadrao, 1234.56_pdv, "Uno Miles, Doscientos y Treinta y Cuatro Reales y Cincuenta y Seis Centavos"},
+      {idiEspanhol, extPadrao, 3000000_pdv, "Tres Millones de Reales"},
+      {idiEspanhol, extQuilo, 16.25_pdv, "Dieciséis Kilos y Doscientos y Cincuenta Gramos"},
+      {idiIngles, extDolar, 21.05_pdv, "Twenty and One Dollars and Five Cents"},
+      {idiIngles, extPadrao, 100_pdv, "One hundred Reais"},
+      {idiIngles, extPadrao, 2000000_pdv, "Two Millions Reais"},
   };
   for (const CasoExtensoCHQ& c : casos) {
     TZUZiExtenso e;
     e.SetIdioma(c.Idioma);
-    EXPECT_EQ(e.ValorToTexto(c.Formato, c.Valor), c.Texto) << c.Valor;
+    EXPECT_EQ(e.ValorToTexto(c.Formato, c.Valor), c.Texto) << c.Valor.ToString();
   }
 }
 
@@ -57,10 +58,10 @@ TEST(ZUZiExtensoTest, ZeroWordLimitAndCustomWords) {
   TZUZiExtenso e;
   e.SetIdioma(idiPortuguesBr);
   e.SetZeroAEsquerda(false);
-  e.SetValor(0.01);
+  e.SetValor(0.01_pdv);
   EXPECT_EQ(e.Texto(), "Um Centavo");
   try {
-    e.SetValor(1000000000000.0);
+    e.SetValor(1000000000000_pdv);
     FAIL() << "converted";
   } catch (const platform::Exception& x) {
     EXPECT_EQ(x.Message(), "Valor acima do permitido");
@@ -73,8 +74,8 @@ TEST(ZUZiExtensoTest, ZeroWordLimitAndCustomWords) {
   e.SetStrMoedas("Pesos");
   e.SetStrCentavo("Centésimo");
   e.SetStrCentavos("Centésimos");
-  EXPECT_EQ(e.ValorToTexto(extPadrao, 2.01), "Dois Pesos e Um Centésimo");
-  EXPECT_EQ(e.ValorToTexto(extDolar, 1.02), "Um Peso e Dois Centésimos");
+  EXPECT_EQ(e.ValorToTexto(extPadrao, 2.01_pdv), "Dois Pesos e Um Centésimo");
+  EXPECT_EQ(e.ValorToTexto(extDolar, 1.02_pdv), "Um Peso e Dois Centésimos");
 }
 
 // --- layouts ---------------------------------------------------------------------------

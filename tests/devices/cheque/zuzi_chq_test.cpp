@@ -11,6 +11,7 @@
 #include "devices/cheque/cheque_test_support.h"
 #include "devices/factory/zuzi_helper.h"
 #include "platform/exception.h"
+#include "support/decimal_pdv.h"
 #include "support/fake_perto.h"
 #include "support/pty_peer.h"
 
@@ -47,7 +48,7 @@ TEST(ZUZiCHQTest, ModelChangeKeepsTheChequeAndTextsAreEncoded) {
   EXPECT_EQ(chq.Cidade(), "Sao Jose");
   chq.SetPaginaDeCodigo(850);
   chq.SetBanco("104");
-  chq.SetValor(12.34);
+  chq.SetValor(12.34_pdv);
   chq.SetData(platform::EncodeDate(2024, 3, 5));
   chq.SetCidade("Goiânia");
   chq.SetFavorecido(" Zé ");
@@ -57,7 +58,7 @@ TEST(ZUZiCHQTest, ModelChangeKeepsTheChequeAndTextsAreEncoded) {
   EXPECT_EQ(chq.ModeloStr(), "Bematech");
   EXPECT_EQ(chq.PaginaDeCodigo(), 850);
   EXPECT_EQ(chq.Banco(), "104");
-  EXPECT_DOUBLE_EQ(chq.Valor(), 12.34);
+  EXPECT_EQ(chq.Valor().ToString(), "12.34");
   EXPECT_EQ(chq.Data(), platform::EncodeDate(2024, 3, 5));
   EXPECT_EQ(chq.Cidade(), "Goi\x83nia");
   EXPECT_EQ(chq.Favorecido(), "Z\x82");
@@ -132,7 +133,7 @@ TEST(ZUZiCHQTest, FiscalPrinterLink) {
     ecf.Pronto = true;
     EXPECT_TRUE(chq.ChequePronto());
     chq.SetBanco("33");
-    chq.SetValor(10);
+    chq.SetValor(10_pdv);
     chq.SetFavorecido("Ana");
     chq.SetCidade("Itú");
     chq.ImprimirCheque();
@@ -184,7 +185,7 @@ class CHQArquivoTest : public ::testing::Test {
     chq.SetModelo(pModelo);
     chq.SetPorta("FILE:" + (dir_ / "cheque.prn"));
     chq.SetBanco(pBanco);
-    chq.SetValor(1500);
+    chq.SetValor(1500_pdv);
     chq.SetFavorecido("José da Silva");
     chq.SetCidade("São Paulo");
     chq.SetData(platform::EncodeDate(2024, 3, 5));
@@ -255,7 +256,7 @@ TEST(CHQPertoTest, ReadsTheMagneticLineAndFillsInTheCheque) {
   chq.SetModelo(chqPerto);
   chq.SetPorta(perto.Porta());
   chq.SetBanco("1");
-  chq.SetValor(1500.25);
+  chq.SetValor(1500.25_pdv);
   chq.SetFavorecido("José");
   chq.SetData(platform::EncodeDate(2024, 3, 5));
   chq.DestravarCheque();

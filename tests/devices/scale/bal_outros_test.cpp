@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/settings/paths.h"
+#include "devices/channel/device.h"
 #include "devices/cliente_zeep.h"
 #include "devices/registro.h"
 #include "devices/scale/balanca_porta.h"

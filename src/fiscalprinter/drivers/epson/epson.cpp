@@ -118,12 +118,8 @@ void DUVIvUZEEpsonComando::AddParamString(const std::string& AString) { fsParams
 
 void DUVIvUZEEpsonComando::AddParamInteger(int32_t AInteger) { fsParams.push_back(std::to_string(AInteger)); }
 
-void DUVIvUZEEpsonComando::AddParamDouble(int32_t CasasDecimais, double ADouble) {
-  // Ties go to the even integer; the field is the printer's signed 32-bit integer.
-  fsParams.push_back(EscreveCampoECF(ADouble, devices::CampoNumerico("epson", CasasDecimais, 0)));
-}
-
 void DUVIvUZEEpsonComando::AddParamDouble(int32_t CasasDecimais, const platform::Decimal& ADecimal) {
+  // Ties go to the even integer; the field is the printer's signed 32-bit integer.
   fsParams.push_back(EscreveCampoECF(ADecimal, devices::CampoNumerico("epson", CasasDecimais, 0)));
 }
 

@@ -61,7 +61,6 @@ class DUVIvUZEEpsonComando {
 
   void AddParamString(const std::string& AString);
   void AddParamInteger(int32_t AInteger);
-  void AddParamDouble(int32_t CasasDecimais, double ADouble);
   void AddParamDouble(int32_t CasasDecimais, const platform::Decimal& ADecimal);
   void AddParamBool(bool ABool);
   void AddParamDateTime(char Tipo, platform::TDateTime ADateTime);

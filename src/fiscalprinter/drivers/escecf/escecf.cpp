@@ -104,12 +104,8 @@ void DUVIvUZEEscECFComando::AddParamString(const std::string& AString) {
   fsParams.push_back(std::move(p));
 }
 
-void DUVIvUZEEscECFComando::AddParamDouble(int32_t Decimais, double ADouble) {
-  // A field of free width: bounded by the money limit alone.
-  fsParams.push_back(EscreveCampoECF(ADouble, devices::CampoNumerico("escecf", Decimais, 0)));
-}
-
 void DUVIvUZEEscECFComando::AddParamDecimal(int32_t Decimais, const platform::Decimal& ADecimal) {
+  // A field of free width: bounded by the money limit alone.
   fsParams.push_back(EscreveCampoECF(ADecimal, devices::CampoNumerico("escecf", Decimais, 0)));
 }
 

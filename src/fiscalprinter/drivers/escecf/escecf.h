@@ -43,9 +43,8 @@ class DUVIvUZEEscECFComando {
   // A parameter passed as it stands, "|" included (a register text splits on purpose).
   void AddParamBruto(const std::string& AString) { fsParams.push_back(Escapa(AString)); }
   void AddParamInteger(int64_t AInteger) { fsParams.push_back(std::to_string(AInteger)); }
-  // The value x 10^Decimais, rounded to 9 decimals and truncated toward zero (12.345, 2: 1234).
-  void AddParamDouble(int32_t Decimais, double ADouble);
-  // The same from the POS's decimal, its digits never read through a double.
+  // The POS's decimal x 10^Decimais, rounded to 9 decimals and truncated toward zero (12.345, 2:
+  // 1234), its digits never read through a double.
   void AddParamDecimal(int32_t Decimais, const platform::Decimal& ADecimal);
   // "ddmmyyyy" for kind 'D', "hhnnss" for 'H' or 'T', both otherwise; then the flag.
   void AddParamDateTime(char Tipo, const std::string& Flag, platform::TDateTime ADateTime);

@@ -33,8 +33,7 @@ class DUVIvUZEFiscNETComando {
 
   // An empty text adds nothing.
   void AddParamString(const std::string& ParamName, const std::string& AString);
-  void AddParamDouble(const std::string& ParamName, double ADouble);
-  // The same from the POS's decimal, its digits never read through a double.
+  // The POS's decimal, its digits never read through a double.
   void AddParamDecimal(const std::string& ParamName, const platform::Decimal& ADecimal);
   void AddParamInteger(const std::string& ParamName, int64_t AInteger);
   void AddParamBool(const std::string& ParamName, bool ABool);

@@ -83,15 +83,9 @@ void DUVIvUZEFiscNETComando::AddParamString(const std::string& ParamName, const 
   fsParams.push_back(ParamName + "=\"" + escapado + "\"");
 }
 
-void DUVIvUZEFiscNETComando::AddParamDouble(const std::string& ParamName, double ADouble) {
+void DUVIvUZEFiscNETComando::AddParamDecimal(const std::string& ParamName, const platform::Decimal& ADecimal) {
   // A field of free width: bounded by the money limit alone. A parameter carries its sign (a
   // discount is a negative surcharge), except a price, a quantity and an amount paid or moved.
-  const bool semSinal = ParamName == "PrecoUnitario" || ParamName == "Quantidade" || ParamName == "Valor";
-  fsParams.push_back(ParamName + "=" + EscreveCampoECF(ADouble, devices::CampoNumerico(semSinal ? devices::TCampoId::FiscNET
-                                                                                                  : devices::TCampoId::FiscNETAcrescimo)));
-}
-
-void DUVIvUZEFiscNETComando::AddParamDecimal(const std::string& ParamName, const platform::Decimal& ADecimal) {
   const bool semSinal = ParamName == "PrecoUnitario" || ParamName == "Quantidade" || ParamName == "Valor";
   fsParams.push_back(ParamName + "=" + EscreveCampoECF(ADecimal, devices::CampoNumerico(semSinal ? devices::TCampoId::FiscNET
                                                                                                    : devices::TCampoId::FiscNETAcrescimo)));

@@ -70,12 +70,8 @@ DUVIvUZESwedaSTX::DUVIvUZESwedaSTX(IZUZiECFComponente* AOwner) : DUVIvUZEClass(A
   fpIdentificaConsumidorRodape = true;
 }
 
-std::string DUVIvUZESwedaSTX::AjustaValor(double Valor, int32_t casas) {
-  // A field of free width: bounded by the money limit alone.
-  return EscreveCampoECF(Valor, devices::CampoNumerico("swedastx", casas, 0));
-}
-
 std::string DUVIvUZESwedaSTX::AjustaValor(const platform::Decimal& Valor, int32_t casas) {
+  // A field of free width: bounded by the money limit alone.
   return EscreveCampoECF(Valor, devices::CampoNumerico("swedastx", casas, 0));
 }
 

@@ -80,7 +80,6 @@ class DUVIvUZESwedaSTX : public DUVIvUZEClass {
   const std::string& ApplicationPath() const { return fsApplicationPath; }
 
   // The value rounded half away from zero to `casas` decimals, "," as its separator.
-  static std::string AjustaValor(double Valor, int32_t casas);
   static std::string AjustaValor(const platform::Decimal& Valor, int32_t casas);
 
  protected:

@@ -62,8 +62,8 @@ TEST(EpsonQuadro, CommandFramesAndAnswerFields) {
        "1C611B0303"},
       {"numbers, flags, dates", [&] {
          cmd.SetComando("0A02");
-         cmd.AddParamDouble(2, 0.125);  // ties go to the even integer
-         cmd.AddParamDouble(0, 3.5);
+         cmd.AddParamDouble(2, 0.125_pdv);  // ties go to the even integer
+         cmd.AddParamDouble(0, 3.5_pdv);
          cmd.AddParamBool(true);
          cmd.AddParamDateTime('D', platform::EncodeDate(2024, 2, 9));
          return cmd.GetFrameEnvioDLL(); },

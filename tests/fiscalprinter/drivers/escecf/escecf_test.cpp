@@ -72,8 +72,8 @@ TEST(EscECFProtocolo, FramesParametersAndAnswers) {
        [](auto& k) { k.AddParamString("A\rB  "); }, "410D427C"},
       {"a bar in a text moves no field", [](auto& k) { k.AddParamString("CAFE|10,00"); }, "434146452F31302C30307C"},
       {"a register keeps its bar", [](auto& k) { k.AddParamBruto("16|5"); }, "31367C357C"},
-      {"amount truncated", [](auto& k) { k.AddParamDouble(2, 12.345); }, "313233347C"},
-      {"amount exact despite binary", [](auto& k) { k.AddParamDouble(2, 0.29); }, "32397C"},
+      {"amount truncated", [](auto& k) { k.AddParamDecimal(2, 12.345_pdv); }, "313233347C"},
+      {"amount exact, where a double is a hair below it", [](auto& k) { k.AddParamDecimal(2, 0.29_pdv); }, "32397C"},
       {"date", [](auto& k) { k.AddParamDateTime('D', "", platform::EncodeDate(2024, 3, 15)); }, "31353033323032347C"},
   };
   for (const auto& p : params) {

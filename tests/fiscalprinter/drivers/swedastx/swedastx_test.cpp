@@ -50,8 +50,8 @@ TEST(SwedaSTXQuadro, FramesSumsSequenceAndTables) {
   // A run: the character before ESC, c - 31 more times; an ESC that is a sum byte stays.
   EXPECT_EQ(DUVIvUZESwedaSTX::DescompactaRetorno(std::string("xA\x1B\x24y", 5)), "xAAAAAAy");
   EXPECT_EQ(DUVIvUZESwedaSTX::DescompactaRetorno(std::string("\x02+ab\x03\x1B", 6)), std::string("\x02+ab\x03\x1B", 6));
-  EXPECT_EQ(DUVIvUZESwedaSTX::AjustaValor(10.5, 2), "10,50");
-  EXPECT_EQ(DUVIvUZESwedaSTX::AjustaValor(2.0005, 3), "2,001");
+  EXPECT_EQ(DUVIvUZESwedaSTX::AjustaValor(10.5_pdv, 2), "10,50");
+  EXPECT_EQ(DUVIvUZESwedaSTX::AjustaValor(2.0005_pdv, 3), "2,001");
 }
 
 class SwedaSTXSerial : public ::testing::Test {
