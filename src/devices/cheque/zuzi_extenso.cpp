@@ -149,7 +149,10 @@ std::string TZUZiExtensoIdiomaPTBr::TraduzValor(const platform::Decimal& pValor)
   static const platform::Decimal kMil = platform::Decimal::DeInteiro(1000);
   static const platform::Decimal kDoisMil = platform::Decimal::DeInteiro(2000);
   std::string texto = TZUZiExtensoIdiomaClass::TraduzValor(pValor);
-  if (fsFormato == extPadrao && pValor >= kMil && pValor < kDoisMil && texto.rfind("Um", 0) == 0)
+  // Decided on the amount the words say (to the cent, halves to even, as the base writes it): 999.995
+  // is written "Hum Mil Reais", as the cheque's figures say 1.000,00.
+  const platform::Decimal escrito = pValor.Arredonda(2, platform::Decimal::Regra::MetadePar);
+  if (fsFormato == extPadrao && escrito >= kMil && escrito < kDoisMil && texto.rfind("Um", 0) == 0)
     texto.replace(0, 2, "Hum");
   return texto;
 }

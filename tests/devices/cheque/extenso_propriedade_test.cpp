@@ -287,6 +287,8 @@ TEST(ZUZiExtensoPropriedade, TheWordsReadBackAsTheDecimalAsked) {
     comCauda(c * 10 + static_cast<int64_t>(g() % 10), 3, grupos[2].Casos);
   }
   comCauda(kMaximoCentavos - 1, 2, grupos[0].Casos);
+  // The edges of "Hum Mil": an amount just under a thousand or two thousand that rounds onto it.
+  for (const int64_t borda : {99999, 199999}) comCauda(borda, 2, grupos[0].Casos);
   grupos[0].Casos.push_back({platform::Decimal::DeInteiro(kMaximoCentavos, 2), kMaximoCentavos});
 
   std::vector<std::string> falhas;
@@ -306,12 +308,11 @@ TEST(ZUZiExtensoPropriedade, TheWordsReadBackAsTheDecimalAsked) {
         }
         const Leitura l = LePorExtenso(texto, idioma, grupo.Formato);
         ++lidos;
-        // "Hum Mil" is the real's words for an amount asked from 1000 to 1999, whose whole part
-        // stays a thousand and some.
+        // "Hum Mil" is the real's words for a written amount from 1000,00 to 1999,99: what the
+        // cheque's figures say, so 999.995 (written 1.000,00) is "Hum Mil" too.
         const bool hum = texto.rfind("Hum ", 0) == 0;
         const bool humEsperado = idioma.Idioma == idiPortuguesBr && grupo.Formato == extPadrao &&
-                                 c.Valor >= platform::Decimal::DeInteiro(1000) &&
-                                 c.Valor < platform::Decimal::DeInteiro(2000) && c.Unidades < 200000;
+                                 c.Unidades >= 100000 && c.Unidades < 200000;
         if (l.Unidades != c.Unidades || hum != humEsperado)
           falhas.push_back(std::string(idioma.Nome) + " format " + std::to_string(static_cast<int>(grupo.Formato)) +
                            " " + c.Valor.ToString() + ": \"" + texto + "\" reads as " +
