@@ -14,6 +14,7 @@
 #include "host/service_process_support.h"
 #include "payment/cliente_intpos.h"
 #include "payment/gateways/banese/tefd_banese.h"
+#include "payment/gateways/livro_tef.h"
 #include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/tefd.h"
 #include "platform/datetime.h"
@@ -126,10 +127,13 @@ class TEFServicoProcesso : public ::testing::Test {
            "<pValorPago>50</pValorPago><pTotalVenda>100</pTotalVenda><pDocumento>123</pDocumento>"
            "<pRestricoes></pRestricoes>";
   }
+  // (An ended sale's card keeps a mark, no backup, until the POS's next word: only a cancel
+  // that may be that sale's reads it.)
   std::vector<std::string> Backups() const {
     std::vector<std::string> nomes;
     std::error_code ec;
-    for (const auto& f : fs::directory_iterator(pasta.dir / "TEF", ec)) nomes.push_back(f.path().filename());
+    for (const auto& f : fs::directory_iterator(pasta.dir / "TEF", ec))
+      if (!f.path().filename().string().ends_with(payment::gateways::kExtensaoFinalizadaTEF)) nomes.push_back(f.path().filename());
     return nomes;
   }
   // The bodies the POS received.

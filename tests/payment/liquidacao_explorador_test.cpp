@@ -1,7 +1,8 @@
 // The settlement rule over sequences, not cells: every short sequence of what a store's day
 // brings a card sale (a card approved or denied, the POS told of it or not, the service dying
 // inside a step, a restart, an activation, the sale's end or cancel, a document reused, the
-// gateway refusing, an entry damaged, the disk full) and a seeded random sample of longer
+// gateway refusing, an entry damaged, the disk full, the service killed at a moment of the
+// sale's end drawn by time) and a seeded random sample of longer
 // ones, each run against the service as the POS drives it (SOAP envelopes through the
 // dispatcher) with the fakes of PayGo Web, AuttarWeb and CliSiTef (libraries) and of TEF_DIAL
 // (its client program, exchanging files). The service lives in a child process per run of it,
@@ -47,7 +48,11 @@
 // e.g. VX_TEF_EXPLORAR_PASSOS=3 VX_TEF_EXPLORAR_AMOSTRAS=200 VX_TEF_EXPLORAR_SEMENTE=$RANDOM.
 // VX_TEF_EXPLORAR_SEQUENCIA runs one sequence in letters (e.g. "PKPF"), VX_TEF_EXPLORAR_GATEWAYS
 // names the gateways (comma-separated), VX_TEF_EXPLORAR_MOSTRA prints every run's trace and
-// VX_TEF_EXPLORAR_LISTA only lists the sequences.
+// VX_TEF_EXPLORAR_LISTA only lists the sequences. VX_TEF_EXPLORAR_REPETE runs every sequence so
+// many times, the k-th with the seed + k (the moment of an M, drawn by time, is the sequence's,
+// the step's and the seed's), e.g. VX_TEF_EXPLORAR_SEQUENCIA=PPMCPLJP VX_TEF_EXPLORAR_REPETE=200;
+// VX_TEF_EXPLORAR_JANELA_US fixes the window an M's moment is drawn from (by default the longest
+// of a gateway's latest ends, as the runs saw them answer).
 #include <gmock/gmock.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -113,6 +118,9 @@ enum class Ev : char {
   Finaliza = 'F',         // TEF_FinalizarVenda; the next sale takes a new document
   FinalizaQueda = 'G',    // TEF_FinalizarVenda; the service dies inside the gateway's confirmation
   FinalizaMorte = 'H',    // TEF_FinalizarVenda; the service dies inside a seeded one of its settlement calls
+  FinalizaInstante = 'M', // TEF_FinalizarVenda; the service dies at a seeded moment of the call, drawn by time
+                          // (between library calls, inside one, in the middle of writing the ledger's files,
+                          // or just after its answer left)
   Cancela = 'C',          // TEF_CancelarVenda; the next sale reuses the document (never issued)
   CancelaRecusada = 'K',  // TEF_CancelarVenda with the gateway refusing every undo and cancellation
   CancelaSemRede = 'W',   // TEF_CancelarVenda with the network refusing cancellation transactions only
@@ -134,7 +142,7 @@ constexpr Ev kEventos[] = {Ev::Paga,     Ev::Negada,          Ev::PagaQueda,    
                            Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::Reinicia,    Ev::Reativa,
                            Ev::AtivaOutro, Ev::DanificaVazio, Ev::DanificaLixo,  Ev::OutraCancelada, Ev::Abandona,
                            Ev::FinalizaRecusada, Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda,
-                           Ev::FinalizaMorte};
+                           Ev::FinalizaMorte, Ev::FinalizaInstante};
 
 const char* NomeEv(Ev e) {
   switch (e) {
@@ -145,6 +153,7 @@ const char* NomeEv(Ev e) {
     case Ev::Finaliza: return "Finaliza";
     case Ev::FinalizaQueda: return "FinalizaQueda";
     case Ev::FinalizaMorte: return "FinalizaMorte";
+    case Ev::FinalizaInstante: return "FinalizaInstante";
     case Ev::Cancela: return "Cancela";
     case Ev::CancelaRecusada: return "CancelaRecusada";
     case Ev::CancelaSemRede: return "CancelaSemRede";
@@ -213,6 +222,9 @@ struct Venda {
   std::string Documento;
   bool Fim = false;        // the POS asked for its end
   bool Cancelada = false;  // the POS asked for its cancel
+  // The service died inside its end and the POS never heard the answer: the end may have been
+  // done whole, and a cancel of the sale then cannot be told from its next sale's.
+  bool FimIncerto = false;
 };
 
 // The rule, as the store reads it (from the settlement Parts and the ledger's decisions).
@@ -466,15 +478,27 @@ class VidaServico {
     pollfd p{FFd, POLLIN, 0};
     return ::poll(&p, 1, 0) > 0;
   }
+  // Waits up to pEspera (to the microsecond, unscaled) for an answer; whether one came.
+  bool Espera(std::chrono::microseconds pEspera) const {
+    pollfd p{FFd, POLLIN, 0};
+    const timespec t{static_cast<time_t>(pEspera.count() / 1000000),
+                     static_cast<long>(pEspera.count() % 1000000) * 1000};
+    return ::ppoll(&p, 1, &t, nullptr) > 0;
+  }
+  // Kills the process where it is; what it wrote before its death can still be read.
+  void MataAgora() {
+    if (FPid <= 0) return;
+    if (GarfoServico* g = GarfoServico::Instancia()) g->Mata(FPid);
+    FPid = -1;
+  }
   std::optional<std::string> Soap(const std::string& pOperacao, const std::string& pParametros = "") {
     if (!Envia(pOperacao, pParametros)) return std::nullopt;
     return Recebe();
   }
   void Mata() {
-    if (FPid <= 0) return;
-    if (GarfoServico* g = GarfoServico::Instancia()) g->Mata(FPid);
-    ::close(FFd);
-    FPid = -1;
+    MataAgora();
+    if (FFd >= 0) ::close(FFd);
+    FFd = -1;
   }
 
  private:
@@ -517,6 +541,39 @@ std::string Notificacao(const std::string& m, const std::string& r) {
   return R"({"Mensagem":")" + m + R"(","Retorno":")" + r + R"("})";
 }
 
+// How long TEF_FinalizarVenda takes on each gateway, as the runs saw it answer (the longest of
+// its latest answers): the window a FinalizaInstante draws its moment from, so that the moment
+// falls inside the call whatever the machine's pace. VX_TEF_EXPLORAR_JANELA_US fixes it (a run
+// then dies at the same moment of the call for the same seed, as far as the machine keeps time).
+class DuracaoFim {
+ public:
+  static std::chrono::microseconds Janela(const std::string& pGateway) {
+    if (const int fixa = test::AmbienteInt("VX_TEF_EXPLORAR_JANELA_US", 0); fixa > 0)
+      return std::chrono::microseconds(fixa);
+    const std::lock_guard trava(Trava());
+    const auto& v = Vistas()[pGateway];
+    // Before any end answered: as long as an end with a few settlements takes on a quiet machine.
+    if (v.empty()) return std::chrono::microseconds(test::Escalado(30) * 1000);
+    return *std::max_element(v.begin(), v.end());
+  }
+  static void Anota(const std::string& pGateway, std::chrono::microseconds pDuracao) {
+    const std::lock_guard trava(Trava());
+    auto& v = Vistas()[pGateway];
+    v.push_back(pDuracao);
+    if (v.size() > 8) v.erase(v.begin());
+  }
+
+ private:
+  static std::mutex& Trava() {
+    static std::mutex m;
+    return m;
+  }
+  static std::map<std::string, std::vector<std::chrono::microseconds>>& Vistas() {
+    static std::map<std::string, std::vector<std::chrono::microseconds>> v;
+    return v;
+  }
+};
+
 // --- one sequence against the service ----------------------------------------------------
 
 class Execucao {
@@ -525,8 +582,9 @@ class Execucao {
   // pLib: the library's fake, or pDial: the client program's.
   Execucao(const GatewayExplorado& pG, const test::FakeVendorLibrary* pLib, test::TClienteIntpos* pDial,
            test::CallbackListener& pPos, const std::string& pPasta, const std::string& pDrive,
-           const std::string& pCaminho)
-      : G(pG), Lib(pLib), Dial(pDial), Pos(pPos), Pasta(pPasta), Drive(pDrive), Caminho(pCaminho) {
+           const std::string& pCaminho, uint32_t pSemente = 0)
+      : G(pG), Lib(pLib), Dial(pDial), Pos(pPos), Pasta(pPasta), Drive(pDrive), Caminho(pCaminho),
+        FSemente(pSemente) {
     Vendas.push_back({"55"});
     if (Lib) Lib->TakeCalls();
   }
@@ -750,6 +808,15 @@ class Execucao {
     if (Dial) return LeDial(pL, pAprovacao, pOutra, pNovaTransacao);
     const auto chamadas = Lib->TakeCalls();
     int n = 0;  // the step's settlement calls so far
+    const auto liquidacao = [](const std::string& f) {
+      return f == "PW_iConfirmation" || f == "FinalizaFuncaoSiTefInterativo" || f == "finalizaTransacaoCTF" ||
+             f == "finalizaTransacaoCTFext";
+    };
+    // Killed at a moment drawn by time: the step's last settlement may have reached the gateway
+    // and never been answered.
+    int semResposta = 0;
+    if (FMorreuNoInstante)
+      for (const auto& c : chamadas) semResposta += liquidacao(c.substr(0, c.find('(')));
     const bool proximoCartao = pNovaTransacao && G.Tipo == gateways::gpPayGoWeb;  // it settles the earlier card first
     std::string transacao;  // PayGo Web: the operation of the transaction in progress
     for (const auto& c : chamadas) {
@@ -831,7 +898,7 @@ class Execucao {
       } else if (funcao == "FinalizaFuncaoSiTefInterativo") {
         ++n;
         const bool aceita = !(pL == Liquidacao::MorreNaPrimeira && n > FMorreNa);
-        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && n == FMorreNa);
+        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && n == FMorreNa) && n != semResposta;
         if (a.size() < 4) continue;
         // Every function pending under that document, date and time (two of the same second
         // cannot be told apart: both); none is a finalisation the library has nothing for (it
@@ -843,7 +910,7 @@ class Execucao {
       } else if (funcao == "PW_iConfirmation") {
         ++n;
         const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && n > FMorreNa);
-        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && n == FMorreNa);
+        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && n == FMorreNa) && n != semResposta;
         if (a.size() < 6 || (a[1].empty() && a[2].empty() && a[3].empty())) continue;  // the transaction in progress
         const bool confirma = a[0] == "289" || a[0] == "12833";
         const std::string t = a[1];
@@ -857,7 +924,7 @@ class Execucao {
       } else if (funcao == "finalizaTransacaoCTF" || funcao == "finalizaTransacaoCTFext") {
         ++n;
         const bool aceita = !(pL == Liquidacao::Recusa) && !(pL == Liquidacao::MorreNaPrimeira && n > FMorreNa);
-        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && n == FMorreNa);
+        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && n == FMorreNa) && n != semResposta;
         if (a.size() < 3) continue;
         const bool confirma = a[0] == "1";
         const std::string chave = a[1] + "," + a[2];
@@ -893,6 +960,13 @@ class Execucao {
   void LeDial(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra, bool pNovaTransacao) {
     const auto pedidos = Dial->Pedidos();
     int cnf = 0;  // the step's confirmations so far
+    // Killed at a moment drawn by time: the step's last confirmation or undo may have been read
+    // by the client program and never answered to the service.
+    int liquidacoes = 0, semResposta = 0;
+    if (FMorreuNoInstante)
+      for (size_t i = FPedidos; i < pedidos.size(); ++i)
+        semResposta += std::find(pedidos[i].begin(), pedidos[i].end(), "000-000 = CNF") != pedidos[i].end() ||
+                       std::find(pedidos[i].begin(), pedidos[i].end(), "000-000 = NCN") != pedidos[i].end();
     for (size_t i = FPedidos; i < pedidos.size(); ++i) {
       std::map<std::string, std::string> c;
       std::string linha;
@@ -925,7 +999,9 @@ class Execucao {
         }
       } else if (h == "CNF" || h == "NCN") {
         if (h == "CNF") ++cnf;
-        const bool ouvido = !(pL == Liquidacao::MorreNaPrimeira && h == "CNF" && cnf == FMorreNa);
+        ++liquidacoes;
+        const bool ouvido =
+            !(pL == Liquidacao::MorreNaPrimeira && h == "CNF" && cnf == FMorreNa) && liquidacoes != semResposta;
         Aprovacao* ap = PorToken(nsu);
         const std::string texto = h + "(" + c["010-000"] + "," + nsu + "," + c["027-000"] + ")";
         if (!ap || c["010-000"] != "REDE" || c["027-000"] != "F" + nsu) {
@@ -1099,7 +1175,35 @@ class Execucao {
     const Liquidacao l = e == Ev::FinalizaQueda || e == Ev::FinalizaMorte ? Liquidacao::MorreNaPrimeira : Modo();
     Script(ScriptLiquidacao(l));
     std::optional<std::string> r;
-    if (Dial && l == Liquidacao::MorreNaPrimeira) {
+    const auto inicio = std::chrono::steady_clock::now();
+    bool respondeu = true;  // the call's answer came (not so when the service died inside it)
+    if (e == Ev::FinalizaInstante) {
+      // The moment: a fraction of the call's usual length drawn from the sequence, the step and
+      // the seed (a tenth of the draws falls after the usual end: the answer may have left).
+      std::mt19937 g(static_cast<uint32_t>(
+          std::hash<std::string>{}(FLetras + "#" + std::to_string(Passo) + "#" + std::to_string(FSemente))));
+      const auto janela = DuracaoFim::Janela(G.Nome);
+      const auto instante = std::chrono::microseconds(static_cast<int64_t>(
+          std::uniform_real_distribution<double>(0.0, 1.1)(g) * static_cast<double>(janela.count())));
+      Vida->Envia("TEF_FinalizarVenda", "");
+      if (Vida->Espera(instante)) {
+        r = Vida->Recebe();
+        Anota("FinalizaInstante: the end answered before " + std::to_string(instante.count()) + " us (window " +
+              std::to_string(janela.count()) + " us)");
+      } else {
+        Vida->MataAgora();
+        // An answer written before the death reached the POS: it heard it.
+        if (Vida->Espera(std::chrono::microseconds(0))) r = Vida->Recebe(std::chrono::milliseconds(100));
+        respondeu = r.has_value();
+        FMorreuNoInstante = true;
+        Anota("FinalizaInstante: died at " + std::to_string(instante.count()) + " us of a window of " +
+              std::to_string(janela.count()) + " us" + (r ? ", its answer already sent" : "") + "; the ledger held " +
+              Livro());
+        // TEF_DIAL: a request the service left behind is read by its client program, which runs
+        // on: what it reads now is this step's.
+        if (Dial) std::this_thread::sleep_for(test::Escalado(std::chrono::milliseconds(300)));
+      }
+    } else if (Dial && l == Liquidacao::MorreNaPrimeira) {
       // The service dies once the client program read the step's FMorreNa-th confirmation.
       Vida->Envia("TEF_FinalizarVenda", "");
       const auto confirmacao = [&] {
@@ -1118,10 +1222,15 @@ class Execucao {
     } else {
       r = Vida->Soap("TEF_FinalizarVenda");
     }
+    if (r && respondeu)
+      DuracaoFim::Anota(G.Nome, std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now() - inicio));
     const std::string ret = Retorno(r);
-    const std::string erro = r ? (ret == "1" ? "" : UltimoErro()) : "";
+    // (A service killed after its answer left cannot be asked for its last error.)
+    const std::string erro = r && respondeu && !FMorreuNoInstante ? (ret == "1" ? "" : UltimoErro()) : "";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + Notas() + erro);
     LeBanco(l, "", "");
+    const bool morreu = std::exchange(FMorreuNoInstante, false);
     // An end that fails naming a card the service undid ("cobre novamente: … (NSU n)") tells the
     // POS that card is no payment any more: it charges again, and a later end of the sale owes
     // it nothing.
@@ -1129,20 +1238,29 @@ class Execucao {
     if (ret != "1" && erro.find("cobre novamente") != std::string::npos)
       for (auto& a : Aprovacoes) {
         if (a.Venda != static_cast<int>(Vendas.size()) - 1 || a.Estado != NoBanco::Desfeita) continue;
-        for (size_t i = erro.find("(NSU "); i != std::string::npos; i = erro.find("(NSU ", i + 1)) {
-          const size_t fim = erro.find(')', i);
-          if (fim != std::string::npos && erro.substr(i + 5, fim - i - 5).ends_with(a.Token)) a.Contada = false;
-        }
+        if (Nomeia(erro, a)) a.Contada = false;
       }
     if (!r) {
       // Died inside the confirmation: the POS never got its answer; the sale is still its sale.
+      VendaAtual().FimIncerto = true;
       Vida.reset();
       return;
     }
+    // (Died just after its answer left: the POS heard it, the service is started again.)
+    if (morreu) Vida.reset();
     // Answered otherwise, the sale is still the POS's: it may pay again, end or cancel it.
     if (ret != "1") return;
     VerificaFim();
     NovaVenda(false);
+  }
+  // Whether the POS's error names the card ("(NSU n)"; a gateway's NSU may carry the token
+  // inside a text of its own, as PayGo Web's "N702").
+  static bool Nomeia(const std::string& pErro, const Aprovacao& a) {
+    for (size_t i = pErro.find("(NSU "); i != std::string::npos; i = pErro.find("(NSU ", i + 1)) {
+      const size_t fim = pErro.find(')', i);
+      if (fim != std::string::npos && pErro.substr(i + 5, fim - i - 5).ends_with(a.Token)) return true;
+    }
+    return false;
   }
   void VerificaFim() {
     const int v = static_cast<int>(Vendas.size()) - 1;
@@ -1193,11 +1311,14 @@ class Execucao {
     if (G.Tipo != gateways::gpPayGoWeb) FCncRecusada = false;
     const bool cancelado = ret == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
     // A network that takes cancellations leaves no card of the sale charged: a confirmed card
-    // is cancelled by its own transaction, from the ledger, not by hand.
+    // is cancelled by its own transaction, from the ledger, not by hand. (But for a sale whose
+    // end the POS never heard answered: the end may have been done, and its cancel, which may
+    // as well be the next sale's, may fail naming each card that stands confirmed.)
     if (e == Ev::Cancela && r && FOutraRespondida) {
       const int v = static_cast<int>(Vendas.size()) - 1;
       for (const auto& a : Aprovacoes)
-        if (a.Venda == v && !a.Outra && !a.Danificada && a.Estado == NoBanco::Confirmada)
+        if (a.Venda == v && !a.Outra && !a.Danificada && a.Estado == NoBanco::Confirmada &&
+            !(!cancelado && VendaAtual().FimIncerto && Nomeia(erro, a)))
           Falha("TEF_CancelarVenda (" + ret + ", the network taking cancellations) left card " + a.Token +
                 " of the sale confirmed");
     }
@@ -1245,6 +1366,26 @@ class Execucao {
     LeBanco(Modo(), "", t, true);
   }
 
+  // The ledger's files as the service left them (an entry's settled mark, 899-001, beside it).
+  std::string Livro() const {
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(Pasta + "/TEF", ec)) {
+      if (!f.is_regular_file(ec)) continue;
+      std::string nome = f.path().filename().string();
+      if (nome.ends_with(".tef")) {
+        const std::string texto = test::ReadFile(f.path());
+        const auto m = test::RegexBusca(texto, "899-001 = ([^\r\n]*)");
+        nome += "(" + (m.empty() ? std::string() : m[1]) + ")";
+      }
+      r.push_back(nome);
+    }
+    std::sort(r.begin(), r.end());
+    std::string texto;
+    for (const auto& n : r) texto += (texto.empty() ? "" : " ") + n;
+    return texto.empty() ? "nothing" : texto;
+  }
+
   void Danifica(Ev e) {
     Vida.reset();
     std::error_code ec;
@@ -1284,7 +1425,8 @@ class Execucao {
       case Ev::Finaliza:
       case Ev::FinalizaRecusada:
       case Ev::FinalizaQueda:
-      case Ev::FinalizaMorte: return Finaliza(e);
+      case Ev::FinalizaMorte:
+      case Ev::FinalizaInstante: return Finaliza(e);
       case Ev::Cancela:
       case Ev::CancelaRecusada:
       case Ev::CancelaSemRede: return Cancela(e);
@@ -1321,6 +1463,10 @@ class Execucao {
   std::vector<Aprovacao> Aprovacoes;
   int Passo = 0, FTokens = 0;
   std::string FLetras;  // the sequence run, for the seeded moments of its kills
+  uint32_t FSemente = 0;  // the run's seed, for the moments drawn by time
+  // The step's service died at a moment drawn by time: the last settlement that reached the
+  // gateway may never have been heard.
+  bool FMorreuNoInstante = false;
   int FMorreNa = 1;     // which settlement call of the step the service dies in
   bool FAbandonou = false;  // the POS left the sale; the service learns it at the next card
   size_t FMarca = 0;
@@ -1366,6 +1512,14 @@ std::vector<Sequencia> Dias() {
   // A card confirmed (the service dying inside the end's confirmation), then cancelled.
   for (const Ev depois : {Ev::Cancela, Ev::Reinicia})
     r.push_back({Ev::Paga, Ev::FinalizaQueda, depois, Ev::Cancela});
+  // Two cards, the service killed at a moment of the sale's end drawn by time (its files half
+  // written, a confirmation on its way, the end done and its answer not yet sent), then the
+  // POS's next word on the sale.
+  for (const auto& d : std::vector<Sequencia>{{Ev::Cancela}, {Ev::Finaliza}, {Ev::Paga, Ev::Cancela}}) {
+    Sequencia s = {Ev::Paga, Ev::Paga, Ev::FinalizaInstante};
+    s.insert(s.end(), d.begin(), d.end());
+    r.push_back(s);
+  }
   // A card whose notification the POS may or may not have had, then the sale's end or cancel.
   for (const Ev aviso : {Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda, Ev::PagaQueda})
     for (const auto& d : std::vector<Sequencia>{{Ev::Finaliza}, {Ev::Cancela}, {Ev::Paga, Ev::Finaliza},
@@ -1522,9 +1676,12 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
     const GatewayExplorado* G;
     const test::FakeVendorLibrary* Pronta;
     Sequencia S;
+    uint32_t Semente;
     std::vector<std::string> Falhas;
     std::string Registro;
   };
+  // Each sequence run so many times, the k-th with the seed + k (the moments drawn by time).
+  const int repete = std::max(1, Ambiente("VX_TEF_EXPLORAR_REPETE", 1));
   std::vector<Rodada> rodadas;
   for (const auto& g : kGateways) {
     if (!filtro.empty() && ("," + filtro + ",").find(std::string(",") + g.Nome + ",") == std::string::npos) continue;
@@ -1536,7 +1693,7 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
     }
     for (const auto& s : sequencias)
       if (std::none_of(s.begin(), s.end(), [&](Ev e) { return std::strchr(g.Fora, static_cast<char>(e)); }))
-        rodadas.push_back({&g, pronta, s, {}, ""});
+        for (int k = 0; k < repete; ++k) rodadas.push_back({&g, pronta, s, semente + static_cast<uint32_t>(k), {}, ""});
   }
   std::atomic<size_t> proxima{0};
   std::vector<std::thread> trabalhadores;
@@ -1561,7 +1718,7 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
           }
         }
         Execucao x(*r.G, lib ? &*lib : nullptr, dial ? &*dial : nullptr, pos, dir.Path(), drive.Path(),
-                   "/tef/" + std::to_string(i));
+                   "/tef/" + std::to_string(i), r.Semente);
         x.Roda(r.S);
         r.Falhas = x.Falhas;
         r.Registro = x.Registro;
@@ -1570,19 +1727,22 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
   for (auto& t : trabalhadores) t.join();
   int falhas = 0;
   for (const auto& r : rodadas) {
-    if (std::getenv("VX_TEF_EXPLORAR_MOSTRA")) std::cout << r.G->Nome << " " << Letras(r.S) << "\n" << r.Registro;
+    if (std::getenv("VX_TEF_EXPLORAR_MOSTRA"))
+      std::cout << r.G->Nome << " " << Letras(r.S) << " seed " << r.Semente << "\n" << r.Registro;
     if (r.Falhas.empty()) continue;
     ++falhas;
     std::string texto;
     for (const auto& f : r.Falhas) texto += "    " + f + "\n";
-    ADD_FAILURE() << r.G->Nome << ": " << Nomes(r.S) << "\n  letters " << Letras(r.S) << ", seed " << semente
+    ADD_FAILURE() << r.G->Nome << ": " << Nomes(r.S) << "\n  letters " << Letras(r.S) << ", seed " << r.Semente
                   << " (VX_TEF_EXPLORAR_SEQUENCIA=" << Letras(r.S) << " VX_TEF_EXPLORAR_GATEWAYS=" << r.G->Nome
-                  << ")\n" << texto << "  what happened:\n" << r.Registro;
+                  << " VX_TEF_EXPLORAR_SEMENTE=" << r.Semente << ")\n" << texto << "  what happened:\n" << r.Registro;
   }
   const size_t total = rodadas.size();
   std::cout << "[explorer] " << total << " runs, " << falhas << " failing, in "
             << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count()
-            << " ms (exhaustive to " << passos << ", " << amostras << " sampled, seed " << semente << ")\n";
+            << " ms (exhaustive to " << passos << ", " << amostras << " sampled, seed " << semente
+            << (repete > 1 ? " to " + std::to_string(semente + static_cast<uint32_t>(repete) - 1) : std::string())
+            << ")\n";
 }
 
 }  // namespace explorador

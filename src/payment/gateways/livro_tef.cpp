@@ -186,8 +186,15 @@ std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoL
   return falhas;
 }
 
+namespace {
+// The entry become its mark (the mark's file), or "" when it could not be.
+std::string MarcaFinalizadaTEF(const TEntradaLivroTEF& pEntrada, const std::string& pNSU);
+}  // namespace
+
 std::vector<std::string> EncerraLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
-                                         const TVendaLivroTEF& pVenda) {
+                                         const TVendaLivroTEF& pVenda,
+                                         const std::function<std::string(const TEntradaLivroTEF&)>& pNSU,
+                                         std::vector<std::string>* pMarcas) {
   std::vector<std::string> falhas;
   for (const auto& entrada : EntradasLivroTEF(pPasta)) {
     if (!entrada.Ilegivel.empty() ||
@@ -195,6 +202,18 @@ std::vector<std::string> EncerraLivroTEF(const std::string& pPasta, TEventoLiqui
                                entrada.Confirmada)
                 .Acao != TAcaoLiquidacaoTEF::Encerrar)
       continue;
+    // The ended sale's card: its mark until the POS's next word shows whose sale is at hand.
+    if (pEvento == TEventoLiquidacaoTEF::VendaFinalizada) {
+      std::string nsu;
+      try {
+        if (pNSU) nsu = pNSU(entrada);
+      } catch (const std::exception&) {
+      }
+      if (const std::string marca = MarcaFinalizadaTEF(entrada, nsu); !marca.empty()) {
+        if (pMarcas) pMarcas->push_back(marca);
+        continue;
+      }
+    }
     if (::unlink(entrada.Arquivo.c_str()) != 0 && errno != ENOENT)
       falhas.push_back(entrada.Arquivo + ": não pode ser apagado");
   }
@@ -241,13 +260,14 @@ namespace vx::payment::gateways {
 
 namespace {
 
-// Every mark in the folder, read as an entry (its gateway from the entry's name it kept).
-std::vector<TEntradaLivroTEF> MarcasDesfeitasTEF(const std::string& pPasta) {
+// Every mark of the kind (its extension) in the folder, read as an entry (its gateway from the
+// entry's name it kept).
+std::vector<TEntradaLivroTEF> MarcasTEF(const std::string& pPasta, const char* pExtensao) {
   std::vector<TEntradaLivroTEF> marcas;
   std::error_code erro;
   for (std::filesystem::directory_iterator i(pPasta, erro), fim; !erro && i != fim; i.increment(erro)) {
     const std::string nome = i->path().filename().string();
-    if (!nome.ends_with(kExtensaoDesfeitaTEF) || !i->is_regular_file(erro)) continue;
+    if (!nome.ends_with(pExtensao) || !i->is_regular_file(erro)) continue;
     TEntradaLivroTEF marca;
     marca.Arquivo = i->path().string();
     // "<entry>.tef.<unique>.desfeita"
@@ -312,7 +332,7 @@ void EncerraDesfeitaLivroTEF(const std::string& pArquivo, const std::string& pNS
 std::vector<TEntradaLivroTEF> DesfeitasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda,
                                                 bool pDaVenda) {
   std::vector<TEntradaLivroTEF> r;
-  for (auto& m : MarcasDesfeitasTEF(pPasta))
+  for (auto& m : MarcasTEF(pPasta, kExtensaoDesfeitaTEF))
     if ((RelacaoVendaTEF(m.Venda(), pVenda, !pVenda.Documento.empty()) == TRelacaoVendaTEF::DaVenda) == pDaVenda)
       r.push_back(std::move(m));
   return r;
@@ -334,6 +354,75 @@ std::string RelataDesfeitasLivroTEF(const std::string& pPasta, const TVendaLivro
     ::unlink(m.Arquivo.c_str());
   }
   return texto.empty() ? "" : "Transação TEF desfeita, cobre novamente: " + texto;
+}
+
+}  // namespace vx::payment::gateways
+
+namespace vx::payment::gateways {
+
+namespace {
+
+std::string MarcaFinalizadaTEF(const TEntradaLivroTEF& pEntrada, const std::string& pNSU) {
+  TZUZiTEFArquivo conteudo;
+  try {
+    conteudo.LeArquivo(pEntrada.Arquivo);
+    // (An administrative answer or a cancellation's own is no card the POS could cancel.)
+    const std::string header = platform::Trim(conteudo.LeInformacao(0, 0).AsString());
+    if (header == "ADM" || header == "CNC") return "";
+    // The NSU first (in place, atomically), then the mark's name: a crash between leaves the
+    // entry, which the end, said again, lets go again.
+    conteudo.GravaInformacao(899, kLinhaNSUDesfeitaTEF, pNSU);
+    GravaArquivoSeguroTEF(conteudo, pEntrada.Arquivo);
+  } catch (const std::exception&) {
+    return "";
+  }
+  const std::string destino = pEntrada.Arquivo + "." + NovaInstanciaVendaTEF() + kExtensaoFinalizadaTEF;
+  if (std::rename(pEntrada.Arquivo.c_str(), destino.c_str()) != 0) return "";
+  SincronizaPastaTEF(destino);
+  return destino;
+}
+
+// Whether the mark is of a sale of the document (a mark or a sale without one goes with any).
+bool DoDocumentoTEF(const TEntradaLivroTEF& pMarca, const std::string& pDocumento) {
+  return RelacaoVendaTEF({pMarca.Documento, ""}, {pDocumento, ""}) == TRelacaoVendaTEF::DaVenda;
+}
+
+}  // namespace
+
+std::vector<TEntradaLivroTEF> FinalizadasLivroTEF(const std::string& pPasta, const std::string& pDocumento) {
+  std::vector<TEntradaLivroTEF> r;
+  for (auto& m : MarcasTEF(pPasta, kExtensaoFinalizadaTEF))
+    if (DoDocumentoTEF(m, pDocumento)) r.push_back(std::move(m));
+  return r;
+}
+
+std::string RelataFinalizadasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda,
+                                      const std::function<std::string(const TEntradaLivroTEF&)>& pNSU) {
+  std::string texto;
+  for (const auto& m : FinalizadasLivroTEF(pPasta, pVenda.Documento))
+    texto += (texto.empty() ? "" : "; ") + m.Gateway + " (NSU " + m.Ilegivel + ")";
+  if (texto.empty()) return "";
+  for (const auto& e : EntradasLivroTEF(pPasta)) {
+    if (!e.Ilegivel.empty() || !e.Confirmada || RelacaoVendaTEF(e.Venda(), pVenda) != TRelacaoVendaTEF::DaVenda)
+      continue;
+    std::string nsu;
+    try {
+      if (pNSU) nsu = pNSU(e);
+    } catch (const std::exception&) {
+    }
+    texto += "; " + e.Gateway + " (NSU " + nsu + ")";
+  }
+  return "Venda " + pVenda.Documento +
+                             " finalizada com transação TEF confirmada, não cancelada (cancele cada uma pelo seu "
+                             "cancelamento): " + texto;
+}
+
+std::vector<std::string> RemoveFinalizadasLivroTEF(const std::string& pPasta, const std::string& pDocumento) {
+  std::vector<std::string> falhas;
+  for (const auto& m : MarcasTEF(pPasta, kExtensaoFinalizadaTEF))
+    if (!DoDocumentoTEF(m, pDocumento) && ::unlink(m.Arquivo.c_str()) != 0 && errno != ENOENT)
+      falhas.push_back(m.Arquivo + ": não pode ser apagado");
+  return falhas;
 }
 
 }  // namespace vx::payment::gateways

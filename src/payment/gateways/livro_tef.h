@@ -10,6 +10,7 @@
 // and whether it belongs to the sale, the intent written before anything is sent and the
 // action a gateway then carries out. Gateways only carry out (confirm, undo, read answers).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -170,10 +171,13 @@ std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta);
 std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
                                              const TVendaLivroTEF& pVenda);
 
-// Removes every entry the event lets go (Encerrar): at the sale's end, once the end is done.
-// Entries it could not remove are returned (with the reason).
-std::vector<std::string> EncerraLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
-                                         const TVendaLivroTEF& pVenda);
+// Removes every entry the event lets go (Encerrar): at the sale's end, once the end is done,
+// each confirmed card becoming a mark of the ended sale (see below; pNSU reads the entry's NSU
+// for it; pMarcas, when given, gets the marks' files). Entries it could not remove are returned
+// (with the reason).
+std::vector<std::string> EncerraLivroTEF(
+    const std::string& pPasta, TEventoLiquidacaoTEF pEvento, const TVendaLivroTEF& pVenda,
+    const std::function<std::string(const TEntradaLivroTEF&)>& pNSU = {}, std::vector<std::string>* pMarcas = nullptr);
 
 // The entries the event leaves to be carried out now (confirmed, undone or cancelled), and
 // every one that cannot be read; empty once every one was settled.
@@ -205,6 +209,28 @@ std::vector<std::string> RemoveDesfeitasLivroTEF(const std::string& pPasta, cons
                                                  bool pDaVenda = true);
 // The sale's end: its undone marks named for the POS (empty when none), and removed.
 std::string RelataDesfeitasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda);
+
+// --- confirmed cards of an ended sale the POS may not have heard of ---
+// The sale's end, done, lets its confirmed cards go from the ledger before the POS has its
+// answer: the service may die before the answer leaves. The POS that never heard it may then
+// cancel the sale, and that cancel cannot be told from the cancel of the POS's next sale (neither
+// names a document); its charged cards must not be reported cancelled, nor an ended sale's cards
+// reversed. So each card keeps a mark ("<entry>.<unique>.finalizada", the entry's lines and its
+// NSU) while the POS's next word may still be about that sale: a cancel of a sale of that
+// document fails naming them (they stand confirmed; each is reversed by its own cancellation
+// transaction), a card of another document lets them go. Marks are not entries: no gateway
+// settles them.
+inline constexpr const char* kExtensaoFinalizadaTEF = ".finalizada";
+// The marks of ended sales of the document, read as entries (the NSU in the reason's place).
+std::vector<TEntradaLivroTEF> FinalizadasLivroTEF(const std::string& pPasta, const std::string& pDocumento);
+// The cancel's failure naming them, and the sale's confirmed entries beside them, which the
+// cancel does not carry out either (a death inside the end may leave some of its cards marked
+// and the others not yet); "" when the document has no mark.
+std::string RelataFinalizadasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda,
+                                      const std::function<std::string(const TEntradaLivroTEF&)>& pNSU = {});
+// Removes the marks of the other documents' ended sales; the ones it could not remove are
+// returned (with the reason).
+std::vector<std::string> RemoveFinalizadasLivroTEF(const std::string& pPasta, const std::string& pDocumento);
 
 // Writes the lines under a temporary name readable by the owner only, forces them to disk and
 // renames the file into place (syncing the folder), so a crash leaves the old file or the new

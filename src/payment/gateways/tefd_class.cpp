@@ -718,14 +718,16 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         // the undo is asked, and its refusal names that function to the POS.)
         const TAcaoLiquidacaoTEF acao =
             ativacao && !TracosLiquidacaoTEF(fpTipo).Desfaz ? regra.SemDesfazimento : regra.Acao;
-        // A confirmation whose outcome is not known (the service died inside it) counts as
-        // done. A gateway that answers a repeated confirmation as settled is asked again, so
-        // that it holds what the ledger counts on; the rule then goes on as for a confirmed
-        // card, and it is reported as confirmed now. One the rule undoes is not asked: it is
+        // A confirmation whose outcome is not known (the service died inside it, or before
+        // it reached the gateway) counts as done. It is asked again, so that the gateway holds
+        // what the ledger counts on: by a gateway that answers a repeated confirmation as
+        // settled, and by every gateway when it is the POS's end of the sale (the end and the
+        // cancel that may follow count on it: a cancellation transaction never reverses a card
+        // the gateway still holds unconfirmed). The rule then goes on as for a confirmed card,
+        // and it is reported as confirmed now. One the rule undoes is not asked: it is
         // cancelled by its own transaction.
         bool reconfirmada = false;
-        if (FResp->LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF &&
-            TracosLiquidacaoTEF(fpTipo).Reconfirma && acao != TAcaoLiquidacaoTEF::Desfazer) {
+        if (ConfirmacaoAReconfirmarTEF(*FResp) && acao != TAcaoLiquidacaoTEF::Desfazer) {
           GravaLog(Name + " Pendente com confirmação interrompida, confirmada novamente: NSU " + FResp->NSU);
           auto copia = CopiaResp();
           try {
@@ -838,16 +840,20 @@ std::vector<std::pair<std::string, std::shared_ptr<TZUZiTEFDResp>>> TZUZiTEFDCla
   return lidos;
 }
 
+bool TZUZiTEFDClass::ConfirmacaoAReconfirmarTEF(TZUZiTEFDResp& pResp) const {
+  return pResp.LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF &&
+         (TracosLiquidacaoTEF(fpTipo).Reconfirma || IntencaoTEF(pResp) == kIntencaoConfirmarTEF);
+}
+
 void TZUZiTEFDClass::LiquidaNaAtivacao() {
   bool algum = false;
-  // (A confirmation in doubt is asked again where the gateway can answer it, whatever the row.)
-  const bool reconfirma = TracosLiquidacaoTEF(fpTipo).Reconfirma;
+  // (A confirmation in doubt is asked again where it is to be asked, whatever the row.)
   for (const auto& [arquivo, resp] : BackupsLidos())
     algum = algum || TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*resp),
                                             RelacaoAtivacaoTEF(VendaTEF(*resp), FTEFD.VendaLivro()),
                                             InformadaTEF(*resp), resp->CNFEnviado())
                              .Acao != TAcaoLiquidacaoTEF::Manter ||
-             (reconfirma && resp->LeInformacao(899, 1).AsString() == kConfirmacaoEmCursoTEF);
+             ConfirmacaoAReconfirmarTEF(*resp);
   if (!algum) return;
   const auto antes = std::exchange(fpEventoLiquidacao, TEventoLiquidacaoTEF::Ativacao);
   try {

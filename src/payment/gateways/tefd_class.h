@@ -117,6 +117,10 @@ class TZUZiTEFDClass {
   std::string SemNomeLivreBackupTEF() const;
   // Those backups read back, each with its file; one that does not read is left out.
   std::vector<std::pair<std::string, std::shared_ptr<TZUZiTEFDResp>>> BackupsLidos() const;
+  // Whether the answer's confirmation, in doubt, is to be sent again before the ledger goes on
+  // counting it done: where the gateway answers a repeated one as settled, and wherever the
+  // POS ended the sale.
+  bool ConfirmacaoAReconfirmarTEF(TZUZiTEFDResp& pResp) const;
 
  protected:
   // Replaces the answer object (at creation, by a gateway whose answers have their own class).

@@ -2,6 +2,9 @@
 #include "payment/service/vexoll_tef_ws.h"
 
 #include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/events/callback_poster.h"
 #include "core/json/json_util.h"
@@ -242,9 +245,17 @@ int32_t TVexollTEFWS::TEF_CancelarVenda() {
   try {
     AdicionarLinhaLog("- TEF_CancelarVenda");
     AplicaAvisoLido();
+    LargaFinalizadasRespondidas();
     // The POS's word goes into the ledger first, also when no gateway is started: the next
     // start carries it out.
     const auto documento = VendaAtualTEF();
+    // A sale of the document was ended with its cards confirmed, and the POS may never have
+    // heard it: this cancel may be that sale's, or its next sale's. Neither is carried out: the
+    // POS hears which cards stand confirmed.
+    if (const std::string finalizadas = gateways::RelataFinalizadasLivroTEF(
+            PastaLivroTEF(), documento, [&](const gateways::TEntradaLivroTEF& e) { return NSUEntradaTEF(e); });
+        !finalizadas.empty())
+      throw gateways::EZUZiTEFDErro(finalizadas);
     AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::VendaCancelada, documento);
     // The sale instance is over only when the POS hears it cancelled: answered otherwise, the
     // sale is still its sale (it may pay again, end or cancel it).
@@ -291,6 +302,7 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
   try {
     AdicionarLinhaLog("- TEF_FinalizarVenda");
     AplicaAvisoLido();
+    LargaFinalizadasRespondidas();
     // The sale's own document settles its pending card transactions, also when the service
     // started again since its payment (the record is then the file's). The POS's word goes
     // into the ledger first, also when no gateway is started: the next start carries it out.
@@ -335,13 +347,22 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
         !desfeitas.empty())
       throw gateways::EZUZiTEFDErro(desfeitas);
     // The end is done: the sale's confirmed cards have nothing left to settle. (Until here a
-    // POS that never hears this answer may still cancel them.)
-    for (const auto& f : gateways::EncerraLivroTEF(PastaLivroTEF(), gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento))
+    // POS that never hears this answer may still cancel them; from here its cancel fails
+    // naming them, as long as its next word may be about this sale.)
+    std::vector<std::string> marcas;
+    for (const auto& f : gateways::EncerraLivroTEF(
+             PastaLivroTEF(), gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento,
+             [&](const gateways::TEntradaLivroTEF& e) { return NSUEntradaTEF(e); }, &marcas))
       AdicionarLinhaLog("- TEF_FinalizarVenda - " + f);
     EncerraInstanciaVenda(documento);
-    if (emMemoria || daVenda) return kRetornoOKTEF;
-    std::lock_guard lock(FEstado);
-    return FVenda.Confirmada ? kRetornoOKTEF : kRetornoErroTEF;
+    bool ok = emMemoria || daVenda;
+    if (!ok) {
+      std::lock_guard lock(FEstado);
+      ok = FVenda.Confirmada;
+    }
+    // Answered otherwise, the POS may still cancel the sale: its marks stay.
+    if (ok) FFinalizadasRespondidas = std::move(marcas);
+    return ok ? kRetornoOKTEF : kRetornoErroTEF;
   } catch (const std::exception& e) {
     RegistraLogTEF("TEF_FinalizarVenda - Erro: " + std::string(e.what()));
     return DoTratarCodigoDeErro(e);
@@ -394,6 +415,7 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
     return;
   }
   AplicaAvisoLido();
+  LargaFinalizadasRespondidas();
   {
     // An earlier card whose notification failed stays not known: reading the state now is
     // reading this payment's.
@@ -418,6 +440,9 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
     // any sale's to report.
     AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::NovoCartao, {pDocumento, oZUZiTEF->InstanciaVenda});
     for (const auto& f : gateways::RemoveDesfeitasLivroTEF(PastaLivroTEF(), {pDocumento, oZUZiTEF->InstanciaVenda}, false))
+      AdicionarLinhaLog("- TEF_FazerPagamento - " + f);
+    // A card of another document: the POS is past any ended sale of the others.
+    for (const auto& f : gateways::RemoveFinalizadasLivroTEF(PastaLivroTEF(), pDocumento))
       AdicionarLinhaLog("- TEF_FazerPagamento - " + f);
   }
   // Approvals of sales the POS left without a word stay in the ledger for their own settling;

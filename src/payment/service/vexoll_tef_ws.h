@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "payment/gateways/livro_tef.h"
 #include "payment/gateways/tefd_tipo.h"
@@ -126,6 +127,10 @@ class TVexollTEFWS {
   void EncerraInstanciaVenda(const gateways::TVendaLivroTEF& pVenda);
   // The ledger's folder, whether or not a component exists.
   std::string PastaLivroTEF() const;
+  // The marks of the sale this process answered ended go: the POS's next word came after it.
+  void LargaFinalizadasRespondidas();
+  // The entry's NSU, as its gateway reads it ("" when none does).
+  std::string NSUEntradaTEF(const gateways::TEntradaLivroTEF& pEntrada) const;
   // The entry of the payment's approval notes whether the POS was told of it (pAviso: told,
   // or not known while the notification goes or after it failed).
   void AnotaAvisoPDV(char pAviso);
@@ -182,6 +187,10 @@ class TVexollTEFWS {
   // (FAvisoLido) or another payment starts. Under FEstado.
   std::string FArqAvisoIncerto;
   bool FAvisoLido = false;
+  // The marks of the sale this process ended and answered 1: its answer left, so they go at its
+  // next operation. (Marks a process left when it died stay: it may have died before the answer
+  // left.) Held by the operation in progress.
+  std::vector<std::string> FFinalizadasRespondidas;
 };
 
 // Registers IVexollTEFWS with the SOAP registry.

@@ -3,12 +3,15 @@
 
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "core/settings/paths.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/service/vexoll_tef_ws_interno.h"
 #include "payment/tefd.h"
+#include "platform/text.h"
 
 namespace vx::payment {
 
@@ -45,6 +48,24 @@ void TVexollTEFWS::AplicaAvisoLido() {
   } catch (const std::exception& e) {
     AdicionarLinhaLog("- Aviso ao PDV não anotado: " + std::string(e.what()));
   }
+}
+
+void TVexollTEFWS::LargaFinalizadasRespondidas() {
+  for (const auto& m : std::exchange(FFinalizadasRespondidas, {})) {
+    std::error_code erro;
+    std::filesystem::remove(m, erro);
+    if (erro) AdicionarLinhaLog("- " + m + ": não pode ser apagado");
+  }
+}
+
+std::string TVexollTEFWS::NSUEntradaTEF(const gateways::TEntradaLivroTEF& pEntrada) const {
+  if (!oZUZiTEF) return "";
+  for (const auto& gp : oZUZiTEF->Gateways()) {
+    if (!gp || gp->Name != pEntrada.Gateway) continue;
+    for (const auto& [arquivo, resp] : gp->BackupsLidos())
+      if (arquivo == pEntrada.Arquivo) return platform::Trim(resp->NSU);
+  }
+  return "";
 }
 
 std::string TVexollTEFWS::PastaLivroTEF() const {
