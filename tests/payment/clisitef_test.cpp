@@ -15,6 +15,7 @@
 #include "payment/gateways/clisitef/clisitef_api.h"
 #include "payment/gateways/clisitef/resp_clisitef.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
+#include "payment/gateways/livro_tef.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
@@ -572,12 +573,15 @@ TEST(CliSiTefGateway, ADocumentIsConfirmedOrUndoneOncePerRequest) {
   platform::TestClock().Reset();
 }
 
-// The backup files of the CliSiTef gateway in the program's backup folder.
+// The backup files of the CliSiTef gateway in the program's backup folder. (An ended sale's card
+// keeps a mark, no backup, until the POS's next word: only a cancel that may be that sale's reads it.)
 std::vector<std::string> BackupsCliSiTef(const std::string& pPasta) {
   std::vector<std::string> r;
   std::error_code erro;
   for (const auto& f : std::filesystem::directory_iterator(pPasta + "/TEF", erro))
-    if (f.path().filename().string().starts_with("ZUZi_CliSiTef_")) r.push_back(f.path().string());
+    if (const std::string nome = f.path().filename().string();
+        nome.starts_with("ZUZi_CliSiTef_") && !nome.ends_with(gateways::kExtensaoFinalizadaTEF))
+      r.push_back(f.path().string());
   std::sort(r.begin(), r.end());
   return r;
 }
