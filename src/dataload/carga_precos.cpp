@@ -343,24 +343,38 @@ bool TServicoCargaProduto::AtualizaPrecoProduto(const std::string& pProChave, in
   return AtualizaPrecosProdutos({{pProChave, pProdID, pMoeID, pPreco, pDescontoMaximo}});
 }
 
+std::vector<std::string> ChavesCopiasPreco(const std::vector<TCopiaPreco>& pCopias) {
+  std::vector<std::string> chaves;
+  chaves.reserve(pCopias.size());
+  for (const auto& c : pCopias) chaves.push_back(c.Chave);
+  return chaves;
+}
+
+std::vector<std::string> BuscasCopiasPreco(
+    const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pChaves,
+    const std::unordered_map<std::string, TDadosProduto>& pProdutos,
+    const std::function<std::string(const TDadosProduto&, platform::Currency)>& pTexto) {
+  std::vector<std::string> buscas;
+  buscas.reserve(pCopias.size());
+  const TDadosProduto nenhum;
+  for (size_t i = 0; i < pCopias.size(); ++i) {
+    const auto achado = pProdutos.find(pChaves[i]);
+    const TDadosProduto& d = achado == pProdutos.end() ? nenhum : achado->second;
+    buscas.push_back(pTexto ? pTexto(d, pCopias[i].Preco)
+                            : TServicoCargaProduto::TextoBuscaProduto(d, pCopias[i].Preco, d.Ativo));
+  }
+  return buscas;
+}
+
 // The products' new search texts for the copies, in their order; the products read in one
 // statement (through pDB when given).
 std::vector<std::string> BuscasCopiasPrecoNovoPOS(TServicoCargaProduto& pCarga, const std::vector<TCopiaPreco>& pCopias,
                                                   const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB = nullptr) {
-  std::vector<std::string> chaves;
-  chaves.reserve(pCopias.size());
-  for (const auto& c : pCopias) chaves.push_back(c.Chave);
-  const auto produtos = pCarga.RetornaDadosProdutos(chaves, pDB);
-  std::vector<std::string> buscas;
-  buscas.reserve(pCopias.size());
-  for (const auto& c : pCopias) {
-    const auto achado = produtos.find(c.Chave);
-    const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
-    buscas.push_back(pCarga.MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
-                                              d.Referencia, d.Observacao, c.Preco, d.UsaBalanca, d.UsoControlado,
-                                              d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao));
-  }
-  return buscas;
+  const auto chaves = ChavesCopiasPreco(pCopias);
+  return BuscasCopiasPreco(pCopias, chaves, pCarga.RetornaDadosProdutos(chaves, pDB),
+                           [&pCarga](const TDadosProduto& d, platform::Currency pPreco) {
+                             return pCarga.MontaBuscaProduto(d, pPreco, d.Ativo);
+                           });
 }
 
 bool TServicoCargaProduto::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias) {
@@ -546,17 +560,7 @@ TCopiasEmCursoPreco CopiaPrecos(const TComandosPreco* pComandos, std::shared_ptr
     std::vector<std::string> ids;
     ids.reserve(pCopias.size());
     for (const auto& c : pCopias) ids.push_back(std::to_string(c.ProdutoId));
-    const auto produtos = LeDadosProdutos(*pConexao, pComandos->ProdutosCopias, ids);
-    std::vector<std::string> buscas;
-    buscas.reserve(pCopias.size());
-    for (size_t i = 0; i < pCopias.size(); ++i) {
-      const auto achado = produtos.find(ids[i]);
-      const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
-      buscas.push_back(TServicoCargaProduto::TextoBuscaProduto(
-          d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia, d.Observacao,
-          pCopias[i].Preco, d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao,
-          d.Especificacao));
-    }
+    const auto buscas = BuscasCopiasPreco(pCopias, ids, LeDadosProdutos(*pConexao, pComandos->ProdutosCopias, ids));
     // Moved, not copied: the search texts alone are some megabytes a batch.
     auto feitas = ListasCopiasPreco(pCopias, buscas, true);
     listas.assign(std::make_move_iterator(feitas.begin()), std::make_move_iterator(feitas.end()));

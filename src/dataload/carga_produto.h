@@ -95,6 +95,11 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
                                        bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
                                        const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
                                        const std::string& pProEspecificacao);
+  // The text of a stored product at pPreco, active as pAtivo (a copied price, the branch's
+  // flag); raises as TextoBuscaProduto does.
+  static std::string TextoBuscaProduto(const TDadosProduto& pProduto, platform::Currency pPreco, bool pAtivo);
+  // The same text; records what MontaBuscaProduto records.
+  std::string MontaBuscaProduto(const TDadosProduto& pProduto, platform::Currency pPreco, bool pAtivo);
   // The same text as the row's JSON text: one copy, without the JSON filter's when the
   // filter would keep every character.
   static core::TJSONValuePtr BuscaJSONProduto(
@@ -340,6 +345,17 @@ std::string ChavePrecoCarga(const std::string& pProduto, const std::string& pTab
 void GravaCopiasPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
                       const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pBuscas);
 
+// The copies' product keys, in their order.
+std::vector<std::string> ChavesCopiasPreco(const std::vector<TCopiaPreco>& pCopias);
+// The search texts the copies' products take with the copied prices, in the copies' order:
+// pChaves[i] names copy i's product in pProdutos (the defaults when it is absent). pTexto
+// builds each (the product, the copy's price), the schema's way of recording a failure; with
+// none, TextoBuscaProduto of the product's own active flag, which raises.
+std::vector<std::string> BuscasCopiasPreco(
+    const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pChaves,
+    const std::unordered_map<std::string, TDadosProduto>& pProdutos,
+    const std::function<std::string(const TDadosProduto&, platform::Currency)>& pTexto = nullptr);
+
 // The copies of a price import's rows onto their products, for the imports of either schema
 // (pComandos): a row's copy is handed over once the row is written (Gravada), and the copies
 // go to the server in batches on connections of their own, each on a thread of its own,
@@ -369,6 +385,54 @@ class TCopiasPrecoCarga {
   struct TEstado;
   std::unique_ptr<TEstado> F;
 };
+
+// The product type text as a number; 0 when it is not one.
+int32_t TipoProdutoCarga(const std::string& pTipo);
+// The rows' product keys (member pMembro), in the rows' order.
+std::vector<std::string> ChavesLinhasProduto(const std::vector<core::TJSONValue*>& pLinhas, const std::string& pMembro);
+// A product row's members its state tax rows follow, by schema.
+struct TMembrosEstadoProduto {
+  const char* Ativo;  // absent: active
+  const char* Tipo;   // the type as text
+};
+// A stored product (pGravados, by key) whose row pLinhas[i] (key pChaves[i]) changes its
+// active flag or type takes its state tax rows along, whether or not its row is written:
+// pAtualiza(id, active, type as TipoProdutoCarga).
+void ImpostoUFProdutosAlterados(const std::vector<core::TJSONValue*>& pLinhas, const std::vector<std::string>& pChaves,
+                                const std::unordered_map<std::string, TDadosProduto>& pGravados,
+                                const TMembrosEstadoProduto& pMembros,
+                                const std::function<void(int64_t pId, bool pAtivo, int32_t pTipo)>& pAtualiza);
+// A state tax row's members, by schema: its product's key, and the members that take the
+// product's stored active flag and type.
+struct TMembrosImpostoUF {
+  const char* ProdutoChave;
+  const char* ProdutoAtivo;
+  const char* ProdutoTipo;
+};
+// The row follows its product's stored active flag and type (pGravados, by key), which the
+// product import keeps in line afterwards; a product not stored: active, type 0.
+void EstadoProdutoImpostoUF(core::TJSONValue& pLinha, const std::unordered_map<std::string, TDadosProduto>& pGravados,
+                            const TMembrosImpostoUF& pMembros);
+
+// The id of a state's validity period of the rates (:alival_ufid, :alival_inicio,
+// :alival_fim, read by pSQL); 0 when there is none. Raises on failure.
+int64_t LeAliquotaValidadeCarga(core::TConexaoVexollPOSBancoDAO& pDB, std::string_view pSQL, int64_t pUfID,
+                                platform::TDateTime pDataInicio, platform::TDateTime pDataFim);
+// A rate row's members, by schema: its key, dates, and the period's key, source and version
+// it names; then those the period's row is written from and the one its id goes into.
+struct TMembrosAliquota {
+  const char *Chave, *Inicio, *Fim, *ChaveDaValidade, *Fonte, *Versao;
+  const char *ValidadeChave, *ValidadeFonte, *ValidadeVersao, *ValidadeInicio, *ValidadeFim, *ValidadeId;
+};
+// A rate row's validity period, for the state of pUfId: a row without both dates (as
+// DataAliquota reads them), whose period pGravaValidade does not write, or whose period
+// pIdValidade then does not find (0) is refused (pRecusa, with the failed row's text) and
+// false; else the period's id is added to the row. A period without both dates could never
+// be found again: nothing of it is written.
+bool AdaptaAliquotaCarga(core::TJSONValue& pLinha, int64_t pUfId, const TMembrosAliquota& pMembros,
+                         platform::TDateTime pInicioCarga, const std::function<void(const std::string&)>& pRecusa,
+                         const std::function<bool(core::TJSONValue&)>& pGravaValidade,
+                         const std::function<int64_t(int64_t, platform::TDateTime, platform::TDateTime)>& pIdValidade);
 
 // The stored products of the keys through pDB, read by pSQL: the columns of TDadosProduto in
 // its order, then the key, for the keys bound as :chaves (joined by chr(31)); of two rows of

@@ -125,17 +125,8 @@ bool TProdutosLegado::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCo
                                              const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pLeitura) {
   if (pCopias.empty()) return true;
   try {
-    std::vector<std::string> chaves;
-    for (const auto& c : pCopias) chaves.push_back(c.Chave);
-    const auto produtos = RetornaDadosProdutos(chaves, pLeitura);
-    std::vector<std::string> buscas;
-    for (const auto& c : pCopias) {
-      const auto achado = produtos.find(c.Chave);
-      const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
-      buscas.push_back(TServicoCargaProduto::TextoBuscaProduto(
-          d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia, d.Observacao, c.Preco,
-          d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao));
-    }
+    const auto chaves = ChavesCopiasPreco(pCopias);
+    const auto buscas = BuscasCopiasPreco(pCopias, chaves, RetornaDadosProdutos(chaves, pLeitura));
     NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) { GravaCopiasPreco(db, kComandosPrecoLegado, pCopias, buscas); });
     return true;
   } catch (const std::exception& e) {
@@ -179,10 +170,7 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     atuais.clear();
     if (tabelaECF == 0) return;
     try {
-      std::vector<std::string> chaves;
-      chaves.reserve(pLinhas.size());
-      for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "Pre_ProChave"));
-      const auto leitura = leituras.Arquivo(chaves, FCarga);
+      const auto leitura = leituras.Arquivo(ChavesLinhasProduto(pLinhas, "Pre_ProChave"), FCarga);
       if (leitura.Consulta)
         atuais = LeDadosPrecos(*leitura.Conexao, kComandosPrecoLegado, pLinhas, "Pre_ProChave", "Pre_TabPreChave");
     } catch (const std::exception& e) {
@@ -313,22 +301,15 @@ bool TProdutosLegado::ImportaCupomDescontoUso(const std::string& pTabela, const 
 // ---- tax rows and rates ------------------------------------------------------------------------
 
 bool TProdutosLegado::ImportaImpostoUF(const std::string& pTabela, const TArquivo* pArquivo) {
+  static constexpr TMembrosImpostoUF kMembros{"IUF_ProChave", "iuf_proativo", "iuf_protipoproduto"};
   std::unordered_map<std::string, TDadosProduto> gravados;
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "ImpostoUF";
   regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    std::vector<std::string> chaves;
-    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "IUF_ProChave"));
-    gravados = RetornaDadosProdutos(chaves);
+    gravados = RetornaDadosProdutos(ChavesLinhasProduto(pLinhas, kMembros.ProdutoChave));
   };
-  // The rows follow their product's stored active flag and type, which the product import
-  // keeps in line afterwards.
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
-    const auto achado = gravados.find(MembroTextoCarga(&pLinha, "IUF_ProChave"));
-    int32_t tipo = 0;
-    if (achado != gravados.end() && !core::TryStrToInt(core::Trim(achado->second.TipoProduto), tipo)) tipo = 0;
-    TJSONUtil::Add(&pLinha, "iuf_proativo", TJSONUtil::SetBool(achado == gravados.end() || achado->second.Ativo));
-    TJSONUtil::Add(&pLinha, "iuf_protipoproduto", TJSONUtil::SetInt(tipo));
+    EstadoProdutoImpostoUF(pLinha, gravados, kMembros);
     return true;
   };
   return FCarga.ImportaTabelaMapeada("ImportaImpostoUF", pTabela, pArquivo, regras);
@@ -340,15 +321,11 @@ int64_t TProdutosLegado::RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TD
   try {
     int64_t id = 0;
     NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      auto q = db.NewQuery();
-      q->SQL().SetText(
+      id = LeAliquotaValidadeCarga(
+          db,
           "SELECT alival_id FROM aliquotavalidade  WHERE alival_ufid = :alival_ufid    AND alival_inicio = "
-          ":alival_inicio    AND alival_fim = :alival_fim ");
-      q->Params().ParamByName("alival_ufid").SetAsLargeInt(pUfID);
-      q->Params().ParamByName("alival_inicio").SetAsDateTime(pDataInicio);
-      q->Params().ParamByName("alival_fim").SetAsDateTime(pDataFim);
-      q->Open();
-      if (!q->Eof()) id = q->Fields(0).AsLargeInt();
+          ":alival_inicio    AND alival_fim = :alival_fim ",
+          pUfID, pDataInicio, pDataFim);
     });
     return id;
   } catch (const std::exception& e) {
@@ -362,29 +339,21 @@ bool TProdutosLegado::ImportaAliquota(const std::string& pTabela, const TArquivo
   const platform::TDateTime inicioCarga = FCarga.GetDataParaInicioDaCarga();
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Aliquota";
+  static constexpr TMembrosAliquota kMembros{"Ali_Chave",    "Ali_Inicio",    "Ali_Fim",       "Ali_ChaveDaValidade",
+                                             "Ali_Fonte",    "Ali_Versao",    "AliVal_Chave",  "AliVal_Fonte",
+                                             "AliVal_Versao", "AliVal_Inicio", "AliVal_Fim",    "alival_id"};
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    const std::string chave = MembroTextoCarga(&pLinha, "Ali_Chave");
-    const auto recusa = [&] {
-      FCarga.TrataInconsistencia(&pLinha, pTabela, "Ali_Chave", 'R',
-                                 "Validade da Aliquotas(IBP) não encontrado [" + chave + "]");
-      return false;
-    };
-    const platform::TDateTime inicio = TServicoCargaProduto::DataAliquota(pLinha, "Ali_Inicio", inicioCarga);
-    const platform::TDateTime fim = TServicoCargaProduto::DataAliquota(pLinha, "Ali_Fim", inicioCarga);
-    // A period without both dates could never be found again: nothing of it is written.
-    if (inicio.Value <= 0 || fim.Value <= 0) return recusa();
-    TJSONUtil::Add(&pLinha, "AliVal_Chave", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_ChaveDaValidade")));
-    TJSONUtil::Add(&pLinha, "AliVal_Fonte", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_Fonte")));
-    TJSONUtil::Add(&pLinha, "AliVal_Versao", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_Versao")));
-    TJSONUtil::Add(&pLinha, "AliVal_Inicio", TJSONUtil::SetStr(platform::FormatDateTimeBR(inicio)));
-    TJSONUtil::Add(&pLinha, "AliVal_Fim", TJSONUtil::SetStr(platform::FormatDateTimeBR(fim)));
-    if (!FCarga.ImportaJSON(std::string(validade.Tabela), std::string(validade.Alias), std::string(validade.ChaveFalha),
-                            std::string(validade.Condicao), &pLinha, std::string(validade.Nulos)))
-      return recusa();
-    const int64_t id = RetornaAliquotaValidadeIBPT(pIds[0], inicio, fim);
-    if (id == 0) return recusa();
-    TJSONUtil::Add(&pLinha, "alival_id", TJSONUtil::SetInt64(id));
-    return true;
+    return AdaptaAliquotaCarga(
+        pLinha, pIds[0], kMembros, inicioCarga,
+        [&](const std::string& pErro) { FCarga.TrataInconsistencia(&pLinha, pTabela, kMembros.Chave, 'R', pErro); },
+        [&](core::TJSONValue& pValidade) {
+          return FCarga.ImportaJSON(std::string(validade.Tabela), std::string(validade.Alias),
+                                    std::string(validade.ChaveFalha), std::string(validade.Condicao), &pValidade,
+                                    std::string(validade.Nulos));
+        },
+        [this](int64_t pUf, platform::TDateTime pInicio, platform::TDateTime pFim) {
+          return RetornaAliquotaValidadeIBPT(pUf, pInicio, pFim);
+        });
   };
   return FCarga.ImportaTabelaMapeada("ImportaAliquota", pTabela, pArquivo, regras);
 }

@@ -56,12 +56,6 @@ const TComandosProduto kComandosProdutoLegado{
 
 namespace {
 
-// The product type text as a number; 0 when it is not one.
-int32_t TipoProdutoLegado(const std::string& pTipo) {
-  int32_t tipo = 0;
-  return core::TryStrToInt(core::Trim(pTipo), tipo) ? tipo : 0;
-}
-
 // The lookups of a product row, in the order of its column map.
 enum TConsultaProdutoLegado : size_t { cplClasse1, cplDepartamento = 4, cplEntrega, cplGrupoImagem, cplMarca };
 
@@ -201,23 +195,13 @@ bool TProdutosLegado::ImportaProduto(const std::string& pTabela, const TArquivo*
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Produto";
   regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    std::vector<std::string> chaves;
-    chaves.reserve(pLinhas.size());
-    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "Pro_Chave"));
+    const auto chaves = ChavesLinhasProduto(pLinhas, "Pro_Chave");
     const auto leitura = leituras.Arquivo(chaves, FCarga);
     if (leitura.Consulta) gravados = RetornaDadosProdutos(chaves, leitura.Conexao);
     else gravados.clear();
     FCarga.FQtdProdutos += static_cast<int32_t>(pLinhas.size());
-    // A stored product whose active flag or type changes takes its state tax rows along,
-    // whether or not its row is written.
-    for (size_t i = 0; i < pLinhas.size(); ++i) {
-      const auto achado = gravados.find(chaves[i]);
-      if (achado == gravados.end()) continue;
-      const bool ativo = TJSONUtil::GetBool(pLinhas[i], "Pro_Ativo", true);
-      const std::string tipo = MembroTextoCarga(pLinhas[i], "Pro_TipoProduto");
-      if (ativo != achado->second.Ativo || tipo != achado->second.TipoProduto)
-        AtualizaImpostoUF(achado->second.ID, ativo, TipoProdutoLegado(tipo));
-    }
+    ImpostoUFProdutosAlterados(pLinhas, chaves, gravados, {"Pro_Ativo", "Pro_TipoProduto"},
+                               [this](int64_t pId, bool pAtivo, int32_t pTipo) { AtualizaImpostoUF(pId, pAtivo, pTipo); });
   };
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
     const auto texto = [&](const char* m) { return MembroTextoCarga(&pLinha, m); };
@@ -288,10 +272,7 @@ bool TProdutosLegado::ImportaProdutoFilial(const std::string& pTabela, const TAr
             if (d.Ativo) {
               std::string busca;
               try {
-                busca = TServicoCargaProduto::TextoBuscaProduto(
-                    d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia,
-                    d.Observacao, d.Preco, d.UsaBalanca, d.UsoControlado, ativoFilial, d.DescricaoDetalhada,
-                    d.Descricao, d.Especificacao);
+                busca = TServicoCargaProduto::TextoBuscaProduto(d, d.Preco, ativoFilial);
               } catch (const std::exception& e) {
                 Falha("MontaBuscaProduto", e);
               }

@@ -55,10 +55,7 @@ void TServicoCarga::AtualizaBuscaProdutos(platform::TDateTime pDataInicio) {
         pDataInicio, [&](const std::vector<std::string>& pChaves) { return produtos.RetornaDadosProdutos(pChaves); },
         [this](const TDadosProduto& d) {
           try {
-            return TServicoCargaProduto::TextoBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado,
-                                                           d.ReferenciaBasica, d.Referencia, d.Observacao, d.Preco,
-                                                           d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada,
-                                                           d.Descricao, d.Especificacao);
+            return TServicoCargaProduto::TextoBuscaProduto(d, d.Preco, d.Ativo);
           } catch (const std::exception& e) {
             FalhaOperacao("MontaBuscaProduto", e);
             return std::string();
