@@ -751,6 +751,30 @@ void TCopiasPrecoCarga::Conclui() {
   F->Aguarda();
 }
 
+void TLinhasCopiaPreco::Adapta(core::TJSONValue& pLinha, const std::vector<int64_t>& pIds, int64_t pTabelaECF,
+                               std::string_view pPrefixo, const TChavesLinha& pChaves,
+                               const std::unordered_map<std::string, TDadosPreco>& pAtuais, bool pCompara) {
+  // A row of an earlier file left unreported by a failure may have had this address.
+  FACopiar.erase(&pLinha);
+  const int64_t tabela = pIds[2];
+  // A price of no known price table never stands for the terminal's, even when the
+  // terminal's is unknown too.
+  if (tabela == 0 || tabela != pTabelaECF) return;
+  const TDadosPreco linha = TServicoCargaProduto::DadosPrecoDaLinha(pLinha, pIds[0], pPrefixo);
+  auto [produto, tabelaChave] = pChaves(pLinha);
+  if (pCompara && TServicoCargaProduto::PrecoInalteradoAposCopia(pAtuais, ChavePrecoCarga(produto, tabelaChave), linha,
+                                                                 FCopias.Feita(pIds[1])))
+    return;
+  FACopiar[&pLinha] = {std::move(produto), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
+}
+
+void TLinhasCopiaPreco::AposGravacao(core::TJSONValue& pLinha, bool pGravada) {
+  const auto copia = FACopiar.find(&pLinha);
+  if (copia == FACopiar.end()) return;
+  if (pGravada) FCopias.Gravada(std::move(copia->second));
+  FACopiar.erase(copia);
+}
+
 bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
                                                const std::string& pDescricaoComplementarTabela) {
   const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
@@ -908,35 +932,19 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     }
   };
   // The references in the order of the constant table: currency, product, price table.
-  // The rows to copy by row; a row leaves it once reported: a file's last block is reported while the next file is
-  // prepared, so the next file must not drop what that block's rows are to copy.
-  std::unordered_map<const core::TJSONValue*, TCopiaPreco> aCopiar;
-  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    // A row of an earlier file left unreported by a failure may have had this address.
-    aCopiar.erase(&pLinha);
-    const int64_t tabela = pIds[2];
-    // A price of no known price table never stands for the terminal's, even when the
-    // terminal's is unknown too.
-    if (tabela == 0 || tabela != tabelaECF) return true;
-    const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0], "Preco");
+  TLinhasCopiaPreco aCopiar(copias);
+  const auto chavesLinha = [&](core::TJSONValue& pLinha) {
     membrosLinha.Localiza(pLinha);
-    std::string produto = membrosLinha.Texto(mProduto);
+    return std::make_pair(membrosLinha.Texto(mProduto), membrosLinha.Texto(mTabela));
+  };
+  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
     // With no current price read for the file, as in a first load, every row is a change; so
     // is every row of a copy a run before left unfinished.
-    if (!atuais.empty() && !FRefazCopiasPreco) {
-      if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, membrosLinha.Texto(mTabela)), linha,
-                                   copias.Feita(pIds[1])))
-        return true;
-    }
-    aCopiar[&pLinha] = {std::move(produto), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
+    aCopiar.Adapta(pLinha, pIds, tabelaECF, "Preco", chavesLinha, atuais, !FRefazCopiasPreco);
     return true;
   };
   const auto aposGravar = [&](core::TJSONValue& pLinha, bool pGravada) {
-    const auto copia = aCopiar.find(&pLinha);
-    if (copia != aCopiar.end()) {
-      if (pGravada) copias.Gravada(std::move(copia->second));
-      aCopiar.erase(copia);
-    }
+    aCopiar.AposGravacao(pLinha, pGravada);
     return pGravada;
   };
   FDescricaoComplementarArquivo = pDescricaoComplementarTabela;

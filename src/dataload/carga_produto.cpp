@@ -263,6 +263,13 @@ int64_t TServicoCargaProduto::RetornaAliquotaValidadeIBPT(int64_t pUfID, platfor
   }
 }
 
+bool LetraGrupoImagemCarga(const core::TJSONValue& pLinha, const char* pLetra, const char* pDescricao,
+                           const std::function<void(const std::string&)>& pRecusa) {
+  if (!MembroTextoCarga(&pLinha, pLetra).empty()) return true;
+  pRecusa(" Letra não definida para o Grupo de Imagem (" + MembroTextoCarga(&pLinha, pDescricao) + ")");
+  return false;
+}
+
 int64_t LeAliquotaValidadeCarga(core::TConexaoVexollPOSBancoDAO& pDB, std::string_view pSQL, int64_t pUfID,
                                 platform::TDateTime pDataInicio, platform::TDateTime pDataFim) {
   auto q = pDB.NewQuery();
@@ -591,15 +598,13 @@ bool TServicoCargaProduto::ImportaArquivoProdutoFilial(const TArquivo* pArquivo)
   ImportaArquivoSemGravacao("ProdutoFilial", "ImportaProdutoFilial", "ImportaProdutoFilial", false, pArquivo,
                             [&](core::TJSONValue& pLinha) {
                               if (!TJSONUtil::IsObject(&pLinha)) return false;
-                              const TDadosProduto d = RetornaDadosProduto(MembroTextoCarga(&pLinha, "ProdutoChave"));
-                              if (!d.ProdutoEncontrado) return false;
-                              const bool ativoFilial = TJSONUtil::GetBool(&pLinha, "ProdutoAtivoFilial", true);
-                              if (d.Ativo) {
-                                AtualizaBuscaProduto(d.ID, MontaBuscaProduto(d, d.Preco, ativoFilial));
-                                if (ambiente->RegimeFiscal() != 3) AtualizaImpostoUF(d.ID, ativoFilial, -1);
-                              }
-                              AtualizaProdutoFilial(d.ID, TJSONUtil::GetCurr(&pLinha, "ProdutoCustoAquisicao"),
-                                                    MembroTextoCarga(&pLinha, "ProdutoLocalizacao"), ativoFilial);
+                              ProdutoFilialDaLinha(
+                                  *this, pLinha,
+                                  {"ProdutoChave", "ProdutoAtivoFilial", "ProdutoCustoAquisicao", "ProdutoLocalizacao"},
+                                  [&] { return ambiente->RegimeFiscal() != 3; },
+                                  [this](const TDadosProduto& d, bool pAtivoFilial) {
+                                    return MontaBuscaProduto(d, d.Preco, pAtivoFilial);
+                                  });
                               return false;
                             });
   return false;
@@ -734,12 +739,8 @@ bool TServicoCargaProduto::ImportaGrupoImagem() {
 bool TServicoCargaProduto::ImportaArquivoGrupoImagem(const TArquivo* pArquivo) {
   const TImportadorCarga& importador = Importador("GrupoImagem");
   return ImportaArquivoTabela(importador, pArquivo, [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
-    // Only a missing or empty letter is refused: a blank is a letter.
-    if (!MembroTextoCarga(&pLinha, "GrupoImagemLetra").empty()) return true;
-    RejeitaLinha(importador, pLinha,
-                 " Letra não definida para o Grupo de Imagem (" + MembroTextoCarga(&pLinha, "GrupoImagemDescricao") +
-                     ")");
-    return false;
+    return LetraGrupoImagemCarga(pLinha, "GrupoImagemLetra", "GrupoImagemDescricao",
+                                 [&](const std::string& pErro) { RejeitaLinha(importador, pLinha, pErro); });
   });
 }
 

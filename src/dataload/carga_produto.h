@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "dataload/servico_carga_comum.h"
 #include "dataload/servico_carga_configuracao.h"
 
 namespace vx::dataload {
@@ -433,6 +434,60 @@ bool AdaptaAliquotaCarga(core::TJSONValue& pLinha, int64_t pUfId, const TMembros
                          platform::TDateTime pInicioCarga, const std::function<void(const std::string&)>& pRecusa,
                          const std::function<bool(core::TJSONValue&)>& pGravaValidade,
                          const std::function<int64_t(int64_t, platform::TDateTime, platform::TDateTime)>& pIdValidade);
+
+// The rows of a price file whose copy onto their product waits for the row to be written,
+// for the imports of either schema, by row; a row leaves once reported. A file's last block
+// is reported while the next file is prepared, so the next file must not drop what that
+// block's rows are to copy.
+class TLinhasCopiaPreco {
+ public:
+  explicit TLinhasCopiaPreco(TCopiasPrecoCarga& pCopias) : FCopias(pCopias) {}
+  // The row's product and price table keys.
+  using TChavesLinha = std::function<std::pair<std::string, std::string>(core::TJSONValue&)>;
+  // pIds: currency, product, price table. A row of the terminal's table (pTabelaECF) waits
+  // for its copy unless it leaves the stored price (pAtuais, by ChavePrecoCarga, as a copy
+  // made earlier left it) as it is; with pCompara false every such row is a change. Its
+  // values are the members pPrefixo + … (DadosPrecoDaLinha), its keys read by pChaves.
+  void Adapta(core::TJSONValue& pLinha, const std::vector<int64_t>& pIds, int64_t pTabelaECF,
+              std::string_view pPrefixo, const TChavesLinha& pChaves,
+              const std::unordered_map<std::string, TDadosPreco>& pAtuais, bool pCompara);
+  // The row's copy handed over when the row was written.
+  void AposGravacao(core::TJSONValue& pLinha, bool pGravada);
+
+ private:
+  TCopiasPrecoCarga& FCopias;
+  std::unordered_map<const core::TJSONValue*, TCopiaPreco> FACopiar;
+};
+
+// A branch row's members, by schema: the product's key, its flag in the branch (absent:
+// active), its cost and its place.
+struct TMembrosProdutoFilial {
+  const char *Chave, *AtivoFilial, *CustoAquisicao, *Localizacao;
+};
+// A branch row of a stored product, for the imports of either schema (pProdutos: the
+// schema's product operations, RetornaDadosProduto, AtualizaBuscaProduto, AtualizaImpostoUF
+// and AtualizaProdutoFilial): an active product's search text (pBusca of the product and the
+// branch's flag) and, with pImpostoUF, its state tax rows follow the branch's flag; then its
+// branch data. A product not stored is left alone.
+template <class TProdutos, class TBusca>
+void ProdutoFilialDaLinha(TProdutos& pProdutos, const core::TJSONValue& pLinha, const TMembrosProdutoFilial& pMembros,
+                          const std::function<bool()>& pImpostoUF, const TBusca& pBusca) {
+  const TDadosProduto d = pProdutos.RetornaDadosProduto(MembroTextoCarga(&pLinha, pMembros.Chave));
+  if (!d.ProdutoEncontrado) return;
+  const bool ativoFilial = core::TJSONUtil::GetBool(&pLinha, pMembros.AtivoFilial, true);
+  if (d.Ativo) {
+    pProdutos.AtualizaBuscaProduto(d.ID, pBusca(d, ativoFilial));
+    if (pImpostoUF()) pProdutos.AtualizaImpostoUF(d.ID, ativoFilial, -1);
+  }
+  pProdutos.AtualizaProdutoFilial(d.ID, core::TJSONUtil::GetCurr(&pLinha, pMembros.CustoAquisicao),
+                                  MembroTextoCarga(&pLinha, pMembros.Localizacao), ativoFilial);
+}
+
+// An image group row needs its letter (member pLetra; only a missing or empty one is refused:
+// a blank is a letter); a row without one is refused by pRecusa, with the failed row's text
+// naming its description (member pDescricao), and false.
+bool LetraGrupoImagemCarga(const core::TJSONValue& pLinha, const char* pLetra, const char* pDescricao,
+                           const std::function<void(const std::string&)>& pRecusa);
 
 // The stored products of the keys through pDB, read by pSQL: the columns of TDadosProduto in
 // its order, then the key, for the keys bound as :chaves (joined by chr(31)); of two rows of

@@ -1,7 +1,6 @@
 // The older schema's prices, promotions, discount campaigns with their triggers and coupons,
 // and tax rows and rates, on the column maps of the legacy load and the rules of the
 // class-based importers.
-#include <map>
 #include <set>
 
 #include "core/db/conexao_banco_dao.h"
@@ -154,9 +153,8 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
         AtualizaPrecosProdutos(pCopias, pLeitura);
       },
       [this](const std::exception& e) { Falha("AtualizaPrecoProduto", e); });
-  // The rows to copy by row; a row leaves it once reported. The lookups in the order of the
-  // column map: currency, product, price table.
-  std::map<const core::TJSONValue*, TCopiaPreco> aCopiar;
+  // The lookups in the order of the column map: currency, product, price table.
+  TLinhasCopiaPreco aCopiar(copias);
   // Only the rows of the terminal's table are compared with what is stored: read as the
   // products of a product import are (by the products' keys), so that a file reads nothing
   // while the table had no price of the terminal's when the import began and no file before
@@ -179,26 +177,14 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
       Falha("RetornaDadosPreco", e);
     }
   };
+  const auto chavesLinha = [](core::TJSONValue& pLinha) {
+    return std::make_pair(MembroTextoCarga(&pLinha, "Pre_ProChave"), MembroTextoCarga(&pLinha, "Pre_TabPreChave"));
+  };
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    aCopiar.erase(&pLinha);
-    const int64_t tabela = pIds[2];
-    // A price of no known price table never stands for the terminal's, even when the
-    // terminal's is unknown too.
-    if (tabela == 0 || tabela != tabelaECF) return true;
-    const TDadosPreco linha = TServicoCargaProduto::DadosPrecoDaLinha(pLinha, pIds[0], "Pre_");
-    const std::string produto = MembroTextoCarga(&pLinha, "Pre_ProChave");
-    if (TServicoCargaProduto::PrecoInalteradoAposCopia(
-            atuais, ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "Pre_TabPreChave")), linha, copias.Feita(pIds[1])))
-      return true;
-    aCopiar[&pLinha] = {produto, pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
+    aCopiar.Adapta(pLinha, pIds, tabelaECF, "Pre_", chavesLinha, atuais, true);
     return true;
   };
-  regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
-    const auto copia = aCopiar.find(&pLinha);
-    if (copia == aCopiar.end()) return;
-    if (pGravada) copias.Gravada(std::move(copia->second));
-    aCopiar.erase(copia);
-  };
+  regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) { aCopiar.AposGravacao(pLinha, pGravada); };
   FCarga.DefineDescricaoArquivo(pDescricaoComplementarTabela);
   bool resultado = false;
   try {

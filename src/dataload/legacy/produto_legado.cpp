@@ -266,22 +266,18 @@ bool TProdutosLegado::ImportaProdutoFilial(const std::string& pTabela, const TAr
             conta(true);
             continue;
           }
-          const TDadosProduto d = RetornaDadosProduto(MembroTextoCarga(&linha, "Pro_Chave"));
-          if (d.ProdutoEncontrado) {
-            const bool ativoFilial = TJSONUtil::GetBool(&linha, "Pro_AtivoNaFilial", true);
-            if (d.Ativo) {
-              std::string busca;
-              try {
-                busca = TServicoCargaProduto::TextoBuscaProduto(d, d.Preco, ativoFilial);
-              } catch (const std::exception& e) {
-                Falha("MontaBuscaProduto", e);
-              }
-              AtualizaBuscaProduto(d.ID, busca);
-              if (ambiente->RegimeFiscal() != 3) AtualizaImpostoUF(d.ID, ativoFilial, -1);
-            }
-            AtualizaProdutoFilial(d.ID, TJSONUtil::GetCurr(&linha, "Pro_CustoAquisicao"),
-                                  MembroTextoCarga(&linha, "Pro_Localizacao"), ativoFilial);
-          }
+          ProdutoFilialDaLinha(
+              *this, linha, {"Pro_Chave", "Pro_AtivoNaFilial", "Pro_CustoAquisicao", "Pro_Localizacao"},
+              [&] { return ambiente->RegimeFiscal() != 3; },
+              [this](const TDadosProduto& d, bool pAtivoFilial) {
+                std::string busca;
+                try {
+                  busca = TServicoCargaProduto::TextoBuscaProduto(d, d.Preco, pAtivoFilial);
+                } catch (const std::exception& e) {
+                  Falha("MontaBuscaProduto", e);
+                }
+                return busca;
+              });
           // Every row counts as imported: none is written by the row writer.
           if (!TSituacaoImportacao::ObterInstancia()->ImportandoInconsistencia())
             TSituacaoImportacao::ObterInstancia()->AtualizaRegistroAtual();
@@ -317,12 +313,9 @@ bool TProdutosLegado::ImportaGrupoImagem(const std::string& pTabela, const TArqu
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "GrupoImagem";
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
-    // Only a missing or empty letter is refused: a blank is a letter.
-    if (!MembroTextoCarga(&pLinha, "GruImg_Letra").empty()) return true;
-    FCarga.TrataInconsistencia(&pLinha, pTabela, "GruImg_Chave", 'R',
-                               " Letra não definida para o Grupo de Imagem (" +
-                                   MembroTextoCarga(&pLinha, "GruImg_Descricao") + ")");
-    return false;
+    return LetraGrupoImagemCarga(pLinha, "GruImg_Letra", "GruImg_Descricao", [&](const std::string& pErro) {
+      FCarga.TrataInconsistencia(&pLinha, pTabela, "GruImg_Chave", 'R', pErro);
+    });
   };
   return FCarga.ImportaTabelaMapeada("ImportaGrupoImagem", pTabela, pArquivo, regras);
 }
