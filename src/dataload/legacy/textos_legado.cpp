@@ -13,16 +13,8 @@ std::string TServicoCarga::MontaBuscaUsuario(const std::string& pUsuApelido, con
                                              const std::string& pUsuParSobrenome, const std::string& pUsuMatricula,
                                              const std::string& pUsuFilId, bool pUsuAtivo, bool pPermiteVender) {
   try {
-    std::string texto;
-    for (const std::string& parte : {pUsuApelido, pUsuParNome, pUsuParSobrenome, SeparaTiposDeCaracteres(pUsuMatricula)})
-      texto += parte + "\r\n";
-    texto = RetiraAcento(ChrEspeciais(), true, texto);
-    for (const char* marca : {"\r\n", "<BR>", "<", ">"}) texto = TrocaTextoCarga(texto, marca, " ");
-    texto += " FtsTodosFts " + SplitPalavras(texto);
-    texto += " Fts" + pUsuFilId + "Fts";
-    if (pUsuAtivo) texto += " FtsAtivoFts";
-    if (pPermiteVender) texto += " FtsControladoFts";
-    return texto;
+    return TServicoCargaConfiguracao::TextoBuscaUsuario(pUsuApelido, pUsuParNome, pUsuParSobrenome, pUsuMatricula,
+                                                        pUsuFilId, pUsuAtivo, pPermiteVender, true);
   } catch (const std::exception& e) {
     FalhaOperacao("MontaBuscaUsuario", e);
     return "";
