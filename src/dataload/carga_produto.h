@@ -483,6 +483,15 @@ void ProdutoFilialDaLinha(TProdutos& pProdutos, const core::TJSONValue& pLinha, 
                                   MembroTextoCarga(&pLinha, pMembros.Localizacao), ativoFilial);
 }
 
+// The lookups of a promotion row, in the order both schemas' importers read them.
+enum TReferenciaPromocao : size_t {
+  rpClasse1, rpClasse2, rpClasse3, rpClasse4, rpDepartamento, rpFilial, rpMarca, rpPlano, rpProduto, rpTabelaPreco, rpUF
+};
+// The promotion's description (SobrePromocao) from the row's lookups' ids (pIds, in that
+// order) and names (pNome, by lookup); the name of a plan, branch, state, brand, class or
+// department that stands for none (id 1) says nothing and is not asked for.
+std::string SobrePromocaoDaLinha(const std::vector<int64_t>& pIds, const std::function<std::string(size_t)>& pNome);
+
 // An image group row needs its letter (member pLetra; only a missing or empty one is refused:
 // a blank is a letter); a row without one is refused by pRecusa, with the failed row's text
 // naming its description (member pDescricao), and false.

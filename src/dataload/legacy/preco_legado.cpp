@@ -18,12 +18,8 @@ namespace {
 
 using core::TJSONUtil;
 
-// The lookups of a promotion row, in the order of its column map, and the name each adds to
-// the promotion's description.
-enum TConsultaPromocaoLegado : size_t {
-  cpmClasse1, cpmClasse2, cpmClasse3, cpmClasse4, cpmDepartamento, cpmFilial, cpmMarca, cpmPlano, cpmProduto,
-  cpmTabelaPreco, cpmUF
-};
+// The name each lookup of a promotion row (in the order of its column map,
+// TReferenciaPromocao) adds to the promotion's description.
 struct TNomePromocaoLegado {
   const char* Tabela;
   const char* Id;
@@ -90,28 +86,20 @@ const TMapaLegado& MapaPrecoLegado(std::string_view pMetodo) {
 
 int32_t TProdutosLegado::RetornaTabelaPrecoID(const std::string& pPrecoChave) {
   if (pPrecoChave.empty()) return 0;
-  try {
-    int32_t id = 0;
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      id = LeTabelaPrecoID(db, kComandosPrecoLegado, pPrecoChave);
-    });
-    return id;
-  } catch (const std::exception& e) {
-    Falha("RetornaTabelaPrecoID", e);
+  int32_t id = 0;
+  if (!NaTransacao("RetornaTabelaPrecoID", [&](core::TConexaoVexollPOSBancoDAO& db) {
+        id = LeTabelaPrecoID(db, kComandosPrecoLegado, pPrecoChave);
+      }))
     return 0;
-  }
+  return id;
 }
 
 TDadosPreco TProdutosLegado::RetornaDadosPreco(int32_t pProdID, int32_t pTabPreID) {
   TDadosPreco dados;
   dados.UltimoReajuste = platform::Now();
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      LeDadoPreco(db, kComandosPrecoLegado, pProdID, pTabPreID, dados);
-    });
-  } catch (const std::exception& e) {
-    Falha("RetornaDadosPreco", e);
-  }
+  NaTransacao("RetornaDadosPreco", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    LeDadoPreco(db, kComandosPrecoLegado, pProdID, pTabPreID, dados);
+  });
   return dados;
 }
 
@@ -202,21 +190,14 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
 // ---- promotions, campaigns and coupons ---------------------------------------------------------
 
 bool TProdutosLegado::ImportaPromocao(const std::string& pTabela, const TArquivo* pArquivo) {
-  const auto nomeDe = [&](size_t r, int64_t pId) {
-    const auto& n = kNomesPromocaoLegado[r];
-    return NomeDoId(n.Tabela, n.Id, n.Nome, pId);
-  };
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Promocao";
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    std::vector<std::pair<int64_t, std::string>> referencias;
-    for (size_t r : {cpmPlano, cpmFilial, cpmUF, cpmMarca, cpmClasse1, cpmClasse2, cpmClasse3, cpmClasse4})
-      referencias.emplace_back(pIds[r], pIds[r] == 1 ? std::string() : nomeDe(r, pIds[r]));
-    TJSONUtil::Add(&pLinha, "promo_sobre",
-                   TJSONUtil::SetStr(TServicoCargaProduto::SobrePromocao(
-                       nomeDe(cpmProduto, pIds[cpmProduto]), referencias, nomeDe(cpmTabelaPreco, pIds[cpmTabelaPreco]),
-                       pIds[cpmDepartamento],
-                       pIds[cpmDepartamento] == 1 ? std::string() : nomeDe(cpmDepartamento, pIds[cpmDepartamento]))));
+    const auto nome = [&](size_t r) {
+      const auto& n = kNomesPromocaoLegado[r];
+      return NomeDoId(n.Tabela, n.Id, n.Nome, pIds[r]);
+    };
+    TJSONUtil::Add(&pLinha, "promo_sobre", TJSONUtil::SetStr(SobrePromocaoDaLinha(pIds, nome)));
     TJSONUtil::Add(&pLinha, "promo_ordem", TJSONUtil::SetInt(0));
     return true;
   };
@@ -304,20 +285,16 @@ bool TProdutosLegado::ImportaImpostoUF(const std::string& pTabela, const TArquiv
 int64_t TProdutosLegado::RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TDateTime pDataInicio,
                                                      platform::TDateTime pDataFim) {
   if (pUfID <= 0 || pDataInicio.Value <= 0 || pDataFim.Value <= 0) return 0;
-  try {
-    int64_t id = 0;
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      id = LeAliquotaValidadeCarga(
-          db,
-          "SELECT alival_id FROM aliquotavalidade  WHERE alival_ufid = :alival_ufid    AND alival_inicio = "
-          ":alival_inicio    AND alival_fim = :alival_fim ",
-          pUfID, pDataInicio, pDataFim);
-    });
-    return id;
-  } catch (const std::exception& e) {
-    Falha("RetornaAliquotaValidadeIBPT", e);
+  int64_t id = 0;
+  if (!NaTransacao("RetornaAliquotaValidadeIBPT", [&](core::TConexaoVexollPOSBancoDAO& db) {
+        id = LeAliquotaValidadeCarga(
+            db,
+            "SELECT alival_id FROM aliquotavalidade  WHERE alival_ufid = :alival_ufid    AND alival_inicio = "
+            ":alival_inicio    AND alival_fim = :alival_fim ",
+            pUfID, pDataInicio, pDataFim);
+      }))
     return 0;
-  }
+  return id;
 }
 
 bool TProdutosLegado::ImportaAliquota(const std::string& pTabela, const TArquivo* pArquivo) {

@@ -98,6 +98,17 @@ void TProdutosLegado::NaTransacao(const std::function<void(core::TConexaoVexollP
   }
 }
 
+bool TProdutosLegado::NaTransacao(const char* pContexto,
+                                  const std::function<void(core::TConexaoVexollPOSBancoDAO&)>& pAcao) {
+  try {
+    NaTransacao(pAcao);
+    return true;
+  } catch (const std::exception& e) {
+    Falha(pContexto, e);
+    return false;
+  }
+}
+
 std::string TProdutosLegado::NomeDoId(const char* pTabela, const char* pColunaId, const char* pColunaNome,
                                       int64_t pId) {
   const auto [achado, novo] = FNomes.try_emplace({pTabela, pId});
@@ -129,61 +140,35 @@ std::unordered_map<std::string, TDadosProduto> TProdutosLegado::RetornaDadosProd
 }
 
 bool TProdutosLegado::AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca) {
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      AtualizaBuscaProdutoCarga(db, kComandosProdutoLegado, pProID, pProBusca);
-    });
-    return true;
-  } catch (const std::exception& e) {
-    Falha("AtualizaBuscaProduto", e);
-    return false;
-  }
+  return NaTransacao("AtualizaBuscaProduto", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    AtualizaBuscaProdutoCarga(db, kComandosProdutoLegado, pProID, pProBusca);
+  });
 }
 
 bool TProdutosLegado::AtualizaProdutoKit(int64_t pProdID) {
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) { AtualizaProdutoKitCarga(db, kComandosProdutoLegado, pProdID); });
-    return true;
-  } catch (const std::exception& e) {
-    Falha("AtualizaProdutoKit", e);
-    return false;
-  }
+  return NaTransacao("AtualizaProdutoKit", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    AtualizaProdutoKitCarga(db, kComandosProdutoLegado, pProdID);
+  });
 }
 
 bool TProdutosLegado::AtualizaProdutoFilial(int64_t pProID, platform::Currency pCustoAquisicao,
                                             const std::string& pLocalizacao, bool pAtivoNaFilial) {
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      AtualizaProdutoFilialCarga(db, kComandosProdutoLegado, pProID, pCustoAquisicao, pLocalizacao, pAtivoNaFilial);
-    });
-    return true;
-  } catch (const std::exception& e) {
-    Falha("AtualizaProdutoFilial", e);
-    return false;
-  }
+  return NaTransacao("AtualizaProdutoFilial", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    AtualizaProdutoFilialCarga(db, kComandosProdutoLegado, pProID, pCustoAquisicao, pLocalizacao, pAtivoNaFilial);
+  });
 }
 
 void TProdutosLegado::AtualizaSaldoProdutos(const std::string& pChaveFilial, const std::string& pChaveSubEstoque,
                                             platform::TDateTime pDataAtualizacao) {
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      AtualizaSaldoProdutosCarga(db, kComandosProdutoLegado, pChaveFilial, pChaveSubEstoque, pDataAtualizacao);
-    });
-  } catch (const std::exception& e) {
-    Falha("AtualizaSaldoProdutos", e);
-  }
+  NaTransacao("AtualizaSaldoProdutos", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    AtualizaSaldoProdutosCarga(db, kComandosProdutoLegado, pChaveFilial, pChaveSubEstoque, pDataAtualizacao);
+  });
 }
 
 bool TProdutosLegado::AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto) {
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      AtualizaImpostoUFCarga(db, kComandosProdutoLegado, pProID, pProAtivo, pProTipoProduto);
-    });
-    return true;
-  } catch (const std::exception& e) {
-    Falha("AtualizaImpostoUF", e);
-    return false;
-  }
+  return NaTransacao("AtualizaImpostoUF", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    AtualizaImpostoUFCarga(db, kComandosProdutoLegado, pProID, pProAtivo, pProTipoProduto);
+  });
 }
 
 // ---- product rows ----------------------------------------------------------------------------
