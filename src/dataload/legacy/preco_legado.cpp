@@ -72,16 +72,6 @@ const TComandosPreco kComandosPrecoLegado{
     "  FROM produto WHERE pro_id = ANY(string_to_array(:chaves, chr(31))::bigint[])",
 };
 
-namespace {
-
-const TMapaLegado& MapaPrecoLegado(std::string_view pMetodo) {
-  for (const auto& m : kMapasLegado)
-    if (m.Metodo == pMetodo) return m;
-  throw core::TVexollException("Importador sem mapa de colunas: " + std::string(pMetodo));
-}
-
-}  // namespace
-
 // ---- prices ----------------------------------------------------------------------------------
 
 int32_t TProdutosLegado::RetornaTabelaPrecoID(const std::string& pPrecoChave) {
@@ -298,7 +288,7 @@ int64_t TProdutosLegado::RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TD
 }
 
 bool TProdutosLegado::ImportaAliquota(const std::string& pTabela, const TArquivo* pArquivo) {
-  const TMapaLegado& validade = MapaPrecoLegado("ImportaAliquotaValidade");
+  const TMapaLegado& validade = MapaLegado("ImportaAliquotaValidade");
   const platform::TDateTime inicioCarga = FCarga.GetDataParaInicioDaCarga();
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Aliquota";

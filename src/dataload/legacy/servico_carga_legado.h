@@ -21,6 +21,10 @@ extern const TConvencoesCarga kConvencoesCargaLegado;
 
 struct TEtapaCarga;
 class TRegistrosInconsistentes;
+struct TMapaLegado;
+
+// The column map of the importer of operation pMetodo; raises for one without.
+const TMapaLegado& MapaLegado(std::string_view pMetodo);
 
 class TServicoCarga : public TServicoCargaClass {
  public:
