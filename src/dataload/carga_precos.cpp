@@ -947,18 +947,10 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     aCopiar.AposGravacao(pLinha, pGravada);
     return pGravada;
   };
-  FDescricaoComplementarArquivo = pDescricaoComplementarTabela;
-  bool resultado = false;
-  try {
-    resultado = ImportaArquivoGravadas("Preco", pArquivo, adapta, aposGravar, antes);
-  } catch (...) {
-    FDescricaoComplementarArquivo.clear();
-    copias.Conclui();
-    throw;
-  }
-  FDescricaoComplementarArquivo.clear();
-  copias.Conclui();
-  return resultado;
+  return ImportaComDescricaoArquivo(
+      pDescricaoComplementarTabela,
+      [&] { return ImportaArquivoGravadas("Preco", pArquivo, adapta, aposGravar, antes); },
+      [&] { copias.Conclui(); });
 }
 
 }  // namespace vx::dataload

@@ -163,18 +163,10 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     return true;
   };
   regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) { aCopiar.AposGravacao(pLinha, pGravada); };
-  FCarga.DefineDescricaoArquivo(pDescricaoComplementarTabela);
-  bool resultado = false;
-  try {
-    resultado = FCarga.ImportaTabelaMapeada("ImportaPreco", pTabela, pArquivo, regras);
-  } catch (...) {
-    FCarga.DefineDescricaoArquivo("");
-    copias.Conclui();
-    throw;
-  }
-  FCarga.DefineDescricaoArquivo("");
-  copias.Conclui();
-  return resultado;
+  return FCarga.ImportaComDescricaoArquivo(
+      pDescricaoComplementarTabela,
+      [&] { return FCarga.ImportaTabelaMapeada("ImportaPreco", pTabela, pArquivo, regras); },
+      [&] { copias.Conclui(); });
 }
 
 // ---- promotions, campaigns and coupons ---------------------------------------------------------
