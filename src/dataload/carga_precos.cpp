@@ -343,24 +343,38 @@ bool TServicoCargaProduto::AtualizaPrecoProduto(const std::string& pProChave, in
   return AtualizaPrecosProdutos({{pProChave, pProdID, pMoeID, pPreco, pDescontoMaximo}});
 }
 
+std::vector<std::string> ChavesCopiasPreco(const std::vector<TCopiaPreco>& pCopias) {
+  std::vector<std::string> chaves;
+  chaves.reserve(pCopias.size());
+  for (const auto& c : pCopias) chaves.push_back(c.Chave);
+  return chaves;
+}
+
+std::vector<std::string> BuscasCopiasPreco(
+    const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pChaves,
+    const std::unordered_map<std::string, TDadosProduto>& pProdutos,
+    const std::function<std::string(const TDadosProduto&, platform::Currency)>& pTexto) {
+  std::vector<std::string> buscas;
+  buscas.reserve(pCopias.size());
+  const TDadosProduto nenhum;
+  for (size_t i = 0; i < pCopias.size(); ++i) {
+    const auto achado = pProdutos.find(pChaves[i]);
+    const TDadosProduto& d = achado == pProdutos.end() ? nenhum : achado->second;
+    buscas.push_back(pTexto ? pTexto(d, pCopias[i].Preco)
+                            : TServicoCargaProduto::TextoBuscaProduto(d, pCopias[i].Preco, d.Ativo));
+  }
+  return buscas;
+}
+
 // The products' new search texts for the copies, in their order; the products read in one
 // statement (through pDB when given).
 std::vector<std::string> BuscasCopiasPrecoNovoPOS(TServicoCargaProduto& pCarga, const std::vector<TCopiaPreco>& pCopias,
                                                   const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB = nullptr) {
-  std::vector<std::string> chaves;
-  chaves.reserve(pCopias.size());
-  for (const auto& c : pCopias) chaves.push_back(c.Chave);
-  const auto produtos = pCarga.RetornaDadosProdutos(chaves, pDB);
-  std::vector<std::string> buscas;
-  buscas.reserve(pCopias.size());
-  for (const auto& c : pCopias) {
-    const auto achado = produtos.find(c.Chave);
-    const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
-    buscas.push_back(pCarga.MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
-                                              d.Referencia, d.Observacao, c.Preco, d.UsaBalanca, d.UsoControlado,
-                                              d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao));
-  }
-  return buscas;
+  const auto chaves = ChavesCopiasPreco(pCopias);
+  return BuscasCopiasPreco(pCopias, chaves, pCarga.RetornaDadosProdutos(chaves, pDB),
+                           [&pCarga](const TDadosProduto& d, platform::Currency pPreco) {
+                             return pCarga.MontaBuscaProduto(d, pPreco, d.Ativo);
+                           });
 }
 
 bool TServicoCargaProduto::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias) {
@@ -546,17 +560,7 @@ TCopiasEmCursoPreco CopiaPrecos(const TComandosPreco* pComandos, std::shared_ptr
     std::vector<std::string> ids;
     ids.reserve(pCopias.size());
     for (const auto& c : pCopias) ids.push_back(std::to_string(c.ProdutoId));
-    const auto produtos = LeDadosProdutos(*pConexao, pComandos->ProdutosCopias, ids);
-    std::vector<std::string> buscas;
-    buscas.reserve(pCopias.size());
-    for (size_t i = 0; i < pCopias.size(); ++i) {
-      const auto achado = produtos.find(ids[i]);
-      const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
-      buscas.push_back(TServicoCargaProduto::TextoBuscaProduto(
-          d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia, d.Observacao,
-          pCopias[i].Preco, d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao,
-          d.Especificacao));
-    }
+    const auto buscas = BuscasCopiasPreco(pCopias, ids, LeDadosProdutos(*pConexao, pComandos->ProdutosCopias, ids));
     // Moved, not copied: the search texts alone are some megabytes a batch.
     auto feitas = ListasCopiasPreco(pCopias, buscas, true);
     listas.assign(std::make_move_iterator(feitas.begin()), std::make_move_iterator(feitas.end()));
@@ -747,6 +751,30 @@ void TCopiasPrecoCarga::Conclui() {
   F->Aguarda();
 }
 
+void TLinhasCopiaPreco::Adapta(core::TJSONValue& pLinha, const std::vector<int64_t>& pIds, int64_t pTabelaECF,
+                               std::string_view pPrefixo, const TChavesLinha& pChaves,
+                               const std::unordered_map<std::string, TDadosPreco>& pAtuais, bool pCompara) {
+  // A row of an earlier file left unreported by a failure may have had this address.
+  FACopiar.erase(&pLinha);
+  const int64_t tabela = pIds[2];
+  // A price of no known price table never stands for the terminal's, even when the
+  // terminal's is unknown too.
+  if (tabela == 0 || tabela != pTabelaECF) return;
+  const TDadosPreco linha = TServicoCargaProduto::DadosPrecoDaLinha(pLinha, pIds[0], pPrefixo);
+  auto [produto, tabelaChave] = pChaves(pLinha);
+  if (pCompara && TServicoCargaProduto::PrecoInalteradoAposCopia(pAtuais, ChavePrecoCarga(produto, tabelaChave), linha,
+                                                                 FCopias.Feita(pIds[1])))
+    return;
+  FACopiar[&pLinha] = {std::move(produto), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
+}
+
+void TLinhasCopiaPreco::AposGravacao(core::TJSONValue& pLinha, bool pGravada) {
+  const auto copia = FACopiar.find(&pLinha);
+  if (copia == FACopiar.end()) return;
+  if (pGravada) FCopias.Gravada(std::move(copia->second));
+  FACopiar.erase(copia);
+}
+
 bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
                                                const std::string& pDescricaoComplementarTabela) {
   const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
@@ -904,49 +932,25 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     }
   };
   // The references in the order of the constant table: currency, product, price table.
-  // The rows to copy by row; a row leaves it once reported: a file's last block is reported while the next file is
-  // prepared, so the next file must not drop what that block's rows are to copy.
-  std::unordered_map<const core::TJSONValue*, TCopiaPreco> aCopiar;
-  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    // A row of an earlier file left unreported by a failure may have had this address.
-    aCopiar.erase(&pLinha);
-    const int64_t tabela = pIds[2];
-    // A price of no known price table never stands for the terminal's, even when the
-    // terminal's is unknown too.
-    if (tabela == 0 || tabela != tabelaECF) return true;
-    const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0], "Preco");
+  TLinhasCopiaPreco aCopiar(copias);
+  const auto chavesLinha = [&](core::TJSONValue& pLinha) {
     membrosLinha.Localiza(pLinha);
-    std::string produto = membrosLinha.Texto(mProduto);
+    return std::make_pair(membrosLinha.Texto(mProduto), membrosLinha.Texto(mTabela));
+  };
+  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
     // With no current price read for the file, as in a first load, every row is a change; so
     // is every row of a copy a run before left unfinished.
-    if (!atuais.empty() && !FRefazCopiasPreco) {
-      if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, membrosLinha.Texto(mTabela)), linha,
-                                   copias.Feita(pIds[1])))
-        return true;
-    }
-    aCopiar[&pLinha] = {std::move(produto), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
+    aCopiar.Adapta(pLinha, pIds, tabelaECF, "Preco", chavesLinha, atuais, !FRefazCopiasPreco);
     return true;
   };
   const auto aposGravar = [&](core::TJSONValue& pLinha, bool pGravada) {
-    const auto copia = aCopiar.find(&pLinha);
-    if (copia != aCopiar.end()) {
-      if (pGravada) copias.Gravada(std::move(copia->second));
-      aCopiar.erase(copia);
-    }
+    aCopiar.AposGravacao(pLinha, pGravada);
     return pGravada;
   };
-  FDescricaoComplementarArquivo = pDescricaoComplementarTabela;
-  bool resultado = false;
-  try {
-    resultado = ImportaArquivoGravadas("Preco", pArquivo, adapta, aposGravar, antes);
-  } catch (...) {
-    FDescricaoComplementarArquivo.clear();
-    copias.Conclui();
-    throw;
-  }
-  FDescricaoComplementarArquivo.clear();
-  copias.Conclui();
-  return resultado;
+  return ImportaComDescricaoArquivo(
+      pDescricaoComplementarTabela,
+      [&] { return ImportaArquivoGravadas("Preco", pArquivo, adapta, aposGravar, antes); },
+      [&] { copias.Conclui(); });
 }
 
 }  // namespace vx::dataload

@@ -49,13 +49,42 @@ void AcrescentaComplementoProduto(std::string& pComplemento, bool pVale, std::st
   pComplemento += pNome;
 }
 
-// The product type text as a number; 0 when it is not one.
-int32_t TipoProdutoNumero(const std::string& pTipo) {
+}  // namespace
+
+int32_t TipoProdutoCarga(const std::string& pTipo) {
   int32_t tipo = 0;
   return core::TryStrToInt(core::Trim(pTipo), tipo) ? tipo : 0;
 }
 
-}  // namespace
+std::vector<std::string> ChavesLinhasProduto(const std::vector<core::TJSONValue*>& pLinhas, const std::string& pMembro) {
+  std::vector<std::string> chaves;
+  chaves.reserve(pLinhas.size());
+  for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, pMembro));
+  return chaves;
+}
+
+void ImpostoUFProdutosAlterados(const std::vector<core::TJSONValue*>& pLinhas, const std::vector<std::string>& pChaves,
+                                const std::unordered_map<std::string, TDadosProduto>& pGravados,
+                                const TMembrosEstadoProduto& pMembros,
+                                const std::function<void(int64_t pId, bool pAtivo, int32_t pTipo)>& pAtualiza) {
+  for (size_t i = 0; i < pLinhas.size(); ++i) {
+    const auto achado = pGravados.find(pChaves[i]);
+    if (achado == pGravados.end()) continue;
+    const TDadosProduto& d = achado->second;
+    const bool ativo = TJSONUtil::GetBool(pLinhas[i], pMembros.Ativo, true);
+    const std::string tipo = MembroTextoCarga(pLinhas[i], pMembros.Tipo);
+    if (ativo != d.Ativo || tipo != d.TipoProduto) pAtualiza(d.ID, ativo, TipoProdutoCarga(tipo));
+  }
+}
+
+void EstadoProdutoImpostoUF(core::TJSONValue& pLinha, const std::unordered_map<std::string, TDadosProduto>& pGravados,
+                            const TMembrosImpostoUF& pMembros) {
+  const auto achado = pGravados.find(MembroTextoCarga(&pLinha, pMembros.ProdutoChave));
+  const bool ativo = achado == pGravados.end() ? true : achado->second.Ativo;
+  const int32_t tipo = achado == pGravados.end() ? 0 : TipoProdutoCarga(achado->second.TipoProduto);
+  TJSONUtil::Add(&pLinha, pMembros.ProdutoAtivo, TJSONUtil::SetBool(ativo));
+  TJSONUtil::Add(&pLinha, pMembros.ProdutoTipo, TJSONUtil::SetInt(tipo));
+}
 
 // ---- product-level updates and lookups -------------------------------------------------------
 
@@ -223,19 +252,60 @@ int64_t TServicoCargaProduto::RetornaAliquotaValidadeIBPT(int64_t pUfID, platfor
   if (pUfID <= 0 || pDataInicio.Value <= 0 || pDataFim.Value <= 0) return 0;
   try {
     FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
+    return LeAliquotaValidadeCarga(
+        *FDB,
         "SELECT AliquotaValidadeId AS alival_id FROM aliquotavalidade WHERE AliquotaValidadeUnidadeFederativaId = "
-        ":alival_ufid AND AliquotaValidadeInicio = :alival_inicio AND AliquotaValidadeFim = :alival_fim");
-    q->Params().ParamByName("alival_ufid").SetAsLargeInt(pUfID);
-    q->Params().ParamByName("alival_inicio").SetAsDateTime(pDataInicio);
-    q->Params().ParamByName("alival_fim").SetAsDateTime(pDataFim);
-    q->Open();
-    return q->Eof() ? 0 : q->Fields(0).AsLargeInt();
+        ":alival_ufid AND AliquotaValidadeInicio = :alival_inicio AND AliquotaValidadeFim = :alival_fim",
+        pUfID, pDataInicio, pDataFim);
   } catch (const std::exception& e) {
     FalhaOperacao("RetornaAliquotaValidadeIBPT", e);
     return 0;
   }
+}
+
+bool LetraGrupoImagemCarga(const core::TJSONValue& pLinha, const char* pLetra, const char* pDescricao,
+                           const std::function<void(const std::string&)>& pRecusa) {
+  if (!MembroTextoCarga(&pLinha, pLetra).empty()) return true;
+  pRecusa(" Letra não definida para o Grupo de Imagem (" + MembroTextoCarga(&pLinha, pDescricao) + ")");
+  return false;
+}
+
+int64_t LeAliquotaValidadeCarga(core::TConexaoVexollPOSBancoDAO& pDB, std::string_view pSQL, int64_t pUfID,
+                                platform::TDateTime pDataInicio, platform::TDateTime pDataFim) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pSQL));
+  q->Params().ParamByName("alival_ufid").SetAsLargeInt(pUfID);
+  q->Params().ParamByName("alival_inicio").SetAsDateTime(pDataInicio);
+  q->Params().ParamByName("alival_fim").SetAsDateTime(pDataFim);
+  q->Open();
+  return q->Eof() ? 0 : q->Fields(0).AsLargeInt();
+}
+
+bool AdaptaAliquotaCarga(core::TJSONValue& pLinha, int64_t pUfId, const TMembrosAliquota& pMembros,
+                         platform::TDateTime pInicioCarga, const std::function<void(const std::string&)>& pRecusa,
+                         const std::function<bool(core::TJSONValue&)>& pGravaValidade,
+                         const std::function<int64_t(int64_t, platform::TDateTime, platform::TDateTime)>& pIdValidade) {
+  const std::string chave = MembroTextoCarga(&pLinha, pMembros.Chave);
+  const auto recusa = [&] {
+    pRecusa("Validade da Aliquotas(IBP) não encontrado [" + chave + "]");
+    return false;
+  };
+  const platform::TDateTime inicio = TServicoCargaProduto::DataAliquota(pLinha, pMembros.Inicio, pInicioCarga);
+  const platform::TDateTime fim = TServicoCargaProduto::DataAliquota(pLinha, pMembros.Fim, pInicioCarga);
+  if (inicio.Value <= 0 || fim.Value <= 0) return recusa();
+  const auto copia = [&](const char* pDestino, const char* pOrigem) {
+    TJSONUtil::Add(&pLinha, pDestino, TJSONUtil::SetStr(MembroTextoCarga(&pLinha, pOrigem)));
+  };
+  copia(pMembros.ValidadeChave, pMembros.ChaveDaValidade);
+  copia(pMembros.ValidadeFonte, pMembros.Fonte);
+  copia(pMembros.ValidadeVersao, pMembros.Versao);
+  TJSONUtil::Add(&pLinha, pMembros.ValidadeInicio, TJSONUtil::SetStr(platform::FormatDateTimeBR(inicio)));
+  TJSONUtil::Add(&pLinha, pMembros.ValidadeFim, TJSONUtil::SetStr(platform::FormatDateTimeBR(fim)));
+  if (!pGravaValidade(pLinha)) return recusa();
+  const int64_t id = pIdValidade(pUfId, inicio, fim);
+  if (id == 0) return recusa();
+  TJSONUtil::Add(&pLinha, pMembros.ValidadeId, TJSONUtil::SetInt64(id));
+  return true;
 }
 
 std::vector<std::unordered_map<std::string, std::string>> TServicoCargaProduto::NomesReferencias(
@@ -408,24 +478,14 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
   // Stored products once per file; the names of the classes, department and brand once per
   // key in the step.
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    std::vector<std::string> chaves;
-    chaves.reserve(pLinhas.size());
-    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "ProdutoChave"));
+    const auto chaves = ChavesLinhasProduto(pLinhas, "ProdutoChave");
     const auto leitura = leituras.Arquivo(chaves, *this);
     if (leitura.Consulta) gravados = RetornaDadosProdutos(chaves, leitura.Conexao);
     else gravados.clear();
     NomesReferencias(importador, pLinhas, leitura.Conexao, nomes);
     FQuantidadeProdutos += static_cast<int32_t>(pLinhas.size());
-    // A stored product whose active flag or type changes takes its state tax rows along,
-    // whether or not its row is written.
-    for (size_t i = 0; i < pLinhas.size(); ++i) {
-      const auto achado = gravados.find(chaves[i]);
-      if (achado == gravados.end()) continue;
-      const TDadosProduto& d = achado->second;
-      const bool ativo = TJSONUtil::GetBool(pLinhas[i], "ProdutoAtivo", true);
-      const std::string tipo = MembroTextoCarga(pLinhas[i], "ProdutoTipoProduto");
-      if (ativo != d.Ativo || tipo != d.TipoProduto) AtualizaImpostoUF(d.ID, ativo, TipoProdutoNumero(tipo));
-    }
+    ImpostoUFProdutosAlterados(pLinhas, chaves, gravados, {"ProdutoAtivo", "ProdutoTipoProduto"},
+                               [this](int64_t pId, bool pAtivo, int32_t pTipo) { AtualizaImpostoUF(pId, pAtivo, pTipo); });
   };
   // The references in the order of the constant table: classes 1 to 4, department, delivery
   // type, image group, brand.
@@ -538,19 +598,13 @@ bool TServicoCargaProduto::ImportaArquivoProdutoFilial(const TArquivo* pArquivo)
   ImportaArquivoSemGravacao("ProdutoFilial", "ImportaProdutoFilial", "ImportaProdutoFilial", false, pArquivo,
                             [&](core::TJSONValue& pLinha) {
                               if (!TJSONUtil::IsObject(&pLinha)) return false;
-                              const TDadosProduto d = RetornaDadosProduto(MembroTextoCarga(&pLinha, "ProdutoChave"));
-                              if (!d.ProdutoEncontrado) return false;
-                              const bool ativoFilial = TJSONUtil::GetBool(&pLinha, "ProdutoAtivoFilial", true);
-                              if (d.Ativo) {
-                                AtualizaBuscaProduto(
-                                    d.ID, MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado,
-                                                            d.ReferenciaBasica, d.Referencia, d.Observacao, d.Preco,
-                                                            d.UsaBalanca, d.UsoControlado, ativoFilial,
-                                                            d.DescricaoDetalhada, d.Descricao, d.Especificacao));
-                                if (ambiente->RegimeFiscal() != 3) AtualizaImpostoUF(d.ID, ativoFilial, -1);
-                              }
-                              AtualizaProdutoFilial(d.ID, TJSONUtil::GetCurr(&pLinha, "ProdutoCustoAquisicao"),
-                                                    MembroTextoCarga(&pLinha, "ProdutoLocalizacao"), ativoFilial);
+                              ProdutoFilialDaLinha(
+                                  *this, pLinha,
+                                  {"ProdutoChave", "ProdutoAtivoFilial", "ProdutoCustoAquisicao", "ProdutoLocalizacao"},
+                                  [&] { return ambiente->RegimeFiscal() != 3; },
+                                  [this](const TDadosProduto& d, bool pAtivoFilial) {
+                                    return MontaBuscaProduto(d, d.Preco, pAtivoFilial);
+                                  });
                               return false;
                             });
   return false;
@@ -685,12 +739,8 @@ bool TServicoCargaProduto::ImportaGrupoImagem() {
 bool TServicoCargaProduto::ImportaArquivoGrupoImagem(const TArquivo* pArquivo) {
   const TImportadorCarga& importador = Importador("GrupoImagem");
   return ImportaArquivoTabela(importador, pArquivo, [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
-    // Only a missing or empty letter is refused: a blank is a letter.
-    if (!MembroTextoCarga(&pLinha, "GrupoImagemLetra").empty()) return true;
-    RejeitaLinha(importador, pLinha,
-                 " Letra não definida para o Grupo de Imagem (" + MembroTextoCarga(&pLinha, "GrupoImagemDescricao") +
-                     ")");
-    return false;
+    return LetraGrupoImagemCarga(pLinha, "GrupoImagemLetra", "GrupoImagemDescricao",
+                                 [&](const std::string& pErro) { RejeitaLinha(importador, pLinha, pErro); });
   });
 }
 
@@ -723,20 +773,14 @@ bool TServicoCargaProduto::ImportaImpostoUF() {
 }
 
 bool TServicoCargaProduto::ImportaArquivoImpostoUF(const TArquivo* pArquivo) {
+  static constexpr TMembrosImpostoUF kMembros{"ImpostoUFProdutoChave", "ImpostoUFProdutoAtivo",
+                                              "ImpostoUFProdutoTipoProduto"};
   std::unordered_map<std::string, TDadosProduto> gravados;
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    std::vector<std::string> chaves;
-    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "ImpostoUFProdutoChave"));
-    gravados = RetornaDadosProdutos(chaves);
+    gravados = RetornaDadosProdutos(ChavesLinhasProduto(pLinhas, kMembros.ProdutoChave));
   };
-  // The rows follow their product's stored active flag and type, which the product import
-  // keeps in line afterwards.
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
-    const auto achado = gravados.find(MembroTextoCarga(&pLinha, "ImpostoUFProdutoChave"));
-    const bool ativo = achado == gravados.end() ? true : achado->second.Ativo;
-    const int32_t tipo = achado == gravados.end() ? 0 : TipoProdutoNumero(achado->second.TipoProduto);
-    TJSONUtil::Add(&pLinha, "ImpostoUFProdutoAtivo", TJSONUtil::SetBool(ativo));
-    TJSONUtil::Add(&pLinha, "ImpostoUFProdutoTipoProduto", TJSONUtil::SetInt(tipo));
+    EstadoProdutoImpostoUF(pLinha, gravados, kMembros);
     return true;
   };
   return ImportaArquivoGravadas("ImpostoUF", pArquivo, adapta, nullptr, antes);
@@ -757,29 +801,21 @@ bool TServicoCargaProduto::ImportaAliquota() {
 bool TServicoCargaProduto::ImportaArquivoAliquota(const TArquivo* pArquivo) {
   const TImportadorCarga& validade = Importador("AliquotaValidade");
   const platform::TDateTime inicioCarga = GetDataParaInicioDaCarga();
+  static constexpr TMembrosAliquota kMembros{
+      "AliquotaChave",          "AliquotaInicio",         "AliquotaFim",          "AliquotaValidadeChave",
+      "AliquotaFonte",          "AliquotaVersao",         "AliquotaValidadeChave", "AliquotaValidadeFonte",
+      "AliquotaValidadeVersao", "AliquotaValidadeInicio", "AliquotaValidadeFim",  "AliquotaValidadeId"};
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    const std::string chave = MembroTextoCarga(&pLinha, "AliquotaChave");
-    const auto recusa = [&] {
-      TrataInconsistencia(&pLinha, "Aliquota", "Validade da Aliquotas(IBP) não encontrado [" + chave + "]", 'R',
-                          "AliquotaChave");
-      return false;
-    };
-    const platform::TDateTime inicio = DataAliquota(pLinha, "AliquotaInicio", inicioCarga);
-    const platform::TDateTime fim = DataAliquota(pLinha, "AliquotaFim", inicioCarga);
-    // A period without both dates could never be found again: nothing of it is written.
-    if (inicio.Value <= 0 || fim.Value <= 0) return recusa();
-    TJSONUtil::Add(&pLinha, "AliquotaValidadeChave", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "AliquotaValidadeChave")));
-    TJSONUtil::Add(&pLinha, "AliquotaValidadeFonte", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "AliquotaFonte")));
-    TJSONUtil::Add(&pLinha, "AliquotaValidadeVersao", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "AliquotaVersao")));
-    TJSONUtil::Add(&pLinha, "AliquotaValidadeInicio", TJSONUtil::SetStr(platform::FormatDateTimeBR(inicio)));
-    TJSONUtil::Add(&pLinha, "AliquotaValidadeFim", TJSONUtil::SetStr(platform::FormatDateTimeBR(fim)));
-    if (!ImportaJSON(std::string(validade.Tabela), std::string(validade.Tabela), std::string(validade.Nulos), &pLinha,
-                     std::string(validade.Chave), std::string(validade.ChaveFalha)))
-      return recusa();
-    const int64_t id = RetornaAliquotaValidadeIBPT(pIds[0], inicio, fim);
-    if (id == 0) return recusa();
-    TJSONUtil::Add(&pLinha, "AliquotaValidadeId", TJSONUtil::SetInt64(id));
-    return true;
+    return AdaptaAliquotaCarga(
+        pLinha, pIds[0], kMembros, inicioCarga,
+        [&](const std::string& pErro) { TrataInconsistencia(&pLinha, "Aliquota", pErro, 'R', kMembros.Chave); },
+        [&](core::TJSONValue& pValidade) {
+          return ImportaJSON(std::string(validade.Tabela), std::string(validade.Tabela), std::string(validade.Nulos),
+                             &pValidade, std::string(validade.Chave), std::string(validade.ChaveFalha));
+        },
+        [this](int64_t pUf, platform::TDateTime pInicio, platform::TDateTime pFim) {
+          return RetornaAliquotaValidadeIBPT(pUf, pInicio, pFim);
+        });
   };
   return ImportaArquivoGravadas("Aliquota", pArquivo, adapta);
 }

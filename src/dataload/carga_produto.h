@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "dataload/servico_carga_comum.h"
 #include "dataload/servico_carga_configuracao.h"
 
 namespace vx::dataload {
@@ -95,6 +96,11 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
                                        bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
                                        const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
                                        const std::string& pProEspecificacao);
+  // The text of a stored product at pPreco, active as pAtivo (a copied price, the branch's
+  // flag); raises as TextoBuscaProduto does.
+  static std::string TextoBuscaProduto(const TDadosProduto& pProduto, platform::Currency pPreco, bool pAtivo);
+  // The same text; records what MontaBuscaProduto records.
+  std::string MontaBuscaProduto(const TDadosProduto& pProduto, platform::Currency pPreco, bool pAtivo);
   // The same text as the row's JSON text: one copy, without the JSON filter's when the
   // filter would keep every character.
   static core::TJSONValuePtr BuscaJSONProduto(
@@ -340,6 +346,17 @@ std::string ChavePrecoCarga(const std::string& pProduto, const std::string& pTab
 void GravaCopiasPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
                       const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pBuscas);
 
+// The copies' product keys, in their order.
+std::vector<std::string> ChavesCopiasPreco(const std::vector<TCopiaPreco>& pCopias);
+// The search texts the copies' products take with the copied prices, in the copies' order:
+// pChaves[i] names copy i's product in pProdutos (the defaults when it is absent). pTexto
+// builds each (the product, the copy's price), the schema's way of recording a failure; with
+// none, TextoBuscaProduto of the product's own active flag, which raises.
+std::vector<std::string> BuscasCopiasPreco(
+    const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pChaves,
+    const std::unordered_map<std::string, TDadosProduto>& pProdutos,
+    const std::function<std::string(const TDadosProduto&, platform::Currency)>& pTexto = nullptr);
+
 // The copies of a price import's rows onto their products, for the imports of either schema
 // (pComandos): a row's copy is handed over once the row is written (Gravada), and the copies
 // go to the server in batches on connections of their own, each on a thread of its own,
@@ -369,6 +386,117 @@ class TCopiasPrecoCarga {
   struct TEstado;
   std::unique_ptr<TEstado> F;
 };
+
+// The product type text as a number; 0 when it is not one.
+int32_t TipoProdutoCarga(const std::string& pTipo);
+// The rows' product keys (member pMembro), in the rows' order.
+std::vector<std::string> ChavesLinhasProduto(const std::vector<core::TJSONValue*>& pLinhas, const std::string& pMembro);
+// A product row's members its state tax rows follow, by schema.
+struct TMembrosEstadoProduto {
+  const char* Ativo;  // absent: active
+  const char* Tipo;   // the type as text
+};
+// A stored product (pGravados, by key) whose row pLinhas[i] (key pChaves[i]) changes its
+// active flag or type takes its state tax rows along, whether or not its row is written:
+// pAtualiza(id, active, type as TipoProdutoCarga).
+void ImpostoUFProdutosAlterados(const std::vector<core::TJSONValue*>& pLinhas, const std::vector<std::string>& pChaves,
+                                const std::unordered_map<std::string, TDadosProduto>& pGravados,
+                                const TMembrosEstadoProduto& pMembros,
+                                const std::function<void(int64_t pId, bool pAtivo, int32_t pTipo)>& pAtualiza);
+// A state tax row's members, by schema: its product's key, and the members that take the
+// product's stored active flag and type.
+struct TMembrosImpostoUF {
+  const char* ProdutoChave;
+  const char* ProdutoAtivo;
+  const char* ProdutoTipo;
+};
+// The row follows its product's stored active flag and type (pGravados, by key), which the
+// product import keeps in line afterwards; a product not stored: active, type 0.
+void EstadoProdutoImpostoUF(core::TJSONValue& pLinha, const std::unordered_map<std::string, TDadosProduto>& pGravados,
+                            const TMembrosImpostoUF& pMembros);
+
+// The id of a state's validity period of the rates (:alival_ufid, :alival_inicio,
+// :alival_fim, read by pSQL); 0 when there is none. Raises on failure.
+int64_t LeAliquotaValidadeCarga(core::TConexaoVexollPOSBancoDAO& pDB, std::string_view pSQL, int64_t pUfID,
+                                platform::TDateTime pDataInicio, platform::TDateTime pDataFim);
+// A rate row's members, by schema: its key, dates, and the period's key, source and version
+// it names; then those the period's row is written from and the one its id goes into.
+struct TMembrosAliquota {
+  const char *Chave, *Inicio, *Fim, *ChaveDaValidade, *Fonte, *Versao;
+  const char *ValidadeChave, *ValidadeFonte, *ValidadeVersao, *ValidadeInicio, *ValidadeFim, *ValidadeId;
+};
+// A rate row's validity period, for the state of pUfId: a row without both dates (as
+// DataAliquota reads them), whose period pGravaValidade does not write, or whose period
+// pIdValidade then does not find (0) is refused (pRecusa, with the failed row's text) and
+// false; else the period's id is added to the row. A period without both dates could never
+// be found again: nothing of it is written.
+bool AdaptaAliquotaCarga(core::TJSONValue& pLinha, int64_t pUfId, const TMembrosAliquota& pMembros,
+                         platform::TDateTime pInicioCarga, const std::function<void(const std::string&)>& pRecusa,
+                         const std::function<bool(core::TJSONValue&)>& pGravaValidade,
+                         const std::function<int64_t(int64_t, platform::TDateTime, platform::TDateTime)>& pIdValidade);
+
+// The rows of a price file whose copy onto their product waits for the row to be written,
+// for the imports of either schema, by row; a row leaves once reported. A file's last block
+// is reported while the next file is prepared, so the next file must not drop what that
+// block's rows are to copy.
+class TLinhasCopiaPreco {
+ public:
+  explicit TLinhasCopiaPreco(TCopiasPrecoCarga& pCopias) : FCopias(pCopias) {}
+  // The row's product and price table keys.
+  using TChavesLinha = std::function<std::pair<std::string, std::string>(core::TJSONValue&)>;
+  // pIds: currency, product, price table. A row of the terminal's table (pTabelaECF) waits
+  // for its copy unless it leaves the stored price (pAtuais, by ChavePrecoCarga, as a copy
+  // made earlier left it) as it is; with pCompara false every such row is a change. Its
+  // values are the members pPrefixo + … (DadosPrecoDaLinha), its keys read by pChaves.
+  void Adapta(core::TJSONValue& pLinha, const std::vector<int64_t>& pIds, int64_t pTabelaECF,
+              std::string_view pPrefixo, const TChavesLinha& pChaves,
+              const std::unordered_map<std::string, TDadosPreco>& pAtuais, bool pCompara);
+  // The row's copy handed over when the row was written.
+  void AposGravacao(core::TJSONValue& pLinha, bool pGravada);
+
+ private:
+  TCopiasPrecoCarga& FCopias;
+  std::unordered_map<const core::TJSONValue*, TCopiaPreco> FACopiar;
+};
+
+// A branch row's members, by schema: the product's key, its flag in the branch (absent:
+// active), its cost and its place.
+struct TMembrosProdutoFilial {
+  const char *Chave, *AtivoFilial, *CustoAquisicao, *Localizacao;
+};
+// A branch row of a stored product, for the imports of either schema (pProdutos: the
+// schema's product operations, RetornaDadosProduto, AtualizaBuscaProduto, AtualizaImpostoUF
+// and AtualizaProdutoFilial): an active product's search text (pBusca of the product and the
+// branch's flag) and, with pImpostoUF, its state tax rows follow the branch's flag; then its
+// branch data. A product not stored is left alone.
+template <class TProdutos, class TBusca>
+void ProdutoFilialDaLinha(TProdutos& pProdutos, const core::TJSONValue& pLinha, const TMembrosProdutoFilial& pMembros,
+                          const std::function<bool()>& pImpostoUF, const TBusca& pBusca) {
+  const TDadosProduto d = pProdutos.RetornaDadosProduto(MembroTextoCarga(&pLinha, pMembros.Chave));
+  if (!d.ProdutoEncontrado) return;
+  const bool ativoFilial = core::TJSONUtil::GetBool(&pLinha, pMembros.AtivoFilial, true);
+  if (d.Ativo) {
+    pProdutos.AtualizaBuscaProduto(d.ID, pBusca(d, ativoFilial));
+    if (pImpostoUF()) pProdutos.AtualizaImpostoUF(d.ID, ativoFilial, -1);
+  }
+  pProdutos.AtualizaProdutoFilial(d.ID, core::TJSONUtil::GetCurr(&pLinha, pMembros.CustoAquisicao),
+                                  MembroTextoCarga(&pLinha, pMembros.Localizacao), ativoFilial);
+}
+
+// The lookups of a promotion row, in the order both schemas' importers read them.
+enum TReferenciaPromocao : size_t {
+  rpClasse1, rpClasse2, rpClasse3, rpClasse4, rpDepartamento, rpFilial, rpMarca, rpPlano, rpProduto, rpTabelaPreco, rpUF
+};
+// The promotion's description (SobrePromocao) from the row's lookups' ids (pIds, in that
+// order) and names (pNome, by lookup); the name of a plan, branch, state, brand, class or
+// department that stands for none (id 1) says nothing and is not asked for.
+std::string SobrePromocaoDaLinha(const std::vector<int64_t>& pIds, const std::function<std::string(size_t)>& pNome);
+
+// An image group row needs its letter (member pLetra; only a missing or empty one is refused:
+// a blank is a letter); a row without one is refused by pRecusa, with the failed row's text
+// naming its description (member pDescricao), and false.
+bool LetraGrupoImagemCarga(const core::TJSONValue& pLinha, const char* pLetra, const char* pDescricao,
+                           const std::function<void(const std::string&)>& pRecusa);
 
 // The stored products of the keys through pDB, read by pSQL: the columns of TDadosProduto in
 // its order, then the key, for the keys bound as :chaves (joined by chr(31)); of two rows of

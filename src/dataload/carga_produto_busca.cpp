@@ -387,6 +387,24 @@ std::string TServicoCargaProduto::MontaBuscaProduto(
   }
 }
 
+std::string TServicoCargaProduto::TextoBuscaProduto(const TDadosProduto& pProduto, platform::Currency pPreco,
+                                                    bool pAtivo) {
+  const TDadosProduto& d = pProduto;
+  return TextoBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia,
+                           d.Observacao, pPreco, d.UsaBalanca, d.UsoControlado, pAtivo, d.DescricaoDetalhada,
+                           d.Descricao, d.Especificacao);
+}
+
+std::string TServicoCargaProduto::MontaBuscaProduto(const TDadosProduto& pProduto, platform::Currency pPreco,
+                                                    bool pAtivo) {
+  try {
+    return TextoBuscaProduto(pProduto, pPreco, pAtivo);
+  } catch (const std::exception& e) {
+    FalhaOperacao("MontaBuscaProduto", e);
+    return "";
+  }
+}
+
 namespace {
 
 // The search text into pSaida. True when the JSON filter keeps every character of it as it
@@ -594,9 +612,7 @@ void TServicoCargaProduto::AtualizaBuscaProdutos(platform::TDateTime pDataInicio
         "WHERE ProdutoAlteracaoDataHora >= :pro_alteradoem AND ProdutoId > :pro_ultimo order by ProdutoId",
         pDataInicio, [this](const std::vector<std::string>& pChaves) { return RetornaDadosProdutos(pChaves); },
         [this](const TDadosProduto& d) {
-          return MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
-                                   d.Referencia, d.Observacao, d.Preco, d.UsaBalanca, d.UsoControlado, d.Ativo,
-                                   d.DescricaoDetalhada, d.Descricao, d.Especificacao);
+          return MontaBuscaProduto(d, d.Preco, d.Ativo);
         });
   } catch (const std::exception& e) {
     FDB->Rollback();

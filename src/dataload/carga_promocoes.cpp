@@ -45,6 +45,15 @@ std::string TServicoCargaProduto::SobrePromocao(const std::string& pProduto,
   return core::Trim(InicioCarga(sobre, kLimitePromocaoSobre));
 }
 
+std::string SobrePromocaoDaLinha(const std::vector<int64_t>& pIds, const std::function<std::string(size_t)>& pNome) {
+  const auto nomeQueConta = [&](size_t r) { return pIds[r] == 1 ? std::string() : pNome(r); };
+  std::vector<std::pair<int64_t, std::string>> referencias;
+  for (size_t r : {rpPlano, rpFilial, rpUF, rpMarca, rpClasse1, rpClasse2, rpClasse3, rpClasse4})
+    referencias.emplace_back(pIds[r], nomeQueConta(r));
+  return TServicoCargaProduto::SobrePromocao(pNome(rpProduto), referencias, pNome(rpTabelaPreco),
+                                             pIds[rpDepartamento], nomeQueConta(rpDepartamento));
+}
+
 bool TServicoCargaProduto::ImportaPromocao() {
   return ImportaPassoProduto("Promocao", [this](const TArquivo* a) { return ImportaArquivoPromocao(a); });
 }
@@ -55,8 +64,7 @@ bool TServicoCargaProduto::ImportaArquivoPromocao(const TArquivo* pArquivo) {
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     nomes = NomesReferencias(importador, pLinhas, FDB);
   };
-  // The references in the order of the constant table.
-  enum { kClasse1, kClasse2, kClasse3, kClasse4, kDepartamento, kFilial, kMarca, kPlano, kProduto, kTabelaPreco, kUF };
+  // The references in the order of the constant table (TReferenciaPromocao).
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
     const auto nome = [&](size_t r) {
       const auto& mapa = nomes[r];
@@ -64,12 +72,7 @@ bool TServicoCargaProduto::ImportaArquivoPromocao(const TArquivo* pArquivo) {
           MembroTextoCarga(&pLinha, std::string(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro)));
       return n == mapa.end() ? std::string() : n->second;
     };
-    std::vector<std::pair<int64_t, std::string>> referencias;
-    for (size_t r : {kPlano, kFilial, kUF, kMarca, kClasse1, kClasse2, kClasse3, kClasse4})
-      referencias.emplace_back(pIds[r], nome(r));
-    TJSONUtil::Add(&pLinha, "PromocaoSobre",
-                   TJSONUtil::SetStr(SobrePromocao(nome(kProduto), referencias, nome(kTabelaPreco), pIds[kDepartamento],
-                                                   nome(kDepartamento))));
+    TJSONUtil::Add(&pLinha, "PromocaoSobre", TJSONUtil::SetStr(SobrePromocaoDaLinha(pIds, nome)));
     TJSONUtil::Add(&pLinha, "PromocaoOrdem", TJSONUtil::SetInt(0));
     return true;
   };

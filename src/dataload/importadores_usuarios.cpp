@@ -133,19 +133,27 @@ std::string TServicoCargaConfiguracao::MontaBuscaUsuario(const std::string& pUsu
                                                          const std::string& pUsuMatricula, const std::string& pUsuFilId,
                                                          bool pUsuAtivo, bool pPermiteVender) {
   try {
-    std::string texto =
-        pUsuApelido + "\r\n" + pUsuParNome + "\r\n" + pUsuParSobrenome + "\r\n" + SeparaTiposDeCaracteres(pUsuMatricula) +
-        "\r\n";
-    texto = RetiraAcento(ChrEspeciais(), false, texto);
-    for (const char* tag : {"\r\n", "<BR>", "<", ">"}) texto = TrocaTextoCarga(texto, tag, " ");
-    std::string busca = texto + " FtsTodosFts " + SplitPalavras(texto) + " Fts" + pUsuFilId + "Fts";
-    if (pUsuAtivo) busca += " FtsAtivoFts";
-    if (pPermiteVender) busca += " FtsControladoFts";
-    return busca;
+    return TextoBuscaUsuario(pUsuApelido, pUsuParNome, pUsuParSobrenome, pUsuMatricula, pUsuFilId, pUsuAtivo,
+                             pPermiteVender, false);
   } catch (const std::exception& e) {
     FalhaOperacao("MontaBuscaUsuario", e, "Usuario");
     return "";
   }
+}
+
+std::string TServicoCargaConfiguracao::TextoBuscaUsuario(const std::string& pUsuApelido, const std::string& pUsuParNome,
+                                                         const std::string& pUsuParSobrenome,
+                                                         const std::string& pUsuMatricula, const std::string& pUsuFilId,
+                                                         bool pUsuAtivo, bool pPermiteVender, bool pMaiusculas) {
+  std::string texto =
+      pUsuApelido + "\r\n" + pUsuParNome + "\r\n" + pUsuParSobrenome + "\r\n" + SeparaTiposDeCaracteres(pUsuMatricula) +
+      "\r\n";
+  texto = RetiraAcento(ChrEspeciais(), pMaiusculas, texto);
+  for (const char* tag : {"\r\n", "<BR>", "<", ">"}) texto = TrocaTextoCarga(texto, tag, " ");
+  std::string busca = texto + " FtsTodosFts " + SplitPalavras(texto) + " Fts" + pUsuFilId + "Fts";
+  if (pUsuAtivo) busca += " FtsAtivoFts";
+  if (pPermiteVender) busca += " FtsControladoFts";
+  return busca;
 }
 
 }  // namespace vx::dataload

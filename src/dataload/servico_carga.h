@@ -468,6 +468,11 @@ class TServicoCargaClass : public core::TVexollObject {
   void SetIdConexao(int64_t v) { FIdConexao = v; }
   const std::string& FormulaAtualizacaoPlano() const { return FFormulaAtualizacaoPlano; }
   void SetFormulaAtualizacaoPlano(const std::string& v) { FFormulaAtualizacaoPlano = v; }
+  // pImporta with pDescricao as the complementary description of its files' status items,
+  // cleared after it, then pAoFim, whether pImporta returned or raised (a price table's
+  // prices, whose copies are then concluded).
+  bool ImportaComDescricaoArquivo(const std::string& pDescricao, const std::function<bool()>& pImporta,
+                                  const std::function<void()>& pAoFim);
 
  protected:
   // The table's columns, read from the catalogue when the table changes.

@@ -595,4 +595,21 @@ void TServicoCargaClass::EncerraItemImportacao(TSituacaoImportacaoItem& pItem, c
   if (pConcluida) GravaCargaStatus(pItem, "I");
 }
 
+bool TServicoCargaClass::ImportaComDescricaoArquivo(const std::string& pDescricao,
+                                                    const std::function<bool()>& pImporta,
+                                                    const std::function<void()>& pAoFim) {
+  FDescricaoComplementarArquivo = pDescricao;
+  bool resultado = false;
+  try {
+    resultado = pImporta();
+  } catch (...) {
+    FDescricaoComplementarArquivo.clear();
+    pAoFim();
+    throw;
+  }
+  FDescricaoComplementarArquivo.clear();
+  pAoFim();
+  return resultado;
+}
+
 }  // namespace vx::dataload

@@ -152,6 +152,12 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   std::string MontaBuscaUsuario(const std::string& pUsuApelido, const std::string& pUsuParNome,
                                 const std::string& pUsuParSobrenome, const std::string& pUsuMatricula,
                                 const std::string& pUsuFilId, bool pUsuAtivo, bool pPermiteVender);
+  // The same text for either schema, raising what MontaBuscaUsuario records; pMaiusculas:
+  // the cleaned text in upper case, as the older schema keeps it.
+  static std::string TextoBuscaUsuario(const std::string& pUsuApelido, const std::string& pUsuParNome,
+                                       const std::string& pUsuParSobrenome, const std::string& pUsuMatricula,
+                                       const std::string& pUsuFilId, bool pUsuAtivo, bool pPermiteVender,
+                                       bool pMaiusculas);
 
   // A row after its references and list text were appended (pIds: the references' ids in
   // the importer's order); false rejects it, after RejeitaLinha recorded why.

@@ -25,18 +25,18 @@
 
 namespace vx::dataload {
 
+const TMapaLegado& MapaLegado(std::string_view pMetodo) {
+  for (const auto& m : kMapasLegado)
+    if (m.Metodo == pMetodo) return m;
+  throw core::TVexollException("Importador sem mapa de colunas: " + std::string(pMetodo));
+}
+
 namespace {
 
 using core::TJSONUtil;
 
 // Keys bound as one text are separated by this character, which no key holds.
 constexpr char kSeparadorChavesLegado = '\x1f';
-
-const TMapaLegado& MapaLegado(std::string_view pMetodo) {
-  for (const auto& m : kMapasLegado)
-    if (m.Metodo == pMetodo) return m;
-  throw core::TVexollException("Importador sem mapa de colunas: " + std::string(pMetodo));
-}
 
 int64_t InteiroTextoLegado(const std::string& pTexto) {
   int64_t valor = 0;

@@ -1,7 +1,6 @@
 // The older schema's prices, promotions, discount campaigns with their triggers and coupons,
 // and tax rows and rates, on the column maps of the legacy load and the rules of the
 // class-based importers.
-#include <map>
 #include <set>
 
 #include "core/db/conexao_banco_dao.h"
@@ -19,12 +18,8 @@ namespace {
 
 using core::TJSONUtil;
 
-// The lookups of a promotion row, in the order of its column map, and the name each adds to
-// the promotion's description.
-enum TConsultaPromocaoLegado : size_t {
-  cpmClasse1, cpmClasse2, cpmClasse3, cpmClasse4, cpmDepartamento, cpmFilial, cpmMarca, cpmPlano, cpmProduto,
-  cpmTabelaPreco, cpmUF
-};
+// The name each lookup of a promotion row (in the order of its column map,
+// TReferenciaPromocao) adds to the promotion's description.
 struct TNomePromocaoLegado {
   const char* Tabela;
   const char* Id;
@@ -77,42 +72,24 @@ const TComandosPreco kComandosPrecoLegado{
     "  FROM produto WHERE pro_id = ANY(string_to_array(:chaves, chr(31))::bigint[])",
 };
 
-namespace {
-
-const TMapaLegado& MapaPrecoLegado(std::string_view pMetodo) {
-  for (const auto& m : kMapasLegado)
-    if (m.Metodo == pMetodo) return m;
-  throw core::TVexollException("Importador sem mapa de colunas: " + std::string(pMetodo));
-}
-
-}  // namespace
-
 // ---- prices ----------------------------------------------------------------------------------
 
 int32_t TProdutosLegado::RetornaTabelaPrecoID(const std::string& pPrecoChave) {
   if (pPrecoChave.empty()) return 0;
-  try {
-    int32_t id = 0;
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      id = LeTabelaPrecoID(db, kComandosPrecoLegado, pPrecoChave);
-    });
-    return id;
-  } catch (const std::exception& e) {
-    Falha("RetornaTabelaPrecoID", e);
+  int32_t id = 0;
+  if (!NaTransacao("RetornaTabelaPrecoID", [&](core::TConexaoVexollPOSBancoDAO& db) {
+        id = LeTabelaPrecoID(db, kComandosPrecoLegado, pPrecoChave);
+      }))
     return 0;
-  }
+  return id;
 }
 
 TDadosPreco TProdutosLegado::RetornaDadosPreco(int32_t pProdID, int32_t pTabPreID) {
   TDadosPreco dados;
   dados.UltimoReajuste = platform::Now();
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      LeDadoPreco(db, kComandosPrecoLegado, pProdID, pTabPreID, dados);
-    });
-  } catch (const std::exception& e) {
-    Falha("RetornaDadosPreco", e);
-  }
+  NaTransacao("RetornaDadosPreco", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    LeDadoPreco(db, kComandosPrecoLegado, pProdID, pTabPreID, dados);
+  });
   return dados;
 }
 
@@ -125,17 +102,8 @@ bool TProdutosLegado::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCo
                                              const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pLeitura) {
   if (pCopias.empty()) return true;
   try {
-    std::vector<std::string> chaves;
-    for (const auto& c : pCopias) chaves.push_back(c.Chave);
-    const auto produtos = RetornaDadosProdutos(chaves, pLeitura);
-    std::vector<std::string> buscas;
-    for (const auto& c : pCopias) {
-      const auto achado = produtos.find(c.Chave);
-      const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
-      buscas.push_back(TServicoCargaProduto::TextoBuscaProduto(
-          d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia, d.Observacao, c.Preco,
-          d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao));
-    }
+    const auto chaves = ChavesCopiasPreco(pCopias);
+    const auto buscas = BuscasCopiasPreco(pCopias, chaves, RetornaDadosProdutos(chaves, pLeitura));
     NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) { GravaCopiasPreco(db, kComandosPrecoLegado, pCopias, buscas); });
     return true;
   } catch (const std::exception& e) {
@@ -163,9 +131,8 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
         AtualizaPrecosProdutos(pCopias, pLeitura);
       },
       [this](const std::exception& e) { Falha("AtualizaPrecoProduto", e); });
-  // The rows to copy by row; a row leaves it once reported. The lookups in the order of the
-  // column map: currency, product, price table.
-  std::map<const core::TJSONValue*, TCopiaPreco> aCopiar;
+  // The lookups in the order of the column map: currency, product, price table.
+  TLinhasCopiaPreco aCopiar(copias);
   // Only the rows of the terminal's table are compared with what is stored: read as the
   // products of a product import are (by the products' keys), so that a file reads nothing
   // while the table had no price of the terminal's when the import began and no file before
@@ -179,10 +146,7 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     atuais.clear();
     if (tabelaECF == 0) return;
     try {
-      std::vector<std::string> chaves;
-      chaves.reserve(pLinhas.size());
-      for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "Pre_ProChave"));
-      const auto leitura = leituras.Arquivo(chaves, FCarga);
+      const auto leitura = leituras.Arquivo(ChavesLinhasProduto(pLinhas, "Pre_ProChave"), FCarga);
       if (leitura.Consulta)
         atuais = LeDadosPrecos(*leitura.Conexao, kComandosPrecoLegado, pLinhas, "Pre_ProChave", "Pre_TabPreChave");
     } catch (const std::exception& e) {
@@ -191,58 +155,31 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
       Falha("RetornaDadosPreco", e);
     }
   };
+  const auto chavesLinha = [](core::TJSONValue& pLinha) {
+    return std::make_pair(MembroTextoCarga(&pLinha, "Pre_ProChave"), MembroTextoCarga(&pLinha, "Pre_TabPreChave"));
+  };
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    aCopiar.erase(&pLinha);
-    const int64_t tabela = pIds[2];
-    // A price of no known price table never stands for the terminal's, even when the
-    // terminal's is unknown too.
-    if (tabela == 0 || tabela != tabelaECF) return true;
-    const TDadosPreco linha = TServicoCargaProduto::DadosPrecoDaLinha(pLinha, pIds[0], "Pre_");
-    const std::string produto = MembroTextoCarga(&pLinha, "Pre_ProChave");
-    if (TServicoCargaProduto::PrecoInalteradoAposCopia(
-            atuais, ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "Pre_TabPreChave")), linha, copias.Feita(pIds[1])))
-      return true;
-    aCopiar[&pLinha] = {produto, pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
+    aCopiar.Adapta(pLinha, pIds, tabelaECF, "Pre_", chavesLinha, atuais, true);
     return true;
   };
-  regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
-    const auto copia = aCopiar.find(&pLinha);
-    if (copia == aCopiar.end()) return;
-    if (pGravada) copias.Gravada(std::move(copia->second));
-    aCopiar.erase(copia);
-  };
-  FCarga.DefineDescricaoArquivo(pDescricaoComplementarTabela);
-  bool resultado = false;
-  try {
-    resultado = FCarga.ImportaTabelaMapeada("ImportaPreco", pTabela, pArquivo, regras);
-  } catch (...) {
-    FCarga.DefineDescricaoArquivo("");
-    copias.Conclui();
-    throw;
-  }
-  FCarga.DefineDescricaoArquivo("");
-  copias.Conclui();
-  return resultado;
+  regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) { aCopiar.AposGravacao(pLinha, pGravada); };
+  return FCarga.ImportaComDescricaoArquivo(
+      pDescricaoComplementarTabela,
+      [&] { return FCarga.ImportaTabelaMapeada("ImportaPreco", pTabela, pArquivo, regras); },
+      [&] { copias.Conclui(); });
 }
 
 // ---- promotions, campaigns and coupons ---------------------------------------------------------
 
 bool TProdutosLegado::ImportaPromocao(const std::string& pTabela, const TArquivo* pArquivo) {
-  const auto nomeDe = [&](size_t r, int64_t pId) {
-    const auto& n = kNomesPromocaoLegado[r];
-    return NomeDoId(n.Tabela, n.Id, n.Nome, pId);
-  };
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Promocao";
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    std::vector<std::pair<int64_t, std::string>> referencias;
-    for (size_t r : {cpmPlano, cpmFilial, cpmUF, cpmMarca, cpmClasse1, cpmClasse2, cpmClasse3, cpmClasse4})
-      referencias.emplace_back(pIds[r], pIds[r] == 1 ? std::string() : nomeDe(r, pIds[r]));
-    TJSONUtil::Add(&pLinha, "promo_sobre",
-                   TJSONUtil::SetStr(TServicoCargaProduto::SobrePromocao(
-                       nomeDe(cpmProduto, pIds[cpmProduto]), referencias, nomeDe(cpmTabelaPreco, pIds[cpmTabelaPreco]),
-                       pIds[cpmDepartamento],
-                       pIds[cpmDepartamento] == 1 ? std::string() : nomeDe(cpmDepartamento, pIds[cpmDepartamento]))));
+    const auto nome = [&](size_t r) {
+      const auto& n = kNomesPromocaoLegado[r];
+      return NomeDoId(n.Tabela, n.Id, n.Nome, pIds[r]);
+    };
+    TJSONUtil::Add(&pLinha, "promo_sobre", TJSONUtil::SetStr(SobrePromocaoDaLinha(pIds, nome)));
     TJSONUtil::Add(&pLinha, "promo_ordem", TJSONUtil::SetInt(0));
     return true;
   };
@@ -313,22 +250,15 @@ bool TProdutosLegado::ImportaCupomDescontoUso(const std::string& pTabela, const 
 // ---- tax rows and rates ------------------------------------------------------------------------
 
 bool TProdutosLegado::ImportaImpostoUF(const std::string& pTabela, const TArquivo* pArquivo) {
+  static constexpr TMembrosImpostoUF kMembros{"IUF_ProChave", "iuf_proativo", "iuf_protipoproduto"};
   std::unordered_map<std::string, TDadosProduto> gravados;
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "ImpostoUF";
   regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    std::vector<std::string> chaves;
-    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "IUF_ProChave"));
-    gravados = RetornaDadosProdutos(chaves);
+    gravados = RetornaDadosProdutos(ChavesLinhasProduto(pLinhas, kMembros.ProdutoChave));
   };
-  // The rows follow their product's stored active flag and type, which the product import
-  // keeps in line afterwards.
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
-    const auto achado = gravados.find(MembroTextoCarga(&pLinha, "IUF_ProChave"));
-    int32_t tipo = 0;
-    if (achado != gravados.end() && !core::TryStrToInt(core::Trim(achado->second.TipoProduto), tipo)) tipo = 0;
-    TJSONUtil::Add(&pLinha, "iuf_proativo", TJSONUtil::SetBool(achado == gravados.end() || achado->second.Ativo));
-    TJSONUtil::Add(&pLinha, "iuf_protipoproduto", TJSONUtil::SetInt(tipo));
+    EstadoProdutoImpostoUF(pLinha, gravados, kMembros);
     return true;
   };
   return FCarga.ImportaTabelaMapeada("ImportaImpostoUF", pTabela, pArquivo, regras);
@@ -337,54 +267,38 @@ bool TProdutosLegado::ImportaImpostoUF(const std::string& pTabela, const TArquiv
 int64_t TProdutosLegado::RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TDateTime pDataInicio,
                                                      platform::TDateTime pDataFim) {
   if (pUfID <= 0 || pDataInicio.Value <= 0 || pDataFim.Value <= 0) return 0;
-  try {
-    int64_t id = 0;
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      auto q = db.NewQuery();
-      q->SQL().SetText(
-          "SELECT alival_id FROM aliquotavalidade  WHERE alival_ufid = :alival_ufid    AND alival_inicio = "
-          ":alival_inicio    AND alival_fim = :alival_fim ");
-      q->Params().ParamByName("alival_ufid").SetAsLargeInt(pUfID);
-      q->Params().ParamByName("alival_inicio").SetAsDateTime(pDataInicio);
-      q->Params().ParamByName("alival_fim").SetAsDateTime(pDataFim);
-      q->Open();
-      if (!q->Eof()) id = q->Fields(0).AsLargeInt();
-    });
-    return id;
-  } catch (const std::exception& e) {
-    Falha("RetornaAliquotaValidadeIBPT", e);
+  int64_t id = 0;
+  if (!NaTransacao("RetornaAliquotaValidadeIBPT", [&](core::TConexaoVexollPOSBancoDAO& db) {
+        id = LeAliquotaValidadeCarga(
+            db,
+            "SELECT alival_id FROM aliquotavalidade  WHERE alival_ufid = :alival_ufid    AND alival_inicio = "
+            ":alival_inicio    AND alival_fim = :alival_fim ",
+            pUfID, pDataInicio, pDataFim);
+      }))
     return 0;
-  }
+  return id;
 }
 
 bool TProdutosLegado::ImportaAliquota(const std::string& pTabela, const TArquivo* pArquivo) {
-  const TMapaLegado& validade = MapaPrecoLegado("ImportaAliquotaValidade");
+  const TMapaLegado& validade = MapaLegado("ImportaAliquotaValidade");
   const platform::TDateTime inicioCarga = FCarga.GetDataParaInicioDaCarga();
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Aliquota";
+  static constexpr TMembrosAliquota kMembros{"Ali_Chave",    "Ali_Inicio",    "Ali_Fim",       "Ali_ChaveDaValidade",
+                                             "Ali_Fonte",    "Ali_Versao",    "AliVal_Chave",  "AliVal_Fonte",
+                                             "AliVal_Versao", "AliVal_Inicio", "AliVal_Fim",    "alival_id"};
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    const std::string chave = MembroTextoCarga(&pLinha, "Ali_Chave");
-    const auto recusa = [&] {
-      FCarga.TrataInconsistencia(&pLinha, pTabela, "Ali_Chave", 'R',
-                                 "Validade da Aliquotas(IBP) não encontrado [" + chave + "]");
-      return false;
-    };
-    const platform::TDateTime inicio = TServicoCargaProduto::DataAliquota(pLinha, "Ali_Inicio", inicioCarga);
-    const platform::TDateTime fim = TServicoCargaProduto::DataAliquota(pLinha, "Ali_Fim", inicioCarga);
-    // A period without both dates could never be found again: nothing of it is written.
-    if (inicio.Value <= 0 || fim.Value <= 0) return recusa();
-    TJSONUtil::Add(&pLinha, "AliVal_Chave", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_ChaveDaValidade")));
-    TJSONUtil::Add(&pLinha, "AliVal_Fonte", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_Fonte")));
-    TJSONUtil::Add(&pLinha, "AliVal_Versao", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_Versao")));
-    TJSONUtil::Add(&pLinha, "AliVal_Inicio", TJSONUtil::SetStr(platform::FormatDateTimeBR(inicio)));
-    TJSONUtil::Add(&pLinha, "AliVal_Fim", TJSONUtil::SetStr(platform::FormatDateTimeBR(fim)));
-    if (!FCarga.ImportaJSON(std::string(validade.Tabela), std::string(validade.Alias), std::string(validade.ChaveFalha),
-                            std::string(validade.Condicao), &pLinha, std::string(validade.Nulos)))
-      return recusa();
-    const int64_t id = RetornaAliquotaValidadeIBPT(pIds[0], inicio, fim);
-    if (id == 0) return recusa();
-    TJSONUtil::Add(&pLinha, "alival_id", TJSONUtil::SetInt64(id));
-    return true;
+    return AdaptaAliquotaCarga(
+        pLinha, pIds[0], kMembros, inicioCarga,
+        [&](const std::string& pErro) { FCarga.TrataInconsistencia(&pLinha, pTabela, kMembros.Chave, 'R', pErro); },
+        [&](core::TJSONValue& pValidade) {
+          return FCarga.ImportaJSON(std::string(validade.Tabela), std::string(validade.Alias),
+                                    std::string(validade.ChaveFalha), std::string(validade.Condicao), &pValidade,
+                                    std::string(validade.Nulos));
+        },
+        [this](int64_t pUf, platform::TDateTime pInicio, platform::TDateTime pFim) {
+          return RetornaAliquotaValidadeIBPT(pUf, pInicio, pFim);
+        });
   };
   return FCarga.ImportaTabelaMapeada("ImportaAliquota", pTabela, pArquivo, regras);
 }

@@ -56,12 +56,6 @@ const TComandosProduto kComandosProdutoLegado{
 
 namespace {
 
-// The product type text as a number; 0 when it is not one.
-int32_t TipoProdutoLegado(const std::string& pTipo) {
-  int32_t tipo = 0;
-  return core::TryStrToInt(core::Trim(pTipo), tipo) ? tipo : 0;
-}
-
 // The lookups of a product row, in the order of its column map.
 enum TConsultaProdutoLegado : size_t { cplClasse1, cplDepartamento = 4, cplEntrega, cplGrupoImagem, cplMarca };
 
@@ -104,6 +98,17 @@ void TProdutosLegado::NaTransacao(const std::function<void(core::TConexaoVexollP
   }
 }
 
+bool TProdutosLegado::NaTransacao(const char* pContexto,
+                                  const std::function<void(core::TConexaoVexollPOSBancoDAO&)>& pAcao) {
+  try {
+    NaTransacao(pAcao);
+    return true;
+  } catch (const std::exception& e) {
+    Falha(pContexto, e);
+    return false;
+  }
+}
+
 std::string TProdutosLegado::NomeDoId(const char* pTabela, const char* pColunaId, const char* pColunaNome,
                                       int64_t pId) {
   const auto [achado, novo] = FNomes.try_emplace({pTabela, pId});
@@ -135,61 +140,35 @@ std::unordered_map<std::string, TDadosProduto> TProdutosLegado::RetornaDadosProd
 }
 
 bool TProdutosLegado::AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca) {
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      AtualizaBuscaProdutoCarga(db, kComandosProdutoLegado, pProID, pProBusca);
-    });
-    return true;
-  } catch (const std::exception& e) {
-    Falha("AtualizaBuscaProduto", e);
-    return false;
-  }
+  return NaTransacao("AtualizaBuscaProduto", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    AtualizaBuscaProdutoCarga(db, kComandosProdutoLegado, pProID, pProBusca);
+  });
 }
 
 bool TProdutosLegado::AtualizaProdutoKit(int64_t pProdID) {
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) { AtualizaProdutoKitCarga(db, kComandosProdutoLegado, pProdID); });
-    return true;
-  } catch (const std::exception& e) {
-    Falha("AtualizaProdutoKit", e);
-    return false;
-  }
+  return NaTransacao("AtualizaProdutoKit", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    AtualizaProdutoKitCarga(db, kComandosProdutoLegado, pProdID);
+  });
 }
 
 bool TProdutosLegado::AtualizaProdutoFilial(int64_t pProID, platform::Currency pCustoAquisicao,
                                             const std::string& pLocalizacao, bool pAtivoNaFilial) {
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      AtualizaProdutoFilialCarga(db, kComandosProdutoLegado, pProID, pCustoAquisicao, pLocalizacao, pAtivoNaFilial);
-    });
-    return true;
-  } catch (const std::exception& e) {
-    Falha("AtualizaProdutoFilial", e);
-    return false;
-  }
+  return NaTransacao("AtualizaProdutoFilial", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    AtualizaProdutoFilialCarga(db, kComandosProdutoLegado, pProID, pCustoAquisicao, pLocalizacao, pAtivoNaFilial);
+  });
 }
 
 void TProdutosLegado::AtualizaSaldoProdutos(const std::string& pChaveFilial, const std::string& pChaveSubEstoque,
                                             platform::TDateTime pDataAtualizacao) {
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      AtualizaSaldoProdutosCarga(db, kComandosProdutoLegado, pChaveFilial, pChaveSubEstoque, pDataAtualizacao);
-    });
-  } catch (const std::exception& e) {
-    Falha("AtualizaSaldoProdutos", e);
-  }
+  NaTransacao("AtualizaSaldoProdutos", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    AtualizaSaldoProdutosCarga(db, kComandosProdutoLegado, pChaveFilial, pChaveSubEstoque, pDataAtualizacao);
+  });
 }
 
 bool TProdutosLegado::AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto) {
-  try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      AtualizaImpostoUFCarga(db, kComandosProdutoLegado, pProID, pProAtivo, pProTipoProduto);
-    });
-    return true;
-  } catch (const std::exception& e) {
-    Falha("AtualizaImpostoUF", e);
-    return false;
-  }
+  return NaTransacao("AtualizaImpostoUF", [&](core::TConexaoVexollPOSBancoDAO& db) {
+    AtualizaImpostoUFCarga(db, kComandosProdutoLegado, pProID, pProAtivo, pProTipoProduto);
+  });
 }
 
 // ---- product rows ----------------------------------------------------------------------------
@@ -201,23 +180,13 @@ bool TProdutosLegado::ImportaProduto(const std::string& pTabela, const TArquivo*
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Produto";
   regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    std::vector<std::string> chaves;
-    chaves.reserve(pLinhas.size());
-    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "Pro_Chave"));
+    const auto chaves = ChavesLinhasProduto(pLinhas, "Pro_Chave");
     const auto leitura = leituras.Arquivo(chaves, FCarga);
     if (leitura.Consulta) gravados = RetornaDadosProdutos(chaves, leitura.Conexao);
     else gravados.clear();
     FCarga.FQtdProdutos += static_cast<int32_t>(pLinhas.size());
-    // A stored product whose active flag or type changes takes its state tax rows along,
-    // whether or not its row is written.
-    for (size_t i = 0; i < pLinhas.size(); ++i) {
-      const auto achado = gravados.find(chaves[i]);
-      if (achado == gravados.end()) continue;
-      const bool ativo = TJSONUtil::GetBool(pLinhas[i], "Pro_Ativo", true);
-      const std::string tipo = MembroTextoCarga(pLinhas[i], "Pro_TipoProduto");
-      if (ativo != achado->second.Ativo || tipo != achado->second.TipoProduto)
-        AtualizaImpostoUF(achado->second.ID, ativo, TipoProdutoLegado(tipo));
-    }
+    ImpostoUFProdutosAlterados(pLinhas, chaves, gravados, {"Pro_Ativo", "Pro_TipoProduto"},
+                               [this](int64_t pId, bool pAtivo, int32_t pTipo) { AtualizaImpostoUF(pId, pAtivo, pTipo); });
   };
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
     const auto texto = [&](const char* m) { return MembroTextoCarga(&pLinha, m); };
@@ -282,25 +251,18 @@ bool TProdutosLegado::ImportaProdutoFilial(const std::string& pTabela, const TAr
             conta(true);
             continue;
           }
-          const TDadosProduto d = RetornaDadosProduto(MembroTextoCarga(&linha, "Pro_Chave"));
-          if (d.ProdutoEncontrado) {
-            const bool ativoFilial = TJSONUtil::GetBool(&linha, "Pro_AtivoNaFilial", true);
-            if (d.Ativo) {
-              std::string busca;
-              try {
-                busca = TServicoCargaProduto::TextoBuscaProduto(
-                    d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia,
-                    d.Observacao, d.Preco, d.UsaBalanca, d.UsoControlado, ativoFilial, d.DescricaoDetalhada,
-                    d.Descricao, d.Especificacao);
-              } catch (const std::exception& e) {
-                Falha("MontaBuscaProduto", e);
-              }
-              AtualizaBuscaProduto(d.ID, busca);
-              if (ambiente->RegimeFiscal() != 3) AtualizaImpostoUF(d.ID, ativoFilial, -1);
-            }
-            AtualizaProdutoFilial(d.ID, TJSONUtil::GetCurr(&linha, "Pro_CustoAquisicao"),
-                                  MembroTextoCarga(&linha, "Pro_Localizacao"), ativoFilial);
-          }
+          ProdutoFilialDaLinha(
+              *this, linha, {"Pro_Chave", "Pro_AtivoNaFilial", "Pro_CustoAquisicao", "Pro_Localizacao"},
+              [&] { return ambiente->RegimeFiscal() != 3; },
+              [this](const TDadosProduto& d, bool pAtivoFilial) {
+                std::string busca;
+                try {
+                  busca = TServicoCargaProduto::TextoBuscaProduto(d, d.Preco, pAtivoFilial);
+                } catch (const std::exception& e) {
+                  Falha("MontaBuscaProduto", e);
+                }
+                return busca;
+              });
           // Every row counts as imported: none is written by the row writer.
           if (!TSituacaoImportacao::ObterInstancia()->ImportandoInconsistencia())
             TSituacaoImportacao::ObterInstancia()->AtualizaRegistroAtual();
@@ -336,12 +298,9 @@ bool TProdutosLegado::ImportaGrupoImagem(const std::string& pTabela, const TArqu
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "GrupoImagem";
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
-    // Only a missing or empty letter is refused: a blank is a letter.
-    if (!MembroTextoCarga(&pLinha, "GruImg_Letra").empty()) return true;
-    FCarga.TrataInconsistencia(&pLinha, pTabela, "GruImg_Chave", 'R',
-                               " Letra não definida para o Grupo de Imagem (" +
-                                   MembroTextoCarga(&pLinha, "GruImg_Descricao") + ")");
-    return false;
+    return LetraGrupoImagemCarga(pLinha, "GruImg_Letra", "GruImg_Descricao", [&](const std::string& pErro) {
+      FCarga.TrataInconsistencia(&pLinha, pTabela, "GruImg_Chave", 'R', pErro);
+    });
   };
   return FCarga.ImportaTabelaMapeada("ImportaGrupoImagem", pTabela, pArquivo, regras);
 }

@@ -75,6 +75,8 @@ class TProdutosLegado {
   void Falha(const std::string& pContexto, const std::exception& pErro, const std::string& pTabela = "");
   // pAcao in a transaction of the data connection, unless one is open already.
   void NaTransacao(const std::function<void(core::TConexaoVexollPOSBancoDAO&)>& pAcao);
+  // The same, a failure recorded under pContexto (Falha); false when it failed.
+  bool NaTransacao(const char* pContexto, const std::function<void(core::TConexaoVexollPOSBancoDAO&)>& pAcao);
 
   // The name in pColunaNome of the row of pTabela whose pColunaId is pId; empty when there is
   // none. Kept for the object's life: the referred tables do not change during a reply.

@@ -21,6 +21,10 @@ extern const TConvencoesCarga kConvencoesCargaLegado;
 
 struct TEtapaCarga;
 class TRegistrosInconsistentes;
+struct TMapaLegado;
+
+// The column map of the importer of operation pMetodo; raises for one without.
+const TMapaLegado& MapaLegado(std::string_view pMetodo);
 
 class TServicoCarga : public TServicoCargaClass {
  public:
@@ -220,10 +224,6 @@ class TServicoCarga : public TServicoCargaClass {
                           const std::function<void()>& pPosEtapa = nullptr,
                           const std::function<void(const std::vector<core::TJSONValue*>&)>& pInicioArquivo = nullptr,
                           const std::function<void(core::TJSONValue&, bool)>& pAposGravacao = nullptr);
-
-  // The complementary description of the status item of the next answer files (a price
-  // table's prices have an item each); empty for none.
-  void DefineDescricaoArquivo(const std::string& pDescricao) { FDescricaoComplementarArquivo = pDescricao; }
 
   // The deletion pass over the back office's deletion records ("exclusao", 802).
   bool ExcluiRegistros(const std::string& pTabela, const TArquivo* pArquivo);

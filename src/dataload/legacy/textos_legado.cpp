@@ -13,16 +13,8 @@ std::string TServicoCarga::MontaBuscaUsuario(const std::string& pUsuApelido, con
                                              const std::string& pUsuParSobrenome, const std::string& pUsuMatricula,
                                              const std::string& pUsuFilId, bool pUsuAtivo, bool pPermiteVender) {
   try {
-    std::string texto;
-    for (const std::string& parte : {pUsuApelido, pUsuParNome, pUsuParSobrenome, SeparaTiposDeCaracteres(pUsuMatricula)})
-      texto += parte + "\r\n";
-    texto = RetiraAcento(ChrEspeciais(), true, texto);
-    for (const char* marca : {"\r\n", "<BR>", "<", ">"}) texto = TrocaTextoCarga(texto, marca, " ");
-    texto += " FtsTodosFts " + SplitPalavras(texto);
-    texto += " Fts" + pUsuFilId + "Fts";
-    if (pUsuAtivo) texto += " FtsAtivoFts";
-    if (pPermiteVender) texto += " FtsControladoFts";
-    return texto;
+    return TServicoCargaConfiguracao::TextoBuscaUsuario(pUsuApelido, pUsuParNome, pUsuParSobrenome, pUsuMatricula,
+                                                        pUsuFilId, pUsuAtivo, pPermiteVender, true);
   } catch (const std::exception& e) {
     FalhaOperacao("MontaBuscaUsuario", e);
     return "";
@@ -55,10 +47,7 @@ void TServicoCarga::AtualizaBuscaProdutos(platform::TDateTime pDataInicio) {
         pDataInicio, [&](const std::vector<std::string>& pChaves) { return produtos.RetornaDadosProdutos(pChaves); },
         [this](const TDadosProduto& d) {
           try {
-            return TServicoCargaProduto::TextoBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado,
-                                                           d.ReferenciaBasica, d.Referencia, d.Observacao, d.Preco,
-                                                           d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada,
-                                                           d.Descricao, d.Especificacao);
+            return TServicoCargaProduto::TextoBuscaProduto(d, d.Preco, d.Ativo);
           } catch (const std::exception& e) {
             FalhaOperacao("MontaBuscaProduto", e);
             return std::string();
