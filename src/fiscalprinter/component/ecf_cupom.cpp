@@ -24,7 +24,11 @@ std::string ComZeros(int64_t valor, int largura) {
   return valor < 0 ? "-" + s : s;
 }
 
-std::string ComMilhares(double valor) { return core::FormatFloat("#,##0.00", valor); }
+// An amount of the footer to the cent, halves away from zero (the footer's rule: 0.125 has
+// always printed "0,13"), thousands grouped.
+std::string ComMilhares(const platform::Decimal& valor) {
+  return devices::ComMilhares(EscreveCampoECF(valor, devices::CampoNumerico("rodape", 2, 0)));
+}
 
 void ChecaDescontoAcrescimo(const std::string& DescontoAcrescimo, const std::string& TipoDescontoAcrescimo) {
   const char da = DescontoAcrescimo.empty() ? '\0' : DescontoAcrescimo[0];
@@ -332,13 +336,18 @@ std::string DUVIvUZE::GetRodapeUF() {
 std::string DUVIvUZE::GetRodapeImposto() {
   const DUVIvUZERodapeImposto& i = InfoRodapeCupom().Imposto();
   ExigeValorFinito(i.ValorAproximado, "Imposto.ValorAproximado");
-  if (!(i.ValorAproximado > 0)) return "";
+  if (!(i.ValorAproximado > DecimalECF(0))) return "";
   // A pattern that cannot be filled fails before anything is asked of the printer.
   std::optional<TPadraoTextoImposto> padrao;
   if (!platform::Trim(i.Texto).empty()) padrao.emplace(i.Texto);
-  const double subtotal = Subtotal();
+  // The subtotal is the printer's, to the cent. The percentage is the exact quotient of the
+  // POS's amount (to 18 decimals, a trace kept of anything past them), so that each place rounds
+  // it once to the decimals it prints, halves away from zero: 1.15 of 8.00 is 14.375%, printed
+  // "14,38", where a double's 14.374999… would print "14,37".
+  const platform::Decimal subtotal = platform::Decimal::DeDouble(Subtotal());
   // A sale whose subtotal is 0 still closes, with a percentage of 0.
-  const double percentual = subtotal != 0 ? i.ValorAproximado / subtotal * 100 : 0;
+  const platform::Decimal percentual =
+      subtotal.Zero() ? DecimalECF(0) : QuocienteECF(i.ValorAproximado * DecimalECF(100), subtotal);
   if (padrao) return padrao->Preenche(i.ValorAproximado, percentual);
   std::string texto =
       "Val.Aprox.Impostos R$" + ComMilhares(i.ValorAproximado) + "(" + ComMilhares(percentual) + "%)";

@@ -13,6 +13,11 @@ std::string SemPrefixoMD5(const std::string& valor) {
   return valor;
 }
 
+platform::Decimal ValorDoRodape(const platform::Decimal& valor) {
+  valor.ExigeLegivel();
+  return valor.GetTipo() == platform::Decimal::Tipo::Vazio ? platform::Decimal::DeInteiro(0) : valor;
+}
+
 void DUVIvUZERodape::SetMD5(const std::string& valor) {
   if (valor == fsMD5) return;
   fsMD5 = SemPrefixoMD5(valor);
@@ -29,10 +34,10 @@ void DUVIvUZERodape::Clear() {
   r.CER = 0;
   r.COO = 0;
   r.ECF.clear();
-  NotaLegalDF().ValorICMS = 0;
-  NotaLegalDF().ValorISS = 0;
+  const platform::Decimal zero = platform::Decimal::DeInteiro(0);
+  NotaLegalDF().ValorICMS = NotaLegalDF().ValorISS = zero;
   auto& i = Imposto();
-  i.ValorAproximado = i.ValorAproximadoFederal = i.ValorAproximadoEstadual = i.ValorAproximadoMunicipal = 0;
+  i.ValorAproximado = i.ValorAproximadoFederal = i.ValorAproximadoEstadual = i.ValorAproximadoMunicipal = zero;
   i.Fonte.clear();
   i.Chave.clear();
   i.ModoCompacto = false;
@@ -96,7 +101,7 @@ TPadraoTextoImposto::TPadraoTextoImposto(const std::string& padrao) {
   if (!literal.empty()) fPartes.push_back(Parte{std::move(literal)});
 }
 
-std::string TPadraoTextoImposto::Preenche(double valor, double percentual) const {
+std::string TPadraoTextoImposto::Preenche(const platform::Decimal& valor, const platform::Decimal& percentual) const {
   std::string texto;
   int campo = 0;
   for (const Parte& p : fPartes) {

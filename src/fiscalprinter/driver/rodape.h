@@ -2,13 +2,15 @@
 // DUVIvUZERodape: what the application wants printed at the foot of a fiscal coupon (the PAF
 // digest, the pre-sale documents, state programme flags, restaurant, fuel dispenser and
 // approximate tax data), kept between sales. Clear empties the per-sale values and keeps the
-// settings of the point of sale.
+// settings of the point of sale. Its amounts are the POS's decimals as they came, printed to the
+// cent without a binary double between.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fiscalprinter/driver/tabelas.h"
+#include "platform/decimal.h"
 
 namespace vx::fiscalprinter {
 
@@ -23,16 +25,16 @@ struct DUVIvUZERodapeRestaurante {
 
 struct DUVIvUZERodapeNotaLegalDF {
   bool ProgramaDeCredito = false;
-  double ValorICMS = 0;
-  double ValorISS = 0;
+  platform::Decimal ValorICMS = platform::Decimal::DeInteiro(0);
+  platform::Decimal ValorISS = platform::Decimal::DeInteiro(0);
   bool Imprimir = false;
 };
 
 struct DUVIvUZERodapeImposto {
-  double ValorAproximado = 0;
-  double ValorAproximadoFederal = 0;
-  double ValorAproximadoEstadual = 0;
-  double ValorAproximadoMunicipal = 0;
+  platform::Decimal ValorAproximado = platform::Decimal::DeInteiro(0);
+  platform::Decimal ValorAproximadoFederal = platform::Decimal::DeInteiro(0);
+  platform::Decimal ValorAproximadoEstadual = platform::Decimal::DeInteiro(0);
+  platform::Decimal ValorAproximadoMunicipal = platform::Decimal::DeInteiro(0);
   std::string Fonte;
   std::string Texto;
   bool ModoCompacto = false;
@@ -40,10 +42,10 @@ struct DUVIvUZERodapeImposto {
 };
 
 struct TZUZIRodapeAbastecimento {
-  double EI = 0;
+  platform::Decimal EI = platform::Decimal::DeInteiro(0);
   int32_t Bico = 0;
-  double Volume = 0;
-  double EF = 0;
+  platform::Decimal Volume = platform::Decimal::DeInteiro(0);
+  platform::Decimal EF = platform::Decimal::DeInteiro(0);
   bool Automatico = false;
   bool Manual = false;
 };
@@ -51,13 +53,14 @@ struct TZUZIRodapeAbastecimento {
 // The POS's pattern for the tax-burden line: literal text, "%%" for a percent sign, and up to
 // two numeric fields that take, in this order, the approximate amount and its percentage of
 // the sale. A field is "%[-][width][.decimals]f" (or "n", with thousands separators), written
-// with the process's decimal separator; without ".decimals" it has 2. The pattern is read by
+// with the process's decimal separator; without ".decimals" it has 2. Each number is rounded once,
+// from the value given, to its field's decimals, halves away from zero. The pattern is read by
 // this class alone: no C format function ever sees the POS's text.
 class TPadraoTextoImposto {
  public:
   // Raises EZUZiECFErro, naming what it cannot fill, for any other '%' form.
   explicit TPadraoTextoImposto(const std::string& padrao);
-  std::string Preenche(double valor, double percentual) const;
+  std::string Preenche(const platform::Decimal& valor, const platform::Decimal& percentual) const;
 
  private:
   struct Parte {
@@ -74,6 +77,11 @@ class TZUZIRodapeAbastecimentos : public TZUZiListaRegistros<TZUZIRodapeAbasteci
  public:
   bool Imprimir = false;
 };
+
+// An amount of the footer as the POS sets it: no amount at all (empty text) is none, 0, as it
+// always read; a text that is no number raises the parser's EConvertError. NaN and the
+// infinities are kept, for the closing to refuse with the field's name.
+platform::Decimal ValorDoRodape(const platform::Decimal& valor);
 
 // The digest without a leading "MD-5:", "MD5:" or "MD5" (any case, tried in that order); the
 // rest as given.

@@ -71,12 +71,6 @@ int64_t TruncFix(double valor) {
   return static_cast<int64_t>(cortado);
 }
 
-void ExigeValorFinito(double valor, const char* nome) {
-  if (std::isfinite(valor)) return;
-  const char* texto = std::isnan(valor) ? "NaN" : (valor > 0 ? "INF" : "-INF");
-  throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": " + texto);
-}
-
 // --- the same on the decimal -------------------------------------------------------------------
 
 const platform::Decimal& ValorDoPDV(const platform::Decimal& valor, const char* nome) {

@@ -31,11 +31,8 @@ double ArredondaLongeDoZero(double valor, int32_t casas);
 // The value rounded to 9 decimals (away from zero, to absorb binary error), then cut toward zero.
 // A value past what 64 bits count is refused as ExigeValorNoCampo refuses it.
 int64_t TruncFix(double valor);
-// A NaN or an infinity is no amount: the printer would get "nan" or "inf" as digits.
-// Raises EZUZiECFCMDInvalido "Valor inválido para <nome>: NaN" (or "INF", "-INF").
-void ExigeValorFinito(double valor, const char* nome);
-// The same checks and roundings on the POS's decimal itself, for the operations that carry it as
-// one all the way to the field (a double's reading of it never decides a digit).
+// The same roundings on the POS's decimal itself, for the operations that carry it as one all the
+// way to the field (a double's reading of it never decides a digit).
 // The POS's decimal as an operation takes it: a text that is no number raises the parser's
 // EConvertError; empty text raises EZUZiECFCMDInvalido "Valor inválido para <nome>: vazio". NaN
 // and the infinities come through, for each operation to refuse with its own message. A decimal
@@ -52,6 +49,9 @@ void ExigeCasas(const platform::Decimal& valor, int32_t casas);
 platform::Decimal ArredondaPar(const platform::Decimal& valor, int32_t casas);
 platform::Decimal ArredondaLongeDoZero(const platform::Decimal& valor, int32_t casas);
 int64_t TruncFix(const platform::Decimal& valor);
+// A NaN or an infinity is no amount: the printer would get "nan" or "inf" as digits. Raises
+// EZUZiECFCMDInvalido "Valor inválido para <nome>: NaN" (or "INF", "-INF", "vazio"); a text that
+// is no number raises the parser's EConvertError.
 void ExigeValorFinito(const platform::Decimal& valor, const char* nome);
 // The one check of every number a driver writes into a printer's field, before anything is
 // sent: the value times 10 to `casas`, rounded half to even, must fit the field's `digitos`

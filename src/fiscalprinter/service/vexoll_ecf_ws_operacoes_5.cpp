@@ -162,7 +162,7 @@ int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_SetProgramaDeCredito(bool 
   });
 }
 
-int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_GetValorICMS(double& value) {
+int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_GetValorICMS(platform::Decimal& value) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
     value = ecf.InfoRodapeCupom().NotaLegalDF().ValorICMS;
@@ -170,15 +170,15 @@ int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_GetValorICMS(double& value
   });
 }
 
-int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_SetValorICMS(double ValorICMS) {
+int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_SetValorICMS(platform::Decimal ValorICMS) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.InfoRodapeCupom().NotaLegalDF().ValorICMS = ValorICMS;
+    ecf.InfoRodapeCupom().NotaLegalDF().ValorICMS = ValorDoRodape(ValorICMS);
     return 1;
   });
 }
 
-int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_GetValorISS(double& value) {
+int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_GetValorISS(platform::Decimal& value) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
     value = ecf.InfoRodapeCupom().NotaLegalDF().ValorISS;
@@ -186,10 +186,10 @@ int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_GetValorISS(double& value)
   });
 }
 
-int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_SetValorISS(double ValorISS) {
+int32_t TVexollECFWS::ECF_InfoRodapeCupom_NotaLegalDF_SetValorISS(platform::Decimal ValorISS) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.InfoRodapeCupom().NotaLegalDF().ValorISS = ValorISS;
+    ecf.InfoRodapeCupom().NotaLegalDF().ValorISS = ValorDoRodape(ValorISS);
     return 1;
   });
 }
@@ -302,7 +302,7 @@ int32_t TVexollECFWS::ECF_InfoRodapeCupom_Imposto_SetFonte(AnsiString fonte) {
   });
 }
 
-int32_t TVexollECFWS::ECF_InfoRodapeCupom_Imposto_GetValorAproximado(double& value) {
+int32_t TVexollECFWS::ECF_InfoRodapeCupom_Imposto_GetValorAproximado(platform::Decimal& value) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
     value = ecf.InfoRodapeCupom().Imposto().ValorAproximado;
@@ -310,10 +310,10 @@ int32_t TVexollECFWS::ECF_InfoRodapeCupom_Imposto_GetValorAproximado(double& val
   });
 }
 
-int32_t TVexollECFWS::ECF_InfoRodapeCupom_Imposto_SetValorAproximado(double valor) {
+int32_t TVexollECFWS::ECF_InfoRodapeCupom_Imposto_SetValorAproximado(platform::Decimal valor) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.InfoRodapeCupom().Imposto().ValorAproximado = valor;
+    ecf.InfoRodapeCupom().Imposto().ValorAproximado = ValorDoRodape(valor);
     return 1;
   });
 }

@@ -363,7 +363,7 @@ TEST_F(Componente, VendaCompletaPeloEspiao) {
   rodape.SetMD5("MD5:abc");
   rodape.PreVenda = "12";
   rodape.Dav = "34";
-  rodape.Imposto().ValorAproximado = 1.5;
+  rodape.Imposto().ValorAproximado = 1.5_pdv;
 
   ecf->AbreCupom("123.456.789-09", "José", "Rua A", false);
   ecf->VendeItem("7891", "Café", "18", 2_pdv, 3.5_pdv, 0_pdv, "", "", "", 0);
@@ -405,7 +405,7 @@ TEST_F(Componente, VendaCompletaPeloEspiao) {
   EXPECT_EQ(ecf->MensagemRodape(), "");
   EXPECT_FALSE(ecf->Consumidor().Atribuido());
   EXPECT_EQ(rodape.PreVenda, "");
-  EXPECT_EQ(rodape.Imposto().ValorAproximado, 0);
+  EXPECT_EQ(rodape.Imposto().ValorAproximado, 0_pdv);
   EXPECT_EQ(rodape.MD5(), "abc");
 }
 
@@ -594,12 +594,12 @@ TEST_F(Componente, TextosDoRodape) {
   r.Restaurante().CER = 7;
   EXPECT_EQ(ecf->GetRodapeRestaurante(), "\nECF:002 - Conf. de Mesa - CER:0007 – COO:000123");
 
-  r.Imposto().ValorAproximado = 1.5;
+  r.Imposto().ValorAproximado = 1.5_pdv;
   EXPECT_EQ(ecf->GetRodapePaf(), "ECF:002 - Conf. de Mesa - CER:0007 – COO:000123\nVal.Aprox.Impostos R$1,50(15,00%)");
   r.Restaurante().Imprimir = false;
 
   r.Imposto().Fonte = "IBPT";
-  r.Imposto().ValorAproximado = 1234.5;
+  r.Imposto().ValorAproximado = 1234.5_pdv;
   espiao->subtotal = 10000;
   EXPECT_EQ(ecf->GetRodapeImposto(), "Val.Aprox.Impostos R$1.234,50(12,35%) Fonte:IBPT");
   espiao->subtotal = 0;  // the sale still closes
@@ -613,7 +613,7 @@ TEST_F(Componente, TextosDoRodape) {
   espiao->chamadas.clear();
   EXPECT_THROW(ecf->GetRodapeImposto(), EZUZiECFErro);
   EXPECT_TRUE(espiao->chamadas.empty());
-  r.Imposto().ValorAproximado = 0;
+  r.Imposto().ValorAproximado = 0_pdv;
   EXPECT_EQ(ecf->GetRodapeImposto(), "");
 }
 
@@ -632,8 +632,8 @@ TEST_F(Componente, ProgramasEstaduais) {
             "\nPARAÍBA LEGAL – RECEITA CIDADÃ\nTORPEDO PREMIADO:\n123456789012 02012025 000123 1050");
   r.ParaibaLegal = false;
   r.NotaLegalDF().Imprimir = true;
-  r.NotaLegalDF().ValorICMS = 1203.5;
-  r.NotaLegalDF().ValorISS = 2;
+  r.NotaLegalDF().ValorICMS = 1203.5_pdv;
+  r.NotaLegalDF().ValorISS = 2_pdv;
   EXPECT_EQ(ecf->GetRodapeUF(), "\n<n>NOTA LEGAL:</n> ICMS = 1.203,50 ISS = 2,00");
 }
 

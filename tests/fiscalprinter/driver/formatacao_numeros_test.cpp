@@ -167,5 +167,24 @@ TEST(FormatacaoDeNumeros, TheDriversTakeThePOSsDecimalNotADouble) {
   }
 }
 
+// The coupon footer's amounts (the approximate taxes, Nota Legal's ICMS and ISS, the fuel
+// dispenser's readings) are held as the POS's decimal from the SOAP call to the printed text: the
+// footer's records and its tax-line pattern take no double, nor does any footer operation of the
+// service.
+TEST(FormatacaoDeNumeros, TheFooterCarriesThePOSsDecimalNotADouble) {
+  const std::string rodape = SemComentarios(Le("src/fiscalprinter/driver/rodape.h"));
+  EXPECT_NE(rodape.find("struct DUVIvUZERodapeImposto"), std::string::npos) << "the footer's records were not found";
+  EXPECT_EQ(rodape.find("double"), std::string::npos) << "rodape.h carries a double";
+  std::istringstream operacoes(Le("tools/gen/ecf_service/operacoes.tsv"));
+  std::string linha;
+  size_t lidas = 0;
+  while (std::getline(operacoes, linha)) {
+    if (linha.empty() || linha[0] == '#' || linha.find("\tECF_InfoRodapeCupom_") == std::string::npos) continue;
+    ++lidas;
+    EXPECT_EQ(linha.find("double"), std::string::npos) << linha;
+  }
+  EXPECT_GT(lidas, 30u) << "the footer's operations were not found";
+}
+
 }  // namespace formatacao_numeros
 }  // namespace vx::fiscalprinter

@@ -2,6 +2,7 @@
 
 #include "fiscalprinter/driver/ecf_tipos.h"
 #include "fiscalprinter/driver/rodape.h"
+#include "support/decimal_pdv.h"
 
 namespace vx::fiscalprinter {
 namespace {
@@ -25,8 +26,8 @@ TEST(RodapeTest, ClearEmptiesTheSaleAndKeepsThePointOfSale) {
   r.QtdeKM = "10";
   r.MinasLegal = r.CupomMania = r.ParaibaLegal = true;
   r.Restaurante() = {"002", 3, 4, "12", true, true};
-  r.NotaLegalDF() = {true, 1, 2, true};
-  r.Imposto() = {1, 2, 3, 4, "IBPT", "texto", true, "chave"};
+  r.NotaLegalDF() = {true, 1_pdv, 2_pdv, true};
+  r.Imposto() = {1_pdv, 2_pdv, 3_pdv, 4_pdv, "IBPT", "texto", true, "chave"};
   r.PostoCombustivel().New();
   r.PostoCombustivel().Imprimir = true;
   r.Clear();
@@ -44,11 +45,11 @@ TEST(RodapeTest, ClearEmptiesTheSaleAndKeepsThePointOfSale) {
   EXPECT_TRUE(rest.ContaCliente);
   const auto& nl = r.NotaLegalDF();
   EXPECT_TRUE(nl.ProgramaDeCredito && nl.Imprimir);
-  EXPECT_EQ(nl.ValorICMS + nl.ValorISS, 0);
+  EXPECT_EQ(nl.ValorICMS + nl.ValorISS, 0_pdv);
   const auto& imp = r.Imposto();
   EXPECT_EQ(imp.ValorAproximado + imp.ValorAproximadoFederal + imp.ValorAproximadoEstadual +
                 imp.ValorAproximadoMunicipal,
-            0);
+            0_pdv);
   EXPECT_EQ(imp.Fonte + imp.Chave, "");
   EXPECT_FALSE(imp.ModoCompacto);
   EXPECT_EQ(imp.Texto, "texto");
@@ -70,7 +71,7 @@ TEST(PadraoTextoImposto, FillsItsFieldsInOrder) {
       {"100%% nacional", "100% nacional"},
       {"", ""},
   };
-  for (const auto& c : casos) EXPECT_EQ(TPadraoTextoImposto(c.padrao).Preenche(1234.5, 12.345), c.texto) << c.padrao;
+  for (const auto& c : casos) EXPECT_EQ(TPadraoTextoImposto(c.padrao).Preenche(1234.5_pdv, 12.345_pdv), c.texto) << c.padrao;
 }
 
 // What a C format function would read as another argument, a pointer or a write, or what
