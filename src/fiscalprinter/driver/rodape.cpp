@@ -47,7 +47,9 @@ namespace {
 
 constexpr int kMaxCampos = 2;
 constexpr int kMaxLargura = 99;
-constexpr int kMaxCasas = 15;
+// The number writer keeps at most nine decimals: a pattern asking more is refused when it is set,
+// not at the coupon's close.
+constexpr int kMaxCasas = 9;
 
 bool Digito(char c) { return c >= '0' && c <= '9'; }
 

@@ -90,6 +90,7 @@ TEST(PadraoTextoImposto, RefusesWhatItCannotFill) {
       {"%f %f %f", "mais de dois campos"},
       {"%100f", "largura ou casas decimais acima do limite"},
       {"%.16f", "largura ou casas decimais acima do limite"},
+      {"%.10f", "largura ou casas decimais acima do limite"},
       {"Tributos %", "\"%\" sem tipo no fim"},
       {"Tributos %-5.", "\"%-5.\" sem tipo no fim"},
   };
