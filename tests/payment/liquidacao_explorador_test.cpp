@@ -1,8 +1,10 @@
 // The settlement rule over sequences, not cells: every short sequence of what a store's day
 // brings a card sale (a card approved or denied, the POS told of it or not, the service dying
 // inside a step, a restart, an activation, the sale's end or cancel, a document reused, the
-// gateway refusing, an entry damaged, the disk full, the service killed at a moment of the
-// sale's end drawn by time) and a seeded random sample of longer
+// gateway refusing, an entry damaged, the disk full, the service killed at a moment drawn by
+// time of the sale's end, of its cancel, of a card's payment after its approval or of the start
+// that settles the ledger, the service's clock moving to the next day) and a seeded random
+// sample of longer
 // ones, each run against the service as the POS drives it (SOAP envelopes through the
 // dispatcher) with the fakes of PayGo Web, AuttarWeb and CliSiTef (libraries) and of TEF_DIAL
 // (its client program, exchanging files). The service lives in a child process per run of it,
@@ -24,6 +26,10 @@
 //   - an unreadable entry is never settled as something else, never lets an answer be 1, and
 //     is kept while its approval is unsettled; an approval the ledger cannot record is undone
 //     before the POS hears anything.
+// The kills inside a cancel, a payment or a start (c, p, a) and the next day (D) need no reading
+// of their own: a cancel the POS never heard answered leaves it the sale, as one refused; a
+// payment killed after the approval is a card the POS may have heard of (as T); an approval
+// the POS was never told of is undone by the next start that lives; the rule knows no date.
 // Readings chosen where the Parts leave it open (each also beside its fake below):
 //   - a card already confirmed that the POS cancels is settled by an approved cancellation
 //     transaction naming it: PayGo Web's operation 34 with its reference (88), AuttarWeb's
@@ -68,9 +74,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -137,12 +145,20 @@ enum class Ev : char {
   PagaSemAvisoLida = 'Y', // a card approved; its notification fails, the POS reads TEF_GetStatusVenda
   PagaOuvidaQueda = 'T',  // a card approved; the POS reads "Finalizado OK", the service dies before it hears
                           // the POS's answer
+  // Killed at a moment drawn by time as in M, inside another call:
+  CancelaInstante = 'c',  // TEF_CancelarVenda (between its undos and cancellations, inside one, writing the ledger)
+  PagaInstante = 'p',     // TEF_FazerPagamento, after the approval's entry is written (its notification, the
+                          // ledger's marks of what the POS heard), or just after the call
+  AtivaInstante = 'a',    // the service restarts; its TEF_Ativar (the start settling what the ledger holds)
+  DiaSeguinte = 'D',      // the service's clock moves to the next day, the sale as it is (for every later step
+                          // and restart)
 };
 constexpr Ev kEventos[] = {Ev::Paga,     Ev::Negada,          Ev::PagaQueda,     Ev::PagaSemEspaco, Ev::Finaliza,
                            Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::Reinicia,    Ev::Reativa,
                            Ev::AtivaOutro, Ev::DanificaVazio, Ev::DanificaLixo,  Ev::OutraCancelada, Ev::Abandona,
                            Ev::FinalizaRecusada, Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda,
-                           Ev::FinalizaMorte, Ev::FinalizaInstante};
+                           Ev::FinalizaMorte, Ev::FinalizaInstante, Ev::CancelaInstante, Ev::PagaInstante,
+                           Ev::AtivaInstante, Ev::DiaSeguinte};
 
 const char* NomeEv(Ev e) {
   switch (e) {
@@ -168,6 +184,10 @@ const char* NomeEv(Ev e) {
     case Ev::PagaSemAviso: return "PagaSemAviso";
     case Ev::PagaSemAvisoLida: return "PagaSemAvisoLida";
     case Ev::PagaOuvidaQueda: return "PagaOuvidaQueda";
+    case Ev::CancelaInstante: return "CancelaInstante";
+    case Ev::PagaInstante: return "PagaInstante";
+    case Ev::AtivaInstante: return "AtivaInstante";
+    case Ev::DiaSeguinte: return "DiaSeguinte";
   }
   return "?";
 }
@@ -291,9 +311,37 @@ std::map<std::string, int> gPerguntasDaChamada;
 // sequence.
 thread_local bool tPendurou = false;
 
+std::string Despacha(const std::string& pOperacao, const std::string& pParametros) {
+  try {
+    return platform::soap::Dispatch("/soap/IVexollTEFWS", "text/xml; charset=utf-8", "",
+                                    "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
+                                    "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:" +
+                                        pOperacao + " xmlns:ns=\"urn:VXUVexollTEFWSIntf-IVexollTEFWS\">" +
+                                        pParametros + "</ns:" + pOperacao + "></e:Body></e:Envelope>")
+        .Body;
+  } catch (const std::exception& e) {
+    return std::string("(exception) ") + e.what();
+  }
+}
+
+// The machine's local time moved by so many days, read as the service reads its clock.
+platform::TDateTime AgoraMaisDias(int pDias) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+  const std::time_t s = static_cast<std::time_t>(ms / 1000);
+  std::tm t{};
+  ::localtime_r(&s, &t);
+  return platform::TDateTime(
+      static_cast<double>(platform::EncodeDateTime({t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
+                                                    t.tm_sec, static_cast<int>(ms % 1000)})) +
+      pDias);
+}
+
 // One run of the service: SOAP envelopes read from the socket go through the process's
 // dispatcher (the POS's road to IVexollTEFWS) until it is killed or the socket closes.
-// "__sem_espaco" with "1" leaves it no room to grow files (RLIMIT_FSIZE), "0" gives it back.
+// "__sem_espaco" with "1" leaves it no room to grow files (RLIMIT_FSIZE), "0" gives it back;
+// "__relogio" with n sets its clock n days ahead of the machine's.
 [[noreturn]] void Serve(int fd) {
   ::signal(SIGXFSZ, SIG_IGN);
   ::signal(SIGPIPE, SIG_IGN);
@@ -305,18 +353,13 @@ thread_local bool tPendurou = false;
       ::getrlimit(RLIMIT_FSIZE, &l);
       l.rlim_cur = parametros == "1" ? 0 : l.rlim_max;
       ::setrlimit(RLIMIT_FSIZE, &l);
+    } else if (operacao == "__relogio") {
+      const int dias = std::atoi(parametros.c_str());
+      if (dias == 0) platform::TestClock().Reset();
+      else platform::TestClock().Set([dias] { return AgoraMaisDias(dias); });
     } else {
       gPerguntasDaChamada.clear();
-      try {
-        resposta = platform::soap::Dispatch("/soap/IVexollTEFWS", "text/xml; charset=utf-8", "",
-                                            "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
-                                            "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:" +
-                                                operacao + " xmlns:ns=\"urn:VXUVexollTEFWSIntf-IVexollTEFWS\">" +
-                                                parametros + "</ns:" + operacao + "></e:Body></e:Envelope>")
-                       .Body;
-      } catch (const std::exception& e) {
-        resposta = std::string("(exception) ") + e.what();
-      }
+      resposta = Despacha(operacao, parametros);
     }
     if (!EscreveMsg(fd, resposta)) ::_exit(0);
   }
@@ -494,8 +537,7 @@ class VidaServico {
   std::optional<std::string> Soap(const std::string& pOperacao, const std::string& pParametros = "") {
     if (!Envia(pOperacao, pParametros)) return std::nullopt;
     return Recebe();
-  }
-  void Mata() {
+  }  void Mata() {
     MataAgora();
     if (FFd >= 0) ::close(FFd);
     FFd = -1;
@@ -671,8 +713,13 @@ class Execucao {
   // is answered with a date of its own (today, yesterday or the day before, by its token:
   // two transactions in a row never share one, all recent enough for the gateway to finalise
   // with it), so a finalisation carrying another transaction's date is told apart.
-  static int DiasAtras(const std::string& t) { return std::atoi(t.c_str()) % 3; }
-  static std::string DataDe(const std::string& t, const char* pFormato) {
+  // (A run whose service's clock moves on, D, dates them closer: each day it moves ages them
+  // all, and the gateway finalises a transaction three days old with another date.)
+  int DiasAtras(const std::string& t) const {
+    return std::atoi(t.c_str()) % std::max<int>(1, 3 - static_cast<int>(std::count(FLetras.begin(), FLetras.end(),
+                                                                                     static_cast<char>(Ev::DiaSeguinte))));
+  }
+  std::string DataDe(const std::string& t, const char* pFormato) const {
     return core::FormatDateTime(pFormato, platform::TDateTime(platform::Now() - DiasAtras(t)));
   }
   // The answers carry no receipt (the network's client prints it, or the card has none; on
@@ -686,7 +733,7 @@ class Execucao {
            pN + "\nPW_iGetResult.69 0 N" + pN + "\nPW_iGetResult.244 0 1\n";
   }
   // TEF_DIAL: an answer's fields, NSU, finalisation and date all carrying the token.
-  static std::string CamposDial(const std::string& t, const char* pVia) {
+  std::string CamposDial(const std::string& t, const char* pVia) const {
     return R"("009-000": "0", "010-000": "REDE", "012-000": ")" + t + R"(", "022-000": ")" + DataDe(t, "ddmmyyyy") +
            R"(", "023-000": "101112", "027-000": "F)" + t + R"(", "028-000": "0", "030-000": ")" + pVia + R"(")";
   }
@@ -1035,11 +1082,17 @@ class Execucao {
     Reinicia("start");
   }
   void Reinicia(const std::string& pPorque) {
+    Levanta();
+    Ativa(pPorque);
+  }
+  // A new process of the service, set up as the POS sets it before activating it, on the run's
+  // day.
+  void Levanta() {
     FRecusando = FCncRecusada = false;
     Vida = std::make_unique<VidaServico>(Pasta, Drive);
+    if (FDias) Vida->Soap("__relogio", std::to_string(FDias));
     Vida->Soap("TEF_SetMultiplosCartoes", "<pMultiplosCartoes>true</pMultiplosCartoes>");
     Vida->Soap("TEF_SetTrocoMaximo", "<pTrocoMaximo>100</pTrocoMaximo>");
-    Ativa(pPorque);
   }
   void Ativa(const std::string& pPorque, TZUZiTEFDTipo pTipo = gateways::gpNenhum) {
     // TEF_DIAL's client program answers what the start sends as the network does: a
@@ -1047,7 +1100,12 @@ class Execucao {
     const std::string t = Dial ? NovoToken() : "";
     FOutraRespondida = true;
     Script(ScriptAtivacao() + (Dial ? ScriptCancelamento(t, Modo()) : ""));
-    const std::string r = Retorno(Vida->Soap("TEF_Ativar", Ativacao(pTipo == gateways::gpNenhum ? G.Tipo : pTipo)));
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto resposta = Vida->Soap("TEF_Ativar", Ativacao(pTipo == gateways::gpNenhum ? G.Tipo : pTipo));
+    if (resposta && pTipo == gateways::gpNenhum)
+      DuracaoFim::Anota(G.Nome + std::string("/TEF_Ativar"), std::chrono::duration_cast<std::chrono::microseconds>(
+                                                                std::chrono::steady_clock::now() - inicio));
+    const std::string r = Retorno(resposta);
     Anota(pPorque + ": TEF_Ativar " + r + " " + Notas());
     LeBanco(Liquidacao::Aceita, "", t);
     if (pTipo != gateways::gpNenhum) return;
@@ -1094,6 +1152,34 @@ class Execucao {
     // A new card is the POS's newer word on its sale, approved or denied: the sale goes on,
     // whatever it said before and was refused.
     VendaAtual().Fim = VendaAtual().Cancelada = false;
+    if (e == Ev::PagaInstante) {
+      // Killed at a moment after the approval's entry appeared (the moment drawn from there to
+      // the call's usual answer); answered first, the service is killed just after.
+      const auto antes = Entradas();
+      const Liquidacao modo = Modo();
+      bool vivo = true;
+      const auto r = NoInstante(e, "TEF_FazerPagamento", Pagamento(), G.Nome + std::string("/TEF_FazerPagamento"),
+                                vivo, [&] {
+                                  const auto agora = Entradas();
+                                  return std::any_of(agora.begin(), agora.end(), [&](const std::string& n) {
+                                    return std::find(antes.begin(), antes.end(), n) == antes.end();
+                                  });
+                                });
+      FRecusando = FCncRecusada = false;
+      Vida.reset();
+      // A notification on its way when the service died reached the POS whole or not at all.
+      std::this_thread::sleep_for(test::Escalado(std::chrono::milliseconds(50)));
+      const auto notas = NovasNotificacoes();
+      std::string texto;
+      for (const auto& n : notas) texto += n + " ";
+      const bool ouvida = Tem(notas, Notificacao("Finalizado", "OK"));
+      Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + Retorno(r) + " " + texto);
+      LeBanco(modo, t, "", true);
+      FMorreuNoInstante = false;
+      // The POS may have read the notification; the service may not have heard it did.
+      if (Aprovacao* a = PorToken(t); a && ouvida) a->Contada = a->Incerta = true;
+      return;
+    }
     if (e == Ev::PagaQueda || e == Ev::PagaOuvidaQueda) {
       // The POS does not read the notification: the service dies while it is being sent.
       const std::string ok = Notificacao("Finalizado", "OK");
@@ -1159,6 +1245,53 @@ class Execucao {
     }
   }
 
+  // Sends the call and kills the service at a moment of it drawn by time (M and its kin): a
+  // fraction of the call's usual length (pJanela's, as the runs saw it answer) drawn from the
+  // sequence, the step and the seed, a tenth of the draws falling after the usual end (the
+  // answer may have left). pInicio: the moment is counted from when it first holds (the window
+  // is then from it to the answer). The answer, when it came (before the death or written just
+  // before it); pRespondeu: the call answered before the moment (the service lives on).
+  std::optional<std::string> NoInstante(Ev e, const std::string& pOperacao, const std::string& pParametros,
+                                        const std::string& pJanela, bool& pRespondeu,
+                                        const std::function<bool()>& pInicio = {}) {
+    std::mt19937 g(static_cast<uint32_t>(
+        std::hash<std::string>{}(FLetras + "#" + std::to_string(Passo) + "#" + std::to_string(FSemente))));
+    const auto janela = DuracaoFim::Janela(pJanela);
+    const auto instante = std::chrono::microseconds(static_cast<int64_t>(
+        std::uniform_real_distribution<double>(0.0, 1.1)(g) * static_cast<double>(janela.count())));
+    std::optional<std::string> r;
+    pRespondeu = true;
+    Vida->Envia(pOperacao, pParametros);
+    auto desde = std::chrono::steady_clock::now();
+    if (pInicio) {
+      const auto limite = desde + test::Escalado(std::chrono::seconds(30));
+      while (!pInicio() && !Vida->Pronto() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+      desde = std::chrono::steady_clock::now();
+    }
+    if (Vida->Espera(instante)) {
+      r = Vida->Recebe();
+      if (pInicio && r)
+        DuracaoFim::Anota(pJanela, std::chrono::duration_cast<std::chrono::microseconds>(
+                                       std::chrono::steady_clock::now() - desde));
+      Anota(std::string(NomeEv(e)) + ": the call answered before " + std::to_string(instante.count()) +
+            " us (window " + std::to_string(janela.count()) + " us)");
+      return r;
+    }
+    Vida->MataAgora();
+    // An answer written before the death reached the POS: it heard it.
+    if (Vida->Espera(std::chrono::microseconds(0))) r = Vida->Recebe(std::chrono::milliseconds(100));
+    pRespondeu = false;
+    FMorreuNoInstante = true;
+    Anota(std::string(NomeEv(e)) + ": died at " + std::to_string(instante.count()) + " us of a window of " +
+          std::to_string(janela.count()) + " us" + (r ? ", its answer already sent" : "") + "; the ledger held " +
+          Livro());
+    // TEF_DIAL: a request the service left behind is read by its client program, which runs
+    // on: what it reads now is this step's.
+    if (Dial) std::this_thread::sleep_for(test::Escalado(std::chrono::milliseconds(300)));
+    return r;
+  }
+
   void Finaliza(Ev e) {
     GaranteVida();
     PalavraDaVendaDeixada();
@@ -1178,31 +1311,9 @@ class Execucao {
     const auto inicio = std::chrono::steady_clock::now();
     bool respondeu = true;  // the call's answer came (not so when the service died inside it)
     if (e == Ev::FinalizaInstante) {
-      // The moment: a fraction of the call's usual length drawn from the sequence, the step and
-      // the seed (a tenth of the draws falls after the usual end: the answer may have left).
-      std::mt19937 g(static_cast<uint32_t>(
-          std::hash<std::string>{}(FLetras + "#" + std::to_string(Passo) + "#" + std::to_string(FSemente))));
-      const auto janela = DuracaoFim::Janela(G.Nome);
-      const auto instante = std::chrono::microseconds(static_cast<int64_t>(
-          std::uniform_real_distribution<double>(0.0, 1.1)(g) * static_cast<double>(janela.count())));
-      Vida->Envia("TEF_FinalizarVenda", "");
-      if (Vida->Espera(instante)) {
-        r = Vida->Recebe();
-        Anota("FinalizaInstante: the end answered before " + std::to_string(instante.count()) + " us (window " +
-              std::to_string(janela.count()) + " us)");
-      } else {
-        Vida->MataAgora();
-        // An answer written before the death reached the POS: it heard it.
-        if (Vida->Espera(std::chrono::microseconds(0))) r = Vida->Recebe(std::chrono::milliseconds(100));
-        respondeu = r.has_value();
-        FMorreuNoInstante = true;
-        Anota("FinalizaInstante: died at " + std::to_string(instante.count()) + " us of a window of " +
-              std::to_string(janela.count()) + " us" + (r ? ", its answer already sent" : "") + "; the ledger held " +
-              Livro());
-        // TEF_DIAL: a request the service left behind is read by its client program, which runs
-        // on: what it reads now is this step's.
-        if (Dial) std::this_thread::sleep_for(test::Escalado(std::chrono::milliseconds(300)));
-      }
+      bool vivo = true;
+      r = NoInstante(e, "TEF_FinalizarVenda", "", G.Nome, vivo);
+      respondeu = vivo || r.has_value();
     } else if (Dial && l == Liquidacao::MorreNaPrimeira) {
       // The service dies once the client program read the step's FMorreNa-th confirmation.
       Vida->Envia("TEF_FinalizarVenda", "");
@@ -1301,20 +1412,29 @@ class Execucao {
       }
     }
     Script(roteiro);
-    const auto r = Vida->Soap("TEF_CancelarVenda");
+    const std::string janela = G.Nome + std::string("/TEF_CancelarVenda");
+    const auto inicio = std::chrono::steady_clock::now();
+    bool vivo = true;
+    const auto r = e == Ev::CancelaInstante ? NoInstante(e, "TEF_CancelarVenda", "", janela, vivo)
+                                            : Vida->Soap("TEF_CancelarVenda");
+    if (r && vivo)
+      DuracaoFim::Anota(janela, std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now() - inicio));
     const std::string ret = Retorno(r);
     const std::string notas = Notas();
-    const std::string erro = r && ret != "1" ? UltimoErro() : "";
+    // (A service killed after its answer left cannot be asked for its last error.)
+    const std::string erro = r && vivo && ret != "1" ? UltimoErro() : "";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + notas + erro);
     // (A cancellation the network refused is no transaction at the gateway: nothing to settle.)
     LeBanco(l, "", FOutraRespondida ? tokens : "");
+    FMorreuNoInstante = false;
     if (G.Tipo != gateways::gpPayGoWeb) FCncRecusada = false;
     const bool cancelado = ret == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
     // A network that takes cancellations leaves no card of the sale charged: a confirmed card
     // is cancelled by its own transaction, from the ledger, not by hand. (But for a sale whose
     // end the POS never heard answered: the end may have been done, and its cancel, which may
     // as well be the next sale's, may fail naming each card that stands confirmed.)
-    if (e == Ev::Cancela && r && FOutraRespondida) {
+    if ((e == Ev::Cancela || e == Ev::CancelaInstante) && r && FOutraRespondida) {
       const int v = static_cast<int>(Vendas.size()) - 1;
       for (const auto& a : Aprovacoes)
         if (a.Venda == v && !a.Outra && !a.Danificada && a.Estado == NoBanco::Confirmada &&
@@ -1333,6 +1453,8 @@ class Execucao {
       Vida.reset();
       return;
     }
+    // (Died just after its answer left: the POS heard it, the service is started again.)
+    if (!vivo) Vida.reset();
     // A cancel the POS heard refused leaves it the sale: it may pay again, end or cancel it.
     if (!cancelado) return;
     NovaVenda(true);
@@ -1386,6 +1508,15 @@ class Execucao {
     return texto.empty() ? "nothing" : texto;
   }
 
+  // The names of the ledger's entries.
+  std::vector<std::string> Entradas() const {
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(Pasta + "/TEF", ec))
+      if (f.path().extension() == ".tef") r.push_back(f.path().filename().string());
+    return r;
+  }
+
   void Danifica(Ev e) {
     Vida.reset();
     std::error_code ec;
@@ -1421,6 +1552,7 @@ class Execucao {
       case Ev::PagaSemAviso:
       case Ev::PagaSemAvisoLida:
       case Ev::PagaOuvidaQueda:
+      case Ev::PagaInstante:
       case Ev::PagaSemEspaco: return Paga(e);
       case Ev::Finaliza:
       case Ev::FinalizaRecusada:
@@ -1429,7 +1561,30 @@ class Execucao {
       case Ev::FinalizaInstante: return Finaliza(e);
       case Ev::Cancela:
       case Ev::CancelaRecusada:
+      case Ev::CancelaInstante:
       case Ev::CancelaSemRede: return Cancela(e);
+      case Ev::AtivaInstante: {
+        // The service restarts; its activation, which settles what the ledger holds, is killed
+        // at a moment of it. The next step finds it down.
+        Vida.reset();
+        Levanta();
+        const std::string t = Dial ? NovoToken() : "";
+        FOutraRespondida = true;
+        Script(ScriptAtivacao() + (Dial ? ScriptCancelamento(t, Modo()) : ""));
+        bool vivo = true;
+        const auto r = NoInstante(e, "TEF_Ativar", Ativacao(G.Tipo), G.Nome + std::string("/TEF_Ativar"), vivo);
+        Anota(std::string(NomeEv(e)) + ": TEF_Ativar " + Retorno(r) + " " + Notas());
+        LeBanco(Liquidacao::Aceita, "", t);
+        FMorreuNoInstante = false;
+        Vida.reset();
+        return;
+      }
+      case Ev::DiaSeguinte:
+        ++FDias;
+        if (Vida) Vida->Soap("__relogio", std::to_string(FDias));
+        Anota("DiaSeguinte: the service's clock " + std::to_string(FDias) + " day(s) ahead");
+        return;
+
       case Ev::Reinicia:
         Vida.reset();
         return Reinicia("Reinicia");
@@ -1468,6 +1623,7 @@ class Execucao {
   // gateway may never have been heard.
   bool FMorreuNoInstante = false;
   int FMorreNa = 1;     // which settlement call of the step the service dies in
+  int FDias = 0;        // how many days the service's clock runs ahead of the machine's
   bool FAbandonou = false;  // the POS left the sale; the service learns it at the next card
   size_t FMarca = 0;
   std::string FCancelando, FUltimas;
@@ -1520,6 +1676,21 @@ std::vector<Sequencia> Dias() {
     s.insert(s.end(), d.begin(), d.end());
     r.push_back(s);
   }
+  // The service killed at a moment of another call drawn by time: the sale's cancel (then the
+  // POS's next word), a card's payment after its approval, the start that settles what a dead
+  // service left.
+  for (const Ev depois : {Ev::Cancela, Ev::Finaliza}) r.push_back({Ev::Paga, Ev::Paga, Ev::CancelaInstante, depois});
+  for (const Ev depois : {Ev::Finaliza, Ev::Cancela}) r.push_back({Ev::Paga, Ev::PagaInstante, depois});
+  r.push_back({Ev::Paga, Ev::PagaQueda, Ev::AtivaInstante, Ev::Finaliza});
+  r.push_back({Ev::Paga, Ev::FinalizaQueda, Ev::AtivaInstante, Ev::Cancela});
+  // The next day: the sale goes on past midnight, or what a dead service left of yesterday's
+  // sale is settled at today's start.
+  for (const Ev fim : {Ev::Finaliza, Ev::Cancela}) {
+    r.push_back({Ev::Paga, Ev::DiaSeguinte, fim});
+    r.push_back({Ev::Paga, Ev::DiaSeguinte, Ev::Reinicia, fim});
+  }
+  r.push_back({Ev::Paga, Ev::PagaQueda, Ev::DiaSeguinte, Ev::Reinicia, Ev::Finaliza});
+  r.push_back({Ev::Paga, Ev::FinalizaQueda, Ev::DiaSeguinte, Ev::Reinicia, Ev::Cancela});
   // A card whose notification the POS may or may not have had, then the sale's end or cancel.
   for (const Ev aviso : {Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda, Ev::PagaQueda})
     for (const auto& d : std::vector<Sequencia>{{Ev::Finaliza}, {Ev::Cancela}, {Ev::Paga, Ev::Finaliza},
@@ -1574,21 +1745,24 @@ std::vector<Sequencia> Amostra(int pQuantas, int pDe, int pAte, uint32_t pSement
   const auto chance = [&](int pPorCento) { return std::uniform_int_distribution<int>(0, 99)(g) < pPorCento; };
   const auto algoNoMeio = [&] {
     return escolhe({{Ev::Reinicia, 2}, {Ev::Reativa, 1}, {Ev::AtivaOutro, 1}, {Ev::OutraCancelada, 2},
-                    {Ev::DanificaVazio, 2}, {Ev::DanificaLixo, 2}});
+                    {Ev::DanificaVazio, 2}, {Ev::DanificaLixo, 2}, {Ev::AtivaInstante, 1}, {Ev::DiaSeguinte, 1}});
   };
   const auto venda = [&] {
     Sequencia v;
     const int cartoes = 1 + (chance(40) ? 1 + (chance(30) ? 1 : 0) : 0);
     for (int c = 0; c < cartoes; ++c) {
       v.push_back(escolhe({{Ev::Paga, 10}, {Ev::Negada, 3}, {Ev::PagaQueda, 2}, {Ev::PagaSemEspaco, 2},
-                           {Ev::PagaSemAviso, 1}, {Ev::PagaSemAvisoLida, 1}, {Ev::PagaOuvidaQueda, 2}}));
+                           {Ev::PagaSemAviso, 1}, {Ev::PagaSemAvisoLida, 1}, {Ev::PagaOuvidaQueda, 2},
+                           {Ev::PagaInstante, 1}}));
       if (chance(30)) v.push_back(algoNoMeio());
     }
     const Ev fim = escolhe({{Ev::Finaliza, 4}, {Ev::FinalizaQueda, 2}, {Ev::Cancela, 3}, {Ev::CancelaRecusada, 2},
                             {Ev::CancelaSemRede, 2}, {Ev::Abandona, 2}, {Ev::FinalizaRecusada, 2},
-                            {Ev::FinalizaMorte, 2}});
+                            {Ev::FinalizaMorte, 2}, {Ev::CancelaInstante, 1}});
     v.push_back(fim);
     if ((fim == Ev::FinalizaQueda || fim == Ev::FinalizaMorte) && chance(50)) v.push_back(Ev::Cancela);
+    // A cancel the POS never heard answered: it asks again.
+    if (fim == Ev::CancelaInstante && chance(70)) v.push_back(Ev::Cancela);
     // A word refused: the POS says its next one on the same sale.
     if ((fim == Ev::FinalizaRecusada || fim == Ev::CancelaRecusada || fim == Ev::CancelaSemRede) && chance(70))
       v.push_back(escolhe({{Ev::Finaliza, 2}, {Ev::Cancela, 2}, {Ev::Paga, 1}, {Ev::Reinicia, 1}}));
