@@ -41,15 +41,54 @@ core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
   return TextoMantidoJSONCarga(pTexto) ? TJSONUtil::NewJSONString(pTexto) : TJSONUtil::SetStr(pTexto);
 }
 
-// One of the names after the department's added to the complement.
-void AcrescentaComplementoProduto(std::string& pComplemento, bool pVale, std::string_view pNome) {
-  if (!pVale) return;
-  if (!pNome.empty() && TServicoCargaProduto::kTextoIgnorarComplemento.find(pNome) != std::string_view::npos) return;
+// The newer schema's product row, its members found in one pass over it (before it is
+// trimmed); a flag is a JSON boolean, the member's spellings tried as GetBool tries them.
+class TLeituraLinhaProdutoNovoPOS {
+ public:
+  explicit TLeituraLinhaProdutoNovoPOS(const TMembrosLinhaProduto& pMembros) : FMembros(pMembros.Lidos) {}
+  void Localiza(const core::TJSONValue& pLinha) { FMembros.Localiza(pLinha); }
+  std::string Texto(size_t pCampo) const { return FMembros.Texto(pCampo); }
+  bool Logico(size_t pCampo, bool pPadrao) const {
+    if (FMembros.Membro(pCampo, [](const core::TJSONValue& v) { return v.IsTrue(); })) return true;
+    if (FMembros.Membro(pCampo, [](const core::TJSONValue& v) { return v.IsFalse(); })) return false;
+    return pPadrao;
+  }
+  bool Presente(size_t pCampo) const { return FMembros.Membro(pCampo) != nullptr; }
+
+ private:
+  TMembrosLinhaCarga FMembros;
+};
+
+}  // namespace
+
+void TServicoCargaProduto::AcrescentaComplementoProduto(std::string& pComplemento, bool pConta,
+                                                        std::string_view pNome) {
+  if (!pConta) return;
+  if (!pNome.empty() && kTextoIgnorarComplemento.find(pNome) != std::string_view::npos) return;
   if (!pComplemento.empty()) pComplemento += " . ";
   pComplemento += pNome;
 }
 
-}  // namespace
+void GravaTextosLinhaProduto(core::TJSONValue& pLinha, const TMembrosLinhaProduto& pMembros,
+                             TTextosLinhaProduto& pTextos) {
+  TServicoCargaProduto::AparaTextosProduto(pLinha);
+  SubstituiMembroCarga(pLinha, pMembros.Lidos[clpNome], TextoJSONProduto(pTextos.Nome));
+  for (auto& [d, valor] : pTextos.Divisoes) SubstituiMembroCarga(pLinha, pMembros.Lidos[d], TJSONUtil::SetStr(valor));
+  const std::string& detalhada = pMembros.Lidos[clpDescricaoDetalhada];
+  if (TJSONUtil::GetValue(&pLinha, detalhada))
+    SubstituiMembroCarga(
+        pLinha, detalhada,
+        TJSONUtil::SetStr(TServicoCargaClass::RemoveTagsComplementares(MembroTextoCarga(&pLinha, detalhada))));
+  TJSONUtil::Add(&pLinha, pMembros.Complemento, TextoJSONProduto(pTextos.Complemento));
+  TJSONUtil::Add(&pLinha, pMembros.Lista, TextoJSONProduto(pTextos.Lista));
+  TJSONUtil::Add(&pLinha, pMembros.Busca, std::move(pTextos.Busca));
+  // The currency is not in the row: always the one that stands for none.
+  TJSONUtil::Add(&pLinha, pMembros.Moeda, TJSONUtil::SetInt64(1));
+  // The kit, branch and price tables set these again later in the run.
+  TJSONUtil::Add(&pLinha, pMembros.Kit, TJSONUtil::SetBool(false));
+  TJSONUtil::Add(&pLinha, pMembros.Preco, TJSONUtil::SetCurr(pTextos.Preco));
+  TJSONUtil::Add(&pLinha, pMembros.AtivoFilial, TJSONUtil::SetBool(true));
+}
 
 int32_t TipoProdutoCarga(const std::string& pTipo) {
   int32_t tipo = 0;
@@ -108,13 +147,6 @@ void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
   for (const char* retira : {"NAO USA", "NAO TEM", "NÃO USA", "NÃO USA", "A DEFINIR", "-x-", "--"})
     if (pTexto.find(retira) != std::string::npos) pTexto = TrocaTextoCarga(pTexto, retira, "");
   if (pTexto.find("  ") != std::string::npos) pTexto = TrocaTextoCarga(pTexto, "  ", " ");
-}
-
-std::string TServicoCargaProduto::ComplementoProduto(bool pComDepartamento, const std::string& pDepartamento,
-                                                     const std::vector<std::pair<bool, std::string>>& pOutras) {
-  std::string complemento = pComDepartamento ? pDepartamento : std::string();
-  for (const auto& [vale, nome] : pOutras) AcrescentaComplementoProduto(complemento, vale, nome);
-  return complemento;
 }
 
 void TServicoCargaProduto::AparaTextosProduto(core::TJSONValue& pLinha) {
@@ -490,92 +522,31 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
   // The references in the order of the constant table: classes 1 to 4, department, delivery
   // type, image group, brand.
   constexpr size_t kDepartamento = 4, kMarca = 7;
-  // The members the row is read for, found in one pass over it (before it is trimmed): the
-  // reference keys of the classes, department and brand first, in their places.
-  enum : size_t {
-    mChave = kMarca + 1, mAtivo, mNome, mUnidade, mTermos, mReferenciaBasica, mReferencia, mObservacao, mUsaBalanca,
-    mUsoControlado, mDescricaoDetalhada, mDescricao, mEspecificacao, mDivisao
+  const TMembrosLinhaProduto membros{
+      [&] {
+        std::vector<std::string> n{"ProdutoChave", "ProdutoAtivo", "ProdutoNome", "ProdutoUnidade", "ProdutoTermos",
+                                   "ProdutoReferenciaBasica", "ProdutoReferencia", "ProdutoObservacao",
+                                   "ProdutoUsaBalanca", "ProdutoUsoControlado", "ProdutoDescricaoDetalhada",
+                                   "ProdutoDescricao", "ProdutoEspecificacao", "ProdutoDivisao", "ProdutoSubDivisao",
+                                   "ProdutoNomeDivisao", "ProdutoNomeSubDivisao"};
+        for (size_t r : {kDepartamento, kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}})
+          n.emplace_back(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro);
+        return n;
+      }(),
+      {kDepartamento, kMarca, 0, 1, 2, 3},
+      "ProdutoComplemento", "ProdutoLista", "ProdutoBusca", "ProdutoMoedaId", "ProdutoKit", "ProdutoPreco",
+      "ProdutoAtivoFilial"};
+  TLeituraLinhaProdutoNovoPOS leitura(membros);
+  // The names by key, read once per file.
+  const auto nome = [&](size_t n, const std::string& pChave, int64_t) {
+    const auto& mapa = nomes[membros.Consultas[n]];
+    const auto achado = mapa.find(pChave);
+    return achado == mapa.end() ? std::string_view() : std::string_view(achado->second);
   };
-  static constexpr const char* kDivisoesProduto[] = {"ProdutoDivisao", "ProdutoSubDivisao", "ProdutoNomeDivisao",
-                                                     "ProdutoNomeSubDivisao"};
-  TMembrosLinhaCarga membros([&] {
-    std::vector<std::string> n;
-    for (size_t r = 0; r <= kMarca; ++r) n.emplace_back(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro);
-    for (const char* m : {"ProdutoChave", "ProdutoAtivo", "ProdutoNome", "ProdutoUnidade", "ProdutoTermos",
-                          "ProdutoReferenciaBasica", "ProdutoReferencia", "ProdutoObservacao", "ProdutoUsaBalanca",
-                          "ProdutoUsoControlado", "ProdutoDescricaoDetalhada", "ProdutoDescricao",
-                          "ProdutoEspecificacao"})
-      n.emplace_back(m);
-    for (const char* m : kDivisoesProduto) n.emplace_back(m);
-    return n;
-  }());
-  const auto logico = [&membros](size_t m, bool pPadrao) {
-    if (membros.Membro(m, [](const core::TJSONValue& v) { return v.IsTrue(); })) return true;
-    if (membros.Membro(m, [](const core::TJSONValue& v) { return v.IsFalse(); })) return false;
-    return pPadrao;
-  };
-  // The member names past the short-text size, made once rather than once per row.
-  static const std::string kDescricaoDetalhada = "ProdutoDescricaoDetalhada", kComplemento = "ProdutoComplemento",
-                           kAtivoFilial = "ProdutoAtivoFilial";
+  // As MontaBuscaProduto: the failure is recorded.
+  const auto falhaBusca = [this](const std::exception& e) { FalhaOperacao("MontaBuscaProduto", e); };
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    membros.Localiza(pLinha);
-    const auto texto = [&](size_t m) { return membros.Texto(m); };
-    const auto achado = gravados.find(texto(mChave));
-    const platform::Currency preco = achado == gravados.end() ? platform::Currency() : achado->second.Preco;
-    const bool ativo = logico(mAtivo, true);
-    std::string nome = texto(mNome);
-    TrataNomeProduto(nome);
-
-    // The keys of the classes, department and brand, each read once.
-    std::string chavesReferencia[kMarca + 1];
-    for (size_t r : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, kDepartamento, kMarca})
-      chavesReferencia[r] = texto(r);
-    const auto nomeDe = [&](size_t r) -> std::string_view {
-      const auto& mapa = nomes[r];
-      const auto n = mapa.find(chavesReferencia[r]);
-      return n == mapa.end() ? std::string_view() : std::string_view(n->second);
-    };
-    const auto conta = [&](size_t r) { return pIds[r] != 1 && chavesReferencia[r] != "0"; };
-    // ComplementoProduto, without copying the names.
-    std::string complemento(conta(kDepartamento) ? nomeDe(kDepartamento) : std::string_view());
-    for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}})
-      AcrescentaComplementoProduto(complemento, conta(r), nomeDe(r));
-    const std::string lista = core::Trim(InicioCarga(RetornarListaProduto(nome, ativo), 80));
-    core::TJSONValuePtr busca;
-    try {
-      busca = BuscaJSONProduto(nome, complemento, texto(mUnidade), texto(mTermos), texto(mReferenciaBasica),
-                               texto(mReferencia), texto(mObservacao), preco, logico(mUsaBalanca, false),
-                               logico(mUsoControlado, false), ativo, texto(mDescricaoDetalhada), texto(mDescricao),
-                               texto(mEspecificacao));
-    } catch (const std::exception& e) {
-      // As MontaBuscaProduto: the failure is recorded and the row goes on with no search text.
-      FalhaOperacao("MontaBuscaProduto", e);
-      busca = TJSONUtil::NewJSONString("");
-    }
-
-    std::vector<std::pair<const char*, std::string>> divisoes;
-    for (size_t d = 0; d < std::size(kDivisoesProduto); ++d) {
-      if (!membros.Membro(mDivisao + d)) continue;
-      std::string valor = texto(mDivisao + d);
-      TrataNomeProduto(valor);
-      divisoes.emplace_back(kDivisoesProduto[d], std::move(valor));
-    }
-    // The row is written with its names and texts trimmed, the treated names excepted.
-    AparaTextosProduto(pLinha);
-    SubstituiMembroCarga(pLinha, "ProdutoNome", TextoJSONProduto(nome));
-    for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
-    if (TJSONUtil::GetValue(&pLinha, kDescricaoDetalhada))
-      SubstituiMembroCarga(pLinha, kDescricaoDetalhada,
-                           TJSONUtil::SetStr(RemoveTagsComplementares(MembroTextoCarga(&pLinha, kDescricaoDetalhada))));
-    TJSONUtil::Add(&pLinha, kComplemento, TextoJSONProduto(complemento));
-    TJSONUtil::Add(&pLinha, "ProdutoLista", TextoJSONProduto(lista));
-    TJSONUtil::Add(&pLinha, "ProdutoBusca", std::move(busca));
-    // The currency is not in the row: always the one that stands for none.
-    TJSONUtil::Add(&pLinha, "ProdutoMoedaId", TJSONUtil::SetInt64(1));
-    // The kit, branch and price tables set these again later in the run.
-    TJSONUtil::Add(&pLinha, "ProdutoKit", TJSONUtil::SetBool(false));
-    TJSONUtil::Add(&pLinha, "ProdutoPreco", TJSONUtil::SetCurr(preco));
-    TJSONUtil::Add(&pLinha, kAtivoFilial, TJSONUtil::SetBool(true));
+    AdaptaLinhaProduto(pLinha, pIds, membros, gravados, leitura, nome, falhaBusca);
     return true;
   };
   // Nothing writes the classes, departments, brands, delivery types or image groups during the

@@ -2,12 +2,14 @@
 // The product importer of the class-based load: the products with their classes, side
 // tables, bar codes, kits, lots, stock places and balances, the terminal branch's data and
 // the tax-rate tables, each a table pair on the common table flow.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -116,12 +118,11 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   static constexpr int kPaginaBuscaProdutos = 500;
 
   static void TrataNomeProduto(std::string& pTexto);
-  // The product's complement: the department's name, then those of the brand and the four
-  // classes (pOutras, in that order) joined by " . ", each only when it counts (its id is
-  // not the one that stands for none and its key is not "0"), the brand's and classes' names
-  // that the ignore text holds left out.
-  static std::string ComplementoProduto(bool pComDepartamento, const std::string& pDepartamento,
-                                        const std::vector<std::pair<bool, std::string>>& pOutras);
+  // The product's complement is the department's name, then those of the brand and the four
+  // classes joined by " . ", each only when it counts (its id is not the one that stands for
+  // none and its key is not "0"): one of the brand's and classes' names added to it, unless
+  // it does not count or the ignore text holds it.
+  static void AcrescentaComplementoProduto(std::string& pComplemento, bool pConta, std::string_view pNome);
   // The row's names and texts trimmed (members and string values), those already blank-free
   // left as they are.
   static void AparaTextosProduto(core::TJSONValue& pLinha);
@@ -481,6 +482,89 @@ void ProdutoFilialDaLinha(TProdutos& pProdutos, const core::TJSONValue& pLinha, 
   }
   pProdutos.AtualizaProdutoFilial(d.ID, core::TJSONUtil::GetCurr(&pLinha, pMembros.CustoAquisicao),
                                   MembroTextoCarga(&pLinha, pMembros.Localizacao), ativoFilial);
+}
+
+// The names of a product's complement, in the order it joins them.
+enum TNomeComplementoProduto : size_t { ncpDepartamento, ncpMarca, ncpClasse1, ncpQuantidade = ncpClasse1 + 4 };
+// What a product row is read for, by schema (TMembrosLinhaProduto::Lidos, in this order): its
+// key, flag, name and the texts of its search text, the four division members (division,
+// subdivision and their names), then the keys of its complement's names
+// (TNomeComplementoProduto's order).
+enum TCampoLinhaProduto : size_t {
+  clpChave, clpAtivo, clpNome, clpUnidade, clpTermos, clpReferenciaBasica, clpReferencia, clpObservacao,
+  clpUsaBalanca, clpUsoControlado, clpDescricaoDetalhada, clpDescricao, clpEspecificacao, clpDivisao,
+  clpChaveComplemento = clpDivisao + 4, clpQuantidade = clpChaveComplemento + ncpQuantidade
+};
+// A product row's members, by schema: those it is read for (by TCampoLinhaProduto), the
+// lookups of the row (its ids' places) of the complement's names, and the members the row
+// takes: its complement, list and search texts, currency, kit flag, price and flag in the
+// branch.
+struct TMembrosLinhaProduto {
+  std::vector<std::string> Lidos;
+  std::array<size_t, ncpQuantidade> Consultas;
+  std::string Complemento, Lista, Busca, Moeda, Kit, Preco, AtivoFilial;
+};
+// The texts of a product row made of its reading, written into the row by
+// GravaTextosLinhaProduto.
+struct TTextosLinhaProduto {
+  std::string Nome, Complemento, Lista;
+  core::TJSONValuePtr Busca;
+  platform::Currency Preco;
+  std::vector<std::pair<size_t, std::string>> Divisoes;  // by TCampoLinhaProduto, those in the row
+};
+// The row written with its names and texts trimmed, then the treated name and divisions, the
+// detailed description without its complementary tags, and the members the row takes.
+void GravaTextosLinhaProduto(core::TJSONValue& pLinha, const TMembrosLinhaProduto& pMembros,
+                             TTextosLinhaProduto& pTextos);
+// A product row made ready for writing, for the imports of either schema (pIds: the row's
+// lookups; pGravados: the stored products, by key, whose price the row keeps). What differs is
+// declared by the schema: pLeitura reads the row's members as the schema accepts them
+// (Localiza(row), then Texto(field), Logico(field, default) and Presente(field)); pNome(name,
+// key, id) gives a name of the complement (TNomeComplementoProduto), a text or a view of one
+// kept meanwhile, asked only for one that counts, the brand's and classes' before the
+// department's; pFalhaBusca(error) records a search text that could not be made, and the row
+// goes on with an empty one.
+template <class TLeitura, class TNome, class TFalhaBusca>
+void AdaptaLinhaProduto(core::TJSONValue& pLinha, const std::vector<int64_t>& pIds,
+                        const TMembrosLinhaProduto& pMembros,
+                        const std::unordered_map<std::string, TDadosProduto>& pGravados, TLeitura& pLeitura,
+                        const TNome& pNome, const TFalhaBusca& pFalhaBusca) {
+  pLeitura.Localiza(pLinha);
+  TTextosLinhaProduto t;
+  const auto achado = pGravados.find(pLeitura.Texto(clpChave));
+  t.Preco = achado == pGravados.end() ? platform::Currency() : achado->second.Preco;
+  const bool ativo = pLeitura.Logico(clpAtivo, true);
+  t.Nome = pLeitura.Texto(clpNome);
+  TServicoCargaProduto::TrataNomeProduto(t.Nome);
+
+  std::string chaves[ncpQuantidade];
+  for (size_t n = 0; n < ncpQuantidade; ++n) chaves[n] = pLeitura.Texto(clpChaveComplemento + n);
+  const auto conta = [&](size_t n) { return pIds[pMembros.Consultas[n]] != 1 && chaves[n] != "0"; };
+  std::decay_t<decltype(pNome(size_t{}, chaves[0], int64_t{}))> nomes[ncpQuantidade]{};
+  for (size_t n : {size_t{ncpMarca}, size_t{ncpClasse1}, size_t{ncpClasse1 + 1}, size_t{ncpClasse1 + 2},
+                   size_t{ncpClasse1 + 3}, size_t{ncpDepartamento}})
+    if (conta(n)) nomes[n] = pNome(n, chaves[n], pIds[pMembros.Consultas[n]]);
+  t.Complemento = std::string_view(nomes[ncpDepartamento]);
+  for (size_t n = ncpMarca; n < ncpQuantidade; ++n)
+    TServicoCargaProduto::AcrescentaComplementoProduto(t.Complemento, conta(n), nomes[n]);
+  t.Lista = core::Trim(InicioCarga(TServicoCargaProduto::RetornarListaProduto(t.Nome, ativo), 80));
+  try {
+    t.Busca = TServicoCargaProduto::BuscaJSONProduto(
+        t.Nome, t.Complemento, pLeitura.Texto(clpUnidade), pLeitura.Texto(clpTermos),
+        pLeitura.Texto(clpReferenciaBasica), pLeitura.Texto(clpReferencia), pLeitura.Texto(clpObservacao), t.Preco,
+        pLeitura.Logico(clpUsaBalanca, false), pLeitura.Logico(clpUsoControlado, false), ativo,
+        pLeitura.Texto(clpDescricaoDetalhada), pLeitura.Texto(clpDescricao), pLeitura.Texto(clpEspecificacao));
+  } catch (const std::exception& e) {
+    pFalhaBusca(e);
+    t.Busca = core::TJSONUtil::NewJSONString("");
+  }
+  for (size_t d = clpDivisao; d < clpChaveComplemento; ++d) {
+    if (!pLeitura.Presente(d)) continue;
+    std::string valor = pLeitura.Texto(d);
+    TServicoCargaProduto::TrataNomeProduto(valor);
+    t.Divisoes.emplace_back(d, std::move(valor));
+  }
+  GravaTextosLinhaProduto(pLinha, pMembros, t);
 }
 
 // The lookups of a promotion row, in the order both schemas' importers read them.

@@ -137,6 +137,41 @@ TEST_F(CargaProdutoLegadoTest, ProductFilesOfOneAnswerLandAsEachWouldAloneWhatev
   EXPECT_EQ(2, Item("produto")->NumeroInconsistencias());
 }
 
+// What a row's reading takes: a flag only as a JSON boolean (a text or a number leaves the
+// default), under its name, then its lower-case and upper-case spellings, the first of each
+// that is a boolean; the first of two members of one name; the names and divisions treated,
+// the texts trimmed and the detailed description without its complementary tags.
+TEST_F(CargaProdutoLegadoTest, ARowsFlagsAreJSONBooleansUnderAnySpellingAndItsNamesDivisionsAndTextsAreTreated) {
+  db->Exec("INSERT INTO marca (mar_id, mar_chave, mar_nome) VALUES (3, 'TD', 'TODOS')");
+  constexpr const char* kSemClasses = R"("Pro_Cl1Chave":"0","Pro_Cl2Chave":"0","Pro_Cl3Chave":"0","Pro_Cl4Chave":"0")";
+  Importa("ImportaProduto", "produto", std::string(R"([
+    {"Pro_Chave":"E1","Pro_Nome":"  cafe  NAO TEM  moido ","Pro_Ativo":"true","pro_usabalanca":true,
+     "PRO_USOCONTROLADO":true,"Pro_Unidade":" kg ","Pro_TermoAssociado":"expresso","Pro_Referencia":"R-1",
+     "Pro_ReferenciaBasica":"RB","Pro_Observacao":"obs","Pro_Descricao":"desc","Pro_Especificacao":"esp",
+     "Pro_DescricaoDetalhada":" torra media<COMPLEMENTO>x</COMPLEMENTO> ","Pro_Divisao":" bebida nao usa ",
+     "pro_nomedivisao":"quente--","Pro_DepChave":"D1","Pro_MarChave":"M1",
+     "Pro_Cl1Chave":"C1","Pro_Cl2Chave":"0","Pro_Cl3Chave":"0","Pro_Cl4Chave":"0"},
+    {"Pro_Chave":"E2","Pro_Nome":"cha","Pro_Nome":"outro","Pro_Ativo":1,"Pro_UsaBalanca":"T",
+     "Pro_SubDivisao":"","Pro_NomeSubDivisao":null,"Pro_DepChave":"0","Pro_MarChave":"TD",)") +
+                                           kSemClasses + R"(},
+    {"Pro_Chave":"E3","Pro_Nome":"","Pro_Ativo":"x","pro_ativo":false,"Pro_UsaBalanca":false,
+     "pro_usabalanca":true,"PRO_DIVISAO":"a  b",)" + kSemClasses + R"(},
+    {"Pro_Chave":"E4","Pro_Nome":"mate","Pro_Ativo":null,"PRO_ATIVO":false,"Pro_MarChave":"M1",
+     "Pro_DepChave":"D1",)" + kSemClasses + "}]");
+  EXPECT_EQ("", Falhas(41));
+  // The search texts by their digest.
+  EXPECT_EQ("E1| CAFE  MOIDO |t|t|t|kg| BEBIDA |QUENTE|torra media COMPLEMENTO x /COMPLEMENTO |"
+            "MERCEARIA . ACME . BEBIDAS|CAFE  MOIDO|5850e5e185e3e320ef10a9a294924a74\n"
+            "E2|CHA|t|f|f|CHA|5e2d9424ccd59351f91624c47df445d7\n"
+            "E3||f|t|f|A B|[-- SEM NOME --] - Desativado|21464bfea7d0a32b383c36b43ab310fe\n"
+            "E4|MATE|f|f|f|MERCEARIA . ACME|[MATE] - Desativado|24cd0bea72b6c8219eee4308f37fce72",
+            Consulta("SELECT string_agg(concat_ws('|', pro_chave, pro_nome, pro_ativo, pro_usabalanca, "
+                     "pro_usocontrolado, pro_unidade, pro_divisao, pro_subdivisao, pro_nomedivisao, "
+                     "pro_nomesubdivisao, pro_descricaodetalhada, pro_complemento, pro_lista, md5(pro_busca)), "
+                     "E'\\n' ORDER BY pro_chave) FROM produto WHERE pro_chave LIKE 'E%'"))
+      << Logs();
+}
+
 // The same for prices, whose copies onto the products go on their own connections: a
 // product priced in several files ends at its last price, whichever files lie between.
 TEST_F(CargaProdutoLegadoTest, PriceFilesOfOneAnswerCopyEachProductsLastPrice) {

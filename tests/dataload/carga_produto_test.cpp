@@ -137,6 +137,41 @@ TEST_F(CargaProdutoTest, BrandsInTheIgnoreTextStayOutOfTheComplement) {
   }
 }
 
+// What a row's reading takes: a flag only as a JSON boolean (a text or a number leaves the
+// default), under its name, then its lower-case and upper-case spellings, the first of each
+// that is a boolean; the first of two members of one name; the names and divisions treated,
+// the texts trimmed and the detailed description without its complementary tags.
+TEST_F(CargaProdutoTest, ARowsFlagsAreJSONBooleansUnderAnySpellingAndItsNamesDivisionsAndTextsAreTreated) {
+  ASSERT_TRUE(servico->ImportaArquivoProduto(Linhas(R"([
+    {"ProdutoChave":"E1","ProdutoNome":"  cafe  NAO TEM  moido ","ProdutoAtivo":"true","produtousabalanca":true,
+     "PRODUTOUSOCONTROLADO":true,"ProdutoUnidade":" kg ","ProdutoTermos":"expresso","ProdutoReferencia":"R-1",
+     "ProdutoReferenciaBasica":"RB","ProdutoObservacao":"obs","ProdutoDescricao":"desc","ProdutoEspecificacao":"esp",
+     "ProdutoDescricaoDetalhada":" torra media<COMPLEMENTO>x</COMPLEMENTO> ","ProdutoDivisao":" bebida nao usa ",
+     "produtonomedivisao":"quente--","ProdutoDepartamentoChave":"D1","ProdutoMarcaChave":"NK",
+     "ProdutoClasse1Chave":"C1","ProdutoClasse2Chave":"C2","ProdutoClasse3Chave":"C3","ProdutoClasse4Chave":"0"},
+    {"ProdutoChave":"E2","ProdutoNome":"cha","ProdutoNome":"outro","ProdutoAtivo":1,"ProdutoUsaBalanca":"T",
+     "ProdutoSubDivisao":"","ProdutoNomeSubDivisao":null,"ProdutoDepartamentoChave":"0","ProdutoMarcaChave":"AD",)" +
+                                                    std::string(kSemClassesProduto) + R"(},
+    {"ProdutoChave":"E3","ProdutoNome":"","ProdutoAtivo":"x","produtoativo":false,"ProdutoUsaBalanca":false,
+     "produtousabalanca":true,"PRODUTODIVISAO":"a  b",)" +
+                                                    std::string(kSemClassesProduto) + R"(},
+    {"ProdutoChave":"E4","ProdutoNome":"mate","ProdutoAtivo":null,"PRODUTOATIVO":false,"ProdutoMarcaChave":"NK",
+     "ProdutoDepartamentoChave":"D1","ProdutoClasse1Chave":"0","ProdutoClasse2Chave":"0","ProdutoClasse3Chave":"0",
+     "ProdutoClasse4Chave":"C4"}])")
+                                                 .get()));
+  EXPECT_EQ("", FalhasDaTabela(41));
+  // The search texts by their digest.
+  EXPECT_EQ("E1| CAFE  MOIDO |t|t|t|kg| BEBIDA |QUENTE|torra media COMPLEMENTO x /COMPLEMENTO |"
+            "MODA . NIKE . ROUPA .  . VERAO|CAFE  MOIDO|0eaf9c3ad3a6cda5033bb7ad40cdbaf4\n"
+            "E2|CHA|t|f|f|CHA|5e2d9424ccd59351f91624c47df445d7\n"
+            "E3|f|t|f|A B|[-- SEM NOME --] - Desativado|21464bfea7d0a32b383c36b43ab310fe\n"
+            "E4|MATE|f|f|f|MODA . NIKE|[MATE] - Desativado|de6607c6ce0e2429a3e1da2bb83d2eae",
+            db->Scalar("SELECT string_agg(concat_ws('|', ProdutoChave, ProdutoNome, ProdutoAtivo, ProdutoUsaBalanca, "
+                       "ProdutoUsoControlado, ProdutoUnidade, ProdutoDivisao, ProdutoSubDivisao, ProdutoNomeDivisao, "
+                       "ProdutoNomeSubDivisao, ProdutoDescricaoDetalhada, ProdutoComplemento, ProdutoLista, "
+                       "md5(ProdutoBusca)), E'\\n' ORDER BY ProdutoChave) FROM Produto WHERE ProdutoChave LIKE 'E%'"));
+}
+
 TEST_F(CargaProdutoTest, TaxRowsFollowTheProductWhenItsFlagOrTypeChanges) {
   db->Exec("INSERT INTO ImpostoUF (ImpostoUFProdutoId, ImpostoUFUnidadeFederativaId, ImpostoUFProdutoAtivo, "
            "ImpostoUFProdutoTipoProduto) VALUES (10, 1, true, 2), (10, 2, true, 2), (10, 3, true, 2)");

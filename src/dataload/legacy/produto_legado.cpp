@@ -59,21 +59,35 @@ namespace {
 // The lookups of a product row, in the order of its column map.
 enum TConsultaProdutoLegado : size_t { cplClasse1, cplDepartamento = 4, cplEntrega, cplGrupoImagem, cplMarca };
 
-// The name column of the tables a product's complement names, by lookup.
+// The name column of the tables a product's complement names, in its order
+// (TNomeComplementoProduto).
 struct TNomeComplementoLegado {
-  size_t Consulta;
   const char* Tabela;
   const char* Id;
   const char* Nome;
-  const char* Membro;
 };
-constexpr TNomeComplementoLegado kNomesComplementoLegado[] = {
-    {cplDepartamento, "departamento", "dep_id", "dep_nome", "Pro_DepChave"},
-    {cplMarca, "marca", "mar_id", "mar_nome", "Pro_MarChave"},
-    {cplClasse1, "classe1", "cl1_id", "cl1_nome", "Pro_Cl1Chave"},
-    {cplClasse1 + 1, "classe2", "cl2_id", "cl2_nome", "Pro_Cl2Chave"},
-    {cplClasse1 + 2, "classe3", "cl3_id", "cl3_nome", "Pro_Cl3Chave"},
-    {cplClasse1 + 3, "classe4", "cl4_id", "cl4_nome", "Pro_Cl4Chave"},
+constexpr TNomeComplementoLegado kNomesComplementoLegado[ncpQuantidade] = {
+    {"departamento", "dep_id", "dep_nome"}, {"marca", "mar_id", "mar_nome"},     {"classe1", "cl1_id", "cl1_nome"},
+    {"classe2", "cl2_id", "cl2_nome"},      {"classe3", "cl3_id", "cl3_nome"}, {"classe4", "cl4_id", "cl4_nome"},
+};
+
+const TMembrosLinhaProduto kMembrosLinhaProdutoLegado{
+    {"Pro_Chave", "Pro_Ativo", "Pro_Nome", "Pro_Unidade", "Pro_TermoAssociado", "Pro_ReferenciaBasica",
+     "Pro_Referencia", "Pro_Observacao", "Pro_UsaBalanca", "Pro_UsoControlado", "Pro_DescricaoDetalhada",
+     "Pro_Descricao", "Pro_Especificacao", "Pro_Divisao", "Pro_SubDivisao", "Pro_NomeDivisao", "Pro_NomeSubDivisao",
+     "Pro_DepChave", "Pro_MarChave", "Pro_Cl1Chave", "Pro_Cl2Chave", "Pro_Cl3Chave", "Pro_Cl4Chave"},
+    {cplDepartamento, cplMarca, cplClasse1, cplClasse1 + 1, cplClasse1 + 2, cplClasse1 + 3},
+    "pro_complemento", "pro_lista", "pro_busca", "pro_moeid", "pro_kit", "pro_preco", "pro_ativonafilial"};
+
+// The older schema's product row, each member looked up on its own; a flag is read by
+// GetBool.
+struct TLeituraLinhaProdutoLegado {
+  const TMembrosLinhaProduto& Membros;
+  const core::TJSONValue* Linha = nullptr;
+  void Localiza(const core::TJSONValue& pLinha) { Linha = &pLinha; }
+  std::string Texto(size_t pCampo) const { return MembroTextoCarga(Linha, Membros.Lidos[pCampo]); }
+  bool Logico(size_t pCampo, bool pPadrao) const { return TJSONUtil::GetBool(Linha, Membros.Lidos[pCampo], pPadrao); }
+  bool Presente(size_t pCampo) const { return TJSONUtil::GetValue(Linha, Membros.Lidos[pCampo]) != nullptr; }
 };
 
 }  // namespace
@@ -175,7 +189,11 @@ bool TProdutosLegado::AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t 
 
 bool TProdutosLegado::ImportaProduto(const std::string& pTabela, const TArquivo* pArquivo) {
   std::unordered_map<std::string, TDadosProduto> gravados;
-  const auto nomeDe = [&](const TNomeComplementoLegado& n, int64_t pId) { return NomeDoId(n.Tabela, n.Id, n.Nome, pId); };
+  // The names by id, each read once for the reply.
+  const auto nomeDe = [this](size_t n, const std::string&, int64_t pId) {
+    const auto& c = kNomesComplementoLegado[n];
+    return NomeDoId(c.Tabela, c.Id, c.Nome, pId);
+  };
   TLeituraArquivoProdutos leituras("SELECT NOT EXISTS (SELECT 1 FROM produto WHERE pro_chave IS NOT NULL)");
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Produto";
@@ -188,55 +206,10 @@ bool TProdutosLegado::ImportaProduto(const std::string& pTabela, const TArquivo*
     ImpostoUFProdutosAlterados(pLinhas, chaves, gravados, {"Pro_Ativo", "Pro_TipoProduto"},
                                [this](int64_t pId, bool pAtivo, int32_t pTipo) { AtualizaImpostoUF(pId, pAtivo, pTipo); });
   };
+  TLeituraLinhaProdutoLegado leitura{kMembrosLinhaProdutoLegado};
+  const auto falhaBusca = [this](const std::exception& e) { Falha("MontaBuscaProduto", e); };
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    const auto texto = [&](const char* m) { return MembroTextoCarga(&pLinha, m); };
-    const auto achado = gravados.find(texto("Pro_Chave"));
-    const platform::Currency preco = achado == gravados.end() ? platform::Currency() : achado->second.Preco;
-    const bool ativo = TJSONUtil::GetBool(&pLinha, "Pro_Ativo", true);
-    std::string nome = texto("Pro_Nome");
-    TServicoCargaProduto::TrataNomeProduto(nome);
-    const auto conta = [&](const TNomeComplementoLegado& n) { return pIds[n.Consulta] != 1 && texto(n.Membro) != "0"; };
-    std::vector<std::pair<bool, std::string>> outras;
-    for (size_t i = 1; i < std::size(kNomesComplementoLegado); ++i) {
-      const auto& n = kNomesComplementoLegado[i];
-      outras.emplace_back(conta(n), conta(n) ? nomeDe(n, pIds[n.Consulta]) : std::string());
-    }
-    const auto& departamento = kNomesComplementoLegado[0];
-    const std::string complemento = TServicoCargaProduto::ComplementoProduto(
-        conta(departamento), conta(departamento) ? nomeDe(departamento, pIds[departamento.Consulta]) : "", outras);
-    const std::string lista = core::Trim(InicioCarga(TServicoCargaProduto::RetornarListaProduto(nome, ativo), 80));
-    std::string busca;
-    try {
-      busca = TServicoCargaProduto::TextoBuscaProduto(
-          nome, complemento, texto("Pro_Unidade"), texto("Pro_TermoAssociado"), texto("Pro_ReferenciaBasica"),
-          texto("Pro_Referencia"), texto("Pro_Observacao"), preco, TJSONUtil::GetBool(&pLinha, "Pro_UsaBalanca"),
-          TJSONUtil::GetBool(&pLinha, "Pro_UsoControlado"), ativo, texto("Pro_DescricaoDetalhada"),
-          texto("Pro_Descricao"), texto("Pro_Especificacao"));
-    } catch (const std::exception& e) {
-      Falha("MontaBuscaProduto", e);
-    }
-    std::vector<std::pair<const char*, std::string>> divisoes;
-    for (const char* m : {"Pro_Divisao", "Pro_SubDivisao", "Pro_NomeDivisao", "Pro_NomeSubDivisao"}) {
-      if (!TJSONUtil::GetValue(&pLinha, m)) continue;
-      std::string valor = texto(m);
-      TServicoCargaProduto::TrataNomeProduto(valor);
-      divisoes.emplace_back(m, std::move(valor));
-    }
-    TServicoCargaProduto::AparaTextosProduto(pLinha);
-    SubstituiMembroCarga(pLinha, "Pro_Nome", TJSONUtil::SetStr(nome));
-    for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
-    if (TJSONUtil::GetValue(&pLinha, "Pro_DescricaoDetalhada"))
-      SubstituiMembroCarga(pLinha, "Pro_DescricaoDetalhada",
-                           TJSONUtil::SetStr(TServicoCargaClass::RemoveTagsComplementares(texto("Pro_DescricaoDetalhada"))));
-    TJSONUtil::Add(&pLinha, "pro_complemento", TJSONUtil::SetStr(complemento));
-    TJSONUtil::Add(&pLinha, "pro_lista", TJSONUtil::SetStr(lista));
-    TJSONUtil::Add(&pLinha, "pro_busca", TJSONUtil::SetStr(busca));
-    // The currency is not in the row: always the one that stands for none.
-    TJSONUtil::Add(&pLinha, "pro_moeid", TJSONUtil::SetInt64(1));
-    // The kit, branch and price tables set these again later in the run.
-    TJSONUtil::Add(&pLinha, "pro_kit", TJSONUtil::SetBool(false));
-    TJSONUtil::Add(&pLinha, "pro_preco", TJSONUtil::SetCurr(preco));
-    TJSONUtil::Add(&pLinha, "pro_ativonafilial", TJSONUtil::SetBool(true));
+    AdaptaLinhaProduto(pLinha, pIds, kMembrosLinhaProdutoLegado, gravados, leitura, nomeDe, falhaBusca);
     return true;
   };
   return FCarga.ImportaTabelaMapeada("ImportaProduto", pTabela, pArquivo, regras);
