@@ -6,8 +6,9 @@
 // that settles the ledger, the service's clock moving to the next day) and a seeded random
 // sample of longer
 // ones, each run against the service as the POS drives it (SOAP envelopes through the
-// dispatcher) with the fakes of PayGo Web, AuttarWeb and CliSiTef (libraries) and of TEF_DIAL
-// (its client program, exchanging files). The service lives in a child process per run of it,
+// dispatcher) with the fakes of PayGo Web, AuttarWeb and CliSiTef (libraries), of TEF_DIAL and
+// the other intpos kinds (their client program, exchanging files) and of Banese (its client,
+// with files of its own). The service lives in a child process per run of it,
 // forked by a clean parent started before any test, so that a crash is a real one (SIGKILL)
 // and a restart a new process on the same folders; the fakes and the POS are the test's.
 //
@@ -44,13 +45,19 @@
 //     started under the same document within the same second cannot be told apart, so one
 //     finalisation settles both; one naming another time than its card's settles nothing;
 //   - a gateway that refused a settlement goes on refusing until the service restarts;
+//   - a gateway whose traits row says it cannot undo (Banese: its client confirms as it
+//     answers) holds each approval confirmed from its answer on: the rule's confirmation is
+//     then the service's to keep towards the POS (its cancel must fail, never answer
+//     "Cancelado"), not a settlement the gateway can be sent out of turn;
 //   - a sale whose card payment is refused without reaching the gateway while it holds fewer
 //     than five cards breaks the rule (a sale is never blocked by another sale's cards).
 // A failure prints the gateway, the sequence (by name and as letters), the seed, and the calls
 // the fake received. The default run: every sequence up to VX_TEF_EXPLORAR_PASSOS events (2),
 // every short day at the level of sales, and VX_TEF_EXPLORAR_AMOSTRAS (12) days drawn from a
 // grammar of sales with the seed VX_TEF_EXPLORAR_SEMENTE (72), VX_TEF_EXPLORAR_PARALELO runs
-// at a time (12); the sanitized build runs one in VX_TEF_EXPLORAR_PARTE of them (10). Longer:
+// at a time (12), the gateways after the first four sharing it (one in so many sequences
+// each; all when VX_TEF_EXPLORAR_GATEWAYS names the gateway); the sanitized build runs one in
+// VX_TEF_EXPLORAR_PARTE of them (10). Longer:
 // e.g. VX_TEF_EXPLORAR_PASSOS=3 VX_TEF_EXPLORAR_AMOSTRAS=200 VX_TEF_EXPLORAR_SEMENTE=$RANDOM.
 // VX_TEF_EXPLORAR_SEQUENCIA runs one sequence in letters (e.g. "PKPF"), VX_TEF_EXPLORAR_GATEWAYS
 // names the gateways (comma-separated), VX_TEF_EXPLORAR_MOSTRA prints every run's trace and
@@ -86,6 +93,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -99,6 +107,7 @@
 #include "payment/service/vexoll_tef_ws.h"
 #include "support/callback_listener.h"
 #include "payment/cliente_intpos.h"
+#include "payment/gateways/tefd_arq_proprio.h"
 #include "payment/tefd.h"
 #include "payment/venda_gateway_teste.h"
 #include "platform/datetime.h"
@@ -556,17 +565,51 @@ struct GatewayExplorado {
   const char* Dll;    // the library's fake; none for a file-exchange gateway (its client program's)
   const char* Fonte;
   const char* Fora;   // the events its fake cannot stage
+  // A client program speaking its own files rather than intpos ("banese"; empty: intpos).
+  const char* Protocolo = "";
+  // Its traits row says it cannot undo (desfaz N: its client confirms as it answers).
+  bool SemDesfazimento = false;
+  // The default run takes one in so many of the sequences, spread by the row so that the rows
+  // sharing it take different ones (1: all of them); naming the gateway in
+  // VX_TEF_EXPLORAR_GATEWAYS runs them all.
+  int Parte = 1;
 };
 // TEF_DIAL: its client program is the test's (tests/fixtures/tef_cliente_intpos.py), running
 // across the service's restarts as the real one does. It cannot fill the disk inside a
 // transaction (E), and a refusal of every undo is its program not answering at all (K), which
 // only costs the wait for a status file that never comes: both are left out for it. CliSiTef's
 // fake settles whatever finalisation reaches it (a refusal of every undo, K, is left out).
+// (The kinds added after the first four share the default run: see Parte.)
+constexpr int kParteArquivo = 24;
+// CliDTEF is not among them: the service cannot activate it (it gives the gateway no menu
+// events, and TEF_Ativar answers -1), so no sequence of the POS reaches its library.
 const GatewayExplorado kGateways[] = {
     {"PayGoWeb", gateways::gpPayGoWeb, "PGWebLib.dll", "pgweblib.c", ""},
     {"AuttarWeb", gateways::gpAuttarWeb, "ctfClient.dll", "ctfclient.c", ""},
     {"TefDial", gateways::gpTefDial, nullptr, nullptr, "EK"},
     {"CliSiTef", gateways::gpCliSiTef, "CliSiTef32I.dll", "clisitef.c", "K"},
+    // The other intpos kinds: the same client program at each kind's own files, with
+    // TEF_DIAL's reasons for E and K.
+    {"PayGo", gateways::gpPayGo, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"TefAuttar", gateways::gpTefAuttar, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"TefDisc", gateways::gpTefDisc, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"HiperTef", gateways::gpHiperTef, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"TefGpu", gateways::gpTefGpu, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"GoodCard", gateways::gpGoodCard, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"FoxWin", gateways::gpFoxWin, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"Petrocard", gateways::gpPetrocard, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"CrediShop", gateways::gpCrediShop, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"ConvCard", gateways::gpConvCard, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"CliSiTefModular", gateways::gpCliSiTefModular, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"TefDirecao", gateways::gpTefDirecao, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"DialScopeGetcard", gateways::gpTefDialScopeGetcard, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    {"TefElgin", gateways::gpTefElgin, nullptr, nullptr, "EK", "", false, kParteArquivo},
+    // Banese: its client (the same program speaking Banese's files) answers a payment and
+    // confirms it as it answers; a confirmation file it never answers, an undo it has none of,
+    // and cancellations run only in its own administrative function. So no disk filled inside
+    // a transaction (E, as TEF_DIAL), no undo or settlement to refuse (K, J), no cancellation
+    // transaction for the network to refuse or to carry out during a sale (W, X).
+    {"Banese", gateways::gpBanese, nullptr, nullptr, "EKJWX", "banese", true, kParteArquivo},
 };
 
 // The fakes' scripts the gateway tests share.
@@ -739,6 +782,9 @@ class Execucao {
   }
   std::string ScriptAprovada(const std::string& t) const {
     if (G.Tipo == gateways::gpPayGoWeb) return CartaoPGW(t);
+    // (Banese's answer text is its receipt: none, as above. It carries no number of the
+    // approval: its client confirms the answer it gave last.)
+    if (Banese()) return R"("C": {"codigo": "00", "texto": ""},)";
     if (Dial) return R"("CRT": {"campos": {)" + CamposDial(t, "VIA CARTAO") + "}},";
     if (G.Tipo == gateways::gpCliSiTef)
       return "ContinuaFuncaoSiTefInterativo 10000 0 134 0 0 " + t +
@@ -750,6 +796,7 @@ class Execucao {
   }
   std::string ScriptNegada() const {
     if (G.Tipo == gateways::gpPayGoWeb) return "PW_iExecTransac -2490\n";
+    if (Banese()) return R"("C": {"codigo": "05", "texto": "CARTAO RECUSADO"},)";
     if (Dial) return R"("CRT": {"campos": {"009-000": "FF", "030-000": "NEGADA"}},)";
     if (G.Tipo == gateways::gpCliSiTef) return "ContinuaFuncaoSiTefInterativo -100 0 0 0 0\n";
     return "continuaTransacaoCTF 7 0 0 0\n";
@@ -767,6 +814,8 @@ class Execucao {
       return "ContinuaFuncaoSiTefInterativo 10000 30 516 1 20 NSU\nContinuaFuncaoSiTefInterativo 10000 0 134 0 0 " + t +
              "\nContinuaFuncaoSiTefInterativo 10000 0 122 0 0 CANCELAMENTO\nContinuaFuncaoSiTefInterativo 0 0 0 0 0\n";
     }
+    // (Banese's client takes no cancellation from the service: nothing to script.)
+    if (Banese()) return "";
     if (Dial) {
       if (pL == Liquidacao::Recusa) return R"("CNC": {"campos": {"009-000": "FF", "030-000": "NEGADA"}},)";
       return R"("CNC": {"campos": {)" + CamposDial(t, "CANCELAMENTO") + "}},";
@@ -780,6 +829,8 @@ class Execucao {
   std::string ScriptLiquidacao(Liquidacao pL) const {
     // TEF_DIAL: a confirmation the service dies in is one its client program read and never
     // acknowledged (the test kills the service once it was read).
+    // (Banese's client never answers a confirmation: nothing to script.)
+    if (Banese()) return "";
     if (Dial) return pL == Liquidacao::MorreNaPrimeira && FMorreNa == 1 ? R"("CNF": {"sts": "nunca"},)" : "";
     const char* f = G.Tipo == gateways::gpPayGoWeb   ? "PW_iConfirmation"
                     : G.Tipo == gateways::gpCliSiTef ? "FinalizaFuncaoSiTefInterativo"
@@ -852,6 +903,7 @@ class Execucao {
   void LeBanco(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra,
                bool pNovaTransacao = false) {
     FIniciou = false;
+    if (Banese()) return LeBanese(pAprovacao);
     if (Dial) return LeDial(pL, pAprovacao, pOutra, pNovaTransacao);
     const auto chamadas = Lib->TakeCalls();
     int n = 0;  // the step's settlement calls so far
@@ -1057,6 +1109,35 @@ class Execucao {
           continue;
         }
         Liquida(*ap, h == "CNF", true, pNovaTransacao, texto, ouvido);
+      }
+    }
+    FPedidos = pedidos.size();
+  }
+
+  // Banese: the questions its client read, each a line whose eleventh character is the
+  // operation (C payment, L cancellation, M closing); a confirmation ("CF…") names nothing and
+  // is never answered. Its traits row (desfaz N) reads: its client confirms as it answers, so
+  // an approval stands confirmed at the gateway the moment it is answered, whatever the POS
+  // says later, and no undo exists to send; the rule's reading of a confirmation (after the
+  // POS's end) is the service's to keep, not this client's. A cancellation question would be
+  // the service carrying one out, which it leaves to the client's own function.
+  void LeBanese(const std::string& pAprovacao) {
+    const auto pedidos = Dial->Pedidos();
+    for (size_t i = FPedidos; i < pedidos.size(); ++i) {
+      const std::string q = pedidos[i].empty() ? std::string() : pedidos[i][0];
+      Anota("   gateway: " + q);
+      const char op = q.size() > 10 && !q.starts_with("CF") ? q[10] : ' ';
+      FIniciou = FIniciou || op == 'C';
+      if (op == 'C' && !pAprovacao.empty() && !PorToken(pAprovacao)) {
+        Aprovacao n;
+        n.Token = pAprovacao;
+        n.Venda = static_cast<int>(Vendas.size()) - 1;
+        n.Passo = Passo;
+        n.Estado = NoBanco::Confirmada;
+        n.AckOuvido = true;
+        Aprovacoes.push_back(n);
+      } else if (op == 'L') {
+        Falha("a cancellation question reached Banese's client, whose cancellations are its own function's: " + q);
       }
     }
     FPedidos = pedidos.size();
@@ -1321,7 +1402,8 @@ class Execucao {
         const auto p = Dial->Pedidos();
         int lidas = 0;
         for (size_t i = FPedidos; i < p.size(); ++i)
-          lidas += std::find(p[i].begin(), p[i].end(), "000-000 = CNF") != p[i].end();
+          lidas += std::find(p[i].begin(), p[i].end(), "000-000 = CNF") != p[i].end() ||
+                   (Banese() && !p[i].empty() && p[i][0].starts_with("CF"));
         return lidas >= FMorreNa;
       };
       const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(30));
@@ -1434,7 +1516,8 @@ class Execucao {
     // is cancelled by its own transaction, from the ledger, not by hand. (But for a sale whose
     // end the POS never heard answered: the end may have been done, and its cancel, which may
     // as well be the next sale's, may fail naming each card that stands confirmed.)
-    if ((e == Ev::Cancela || e == Ev::CancelaInstante) && r && FOutraRespondida) {
+    // (A gateway that cannot undo leaves its cards confirmed: the cancel must then fail.)
+    if ((e == Ev::Cancela || e == Ev::CancelaInstante) && r && FOutraRespondida && !G.SemDesfazimento) {
       const int v = static_cast<int>(Vendas.size()) - 1;
       for (const auto& a : Aprovacoes)
         if (a.Venda == v && !a.Outra && !a.Danificada && a.Estado == NoBanco::Confirmada &&
@@ -1606,6 +1689,8 @@ class Execucao {
         return;
     }
   }
+
+  bool Banese() const { return std::string_view(G.Protocolo) == "banese"; }
 
   const GatewayExplorado& G;
   const test::FakeVendorLibrary* Lib;
@@ -1832,16 +1917,21 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
   const int paralelo = std::max(1, Ambiente("VX_TEF_EXPLORAR_PARALELO", 12));
   const auto inicio = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<test::FakeVendorLibrary>> prontas;
-  // TEF_DIAL's files under a run's drive folder (as the gateway names them), to be placed
-  // under each run's own drive.
+  // A file-exchange gateway's files under a run's drive folder (as the gateway names them), to
+  // be placed under each run's own drive. A client the gateway never starts (Banese's, and
+  // those whose program it finds otherwise: PayGo's, Auttar's) runs from a folder of its own.
   const std::string unidade = "/@unidade@";
-  test::TArquivosCliente arquivosDial;
-  {
+  const auto arquivosDe = [&](const GatewayExplorado& g) {
     const test::ScopedEnv e("VEXOLL_UNIDADE_C", unidade);
     TZUZiTEFD t;
-    const auto& d = *t.Gateway(gateways::gpTefDial);
-    arquivosDial = {d.GPExeName(), d.ArqReq(), d.ArqResp(), d.ArqSTS(), d.ArqTemp(), ""};
-  }
+    const auto& d = *t.Gateway(g.Tipo);
+    // (A client with files of its own is named by its own files, not the intpos ones.)
+    if (const auto* p = dynamic_cast<const gateways::TZUZiTEFDClassArqProprio*>(&d))
+      return test::TArquivosCliente{unidade + "/bcard/cliente.py", p->ArqReq(), p->ArqResp(), p->ArqSTS(),
+                                    p->ArqTemp(), g.Protocolo};
+    const std::string programa = d.GPExeName().empty() ? unidade + "/cliente/" + g.Nome + ".py" : d.GPExeName();
+    return test::TArquivosCliente{programa, d.ArqReq(), d.ArqResp(), d.ArqSTS(), d.ArqTemp(), g.Protocolo};
+  };
   const auto naUnidade = [&](std::string f, const std::string& pDrive) {
     const auto i = f.find(unidade);
     return i == std::string::npos ? f : f.replace(i, unidade.size(), pDrive);
@@ -1849,6 +1939,7 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
   struct Rodada {
     const GatewayExplorado* G;
     const test::FakeVendorLibrary* Pronta;
+    test::TArquivosCliente Arquivos;  // a file-exchange gateway's
     Sequencia S;
     uint32_t Semente;
     std::vector<std::string> Falhas;
@@ -1865,9 +1956,17 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
       prontas.push_back(std::make_unique<test::FakeVendorLibrary>(g.Dll, g.Fonte, dir.Path()));
       pronta = prontas.back().get();
     }
-    for (const auto& s : sequencias)
+    const test::TArquivosCliente arquivos = g.Dll ? test::TArquivosCliente{} : arquivosDe(g);
+    // A row sharing the default run: one in Parte of the sequences.
+    const bool parte = g.Parte > 1 && filtro.empty() && !std::getenv("VX_TEF_EXPLORAR_SEQUENCIA");
+    const size_t desvio = static_cast<size_t>(&g - kGateways);
+    for (size_t i = 0; i < sequencias.size(); ++i) {
+      const auto& s = sequencias[i];
+      if (parte && (i + desvio) % static_cast<size_t>(g.Parte) != 0) continue;
       if (std::none_of(s.begin(), s.end(), [&](Ev e) { return std::strchr(g.Fora, static_cast<char>(e)); }))
-        for (int k = 0; k < repete; ++k) rodadas.push_back({&g, pronta, s, semente + static_cast<uint32_t>(k), {}, ""});
+        for (int k = 0; k < repete; ++k)
+          rodadas.push_back({&g, pronta, arquivos, s, semente + static_cast<uint32_t>(k), {}, ""});
+    }
   }
   std::atomic<size_t> proxima{0};
   std::vector<std::thread> trabalhadores;
@@ -1883,11 +1982,11 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
           lib.emplace(*r.Pronta, dir.Path());
           lib->Fila();
         } else {
-          auto a = arquivosDial;
+          auto a = r.Arquivos;
           for (auto* f : {&a.Programa, &a.Req, &a.Resp, &a.STS, &a.Temp}) *f = naUnidade(*f, drive.Path());
           dial.emplace(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py", a);
           if (!dial->Inicia()) {
-            r.Falhas.push_back("TEF_DIAL's client program did not start");
+            r.Falhas.push_back(std::string(r.G->Nome) + "'s client program did not start");
             continue;
           }
         }
