@@ -791,8 +791,12 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         // Acknowledged: the rule for a confirmed entry says whether it stays (its sale may
         // still be cancelled) or goes; it is never confirmed again.
         // (A confirmed administrative answer or cancellation has nothing left to settle.)
+        // The rule is asked of the entry as it now stands: a gateway's stand-in confirmation
+        // wrote no new intent (a card a gateway without undo had to confirm stays its sale's,
+        // so that the sale's cancel fails naming it instead of answering "Cancelado").
+        const char intencao = acao == regra.Acao ? regra.NovaIntencao : IntencaoTEF(*copia);
         if (TransacaoEPagamento(copia->Header) &&
-            FicaAposConfirmarTEF(fpEventoLiquidacao, regra.NovaIntencao, relacao, informada, fimEmCurso)) {
+            FicaAposConfirmarTEF(fpEventoLiquidacao, intencao, relacao, informada, fimEmCurso)) {
           copia->SetCNFEnviado(true);
           GravaArquivoSeguroTEF(*copia, arquivo);
           break;
@@ -1025,14 +1029,19 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
         if (feito) canceladas.Add(copia);
       } catch (const EZUZiTEFDCancelamentoNoCliente& e) {
         // Nothing here can undo it: it stands confirmed at the client, whose administrative
-        // function cancels it. The backup has nothing left to settle; nobody is told "undone".
+        // function cancels it; nobody is told "undone". While the POS is at the sale its entry
+        // stays, so that the cancel said again fails naming it too (it would otherwise find
+        // nothing and answer "Cancelado" for a charged card); a start tells the operator and
+        // lets it go, as the client's function is the operator's to run.
         GravaLog(Name + " Pendente não desfeito, cancelamento pelo cliente: " + arquivo + "\r\n" + e.what());
         falha = e.what();
-        try {
-          ApagaEVerifica(arquivo);
-        } catch (...) {
+        if (FTEFD.Ativando()) {
+          try {
+            ApagaEVerifica(arquivo);
+          } catch (...) {
+          }
+          FTEFD.DoExibeMsg(opmOK, e.what());
         }
-        if (FTEFD.Ativando()) FTEFD.DoExibeMsg(opmOK, e.what());
         break;
       } catch (const std::exception& e) {
         if (tentativa < kTentativasBackupTEF) continue;
