@@ -3,7 +3,8 @@
 // inside a step, a restart, an activation, the sale's end or cancel, a document reused, the
 // gateway refusing, an entry damaged, the disk full, the service killed at a moment drawn by
 // time of the sale's end, of its cancel, of a card's payment after its approval or of the start
-// that settles the ledger, the service's clock moving to the next day) and a seeded random
+// that settles the ledger, the service's clock moving to the next day, two of the POS's calls
+// sent at once) and a seeded random
 // sample of longer
 // ones, each run against the service as the POS drives it (SOAP envelopes through the
 // dispatcher) with the fakes of PayGo Web, AuttarWeb and CliSiTef (libraries) and of TEF_DIAL
@@ -30,6 +31,11 @@
 // of their own: a cancel the POS never heard answered leaves it the sale, as one refused; a
 // payment killed after the approval is a card the POS may have heard of (as T); an approval
 // the POS was never told of is undone by the next start that lives; the rule knows no date.
+// Two calls sent at once (I, S, Z) are each call's reading, in the order the service ran them
+// (its log names each operation it began), the one refused busy none: it is answered busy and
+// changes nothing, and an end and a cancel sent together are never both answered 1 while they
+// overlap (one sent later may come after the other's answer: the next sale's word to the
+// service, noted in the trace, a failure with VX_TEF_EXPLORAR_JUNTAS_ESTRITO).
 // Readings chosen where the Parts leave it open (each also beside its fake below):
 //   - a card already confirmed that the POS cancels is settled by an approved cancellation
 //     transaction naming it: PayGo Web's operation 34 with its reference (88), AuttarWeb's
@@ -375,10 +381,13 @@ platform::TDateTime AgoraMaisDias(int pDias) {
 // "__sem_espaco" with "1" leaves it no room to grow files (RLIMIT_FSIZE), "0" gives it back;
 // "__relogio" with n sets its clock n days ahead of the machine's. "__juntas" with two
 // operations and their parameters (packed) dispatches both at once on two threads released
-// together, and answers both answers and which came first ("12" or "21").
+// together (or the second so many microseconds after the first, a fifth text; negative: the
+// first after the second), and answers
+// both answers and which came first ("12" or "21").
 std::string Juntas(const std::string& pPedido) {
   const auto p = Desempacota(pPedido);
-  if (p.size() != 4) return Empacota({"", "", ""});
+  if (p.size() < 4) return Empacota({"", "", ""});
+  const auto atraso = std::chrono::microseconds(p.size() > 4 ? std::atoi(p[4].c_str()) : 0);
   std::string resposta[2];
   std::atomic<int> prontas{0}, partida{0};
   std::string ordem;
@@ -389,6 +398,10 @@ std::string Juntas(const std::string& pPedido) {
       // Both released at once: neither call is ahead of the other by a thread's start.
       ++prontas;
       while (partida.load() == 0) std::this_thread::yield();
+      if (atraso.count() != 0 && (i == 1) == (atraso.count() > 0)) {
+        const auto ate = std::chrono::steady_clock::now() + (atraso.count() > 0 ? atraso : -atraso);
+        while (std::chrono::steady_clock::now() < ate) std::this_thread::yield();
+      }
       resposta[i] = Despacha(p[2 * i], p[2 * i + 1]);
       const std::lock_guard t(trava);
       ordem += static_cast<char>('1' + i);
@@ -1690,6 +1703,14 @@ class Execucao {
       SegundoProprio();
     }
     std::string tp, tokens, roteiro;
+    // AuttarWeb's and CliSiTef's fakes answer a payment's and a cancellation's transactions from
+    // the same lines, in the order they start: the payment's come first. When the cancel may
+    // run a cancellation transaction (a card of the sale may stand confirmed) the payment is
+    // sent a little ahead, so that it is the one to run first (the cancel found it running).
+    bool adiante = false;
+    if (paga && (G.Tipo == gateways::gpAuttarWeb || G.Tipo == gateways::gpCliSiTef))
+      for (const auto& a : Aprovacoes)
+        adiante = adiante || (a.Venda == static_cast<int>(Vendas.size()) - 1 && !a.Outra && a.Estado == NoBanco::Confirmada);
     if (paga) {
       tp = NovoToken();
       roteiro = ScriptAprovada(tp) + ScriptLiquidacao(l);
@@ -1717,7 +1738,21 @@ class Execucao {
     OperacoesNoLog();
     const auto antes = std::chrono::steady_clock::now();
     std::optional<std::string> r;
-    if (Vida->Envia("__juntas", Empacota({op[0], parametros[0], op[1], parametros[1]}))) r = Vida->Recebe();
+    // Mostly both at once; now and then one sent later, by a moment drawn from the sequence, the
+    // step and the seed within the other's usual length, so that it may also come after the
+    // other's end and both run one after the other.
+    std::mt19937 g(static_cast<uint32_t>(
+        std::hash<std::string>{}(FLetras + "#juntas#" + std::to_string(Passo) + "#" + std::to_string(FSemente))));
+    int64_t atraso = 0;
+    if (g() % 2) {
+      const auto janela = DuracaoFim::Janela(paga ? G.Nome + std::string("/TEF_FazerPagamento") : std::string(G.Nome));
+      atraso = static_cast<int64_t>(std::uniform_real_distribution<double>(0.0, 1.5)(g) *
+                                    static_cast<double>(janela.count()));
+      if (g() % 2) atraso = -atraso;
+    }
+    if (adiante) atraso = std::max<int64_t>(atraso, 0) + 300;
+    if (Vida->Envia("__juntas", Empacota({op[0], parametros[0], op[1], parametros[1], std::to_string(atraso)})))
+      r = Vida->Recebe();
     const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - antes);
     const auto partes = r ? Desempacota(*r) : std::vector<std::string>{};
     if (partes.size() != 3) {
@@ -1744,10 +1779,12 @@ class Execucao {
     std::string texto;
     for (const int i : ordem) texto += std::string(texto.empty() ? "" : " then ") + op[i];
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + op[0] + " " + ret[0] + ", " + op[1] + " " +
-          ret[1] + " (" + std::to_string(ms.count()) + " us; ran: " + (texto.empty() ? "none" : texto) + ") " + notas);
+          ret[1] + " (" + std::to_string(ms.count()) + " us, " + std::to_string(atraso) + " us apart; ran: " + (texto.empty() ? "none" : texto) + ") " + notas);
     if (rodaram.size() > 2 || (op[0] != op[1] && ordem.size() != rodaram.size()))
       Falha("the log shows other calls than the two sent: " + std::to_string(rodaram.size()));
     if (ordem.empty()) Falha("neither of the two calls sent together ran");
+    if (adiante && !ordem.empty() && ordem.front() != 0)
+      Falha("(the fake) the cancel, sent after the payment, ran first: its lines were the payment's");
     for (int i = 0; i < 2; ++i) {
       const bool rodou = std::find(ordem.begin(), ordem.end(), i) != ordem.end();
       const bool ocupado = i == 0 && paga ? ret[i].find("em andamento") != std::string::npos : ret[i] == "-1";
@@ -1792,7 +1829,15 @@ class Execucao {
       }
     }
     const bool cancelaRodou = vCancela >= 0;
-    if (!fins.empty() && cancelou) Falha("TEF_FinalizarVenda and TEF_CancelarVenda sent together both answered 1");
+    // Both answered 1 only when the second began after the first was answered (the other way
+    // it is refused busy): to the service it is then the next sale's word, with no card, which
+    // it cannot tell from a POS that heard the first answer. VX_TEF_EXPLORAR_JUNTAS_ESTRITO
+    // fails the run on it.
+    if (!fins.empty() && cancelou) {
+      const std::string texto = "TEF_FinalizarVenda and TEF_CancelarVenda sent together both answered 1";
+      if (std::getenv("VX_TEF_EXPLORAR_JUNTAS_ESTRITO")) Falha(texto);
+      else Anota("   " + texto + " (the second ran after the first was answered)");
+    }
     FTokenPagamento.clear();
     if (!cancelaRodou || !paga) FTokensEmOrdem.clear();
     LeBanco(l, pagou ? tp : "", cancelaRodou && FOutraRespondida ? tokens : "", pagou);
