@@ -3,7 +3,8 @@
 // inside a step, a restart, an activation, the sale's end or cancel, a document reused, the
 // gateway refusing, an entry damaged, the disk full, the service killed at a moment drawn by
 // time of the sale's end, of its cancel, of a card's payment after its approval or of the start
-// that settles the ledger, the service's clock moving to the next day) and a seeded random
+// that settles the ledger, the service's clock moving to the next day, two of the POS's calls
+// sent at once) and a seeded random
 // sample of longer
 // ones, each run against the service as the POS drives it (SOAP envelopes through the
 // dispatcher) with the fakes of PayGo Web, AuttarWeb and CliSiTef (libraries), of TEF_DIAL and
@@ -31,6 +32,11 @@
 // of their own: a cancel the POS never heard answered leaves it the sale, as one refused; a
 // payment killed after the approval is a card the POS may have heard of (as T); an approval
 // the POS was never told of is undone by the next start that lives; the rule knows no date.
+// Two calls sent at once (I, S, Z) are each call's reading, in the order the service ran them
+// (its log names each operation it began), the one refused busy none: it is answered busy and
+// changes nothing, and an end and a cancel sent together are never both answered 1 while they
+// overlap (one sent later may come after the other's answer: the next sale's word to the
+// service, noted in the trace, a failure with VX_TEF_EXPLORAR_JUNTAS_ESTRITO).
 // Readings chosen where the Parts leave it open (each also beside its fake below):
 //   - a card already confirmed that the POS cancels is settled by an approved cancellation
 //     transaction naming it: PayGo Web's operation 34 with its reference (88), AuttarWeb's
@@ -161,13 +167,19 @@ enum class Ev : char {
   AtivaInstante = 'a',    // the service restarts; its TEF_Ativar (the start settling what the ledger holds)
   DiaSeguinte = 'D',      // the service's clock moves to the next day, the sale as it is (for every later step
                           // and restart)
+  // Two calls of the POS sent at once (two threads of the service's process released together):
+  // one may find the other running and be answered busy, or both run one after the other.
+  FinalizaCancelaJuntas = 'I',  // TEF_FinalizarVenda and TEF_CancelarVenda of the sale
+  PagaCancelaJuntas = 'S',      // TEF_FazerPagamento of a card (approved) and TEF_CancelarVenda of the sale
+  FinalizaJuntas = 'Z',         // TEF_FinalizarVenda twice
 };
 constexpr Ev kEventos[] = {Ev::Paga,     Ev::Negada,          Ev::PagaQueda,     Ev::PagaSemEspaco, Ev::Finaliza,
                            Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::Reinicia,    Ev::Reativa,
                            Ev::AtivaOutro, Ev::DanificaVazio, Ev::DanificaLixo,  Ev::OutraCancelada, Ev::Abandona,
                            Ev::FinalizaRecusada, Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda,
                            Ev::FinalizaMorte, Ev::FinalizaInstante, Ev::CancelaInstante, Ev::PagaInstante,
-                           Ev::AtivaInstante, Ev::DiaSeguinte};
+                           Ev::AtivaInstante, Ev::DiaSeguinte, Ev::FinalizaCancelaJuntas, Ev::PagaCancelaJuntas,
+                           Ev::FinalizaJuntas};
 
 const char* NomeEv(Ev e) {
   switch (e) {
@@ -197,6 +209,9 @@ const char* NomeEv(Ev e) {
     case Ev::PagaInstante: return "PagaInstante";
     case Ev::AtivaInstante: return "AtivaInstante";
     case Ev::DiaSeguinte: return "DiaSeguinte";
+    case Ev::FinalizaCancelaJuntas: return "FinalizaCancelaJuntas";
+    case Ev::PagaCancelaJuntas: return "PagaCancelaJuntas";
+    case Ev::FinalizaJuntas: return "FinalizaJuntas";
   }
   return "?";
 }
@@ -312,9 +327,32 @@ bool LeMsg(int fd, std::string& s) {
   return LeTudo(fd, s.data(), n);
 }
 
-// The questions the operator was asked in the call at hand (a run's process serves one call
-// at a time), each with how often.
+// The questions the operator was asked in the call at hand (or the two calls sent together),
+// each with how often.
 std::map<std::string, int> gPerguntasDaChamada;
+std::mutex gTravaPerguntas;
+
+// Several texts in one message, each framed as a message is.
+std::string Empacota(std::initializer_list<std::string> pTextos) {
+  std::string r;
+  for (const auto& t : pTextos) {
+    const uint32_t n = static_cast<uint32_t>(t.size());
+    r.append(reinterpret_cast<const char*>(&n), sizeof n);
+    r += t;
+  }
+  return r;
+}
+std::vector<std::string> Desempacota(const std::string& pMensagem) {
+  std::vector<std::string> r;
+  for (size_t i = 0; i + sizeof(uint32_t) <= pMensagem.size();) {
+    uint32_t n = 0;
+    std::memcpy(&n, pMensagem.data() + i, sizeof n);
+    i += sizeof n;
+    r.push_back(pMensagem.substr(i, n));
+    i += n;
+  }
+  return r;
+}
 
 // A run's hang guard ran out (each run has a thread of its own): the run reports it with its
 // sequence.
@@ -350,7 +388,39 @@ platform::TDateTime AgoraMaisDias(int pDias) {
 // One run of the service: SOAP envelopes read from the socket go through the process's
 // dispatcher (the POS's road to IVexollTEFWS) until it is killed or the socket closes.
 // "__sem_espaco" with "1" leaves it no room to grow files (RLIMIT_FSIZE), "0" gives it back;
-// "__relogio" with n sets its clock n days ahead of the machine's.
+// "__relogio" with n sets its clock n days ahead of the machine's. "__juntas" with two
+// operations and their parameters (packed) dispatches both at once on two threads released
+// together (or the second so many microseconds after the first, a fifth text; negative: the
+// first after the second), and answers
+// both answers and which came first ("12" or "21").
+std::string Juntas(const std::string& pPedido) {
+  const auto p = Desempacota(pPedido);
+  if (p.size() < 4) return Empacota({"", "", ""});
+  const auto atraso = std::chrono::microseconds(p.size() > 4 ? std::atoi(p[4].c_str()) : 0);
+  std::string resposta[2];
+  std::atomic<int> prontas{0}, partida{0};
+  std::string ordem;
+  std::mutex trava;
+  std::thread linhas[2];
+  for (int i = 0; i < 2; ++i)
+    linhas[i] = std::thread([&, i] {
+      // Both released at once: neither call is ahead of the other by a thread's start.
+      ++prontas;
+      while (partida.load() == 0) std::this_thread::yield();
+      if (atraso.count() != 0 && (i == 1) == (atraso.count() > 0)) {
+        const auto ate = std::chrono::steady_clock::now() + (atraso.count() > 0 ? atraso : -atraso);
+        while (std::chrono::steady_clock::now() < ate) std::this_thread::yield();
+      }
+      resposta[i] = Despacha(p[2 * i], p[2 * i + 1]);
+      const std::lock_guard t(trava);
+      ordem += static_cast<char>('1' + i);
+    });
+  while (prontas.load() < 2) std::this_thread::yield();
+  partida = 1;
+  for (auto& l : linhas) l.join();
+  return Empacota({resposta[0], resposta[1], ordem});
+}
+
 [[noreturn]] void Serve(int fd) {
   ::signal(SIGXFSZ, SIG_IGN);
   ::signal(SIGPIPE, SIG_IGN);
@@ -366,6 +436,9 @@ platform::TDateTime AgoraMaisDias(int pDias) {
       const int dias = std::atoi(parametros.c_str());
       if (dias == 0) platform::TestClock().Reset();
       else platform::TestClock().Set([dias] { return AgoraMaisDias(dias); });
+    } else if (operacao == "__juntas") {
+      gPerguntasDaChamada.clear();
+      resposta = Juntas(parametros);
     } else {
       gPerguntasDaChamada.clear();
       resposta = Despacha(operacao, parametros);
@@ -441,6 +514,7 @@ class GarfoServico : public ::testing::Environment {
     // yes would otherwise hold the run).
     core::OperadorJanela().Set([](core::IJanelaOperador& janela) -> int {
       if (dynamic_cast<TfrmMenuTEF*>(&janela) || dynamic_cast<TFrmObtemCampoTEF*>(&janela)) return int(mrCancel);
+      const std::lock_guard trava(gTravaPerguntas);
       return ++gPerguntasDaChamada[janela.Descricao()] > 5 ? int(mrNo) : int(mrYes);
     });
     std::vector<pid_t> filhos;
@@ -945,11 +1019,25 @@ class Execucao {
           if (G.Tipo != gateways::gpAuttarWeb || a.size() < 5) return "";
           return a[4] + "," + (pRespondida ? DataDe(t, "yyyymmdd") : a[3]);
         };
-        if (pagamento && !pAprovacao.empty() && !PorToken(pAprovacao)) {
+        if (!FTokensEmOrdem.empty()) {
+          // A payment and a cancel of one step whose scripts share the library's lines: each
+          // transaction took the next answer, whichever call it was.
+          const std::string tok = FTokensEmOrdem.front();
+          FTokensEmOrdem.erase(FTokensEmOrdem.begin());
+          const bool cartao = G.Tipo == gateways::gpCliSiTef ? transacao != "200" : args.find("7012=") == std::string::npos;
+          Aprovacao n;
+          n.Token = tok;
+          n.Chave = chave(tok, cartao || FOutraRespondida);
+          n.Venda = cartao && FVendaPagamento >= 0 ? FVendaPagamento : static_cast<int>(Vendas.size()) - 1;
+          n.Passo = Passo;
+          n.Outra = !(cartao && !pAprovacao.empty() && FTokenPagamento.empty());
+          if (!n.Outra) FTokenPagamento = tok;
+          Aprovacoes.push_back(n);
+        } else if (pagamento && !pAprovacao.empty() && !PorToken(pAprovacao)) {
           Aprovacao n;
           n.Token = pAprovacao;
           n.Chave = chave(pAprovacao, true);
-          n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Venda = FVendaPagamento >= 0 ? FVendaPagamento : static_cast<int>(Vendas.size()) - 1;
           n.Passo = Passo;
           Aprovacoes.push_back(n);
         } else if (const std::string outra = ProximaOutra(pOutra); !outra.empty()) {
@@ -1079,7 +1167,7 @@ class Execucao {
       if (h == "CRT" && !pAprovacao.empty() && !PorToken(pAprovacao)) {
         Aprovacao n;
         n.Token = pAprovacao;
-        n.Venda = static_cast<int>(Vendas.size()) - 1;
+        n.Venda = FVendaPagamento >= 0 ? FVendaPagamento : static_cast<int>(Vendas.size()) - 1;
         n.Passo = Passo;
         Aprovacoes.push_back(n);
       } else if (h == "CNC") {
@@ -1455,8 +1543,8 @@ class Execucao {
     }
     return false;
   }
-  void VerificaFim() {
-    const int v = static_cast<int>(Vendas.size()) - 1;
+  void VerificaFim() { VerificaFim(static_cast<int>(Vendas.size()) - 1); }
+  void VerificaFim(int v) {
     for (const auto& a : Aprovacoes)
       if (a.Venda == v && !a.Outra && (a.Contada || a.Danificada) && a.Estado != NoBanco::Confirmada)
         Falha("TEF_FinalizarVenda answered 1 while card " + a.Token + " of the sale is " + NomeBanco(a.Estado) +
@@ -1627,6 +1715,255 @@ class Execucao {
     Reinicia(std::string(NomeEv(e)) + " " + qual);
   }
 
+  // --- two calls at once ---
+  // The operations the service began since the last look, in the order it began them: each
+  // writes its "- TEF_…" line once it holds the operation; a call refused busy writes none.
+  std::vector<std::string> OperacoesNoLog() {
+    std::vector<std::string> r;
+    std::vector<fs::path> arquivos;
+    std::error_code ec;
+    for (auto i = fs::recursive_directory_iterator(Pasta + "/Logs", ec); !ec && i != fs::recursive_directory_iterator();
+         i.increment(ec))
+      if (i->is_regular_file(ec) && i->path().extension() == ".log") arquivos.push_back(i->path());
+    std::sort(arquivos.begin(), arquivos.end());
+    for (const auto& f : arquivos) {
+      const std::string texto = test::ReadFile(f);
+      auto& visto = FLogVisto[f.string()];
+      std::stringstream ss(texto.substr(std::min<size_t>(visto, texto.size())));
+      visto = texto.size();
+      for (std::string l; std::getline(ss, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        for (const char* op : {"TEF_FinalizarVenda", "TEF_CancelarVenda", "TEF_FazerPagamento"})
+          if (l == std::string("- ") + op) r.push_back(op);
+      }
+    }
+    return r;
+  }
+  // A cancel's scripts: one cancellation transaction per card of the sale that may stand
+  // confirmed (pMais: cards the step adds first), each answered with a token of its own.
+  std::pair<std::string, std::string> RoteiroCancela(Liquidacao l, int pMais) {
+    const std::string t = NovoToken();
+    std::string tokens = t, roteiro = ScriptCancelamento(t, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l);
+    if (Dial) return {tokens, roteiro};
+    int cartoes = pMais;
+    for (const auto& a : Aprovacoes)
+      cartoes += a.Venda == static_cast<int>(Vendas.size()) - 1 && !a.Outra && a.Estado != NoBanco::Desfeita &&
+                 a.Estado != NoBanco::Cancelada;
+    for (int i = 1; i < cartoes; ++i) {
+      const std::string outro = NovoToken();
+      tokens += "," + outro;
+      roteiro += ScriptCancelamento(outro, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l);
+    }
+    return {tokens, roteiro};
+  }
+  // PayGo Web answers a cancellation apart from a payment (its operation's own lines), so a
+  // payment and a cancel sent together each take their own, whichever runs first.
+  static std::string ApartePGW(const std::string& s) {
+    std::stringstream ss(s);
+    std::string r;
+    for (std::string l; std::getline(ss, l);) {
+      if (l.starts_with("PW_iExecTransac ")) l = "PW_iExecTransac.34" + l.substr(15);
+      else if (l.starts_with("PW_iGetResult.")) l = "PW_iGetResult.34." + l.substr(14);
+      r += l + "\n";
+    }
+    return r;
+  }
+
+  // Two calls sent at once. Which ran, and in which order, is read from the service's log;
+  // the model of each call that ran is applied in that order, and the bank read once under
+  // the last one's state. A call refused busy changes nothing and is answered so.
+  void Juntas(Ev e) {
+    GaranteVida();
+    const bool paga = e == Ev::PagaCancelaJuntas;
+    const std::string op[2] = {paga ? "TEF_FazerPagamento" : "TEF_FinalizarVenda",
+                               e == Ev::FinalizaJuntas ? "TEF_FinalizarVenda" : "TEF_CancelarVenda"};
+    const bool cancela = op[1] == "TEF_CancelarVenda";
+    const Liquidacao l = Modo();
+    FMorreNa = 1;
+    // (The sale a left one's next card begins is the card's: the POS pays it on its new document.)
+    if (paga) {
+      VendaSeguinte();
+      SegundoProprio();
+    }
+    std::string tp, tokens, roteiro;
+    // AuttarWeb's and CliSiTef's fakes answer a payment's and a cancellation's transactions from
+    // the same lines, in the order they start: the payment's come first. When the cancel may
+    // run a cancellation transaction (a card of the sale may stand confirmed) the payment is
+    // sent a little ahead, so that it is the one to run first (the cancel found it running).
+    bool adiante = false;
+    if (paga && (G.Tipo == gateways::gpAuttarWeb || G.Tipo == gateways::gpCliSiTef))
+      for (const auto& a : Aprovacoes)
+        adiante = adiante || (a.Venda == static_cast<int>(Vendas.size()) - 1 && !a.Outra && a.Estado == NoBanco::Confirmada);
+    if (paga) {
+      tp = NovoToken();
+      roteiro = ScriptAprovada(tp) + ScriptLiquidacao(l);
+    }
+    if (cancela) {
+      FCncRecusada = FCncRecusada && G.Tipo == gateways::gpPayGoWeb;
+      FOutraRespondida = !FCncRecusada && l != Liquidacao::Recusa;
+      auto [t, r] = RoteiroCancela(l, paga ? 1 : 0);
+      tokens = t;
+      if (paga && G.Tipo == gateways::gpPayGoWeb) r = FRecusando || FCncRecusada ? "" : ApartePGW(r);
+      roteiro += r;
+      // AuttarWeb and CliSiTef: the payment's and the cancellations' answers share the lines,
+      // taken in the order the transactions start.
+      FTokensEmOrdem.clear();
+      if (paga && (G.Tipo == gateways::gpAuttarWeb || G.Tipo == gateways::gpCliSiTef) && FOutraRespondida) {
+        FTokensEmOrdem.push_back(tp);
+        std::stringstream ss(tokens);
+        for (std::string x; std::getline(ss, x, ',');) FTokensEmOrdem.push_back(x);
+      }
+    } else {
+      roteiro += ScriptLiquidacao(l);
+    }
+    Script(roteiro);
+    const std::string parametros[2] = {paga ? Pagamento() : "", ""};
+    OperacoesNoLog();
+    const auto antes = std::chrono::steady_clock::now();
+    std::optional<std::string> r;
+    // Mostly both at once; now and then one sent later, by a moment drawn from the sequence, the
+    // step and the seed within the other's usual length, so that it may also come after the
+    // other's end and both run one after the other.
+    std::mt19937 g(static_cast<uint32_t>(
+        std::hash<std::string>{}(FLetras + "#juntas#" + std::to_string(Passo) + "#" + std::to_string(FSemente))));
+    int64_t atraso = 0;
+    if (g() % 2) {
+      const auto janela = DuracaoFim::Janela(paga ? G.Nome + std::string("/TEF_FazerPagamento") : std::string(G.Nome));
+      atraso = static_cast<int64_t>(std::uniform_real_distribution<double>(0.0, 1.5)(g) *
+                                    static_cast<double>(janela.count()));
+      if (g() % 2) atraso = -atraso;
+    }
+    if (adiante) atraso = std::max<int64_t>(atraso, 0) + 300;
+    if (Vida->Envia("__juntas", Empacota({op[0], parametros[0], op[1], parametros[1], std::to_string(atraso)})))
+      r = Vida->Recebe();
+    const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - antes);
+    const auto partes = r ? Desempacota(*r) : std::vector<std::string>{};
+    if (partes.size() != 3) {
+      Falha("no answer to the two calls sent together");
+      Vida.reset();
+      FTokensEmOrdem.clear();
+      return;
+    }
+    const std::string ret[2] = {Retorno(partes[0]), Retorno(partes[1])};
+    const std::string notas = Notas();
+    const auto rodaram = OperacoesNoLog();
+    // The order the calls ran in: by their lines in the log; two ends, alike there, by which
+    // answered first (one refused busy: the one that answered something else, or either).
+    std::vector<int> ordem;
+    if (op[0] != op[1]) {
+      for (const auto& o : rodaram)
+        for (int i = 0; i < 2; ++i)
+          if (o == op[i] && std::find(ordem.begin(), ordem.end(), i) == ordem.end()) ordem.push_back(i);
+    } else if (rodaram.size() >= 2) {
+      ordem = {partes[2] == "21" ? 1 : 0, partes[2] == "21" ? 0 : 1};
+    } else if (rodaram.size() == 1) {
+      ordem = {ret[0] == "-1" && ret[1] != "-1" ? 1 : 0};
+    }
+    std::string texto;
+    for (const int i : ordem) texto += std::string(texto.empty() ? "" : " then ") + op[i];
+    Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + op[0] + " " + ret[0] + ", " + op[1] + " " +
+          ret[1] + " (" + std::to_string(ms.count()) + " us, " + std::to_string(atraso) + " us apart; ran: " + (texto.empty() ? "none" : texto) + ") " + notas);
+    if (rodaram.size() > 2 || (op[0] != op[1] && ordem.size() != rodaram.size()))
+      Falha("the log shows other calls than the two sent: " + std::to_string(rodaram.size()));
+    if (ordem.empty()) Falha("neither of the two calls sent together ran");
+    if (adiante && !ordem.empty() && ordem.front() != 0)
+      Falha("(the fake) the cancel, sent after the payment, ran first: its lines were the payment's");
+    for (int i = 0; i < 2; ++i) {
+      const bool rodou = std::find(ordem.begin(), ordem.end(), i) != ordem.end();
+      const bool ocupado = i == 0 && paga ? ret[i].find("em andamento") != std::string::npos : ret[i] == "-1";
+      if (!rodou && !ocupado) Falha(op[i] + ", refused while the other ran, answered " + ret[i]);
+      if (rodou && paga && i == 0 && ret[i].find("em andamento") != std::string::npos)
+        Falha(op[i] + " ran and was answered busy: " + ret[i]);
+    }
+    // The last error is the last call's that failed (a busy refusal's own is no call's).
+    std::string erro;
+    if (!ordem.empty() && ret[ordem.back()] != "1" && !(paga && ordem.back() == 0)) {
+      erro = UltimoErro();
+      if (erro.find("em andamento") != std::string::npos) erro.clear();
+    }
+    // The model of each call that ran, in its order.
+    bool pagou = false, cancelou = false;
+    int vCancela = -1;
+    std::vector<int> fins;  // the sales an end answered 1 for
+    int vFimFalho = -1;     // the sale of the last end answered otherwise
+    for (const int i : ordem) {
+      const bool ultimo = i == ordem.back();
+      if (op[i] == "TEF_FazerPagamento") {
+        VendaAtual().Fim = VendaAtual().Cancelada = false;
+        FVendaPagamento = static_cast<int>(Vendas.size()) - 1;
+        pagou = true;
+      } else if (op[i] == "TEF_FinalizarVenda") {
+        PalavraDaVendaDeixada();
+        VendaAtual().Fim = true;
+        VendaAtual().Cancelada = false;
+        if (ret[i] == "1") {
+          fins.push_back(static_cast<int>(Vendas.size()) - 1);
+          NovaVenda(false);
+        } else if (ultimo) {
+          vFimFalho = static_cast<int>(Vendas.size()) - 1;
+        }
+      } else {
+        PalavraDaVendaDeixada();
+        VendaAtual().Cancelada = true;
+        VendaAtual().Fim = false;
+        vCancela = static_cast<int>(Vendas.size()) - 1;
+        cancelou = ret[i] == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
+        if (cancelou) NovaVenda(true);
+      }
+    }
+    const bool cancelaRodou = vCancela >= 0;
+    // Both answered 1 only when the second began after the first was answered (the other way
+    // it is refused busy): to the service it is then the next sale's word, with no card, which
+    // it cannot tell from a POS that heard the first answer. VX_TEF_EXPLORAR_JUNTAS_ESTRITO
+    // fails the run on it.
+    if (!fins.empty() && cancelou) {
+      const std::string texto = "TEF_FinalizarVenda and TEF_CancelarVenda sent together both answered 1";
+      if (std::getenv("VX_TEF_EXPLORAR_JUNTAS_ESTRITO")) Falha(texto);
+      else Anota("   " + texto + " (the second ran after the first was answered)");
+    }
+    FTokenPagamento.clear();
+    if (!cancelaRodou || !paga) FTokensEmOrdem.clear();
+    LeBanco(l, pagou ? tp : "", cancelaRodou && FOutraRespondida ? tokens : "", pagou);
+    FVendaPagamento = -1;
+    FTokensEmOrdem.clear();
+    if (cancela && G.Tipo != gateways::gpPayGoWeb) FCncRecusada = false;
+    // The bank under the calls' answers.
+    for (const int v : fins) VerificaFim(v);
+    if (vFimFalho >= 0 && erro.find("cobre novamente") != std::string::npos)
+      for (auto& a : Aprovacoes)
+        if (a.Venda == vFimFalho && a.Estado == NoBanco::Desfeita && Nomeia(erro, a)) a.Contada = false;
+    if (cancelaRodou && FOutraRespondida && !cancelou)
+      for (const auto& a : Aprovacoes)
+        if (a.Venda == vCancela && !a.Outra && !a.Danificada && a.Estado == NoBanco::Confirmada &&
+            !(Vendas[vCancela].FimIncerto && Nomeia(erro, a)))
+          Falha("TEF_CancelarVenda (" + ret[1] + ", the network taking cancellations) left card " + a.Token +
+                " of the sale confirmed");
+    if (cancelou)
+      for (const auto& a : Aprovacoes)
+        if (a.Venda == vCancela && !a.Outra && a.Estado != NoBanco::Desfeita && a.Estado != NoBanco::Cancelada)
+          Falha("the POS was told the sale is cancelled (" + ret[1] + ") while card " + a.Token + " is " +
+                NomeBanco(a.Estado) + (a.Danificada ? " (its entry unreadable)" : ""));
+    if (pagou) {
+      const std::string tok = FTokenPagamento.empty() ? tp : FTokenPagamento;
+      if (Aprovacao* a = PorToken(tok)) {
+        a->Contada = Tem(NovasNotificacoesDe(notas), Notificacao("Finalizado", "OK"));
+        if (a->Contada && a->Estado == NoBanco::Desfeita && !(cancelaRodou && ordem.front() == 0))
+          Falha("the POS was told \"Finalizado OK\" for approval " + a->Token + ", undone at once");
+      }
+    }
+  }
+  // The notifications of a step's text, one per body.
+  static std::vector<std::string> NovasNotificacoesDe(const std::string& pNotas) {
+    std::vector<std::string> r;
+    for (size_t i = 0; i < pNotas.size();) {
+      const size_t fim = pNotas.find("} ", i);
+      if (fim == std::string::npos) break;
+      r.push_back(pNotas.substr(i, fim + 1 - i));
+      i = fim + 2;
+    }
+    return r;
+  }
+
   void Aplica(Ev e) {
     switch (e) {
       case Ev::Paga:
@@ -1662,6 +1999,9 @@ class Execucao {
         Vida.reset();
         return;
       }
+      case Ev::FinalizaCancelaJuntas:
+      case Ev::PagaCancelaJuntas:
+      case Ev::FinalizaJuntas: return Juntas(e);
       case Ev::DiaSeguinte:
         ++FDias;
         if (Vida) Vida->Soap("__relogio", std::to_string(FDias));
@@ -1715,6 +2055,13 @@ class Execucao {
   bool FRecusando = false, FCncRecusada = false, FOutraRespondida = true;
   bool FIniciou = false;  // the step reached the gateway (a transaction or a settlement)
   fs::path FDanificado;
+  // Two calls at once: the sale a payment's card belongs to (-1: the current one); the tokens
+  // the step's transactions take in the order they start, when a payment's and a cancel's
+  // answers share the library's lines (empty: each its own), and the one the payment took.
+  int FVendaPagamento = -1;
+  std::vector<std::string> FTokensEmOrdem;
+  std::string FTokenPagamento;
+  std::map<std::string, uintmax_t> FLogVisto;  // how much of each log file the steps before read
 };
 
 // --- the generator -----------------------------------------------------------------------
@@ -1776,6 +2123,13 @@ std::vector<Sequencia> Dias() {
   }
   r.push_back({Ev::Paga, Ev::PagaQueda, Ev::DiaSeguinte, Ev::Reinicia, Ev::Finaliza});
   r.push_back({Ev::Paga, Ev::FinalizaQueda, Ev::DiaSeguinte, Ev::Reinicia, Ev::Cancela});
+  // Two calls of the POS at once: its end and cancel of a sale of two cards, of one whose end the
+  // service died in, or after a restart; a card and the sale's cancel; two ends.
+  r.push_back({Ev::Paga, Ev::Paga, Ev::FinalizaCancelaJuntas});
+  r.push_back({Ev::Paga, Ev::FinalizaQueda, Ev::FinalizaCancelaJuntas});
+  r.push_back({Ev::Paga, Ev::Reinicia, Ev::FinalizaCancelaJuntas});
+  r.push_back({Ev::Paga, Ev::Paga, Ev::PagaCancelaJuntas, Ev::Finaliza});
+  r.push_back({Ev::Paga, Ev::Paga, Ev::FinalizaJuntas, Ev::Cancela});
   // A card whose notification the POS may or may not have had, then the sale's end or cancel.
   for (const Ev aviso : {Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda, Ev::PagaQueda})
     for (const auto& d : std::vector<Sequencia>{{Ev::Finaliza}, {Ev::Cancela}, {Ev::Paga, Ev::Finaliza},
