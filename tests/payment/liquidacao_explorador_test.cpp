@@ -941,7 +941,21 @@ class Execucao {
   // A settlement the gateway received for `a`.
   void Liquida(Aprovacao& a, bool pConfirma, bool pAceita, bool pProximoCartao, const std::string& pChamada,
                bool pOuvido = true) {
-    const Venda& v = Vendas[a.Venda];
+    // (A payment and then a cancel of its sale in one step: what the payment settled before its
+    // own transaction is judged by the sale as the payment found it.)
+    Venda v = Vendas[a.Venda];
+    if (FAntesDoPagamento && a.Venda == FVendaCanceladaDepois) v.Cancelada = false;
+    // (An end and a cancel of one sale that both ran in one step, the first not answered 1: a
+    // confirmation is the end's, an undo the cancel's, each judged by the sale as that call left
+    // it, and none of the first call's comes after the second's.)
+    if (a.Venda == FVendaAmbas && !a.Outra) {
+      v.Fim = pConfirma;
+      v.Cancelada = !pConfirma;
+      const int fase = pConfirma == FFimPrimeiro ? 1 : 2;
+      if (fase < FFaseAmbas)
+        Falha("approval " + a.Token + ": the first call's settlement after the second call's: " + pChamada);
+      FFaseAmbas = std::max(FFaseAmbas, fase);
+    }
     const NoBanco alvo = pConfirma ? NoBanco::Confirmada : NoBanco::Desfeita;
     if (!pConfirma) a.DesfazerPedido = true;
     if (a.Estado == alvo && !a.AckOuvido) {
@@ -977,6 +991,7 @@ class Execucao {
   void LeBanco(Liquidacao pL, const std::string& pAprovacao, const std::string& pOutra,
                bool pNovaTransacao = false) {
     FIniciou = false;
+    FAntesDoPagamento = FVendaCanceladaDepois >= 0;
     if (Banese()) return LeBanese(pAprovacao);
     if (Dial) return LeDial(pL, pAprovacao, pOutra, pNovaTransacao);
     const auto chamadas = Lib->TakeCalls();
@@ -1007,6 +1022,7 @@ class Execucao {
           funcao == "IniciaFuncaoSiTefInterativo") {
         transacao = a.empty() ? "" : a[0];
         FIniciou = true;
+        if (G.Tipo != gateways::gpPayGoWeb || transacao == "33") FAntesDoPagamento = false;
         const bool pagamento = G.Tipo == gateways::gpPayGoWeb ? transacao == "33" : pAprovacao.size() > 0;
         // AuttarWeb: the number the program gave it and the date the library answered it with
         // (a dialogue with no answer date keeps the day it was started on).
@@ -1164,6 +1180,7 @@ class Execucao {
       const std::string h = c["000-000"], nsu = c["012-000"];
       Anota("   gateway: " + h + " NSU " + nsu + " finalisation " + c["027-000"] + " doc " + c["002-000"]);
       FIniciou = FIniciou || h == "CRT";
+      if (h == "CRT") FAntesDoPagamento = false;
       if (h == "CRT" && !pAprovacao.empty() && !PorToken(pAprovacao)) {
         Aprovacao n;
         n.Token = pAprovacao;
@@ -1833,7 +1850,7 @@ class Execucao {
                                     static_cast<double>(janela.count()));
       if (g() % 2) atraso = -atraso;
     }
-    if (adiante) atraso = std::max<int64_t>(atraso, 0) + 300;
+    if (adiante) atraso = std::max<int64_t>(atraso, 0) + 3000;
     if (Vida->Envia("__juntas", Empacota({op[0], parametros[0], op[1], parametros[1], std::to_string(atraso)})))
       r = Vida->Recebe();
     const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - antes);
@@ -1918,13 +1935,21 @@ class Execucao {
     // fails the run on it.
     if (!fins.empty() && cancelou) {
       const std::string texto = "TEF_FinalizarVenda and TEF_CancelarVenda sent together both answered 1";
-      if (std::getenv("VX_TEF_EXPLORAR_JUNTAS_ESTRITO")) Falha(texto);
+      if (const char* estrito = std::getenv("VX_TEF_EXPLORAR_JUNTAS_ESTRITO"); estrito && *estrito) Falha(texto);
       else Anota("   " + texto + " (the second ran after the first was answered)");
     }
     FTokenPagamento.clear();
     if (!cancelaRodou || !paga) FTokensEmOrdem.clear();
+    if (pagou && cancelaRodou && ordem.front() == 0) FVendaCanceladaDepois = vCancela;
+    const bool primeiroEncerrou = ordem.size() == 2 && (ordem.front() == 0 ? !fins.empty() : cancelou);
+    if (ordem.size() == 2 && op[0] != op[1] && !paga && !primeiroEncerrou) {
+      FVendaAmbas = vCancela;
+      FFimPrimeiro = ordem.front() == 0;
+      FFaseAmbas = 0;
+    }
     LeBanco(l, pagou ? tp : "", cancelaRodou && FOutraRespondida ? tokens : "", pagou);
-    FVendaPagamento = -1;
+    FVendaPagamento = FVendaCanceladaDepois = FVendaAmbas = -1;
+    FAntesDoPagamento = false;
     FTokensEmOrdem.clear();
     if (cancela && G.Tipo != gateways::gpPayGoWeb) FCncRecusada = false;
     // The bank under the calls' answers.
@@ -2059,6 +2084,11 @@ class Execucao {
   // the step's transactions take in the order they start, when a payment's and a cancel's
   // answers share the library's lines (empty: each its own), and the one the payment took.
   int FVendaPagamento = -1;
+  int FVendaCanceladaDepois = -1;  // the sale a cancel that ran after the step's payment cancelled
+  bool FAntesDoPagamento = false;  // reading what reached the gateway before that payment's transaction
+  int FVendaAmbas = -1;      // the sale an end and a cancel of the step both spoke of (the first not answered 1)
+  bool FFimPrimeiro = false;  // of those, the end ran first
+  int FFaseAmbas = 0;         // whose settlements were read so far (1: the first call's, 2: the second's)
   std::vector<std::string> FTokensEmOrdem;
   std::string FTokenPagamento;
   std::map<std::string, uintmax_t> FLogVisto;  // how much of each log file the steps before read
