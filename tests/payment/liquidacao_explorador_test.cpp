@@ -1957,7 +1957,8 @@ class Execucao {
     if (vFimFalho >= 0 && erro.find("cobre novamente") != std::string::npos)
       for (auto& a : Aprovacoes)
         if (a.Venda == vFimFalho && a.Estado == NoBanco::Desfeita && Nomeia(erro, a)) a.Contada = false;
-    if (cancelaRodou && FOutraRespondida && !cancelou)
+    // (As for a cancel alone: a gateway that cannot undo leaves its cards confirmed.)
+    if (cancelaRodou && FOutraRespondida && !cancelou && !G.SemDesfazimento)
       for (const auto& a : Aprovacoes)
         if (a.Venda == vCancela && !a.Outra && !a.Danificada && a.Estado == NoBanco::Confirmada &&
             !(Vendas[vCancela].FimIncerto && Nomeia(erro, a)))

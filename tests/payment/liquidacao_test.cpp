@@ -913,6 +913,25 @@ void LiquidacaoTEF::CancelamentoSemDesfazimentoBanese() {
   EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
   // Nothing but the payment and its confirmation reached the client.
   EXPECT_EQ(cliente.Pedidos(), (std::vector<Linhas>{{"SP0001TTTTC000000001000"}, {"CF0000TTTT00"}}));
+  // A restart tells the operator once and settles nothing more; the sale's cancel still fails
+  // naming the card the client holds charged, at this start and the next.
+  for (int reinicio = 0; reinicio < 2; ++reinicio) {
+    Reinicia(gpBanese);
+    EXPECT_EQ(servico->TEF_CancelarVenda(), -1) << "restart " << reinicio;
+    EXPECT_THAT(UltimoErro(), HasSubstr("Venda 77 com transação TEF confirmada, não cancelada"));
+    EXPECT_THAT(UltimoErro(), HasSubstr("Banese (NSU "));
+    EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  }
+  EXPECT_EQ(cliente.Pedidos().size(), 2u);
+  // The POS's next sale lets the card go: that sale's cancel is its own.
+  servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "78", "");
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(Backups(), IsEmpty());
+  Linhas marcas;
+  for (const auto& f : std::filesystem::directory_iterator(pasta / "TEF"))
+    if (f.path().string().find(".finalizada") != std::string::npos) marcas.push_back(f.path().filename());
+  EXPECT_EQ(marcas.size(), 1u) << "sale 78's own card keeps its mark until the POS's next word";
 }
 
 void LiquidacaoTEF::CancelamentoSemDesfazimentoTicketCar() {

@@ -413,8 +413,13 @@ std::string RelataFinalizadasLivroTEF(const std::string& pPasta, const TVendaLiv
     texto += "; " + e.Gateway + " (NSU " + nsu + ")";
   }
   return "Venda " + pVenda.Documento +
-                             " finalizada com transação TEF confirmada, não cancelada (cancele cada uma pelo seu "
-                             "cancelamento): " + texto;
+         " com transação TEF confirmada, não cancelada (cancele cada uma pelo seu cancelamento): " + texto;
+}
+
+std::string MarcaConfirmadaLivroTEF(const std::string& pArquivo, const std::string& pNSU) {
+  TEntradaLivroTEF entrada;
+  entrada.Arquivo = pArquivo;
+  return MarcaFinalizadaTEF(entrada, pNSU);
 }
 
 std::vector<std::string> RemoveFinalizadasLivroTEF(const std::string& pPasta, const std::string& pDocumento) {

@@ -228,6 +228,10 @@ std::vector<TEntradaLivroTEF> FinalizadasLivroTEF(const std::string& pPasta, con
 // and the others not yet); "" when the document has no mark.
 std::string RelataFinalizadasLivroTEF(const std::string& pPasta, const TVendaLivroTEF& pVenda,
                                       const std::function<std::string(const TEntradaLivroTEF&)>& pNSU = {});
+// The entry of a card that stands confirmed where nothing the service sends can cancel it
+// (the client's own function does) made such a mark, so that its sale's cancel keeps failing
+// naming it; the mark's file, or "" when it could not be made (the entry then stays).
+std::string MarcaConfirmadaLivroTEF(const std::string& pArquivo, const std::string& pNSU);
 // Removes the marks of the other documents' ended sales; the ones it could not remove are
 // returned (with the reason).
 std::vector<std::string> RemoveFinalizadasLivroTEF(const std::string& pPasta, const std::string& pDocumento);

@@ -1031,15 +1031,14 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
         // Nothing here can undo it: it stands confirmed at the client, whose administrative
         // function cancels it; nobody is told "undone". While the POS is at the sale its entry
         // stays, so that the cancel said again fails naming it too (it would otherwise find
-        // nothing and answer "Cancelado" for a charged card); a start tells the operator and
-        // lets it go, as the client's function is the operator's to run.
+        // nothing and answer "Cancelado" for a charged card). A start tells the operator once:
+        // the entry becomes the mark of a confirmed card, which no start settles again and which
+        // still makes the sale's cancel fail naming it, until a card of another sale.
         GravaLog(Name + " Pendente não desfeito, cancelamento pelo cliente: " + arquivo + "\r\n" + e.what());
         falha = e.what();
         if (FTEFD.Ativando()) {
-          try {
-            ApagaEVerifica(arquivo);
-          } catch (...) {
-          }
+          if (MarcaConfirmadaLivroTEF(arquivo, platform::Trim(FResp->NSU)).empty())
+            GravaLog(Name + " Pendente mantido (não pôde ser marcado): " + arquivo);
           FTEFD.DoExibeMsg(opmOK, e.what());
         }
         break;
