@@ -17,6 +17,7 @@
 #include "core/events/device_thread.h"
 #include "payment/gateways/paygo/paygo_codigos.h"
 #include "payment/gateways/paygoweb/pgweb_api.h"
+#include "platform/datetime.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
 
@@ -334,6 +335,21 @@ TEST_F(PGWebTest, IdleProcedureSchedule) {
     EXPECT_NEAR(static_cast<double>(op.api.MilissegundosAteOcioso()), 90000.0, 2000.0);
     EXPECT_TRUE(ChamadasPGWeb(lib_->TakeCalls(), "PW_iIdleProc").empty());
     op.api.AjustarTempoOcioso(QuandoPGWeb(agora - std::chrono::seconds(5)));
+    EXPECT_EQ(ChamadasPGWeb(lib_->TakeCalls(), "PW_iIdleProc").size(), 1u);
+  }
+  {
+    // The process's clock put a day ahead (a test crossing midnight) is this gateway's clock too:
+    // a time due in an hour by the system's clock is past by the service's.
+    Roteiro("");
+    TOperadorPGWeb op(lib_->Path(), pasta_->Path());
+    op.api.SetRelogio(nullptr);
+    op.api.SetInicializada(true);
+    const platform::TDateTime amanha = platform::Now() + 1.0;
+    platform::TestClock().Set([amanha] { return amanha; });
+    struct Devolve {
+      ~Devolve() { platform::TestClock().Reset(); }
+    } devolve;
+    op.api.AjustarTempoOcioso(QuandoPGWeb(std::chrono::system_clock::now() + std::chrono::hours(1)));
     EXPECT_EQ(ChamadasPGWeb(lib_->TakeCalls(), "PW_iIdleProc").size(), 1u);
   }
 
