@@ -162,6 +162,24 @@ TEST_F(AuttarWebServico, TheDialogueAnswersEachCommandInTheNextTurn) {
        {inicio, "05,0000,,00000,0,20000"}, true, ""},
       {"amount field", {"1 0 1 Valor", "7 7005 0 10"}, [&](OperadorTEFTeste& o, TVexollTEFWS&) { o.Campo = digita("12,50"); },
        {inicio, "01,0000,,00000,1,20000", "07,7005,1250,00004,0,20000"}, true, ""},
+      {"amount field with a point", {"7 7005 0 10"}, [&](OperadorTEFTeste& o, TVexollTEFWS&) { o.Campo = digita("12.50"); },
+       {inicio, "07,7005,1250,00004,0,20000"}, true, ""},
+      // A mistyped amount is asked again, the operator told why; what the library gets is the
+      // amount typed at last, never a reading of the first text.
+      {"mistyped amounts asked again",
+       {"7 7179 0 10"},
+       [&](OperadorTEFTeste& o, TVexollTEFWS&) {
+         auto textos = std::make_shared<std::vector<std::string>>(
+             std::vector<std::string>{"12a", "1,234", "1.234,5", "-3", "7,5"});
+         o.Campo = [textos, digita](TFrmObtemCampoTEF& campo) {
+           const std::string t = textos->front();
+           if (textos->size() > 1) textos->erase(textos->begin());
+           return digita(t)(campo);
+         };
+       },
+       {inicio, "07,7179,750,00003,0,20000"},
+       true,
+       ""},
       {"field not asked", {"7 7001 0 10"}, {}, {inicio, "07,7001,10,00002,0,20000"}, true, ""},
       {"security code", {"7 7039 0 4"}, [&](OperadorTEFTeste& o, TVexollTEFWS&) { o.Campo = digita("4729"); },
        {inicio, "07,7039,4729,00004,0,20000"}, true, ""},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "payment/gateways/tef_erro.h"
+#include "platform/text.h"
 
 namespace vx::payment::gateways {
 
@@ -48,6 +49,27 @@ std::string Escreve(const Decimal& pValor, const devices::TCampoNumerico& pCampo
 Decimal CentavosTEF(const Decimal& pValor) { return pValor.Arredonda(2, Decimal::Regra::MetadePar); }
 
 Decimal DecimalDoValorLido(double pValor) { return std::isfinite(pValor) ? Decimal::DeDouble(pValor) : Decimal::NaN(); }
+
+std::optional<Decimal> ValorDigitadoTEF(const std::string& pTexto) {
+  std::string t = platform::Trim(pTexto);
+  // One decimal comma or point, as the operator's keyboard gives it, and at most the cents; no
+  // sign, no grouping: a text the operator may have mistyped is asked again, not guessed.
+  size_t inteiros = 0, casas = 0, separadores = 0;
+  for (char& c : t) {
+    if (c == ',' || c == '.') {
+      c = '.';
+      ++separadores;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      ++(separadores ? casas : inteiros);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (inteiros == 0 || separadores > 1 || (separadores == 1 && (casas == 0 || casas > 2))) return std::nullopt;
+  auto valor = Decimal::Le(t);
+  if (!valor || !MotivoValorTEF(*valor).empty()) return std::nullopt;
+  return valor;
+}
 
 std::string EscreveValorTEF(const Decimal& pValor, devices::TCampoId pCampo) {
   return Escreve(pValor, devices::CampoNumerico(pCampo));

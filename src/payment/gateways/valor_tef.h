@@ -4,6 +4,7 @@
 // backup lines read back at settlement). Each gateway's field is a row of the devices' field
 // table, so an amount is never formatted twice in two ways.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "devices/numero_campo.h"
@@ -30,6 +31,10 @@ platform::Decimal ValorTEFDoPDV(const platform::Decimal& pValor, const std::stri
 // is none): the POS's amount, the balance and the totals are compared with it, and summed with it,
 // on the decimal.
 platform::Decimal DecimalDoValorLido(double pValor);
+
+// An amount the operator typed at a gateway's question ("12,50" or "12.50": digits, one decimal
+// comma or point, at most two decimals); none when the text is not such an amount.
+std::optional<platform::Decimal> ValorDigitadoTEF(const std::string& pTexto);
 
 // An amount to the cent on the decimal, halves to the even (as every balance and comparison of
 // card amounts has always been rounded).

@@ -485,17 +485,25 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
             std::string digitado;
             bool foiDigitado = true;
             const int32_t maximo = DecimalTEF(mensagem, 0);
-            tef.BloquearMouseTeclado(false);
-            api.OnObtemCampo(titulo, 1, maximo, 0, tcString, digitado, foiDigitado, voltar);
-            tef.BloquearMouseTeclado(true);
+            // An amount the operator mistyped is asked again: read under the process's
+            // separators it could become another amount, or end the payment.
+            std::optional<platform::Decimal> valorDigitado;
+            for (;;) {
+              tef.BloquearMouseTeclado(false);
+              api.OnObtemCampo(titulo, 1, maximo, 0, tcString, digitado, foiDigitado, voltar);
+              tef.BloquearMouseTeclado(true);
+              if (voltar || digitado.empty() || !valor) break;
+              if ((valorDigitado = ValorDigitadoTEF(digitado))) break;
+              tef.DoExibeMsg(opmOK, "Valor inválido: " + platform::Trim(digitado) +
+                                        ". Informe o valor em reais com no máximo duas casas decimais.");
+              digitado.clear();
+            }
             if (voltar || digitado.empty()) {
               semResposta = !voltar;
               abandona();
               break;
             }
-            if (valor)
-              digitado = EscreveValorTEF(DecimalDoValorLido(core::StrToFloat(platform::Trim(digitado))),
-                                         devices::TCampoId::TEFCentavos);
+            if (valorDigitado) digitado = EscreveValorTEF(*valorDigitado, devices::TCampoId::TEFCentavos);
             responde("07", digitado, false);
             respostaLog = CampoSigilosoAuttarWeb(subCampo) ? std::string(digitado.size(), '*') : digitado;
             break;
