@@ -1037,6 +1037,12 @@ void LiquidacaoTEF::OutroGatewayNaVenda() {
     EXPECT_THAT(UltimoErro(), HasSubstr("A venda 55 tem transação TEF aprovada em " + NomeGateway(tipo) +
                                         " ainda não finalizada"));
     EXPECT_THAT(outroFalso.TakeCalls(), IsEmpty());
+    // The POS's next card is not charged on the gateway it asked to leave, without a word.
+    if (!reinicio) {
+      EXPECT_ANY_THROW(servico->TEF_FazerPagamento("03", 2, 1, ValorPDV(5), ValorPDV(5), ValorPDV(20), "55", ""));
+      EXPECT_THAT(UltimoErro(), HasSubstr("Pagamento não iniciado: a troca de TEF foi recusada"));
+      EXPECT_EQ(Backups().size(), 1u);
+    }
   }
   Liga();
   Liquidacoes();

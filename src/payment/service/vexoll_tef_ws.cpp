@@ -134,7 +134,13 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
       if (falta) throw platform::Exception(mensagem);
     if (pTipoTEF < 0 || pTipoTEF >= gateways::kNumTiposGP)
       throw platform::Exception("Tipo do TEF inválido: " + std::to_string(pTipoTEF));
-    VerificaOutroGatewayTEF(static_cast<gateways::TZUZiTEFDTipo>(pTipoTEF));
+    try {
+      VerificaOutroGatewayTEF(static_cast<gateways::TZUZiTEFDTipo>(pTipoTEF));
+    } catch (const std::exception& e) {
+      FTrocaRecusada = e.what();
+      throw;
+    }
+    FTrocaRecusada.clear();
     // The notifications are POSTs to the POS: only a web address can take them.
     if (!pEnderecoRetorno.empty() && !pEnderecoRetorno.starts_with("http://") &&
         !pEnderecoRetorno.starts_with("https://"))
@@ -406,6 +412,15 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   const platform::Decimal valor = ValorDoPDV(pValor, "pValor", true);
   const platform::Currency valorPago = MoedaDoPDV(ValorDoPDV(pValorPago, "pValorPago", false));
   const platform::Currency totalVenda = MoedaDoPDV(ValorDoPDV(pTotalVenda, "pTotalVenda", false));
+  // The POS asked for another gateway and was refused: this card is not for the gateway still
+  // active (it would be charged where the POS does not expect it). Nothing starts until a
+  // TEF_Ativar, of either, is taken.
+  if (!FTrocaRecusada.empty()) {
+    const gateways::EZUZiTEFDErro erro("Pagamento não iniciado: a troca de TEF foi recusada e o TEF não foi ativado "
+                                       "novamente. " + FTrocaRecusada);
+    DoTratarCodigoDeErro(erro);
+    throw erro;
+  }
   cUltimaImagemComprovante.clear();
   core::RegistraLog("- TEF_FazerPagamento");
   if (!oZUZiTEF) {

@@ -191,6 +191,10 @@ class TVexollTEFWS {
   // next operation. (Marks a process left when it died stay: it may have died before the answer
   // left.) Held by the operation in progress.
   std::vector<std::string> FFinalizadasRespondidas;
+  // Why the POS's last TEF_Ativar of another gateway was refused (a sale open on this one), until
+  // a TEF_Ativar goes past that check: a payment meanwhile would run on the gateway the POS asked
+  // to leave. Held by the operation in progress.
+  std::string FTrocaRecusada;
 };
 
 // Registers IVexollTEFWS with the SOAP registry.
