@@ -1391,15 +1391,28 @@ class Execucao {
       if (Aprovacao* a = PorToken(t); a && segura && e == Ev::PagaOuvidaQueda) a->Contada = a->Incerta = true;
       return;
     }
-    // The notification fails: the POS's address answers 500, or nothing within the poster's
-    // bound (each failure mode in turn, by the card's token).
+    // The notification fails as a POS's address fails (each mode in turn, by the card's token):
+    // nothing within the poster's bound, 500, the connection closed with no answer, or nobody
+    // listening (then none of the payment's notifications is taken).
     const bool semAviso = e == Ev::PagaSemAviso || e == Ev::PagaSemAvisoLida;
+    // (A POS that reads the state after a failure is one whose address took the notification
+    // and failed: with nobody listening the test could not tell the approval from the POS's side.)
+    const int modoAviso = std::atoi(t.c_str()) % 4 == 3 && e == Ev::PagaSemAvisoLida ? 2 : std::atoi(t.c_str()) % 4;
     if (semAviso) {
-      if (std::atoi(t.c_str()) % 2) Pos.FalhaCom(Notificacao("Finalizado", "OK"), Caminho, 500);
-      else Pos.FalhaCom(Notificacao("Finalizado", "OK"), Caminho, 0, std::chrono::seconds(11));
+      const std::string ok = Notificacao("Finalizado", "OK");
+      if (modoAviso == 0) Pos.FalhaCom(ok, Caminho, 0, std::chrono::seconds(11));
+      if (modoAviso == 1) Pos.FalhaCom(ok, Caminho, 500);
+      if (modoAviso == 2) Pos.FechaSemResposta(ok, Caminho);
+      if (modoAviso == 3) Pos.NaoEscuta();
+      static const char* const kModos[] = {"no answer in time", "HTTP 500", "connection closed unanswered",
+                                            "nobody listening"};
+      Anota(std::string("   notification: ") + kModos[modoAviso]);
     }
     const auto r = Vida->Soap("TEF_FazerPagamento", Pagamento());
-    if (semAviso) Pos.Solta(Caminho);
+    if (semAviso) {
+      Pos.Solta(Caminho);
+      Pos.Escuta();
+    }
     if (e == Ev::PagaSemAvisoLida) Anota("   TEF_GetStatusVenda: " + Retorno(Vida->Soap("TEF_GetStatusVenda")));
     if (e == Ev::PagaSemEspaco) Vida->Soap("__sem_espaco", "0");
     const auto notas = NovasNotificacoes();

@@ -42,6 +42,13 @@ class CallbackListener {
   // are answered with `status` after `pausa` (a pause past the sender's bound is no answer).
   void FalhaCom(const std::string& body, const std::string& path, int status,
                 std::chrono::milliseconds pausa = std::chrono::milliseconds(0));
+  // The POSTs to `path` with this body are read whole and their connection closed with no
+  // answer at all, until Solta(path): a POS program that dies while it takes the notification.
+  void FechaSemResposta(const std::string& body, const std::string& path);
+  // Nobody listens at the address until Escuta(): a connection is refused, as when the POS's
+  // program is closed. (The address stays the same.)
+  void NaoEscuta();
+  void Escuta();
 
  private:
   std::unique_ptr<httplib::Server> server_;
@@ -58,7 +65,21 @@ class CallbackListener {
     std::chrono::milliseconds Pausa;
   };
   std::map<std::string, Falha> falhas_;  // path → how its POSTs of that body fail
+  std::map<std::string, std::string> fechados_;  // path → body whose connection is closed unanswered
   bool stopping_ = false;
+  // The address the sender is given: a door of our own in front of the server, which can close
+  // a connection unanswered or stop listening, which the server cannot. Each request goes to the
+  // server on a connection of its own.
+  int front_port_ = 0;
+  int front_fd_ = -1;  // -1 while nobody listens
+  bool escuta_ = true;
+  bool front_fechando_ = false;  // shut down, not yet closed by the door's thread
+  std::thread front_thread_;
+  std::vector<std::thread> atendentes_;
+  std::vector<int> conexoes_;  // the senders' connections being served
+  void AbreFrente();
+  void Frente();
+  void Atende(int fd);
 };
 
 }  // namespace vx::test
