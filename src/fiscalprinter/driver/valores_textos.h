@@ -15,10 +15,10 @@ namespace vx::fiscalprinter {
 // The field's characters for the value through the one number writer; a value the field cannot
 // hold raises EZUZiECFCMDInvalido "Valor fora da faixa da impressora: <value>" (the value in
 // the program's number format). A driver builds every field of an operation before its first
-// byte, so a refusal leaves the printer as it was.
+// byte, so a refusal leaves the printer as it was. There is no double form: a value a driver
+// reads back (an answer, a running total, a stored rate) goes to a field as the decimal it was
+// read as.
 std::string EscreveCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo);
-// No double form: a value a driver read back (an answer, a running total, a stored rate) goes to
-// a field as the decimal it was read as.
 // The same, answering the value times 10^Casas (signed) rather than its characters.
 int64_t UnidadesCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo);
 
