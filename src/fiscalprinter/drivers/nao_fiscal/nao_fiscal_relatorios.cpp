@@ -212,6 +212,7 @@ void DUVIvUZENaoFiscal::RegistraItemNaoFiscal(const std::string& CodCNF, const p
   const int32_t posicao = AchaCNFIndiceNaoFiscal(CodCNF);
   if (posicao < 0) throw EZUZiECFErro("Comprovante Não Fiscal " + CodCNF + " Inválido");
   TestaLimiteEntradas(fsCNFCupom.size(), kMaxEntradasTabela, "comprovantes não fiscais no documento");
+  const platform::Decimal subTotal = ExigeTotalDoCupom(Arredonda2(Valor + fsSubTotal));
   ZeraBuffer();
   fsBuffer.push_back(LinhaLabelValor(ZeroFill(static_cast<int64_t>(fsCNFCupom.size()) + 1, 3) + "|" +
                                      fsComprovantesNaoFiscais[static_cast<size_t>(posicao)].fsDescricao + "|" +
@@ -223,7 +224,7 @@ void DUVIvUZENaoFiscal::RegistraItemNaoFiscal(const std::string& CodCNF, const p
   try {
     // The printer's own registers, kept in its file as numbers of cents.
     const double valor = Valor.ToDouble();
-    fsSubTotal = Arredonda2(Valor + fsSubTotal);
+    fsSubTotal = subTotal;
     DUVIvUZENaoFiscalComprovanteNaoFiscal& k = fsComprovantesNaoFiscais[static_cast<size_t>(posicao)];
     k.fsTotalDia = Arredonda2(valor + k.fsTotalDia);
     fsCNFCupom.push_back({valor, posicao});
