@@ -201,6 +201,8 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   void FechaCupom(const std::string& Observacao, int32_t IndiceBMP);
   void CancelaCupom(int32_t NumCOOCancelar);
   double Subtotal();
+  // The same as the decimal the footer's texts count their cents on.
+  platform::Decimal SubtotalDecimal();
   double TotalPago();
   DUVIvUZEConsumidor& Consumidor() { return fsECF->Consumidor(); }
   const std::string& MensagemRodape() const { return fsMensagemRodape; }

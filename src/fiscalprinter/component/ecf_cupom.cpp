@@ -225,9 +225,13 @@ void DUVIvUZE::EstornaPagamento(const std::string& CodFormaPagtoEstornar, const 
   fsECF->EstornaPagamento(estornar, CodFormaPagtoEfetivar, valor, platform::Utf8ToAnsi(obs));
 }
 
-double DUVIvUZE::Subtotal() {
+double DUVIvUZE::Subtotal() { return SubtotalDecimal().ToDouble(); }
+
+platform::Decimal DUVIvUZE::SubtotalDecimal() {
   ComandoLOG("Subtotal");
-  return ArredondaPar(fsECF->GetSubTotal(), 2);
+  // The driver's answer is the printer's decimal carried by a double, whose shortest form is
+  // those digits again; from there on the cents are counted on the decimal.
+  return ArredondaPar(platform::Decimal::DeDouble(fsECF->GetSubTotal()), 2);
 }
 
 double DUVIvUZE::TotalPago() {
@@ -301,7 +305,7 @@ std::string DUVIvUZE::GetRodapeRestaurante() {
 
 std::string DUVIvUZE::GetRodapeUF() {
   DUVIvUZERodape& r = InfoRodapeCupom();
-  auto centavos = [this] { return Int(TruncFix(Subtotal() * 100)); };
+  auto centavos = [this] { return Int(TruncFix(SubtotalDecimal() * DecimalECF(100))); };
   if (r.CupomMania) {
     const std::string ie = core::TrazSomenteNumeros(GetIEClass()).substr(0, 8);
     const std::string data = core::FormatDateTime("ddmmyy", GetDataHoraClass());

@@ -144,7 +144,7 @@ std::string DUVIvUZEDadosRZ::MontaDadosReducaoZ() const {
     t += "\r\n[Aliquotas]\r\n";
     int32_t posicao = 0;
     for (const auto& a : *TodasAliquotas) {
-      const auto centesimos = static_cast<int64_t>(std::nearbyint(a->Aliquota * 100));
+      const auto centesimos = static_cast<int64_t>(std::nearbyint(a->Aliquota.ToDouble() * 100));
       RZEscreve(t, RZZeros(++posicao, 2) + a->Tipo() + RZZeros(centesimos, 4), RZDinheiro(a->Total));
     }
   }

@@ -123,7 +123,7 @@ std::string DUVIvUZEClass::GetDadosReducaoZ() {
     // A rate of nothing under a code that is no position number is a placeholder of the
     // printer's table, not a rate of the day.
     for (const auto& a : *GetAliquotas())
-      if (a->Aliquota > 0 || RZSoDigitos(a->Indice)) rz.AdicionaAliquota(std::make_shared<DUVIvUZEAliquota>(*a));
+      if (a->Aliquota > DecimalECF(0) || RZSoDigitos(a->Indice)) rz.AdicionaAliquota(std::make_shared<DUVIvUZEAliquota>(*a));
   });
 
   valor(rz.SubstituicaoTributariaICMS, &DUVIvUZE::GetTotalSubstituicaoTributariaClass,

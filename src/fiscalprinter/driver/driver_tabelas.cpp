@@ -137,11 +137,11 @@ double DUVIvUZEClass::SomaTotalizadorNaoTributadoIndice(const std::string& Indic
 
 std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEClass::AchaICMSAliquota(const platform::Decimal& Aliquota, char Tipo) {
   if (Tipo != 'S' && Tipo != 'T') Tipo = ' ';
-  // The wanted rate is rounded on the POS's digits; a table's rate is the decimal its double
-  // carries (what the printer reported). NaN and the empty value equal no rate.
+  // The wanted rate is rounded on the POS's digits, a table's on the printer's. NaN and the
+  // empty value equal no rate.
   const platform::Decimal procurada = ArredondaLongeDoZero(Aliquota, 2);
   for (const auto& a : *GetAliquotas())
-    if (ArredondaLongeDoZero(platform::Decimal::DeDouble(a->Aliquota), 2) == procurada &&
+    if (ArredondaLongeDoZero(a->Aliquota, 2) == procurada &&
         (Tipo == ' ' || a->Tipo() == Tipo))
       return a;
   return nullptr;

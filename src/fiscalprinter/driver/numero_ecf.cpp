@@ -101,9 +101,13 @@ std::string_view SemBrancos(std::string_view t) {
 }  // namespace
 
 double NumeroLidoECF(std::string_view campo, const TFormaLidaECF& forma) {
+  return DecimalLidoECF(campo, forma).ToDouble();
+}
+
+platform::Decimal DecimalLidoECF(std::string_view campo, const TFormaLidaECF& forma) {
   const std::string_view t = SemBrancos(campo);
   if (t.empty()) {
-    if (forma.BrancoZero) return 0;
+    if (forma.BrancoZero) return platform::Decimal::DeInteiro(0);
     RespostaInvalida(campo, "sem número");
   }
   size_t i = 0;
@@ -142,7 +146,8 @@ double NumeroLidoECF(std::string_view campo, const TFormaLidaECF& forma) {
   if (!fracao.empty()) texto += "." + fracao;
   platform::Decimal d = platform::Decimal::Parse(texto);
   if (!separado && forma.Casas > 0) d = d * platform::Decimal::DeInteiro(1, forma.Casas);
-  return ValorECFLimitado(d.ToDouble(), campo);
+  ValorECFLimitado(d.ToDouble(), campo);
+  return d;
 }
 
 std::string ContadorLidoECF(std::string_view campo, size_t digitos, size_t minimo) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/decimal.h"
+
 namespace vx::fiscalprinter {
 
 bool TryInteiroECF(std::string_view texto, int32_t& valor);
@@ -46,6 +48,9 @@ struct TFormaLidaECF {
 // raises EZUZiECFSemResposta "Resposta do ECF inválida: '<field>' (<why>)", never a number read
 // from part of it. An amount past the money limit is refused as RecusaValorECF refuses it.
 double NumeroLidoECF(std::string_view campo, const TFormaLidaECF& forma);
+// The same number as the decimal the printer wrote, for a value that goes back to a printer (a
+// rate, a subtotal): no double's reading of it ever decides a digit of what is sent.
+platform::Decimal DecimalLidoECF(std::string_view campo, const TFormaLidaECF& forma);
 // The same for a counter: its digits as the printer wrote them, blanks around them taken away;
 // fewer than `minimo` digits (a field the printer fills with zeros) is no such counter either.
 std::string ContadorLidoECF(std::string_view campo, size_t digitos, size_t minimo = 0);

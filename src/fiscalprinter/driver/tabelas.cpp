@@ -8,6 +8,7 @@
 #include "core/settings/format_settings.h"
 #include "fiscalprinter/driver/ecf_tipos.h"
 #include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/files/txt_class.h"
 #include "platform/text.h"
 
@@ -42,6 +43,15 @@ std::vector<std::string> Campos(const std::string& texto) {
 
 int32_t Inteiro(const std::string& campo) { return core::StrToInt(campo); }
 double Decimal(const std::string& campo) { return core::StrToFloat(campo); }
+// The same number kept as the decimal the text writes (the program's number format).
+platform::Decimal DecimalExato(const std::string& campo) {
+  const double lido = Decimal(campo);
+  std::string t = platform::Trim(campo);
+  for (char& c : t)
+    if (c == core::ProcessFormatSettings().DecimalSeparator) c = '.';
+  const auto d = platform::Decimal::Le(t);
+  return d && d->Finito() ? *d : platform::Decimal::DeDouble(lido);
+}
 bool Logico(const std::string& campo) {
   bool valor = false;
   if (!core::TryStrToBool(campo, valor)) throw platform::EConvertError("'" + campo + "' is not a valid boolean value");
@@ -59,7 +69,7 @@ void DUVIvUZEAliquota::SetTipo(char tipo) {
 }
 
 std::string DUVIvUZEAliquota::AsString() const {
-  return std::to_string(Sequencia) + "|" + Indice + "|" + Num(Aliquota) + "|" + fsTipo + "|" + Num(Centavos(Total)) +
+  return std::to_string(Sequencia) + "|" + Indice + "|" + TextoDoValor(Aliquota) + "|" + fsTipo + "|" + Num(Centavos(Total)) +
          "|";
 }
 
@@ -68,7 +78,7 @@ void DUVIvUZEAliquota::SetAsString(const std::string& texto) {
   if (c.size() < 5) return;
   Sequencia = static_cast<uint8_t>(Inteiro(c[0]));
   Indice = c[1];
-  Aliquota = Decimal(c[2]);
+  Aliquota = DecimalExato(c[2]);
   SetTipo(PrimeiraLetra(c[3]));
   Total = Decimal(c[4]);
 }

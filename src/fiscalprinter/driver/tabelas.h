@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 #include "platform/list_error.h"
 
 namespace vx::fiscalprinter {
@@ -57,7 +58,9 @@ class DUVIvUZEAliquota {
  public:
   uint8_t Sequencia = 0;
   std::string Indice;
-  double Aliquota = 0;
+  // The rate goes back to the printer when a sale names it, so it is kept as the decimal the
+  // printer answered, never a double's reading of it.
+  platform::Decimal Aliquota = platform::Decimal::DeInteiro(0);
   double Total = 0;
 
   char Tipo() const { return fsTipo; }

@@ -24,10 +24,6 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-[[noreturn]] void RecusaValorCampo(double valor) {
-  throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + core::FloatToStr(valor));
-}
-
 // The refusal names the value as it came (the POS's own digits, not a rounded double) and why.
 [[noreturn]] void RecusaValor(const platform::Decimal& valor, const std::string& motivo) {
   throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + valor.ToString() + " (" + motivo + ")");
@@ -57,18 +53,6 @@ double ArredondaPar(double valor, int32_t casas) {
   const platform::Decimal d = platform::Decimal::DeDouble(valor).Arredonda(casas, platform::Decimal::Regra::MetadePar);
   const auto exato = d.DoubleExato();
   return exato ? *exato : d.ToDouble();
-}
-
-double ArredondaLongeDoZero(double valor, int32_t casas) {
-  const long double pot = std::pow(10.0L, casas);
-  return static_cast<double>(std::round(static_cast<long double>(valor) * pot) / pot);
-}
-
-int64_t TruncFix(double valor) {
-  const long double limpo = std::round(static_cast<long double>(valor) * 1e9L) / 1e9L;
-  const long double cortado = std::trunc(limpo);
-  if (!(std::fabs(cortado) < 9.2e18L)) RecusaValorCampo(valor);
-  return static_cast<int64_t>(cortado);
 }
 
 // --- the same on the decimal -------------------------------------------------------------------

@@ -15,24 +15,20 @@ namespace vx::fiscalprinter {
 // The field's characters for the value through the one number writer; a value the field cannot
 // hold raises EZUZiECFCMDInvalido "Valor fora da faixa da impressora: <value>" (the value in
 // the program's number format). A driver builds every field of an operation before its first
-// byte, so a refusal leaves the printer as it was.
+// byte, so a refusal leaves the printer as it was. There is no double form: a value a driver
+// reads back (an answer, a running total, a stored rate) goes to a field as the decimal it was
+// read as.
 std::string EscreveCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo);
-inline std::string EscreveCampoECF(double valor, const devices::TCampoNumerico& campo) {
-  return EscreveCampoECF(platform::Decimal::DeDouble(valor), campo);
-}
 // The same, answering the value times 10^Casas (signed) rather than its characters.
 int64_t UnidadesCampoECF(const platform::Decimal& valor, const devices::TCampoNumerico& campo);
 
 // Rounding to `casas` decimals of the decimal the double carries (its shortest form), ties to the
-// even neighbour.
+// even neighbour. It serves only the readings the component returns to the POS as doubles (the
+// service's contract gives them so); nothing written to a device goes through it.
 double ArredondaPar(double valor, int32_t casas);
-// Rounding to `casas` decimals, ties away from zero.
-double ArredondaLongeDoZero(double valor, int32_t casas);
-// The value rounded to 9 decimals (away from zero, to absorb binary error), then cut toward zero.
-// A value past what 64 bits count is refused as ExigeValorNoCampo refuses it.
-int64_t TruncFix(double valor);
-// The same roundings on the POS's decimal itself, for the operations that carry it as one all the
-// way to the field (a double's reading of it never decides a digit).
+// Roundings on the decimal itself, for every value that goes on to a field (a double's reading of
+// it never decides a digit). TruncFix: rounded to 9 decimals (away from zero), then cut toward
+// zero; past what 64 bits count it is refused as ExigeValorNoCampo refuses it.
 // The POS's decimal as an operation takes it: a text that is no number raises the parser's
 // EConvertError; empty text raises EZUZiECFCMDInvalido "Valor inválido para <nome>: vazio". NaN
 // and the infinities come through, for each operation to refuse with its own message. A decimal

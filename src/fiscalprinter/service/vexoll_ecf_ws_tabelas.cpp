@@ -30,7 +30,7 @@ std::string DescricaoDaEntrada(const E& entrada) {
 void PreencheRegistro(TAliquotaRec& registro, const std::shared_ptr<DUVIvUZEAliquota>& entrada) {
   const DUVIvUZEAliquota& a = EntradaAchada(entrada, "Alíquota não encontrada");
   registro.Indice = a.Indice;
-  registro.Aliquota = a.Aliquota;
+  registro.Aliquota = a.Aliquota.ToDouble();
   registro.Tipo = platform::AnsiToUtf8(std::string(1, a.Tipo()));
   registro.Total = a.Total;
   registro.Sequencia = a.Sequencia;
@@ -70,7 +70,7 @@ std::string PosicaoDaAliquota(const std::shared_ptr<DUVIvUZEAliquota>& achada) {
 
 std::string EntradaTaxa(const DUVIvUZEAliquota& aliquota) {
   return IndiceDaLista(aliquota.Indice) + " " + platform::AnsiToUtf8(std::string(1, aliquota.Tipo())) +
-         core::FormatFloat("#0.00", aliquota.Aliquota) + "|";
+         core::FormatFloat("#0.00", aliquota.Aliquota.ToDouble()) + "|";
 }
 
 std::string EntradaTotal(const DUVIvUZEAliquota& aliquota) { return TotalDaEntrada(aliquota); }

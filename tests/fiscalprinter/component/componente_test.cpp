@@ -40,9 +40,12 @@ TEST(ComponenteNumeros, ArredondaComEmpateParaOPar) {
   for (const Caso& c : {Caso{0.0625, 3, 0.062}, Caso{0.1875, 3, 0.188}, Caso{0.125, 2, 0.12}, Caso{-1.125, 2, -1.12},
                         Caso{0.135, 2, 0.14}, Caso{2.5, 0, 2}, Caso{3.5, 0, 4}})
     EXPECT_DOUBLE_EQ(ArredondaPar(c.valor, c.casas), c.esperado) << c.valor << " a " << c.casas;
-  EXPECT_EQ(TruncFix(0.995 * 100), 99);
-  EXPECT_EQ(TruncFix(1.15 * 100), 115);  // 114.99999999999999 is taken as 115
-  EXPECT_EQ(TruncFix(-2.7), -2);
+  // Cut toward zero on the decimal: 0.995 * 100 and 1.15 * 100 are 99.5 and 115 exactly, where
+  // a double's product would be 99.49999… and 114.99999….
+  EXPECT_EQ(TruncFix(platform::Decimal::Parse("0.995") * DecimalECF(100)), 99);
+  EXPECT_EQ(TruncFix(platform::Decimal::Parse("1.15") * DecimalECF(100)), 115);
+  EXPECT_EQ(TruncFix(platform::Decimal::Parse("-2.7")), -2);
+  EXPECT_EQ(TruncFix(platform::Decimal::Parse("114.9999999996")), 115);  // 9 decimals first, away from zero
 }
 
 // A value named in a label or a printer's text reads as FloatToStr reads the double that carries
@@ -635,6 +638,19 @@ TEST_F(Componente, ProgramasEstaduais) {
   r.NotaLegalDF().ValorICMS = 1203.5_pdv;
   r.NotaLegalDF().ValorISS = 2_pdv;
   EXPECT_EQ(ecf->GetRodapeUF(), "\n<n>NOTA LEGAL:</n> ICMS = 1.203,50 ISS = 2,00");
+}
+
+// The footer's cents are counted on the subtotal's decimal: 10000000.03 is 1000000003 cents,
+// where the double 10000000.03 times 100 is 1000000002.9999999, which a cut took for 1000000002.
+TEST_F(Componente, OsCentavosDoRodapeVemDoSubtotalDecimal) {
+  auto& r = ecf->InfoRodapeCupom();
+  r.MinasLegal = true;
+  for (const auto& [subtotal, centavos] : {std::pair{10000000.03, "1000000003"}, std::pair{100000000000.01, "10000000000001"},
+                                           std::pair{10000000000000.03, "1000000000000003"}, std::pair{0.29, "29"}}) {
+    espiao->subtotal = subtotal;
+    EXPECT_EQ(ecf->GetRodapeUF(), std::string("\nMINAS LEGAL: 12345678000190 02012025 ") + centavos) << subtotal;
+  }
+  r.MinasLegal = false;
 }
 
 // --- tags --------------------------------------------------------------------------------------

@@ -160,7 +160,7 @@ class DriverEspiao : public DUVIvUZEClass {
     for (const auto& [indice, valor] : aliquotas) {
       auto a = fpAliquotas->New();
       a->Indice = indice;
-      a->Aliquota = valor;
+      a->Aliquota = platform::Decimal::DeDouble(valor);
     }
   }
   void LerTotaisAliquota() override { Registra("LerTotaisAliquota"); }

@@ -14,7 +14,7 @@ std::shared_ptr<DUVIvUZEAliquota> Aliquota(const char* indice, char tipo, double
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = indice;
   a->SetTipo(tipo);
-  a->Aliquota = valor;
+  a->Aliquota = platform::Decimal::DeDouble(valor);
   a->Total = total;
   return a;
 }

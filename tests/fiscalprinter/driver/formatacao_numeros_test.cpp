@@ -13,9 +13,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/paths.h"
 
@@ -164,6 +168,96 @@ TEST(FormatacaoDeNumeros, TheDriversTakeThePOSsDecimalNotADouble) {
     ss << in.rdbuf();
     EXPECT_EQ(SemComentarios(ss.str()).find("ValorExato("), std::string::npos)
         << e.path().filename() << " reads the POS's decimal as a double";
+  }
+}
+
+// What a driver reads back (a printer's answer, a running total, a stored rate) goes to a field
+// as the decimal it was read as: the one field writer has no double form, and no function of the
+// drivers that takes a double writes a field, directly or through a wrapper that does (a wrapper
+// being a short function whose body calls the writer or another wrapper, found to a fixed point).
+struct FuncaoFonte {
+  std::string arquivo, nome, parametros, corpo;
+};
+
+// The function definitions (and lambdas) of a source without comments: a name or "]", its
+// parameter list without parentheses in it, then the body up to its matching brace.
+std::vector<FuncaoFonte> Funcoes(const std::string& arquivo, const std::string& fonte) {
+  static const std::regex definicao(
+      R"((\w+|\])\s*\(([^()]*)\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:mutable\s*)?(?:->\s*[\w:<>]+\s*)?\{)");
+  static const std::set<std::string> palavras = {"if", "for", "while", "switch", "catch", "return", "sizeof"};
+  std::vector<FuncaoFonte> r;
+  for (auto it = std::sregex_iterator(fonte.begin(), fonte.end(), definicao); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    if (palavras.count(m[1].str())) continue;
+    const size_t abre = static_cast<size_t>(m.position(0) + m.length(0)) - 1;
+    size_t fim = abre, nivel = 0;
+    for (; fim < fonte.size(); ++fim) {
+      if (fonte[fim] == '{') ++nivel;
+      else if (fonte[fim] == '}' && --nivel == 0) break;
+    }
+    r.push_back({arquivo, m[1].str(), m[2].str(), fonte.substr(abre, fim - abre + 1)});
+  }
+  return r;
+}
+
+bool Chama(const std::string& corpo, const std::string& nome) {
+  static const std::string letras = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
+  for (size_t p = corpo.find(nome + "("); p != std::string::npos; p = corpo.find(nome + "(", p + 1))
+    if (p == 0 || letras.find(corpo[p - 1]) == std::string::npos) return true;
+  return false;
+}
+
+bool TemDouble(const std::string& parametros) {
+  static const std::regex tipo(R"((^|[^\w])double([^\w]|$))");
+  return std::regex_search(parametros, tipo);
+}
+
+TEST(FormatacaoDeNumeros, NoDoubleReachesAFieldOfADevice) {
+  const std::string escritor = SemComentarios(Le("src/fiscalprinter/driver/valores_textos.h"));
+  ASSERT_NE(escritor.find("EscreveCampoECF("), std::string::npos) << "the field writer was not found";
+  EXPECT_FALSE(std::regex_search(escritor, std::regex(R"(EscreveCampoECF\s*\(\s*(const\s+)?double)")))
+      << "EscreveCampoECF has a double form again";
+  EXPECT_FALSE(std::regex_search(escritor, std::regex(R"(UnidadesCampoECF\s*\(\s*(const\s+)?double)")))
+      << "UnidadesCampoECF has a double form";
+
+  namespace fs = std::filesystem;
+  std::vector<FuncaoFonte> funcoes;
+  for (const char* pasta : kPastas)
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(VX_SOURCE_DIR) / pasta)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".inc")) continue;
+      const std::string rel = fs::relative(e.path(), VX_SOURCE_DIR).generic_string();
+      // The writer's own files: it is built over EscreveNumero, and counts units besides.
+      bool escritor = false;
+      for (const char* f : kDoEscritor) escritor |= rel == f;
+      if (escritor) continue;
+      const auto lidas = Funcoes(rel, SemComentarios(Le(rel.c_str())));
+      funcoes.insert(funcoes.end(), lidas.begin(), lidas.end());
+    }
+  ASSERT_GT(funcoes.size(), 1000u) << "the drivers' functions were not found";
+  // The writers of a field's characters. UnidadesCampoECF's count is what a driver compares
+  // and keeps in its own files (EscECFCentesimos), not characters sent.
+  std::set<std::string> escritores = {"EscreveCampoECF", "EscreveNumero"};
+  // The wrappers: a function of a few lines over a writer (a family's field helper). Larger
+  // functions are the operations themselves, which call the helpers rather than being one.
+  for (bool mudou = true; mudou;) {
+    mudou = false;
+    for (const FuncaoFonte& f : funcoes) {
+      if (f.nome == "]" || escritores.count(f.nome) || std::count(f.corpo.begin(), f.corpo.end(), '\n') > 6) continue;
+      for (const std::string& e : std::set<std::string>(escritores))
+        if (Chama(f.corpo, e)) {
+          mudou |= escritores.insert(f.nome).second;
+          break;
+        }
+    }
+  }
+  EXPECT_TRUE(escritores.count("SchCampo") && escritores.count("SwedaCentavos") && escritores.count("NFCValor"))
+      << "the family helpers over the writer were not found";
+  for (const FuncaoFonte& f : funcoes) {
+    if (!TemDouble(f.parametros)) continue;
+    for (const std::string& e : escritores)
+      EXPECT_FALSE(Chama(f.corpo, e)) << f.arquivo << ": " << (f.nome == "]" ? "a lambda" : f.nome) << "("
+                                      << f.parametros << ") takes a double and writes it through " << e;
   }
 }
 

@@ -38,7 +38,7 @@ TEST(TabelasTest, RateTextFormFollowsTheProgramsSeparatorNotTheMachines) {
     a.SetAsString("1|01|18|T|250.5|");
     EXPECT_EQ(a.Sequencia, 1);
     EXPECT_EQ(a.Indice, "01");
-    EXPECT_EQ(a.Aliquota, 18);
+    EXPECT_EQ(a.Aliquota.ToDouble(), 18);
     EXPECT_EQ(a.Tipo(), 'T');
     EXPECT_EQ(a.Total, 250.5);
     EXPECT_EQ(a.AsString(), "1|01|18|T|250.5|");
@@ -95,7 +95,7 @@ class LookupTest : public ::testing::Test {
     for (auto [indice, valor, tipo] : {std::tuple{"01", 18.0, 'T'}, {"02", 5.0, 'S'}, {"03", 5.0, 'T'}, {"04", 12.004, 'T'}}) {
       auto a = aliquotas.New();
       a->Indice = indice;
-      a->Aliquota = valor;
+      a->Aliquota = platform::Decimal::DeDouble(valor);
       a->SetTipo(tipo);
     }
     for (auto [indice, descricao] : {std::pair{"01", "DINHEIRO"}, {"02", "CARTÃO CRÉDITO"}, {"03", " "}}) {

@@ -148,7 +148,7 @@ class DriverPty : public DriverQuadroSTX {
     fpAliquotas = std::make_shared<DUVIvUZEAliquotas>();
     auto a = fpAliquotas->New();
     a->Indice = "01";
-    a->Aliquota = 18;
+    a->Aliquota = DecimalECF(18);
   }
   void CarregaFormasPagamento() override {
     fpFormasPagamentos = std::make_shared<DUVIvUZEFormasPagamento>();
@@ -204,7 +204,7 @@ class DriverPtyTabelas : public DriverPty {
       auto a = lista->New();
       a->Indice = c[0];
       a->SetTipo(c[1].empty() ? ' ' : c[1][0]);
-      a->Aliquota = std::stod(c[2]);
+      a->Aliquota = platform::Decimal::DeDouble(std::stod(c[2]));
     }
     fpAliquotas = lista;
   }

@@ -38,7 +38,7 @@ void DEZOrUZODivurora::CarregaAliquotas() {
   for (int32_t i = 1; i <= ultima; ++i) {
     auto a = std::make_shared<DUVIvUZEAliquota>();
     a->Indice = BemaIndice(i);
-    a->Aliquota = core::RoundWithDec(2, valor(i));
+    a->Aliquota = platform::Decimal::DeDouble(core::RoundWithDec(2, valor(i)));
     const uint8_t flags = static_cast<uint8_t>(iss[i <= 8 ? 0 : 1]);
     if ((flags & (0x80 >> ((i - 1) % 8))) != 0) a->SetTipo('S');
     fpAliquotas->Add(a);

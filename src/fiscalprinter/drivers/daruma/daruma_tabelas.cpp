@@ -89,7 +89,7 @@ void DUVIvUZEDaruma::CarregaAliquotas() {
             const std::string e = DarumaEntrada(tabela, n, 5);
             auto a = std::make_shared<DUVIvUZEAliquota>();
             a->Indice = DarumaDigitos(n, 2);
-            a->Aliquota = DarumaCentesimos(DarumaTrecho(e, 2, 4));
+            a->Aliquota = platform::Decimal::DeDouble(DarumaCentesimos(DarumaTrecho(e, 2, 4)));
             a->SetTipo(e[0] == '0' ? 'T' : 'S');
             fpAliquotas->Add(a);
           }
@@ -105,7 +105,7 @@ void DUVIvUZEDaruma::CarregaAliquotas() {
           if (!DarumaSoDigitos(valor)) continue;
           auto a = std::make_shared<DUVIvUZEAliquota>();
           a->Indice = std::string("T") + DarumaMaiuscula(e[0]);
-          a->Aliquota = DarumaCentesimos(valor);
+          a->Aliquota = platform::Decimal::DeDouble(DarumaCentesimos(valor));
           if (std::islower(static_cast<unsigned char>(e[0]))) a->SetTipo('S');
           fpAliquotas->Add(a);
         }
@@ -156,7 +156,7 @@ void DUVIvUZEDaruma::ProgramaAliquota(const platform::Decimal& Aliquota, char Ti
   if (fpMFD) {
     CarregaAliquotas();
     for (const auto& a : *fpAliquotas)
-      if (a->Tipo() == tipo && ArredondaPar(platform::Decimal::DeDouble(a->Aliquota), 2) == ArredondaPar(Aliquota, 2))
+      if (a->Tipo() == tipo && ArredondaPar(a->Aliquota, 2) == ArredondaPar(Aliquota, 2))
         throw EZUZiECFErro("Aliquota (" + DarumaTaxaTexto(Aliquota) + ") já existe.");
     // The printer takes the next free slot itself; a full table is refused before sending.
     int32_t posicao = core::StrToIntDef(platform::Trim(Posicao), -1);

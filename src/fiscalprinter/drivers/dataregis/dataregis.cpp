@@ -291,7 +291,7 @@ void DUVIvUZEDataRegis::CarregaAliquotas() {
     auto adiciona = [&](const std::string& indice, char letra, double taxa, double total) {
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = indice;
-      a->Aliquota = taxa;
+      a->Aliquota = platform::Decimal::DeDouble(taxa);
       a->Total = total;
       letra = platform::UpperAscii(letra);
       if (letra == 'F' || letra == 'I' || letra == 'N') {

@@ -38,7 +38,7 @@ void DUVIvUZEEpson::CarregaAliquotas() {
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = p[i];
       a->SetTipo(p[i].empty() ? '?' : p[i][0]);
-      a->Aliquota = EpsonLeCentesimos(p[i + 1]);
+      a->Aliquota = platform::Decimal::DeDouble(EpsonLeCentesimos(p[i + 1]));
       a->Total = EpsonLeCentesimos(p[i + 2]);
       fpAliquotas->Add(a);
     }

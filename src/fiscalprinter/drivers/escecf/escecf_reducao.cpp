@@ -224,7 +224,7 @@ std::string DUVIvUZEEscECF::GetDadosUltimaReducaoZ() {
     };
     for (const auto& a : *GetAliquotas()) {
       auto copia = std::make_shared<DUVIvUZEAliquota>(*a);
-      const double total = valor(std::string(1, a->Tipo()), a->Aliquota);
+      const double total = valor(std::string(1, a->Tipo()), a->Aliquota.ToDouble());
       if (total >= 0) copia->Total = total;
       rz.AdicionaAliquota(copia);
     }
@@ -328,7 +328,7 @@ void DUVIvUZEEscECF::DadosRZPelaMF(int32_t z) {
   atribui(rz.CancelamentoISSQN, "CS");
   for (const auto& a : *GetAliquotas()) {
     auto copia = std::make_shared<DUVIvUZEAliquota>(*a);
-    atribui(copia->Total, std::string(1, a->Tipo()) + core::FormatFloat("00.00", a->Aliquota) + "%");
+    atribui(copia->Total, std::string(1, a->Tipo()) + core::FormatFloat("00.00", a->Aliquota.ToDouble()) + "%");
     rz.AdicionaAliquota(copia);
   }
   EscECFRZNaoTributados(rz, valor);

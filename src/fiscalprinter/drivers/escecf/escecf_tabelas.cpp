@@ -117,7 +117,7 @@ void DUVIvUZEEscECF::CarregaAliquotas() {
       const std::string& tipo = p[4 * i + 1];
       a->SetTipo(tipo.empty() ? ' ' : tipo[0]);
       a->Indice = std::string(1, a->Tipo()) + p[4 * i];
-      a->Aliquota = static_cast<double>(EscECFInteiro(EscECFDigitos(p[4 * i + 2]), 0)) / 100.0;
+      a->Aliquota = DecimalECF(EscECFInteiro(EscECFDigitos(p[4 * i + 2]), 0), 2);
       a->Total = EscECFValor(p[4 * i + 3]);
       fpAliquotas->Add(a);
       a->Sequencia = static_cast<uint8_t>(i);

@@ -114,7 +114,7 @@ void DUVIvUZEFiscNET::EntradaAliquota(DUVIvUZEAliquotas& lista) {
   a->Indice = platform::Trim(fsFiscNETResposta.Valor("CodAliquotaProgramavel"));
   const std::string valor = SubstituiTexto(platform::Trim(fsFiscNETResposta.Valor("PercentualAliquota")), ".", ",");
   double taxa = 0;
-  a->Aliquota = core::TryStrToFloat(valor, taxa, virgula) ? taxa : 0;
+  a->Aliquota = platform::Decimal::DeDouble(core::TryStrToFloat(valor, taxa, virgula) ? taxa : 0);
   const std::string icms = fsFiscNETResposta.Valor("AliquotaICMS");
   const char inicial = icms.empty() ? ' ' : platform::UpperAscii(icms[0]);
   a->SetTipo(inicial == 'F' || inicial == 'N' ? 'S' : 'T');
@@ -195,7 +195,7 @@ void DUVIvUZEFiscNET::ProgramaAliquota(const platform::Decimal& Aliquota, char T
   if (!fpAliquotas) return;
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = platform::Trim(fsFiscNETResposta.Valor("CodAliquotaProgramavel"));
-  a->Aliquota = Aliquota.ToDouble();
+  a->Aliquota = Aliquota;
   a->SetTipo(icms ? 'T' : 'S');
   fpAliquotas->Add(a);
 }

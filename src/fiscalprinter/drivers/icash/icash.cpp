@@ -282,7 +282,9 @@ void DUVIvUZEICash::CarregaAliquotas() {
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = std::string(1, tipo) + SchZeros(n + 1, 2);
       a->SetTipo(tipo);
-      a->Aliquota = SchNumero(SchTrecho(r, 2, 5));
+      // The rate is written back into an item's rate text, so it is read strictly as the decimal
+      // the register holds (a blank register is a rate of nothing).
+      a->Aliquota = DecimalLidoECF(SchTrecho(r, 2, 5), {.Separador = ',', .BrancoZero = true});
       a->Total = static_cast<double>(SchInteiro(IcValor(SchTrecho(r, 8, 13)), 2)) / 100;
       fpAliquotas->Add(a);
     }

@@ -85,7 +85,7 @@ void DUVIvUZEMecaf::CarregaAliquotas() {
     if (taxa <= 0) continue;
     auto a = std::make_shared<DUVIvUZEAliquota>();
     a->Indice = "T" + SchZeros(static_cast<int64_t>(n), 2);
-    a->Aliquota = taxa;
+    a->Aliquota = platform::Decimal::DeDouble(taxa);
     const bool servico = n > 7 ? ((altas >> (n - 8)) & 1) != 0 : ((baixas >> n) & 1) != 0;
     if (servico) a->SetTipo('S');
     fpAliquotas->Add(a);
@@ -112,7 +112,7 @@ void DUVIvUZEMecaf::ProgramaAliquota(const platform::Decimal& Aliquota, char Tip
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = "T" + SchZeros(p, 2);
   // The table keeps the rate the printer now holds: its two decimals, ties to the even.
-  a->Aliquota = ArredondaPar(Aliquota, 2).ToDouble();
+  a->Aliquota = ArredondaPar(Aliquota, 2);
   if (tipo == "001") a->SetTipo('S');
   if (fpAliquotas) fpAliquotas->Add(a);
 }

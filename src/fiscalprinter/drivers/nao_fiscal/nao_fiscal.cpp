@@ -10,6 +10,9 @@
 #include <thread>
 
 #include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/ini_file.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
 #include "platform/escala_tempo.h"
@@ -320,8 +323,8 @@ std::string DUVIvUZENaoFiscal::GetCliche() {
 
 double DUVIvUZENaoFiscal::GetGrandeTotal() { return Arredonda2(fsGrandeTotal); }
 double DUVIvUZENaoFiscal::GetVendaBruta() { return Arredonda2(fsVendaBruta); }
-double DUVIvUZENaoFiscal::GetSubTotal() { return Arredonda2(fsSubTotal); }
-double DUVIvUZENaoFiscal::GetTotalPago() { return Arredonda2(fsTotalPago); }
+double DUVIvUZENaoFiscal::GetSubTotal() { return Arredonda2(fsSubTotal).ToDouble(); }
+double DUVIvUZENaoFiscal::GetTotalPago() { return Arredonda2(fsTotalPago).ToDouble(); }
 
 double DUVIvUZENaoFiscal::TotalAliquota(size_t posicao) const {
   if (posicao >= fsAliquotas.size()) throw platform::EListError::ForIndex(static_cast<int32_t>(posicao));
@@ -347,6 +350,41 @@ std::string DUVIvUZENaoFiscal::ZeroFill(int64_t n, int largura) {
 
 double DUVIvUZENaoFiscal::Arredonda2(double v) {
   return static_cast<double>(std::nearbyint(static_cast<long double>(v) * 100.0L) / 100.0L);
+}
+
+platform::Decimal DUVIvUZENaoFiscal::Arredonda2(const platform::Decimal& v) {
+  return v.Arredonda(2, platform::Decimal::Regra::MetadePar);
+}
+
+const platform::Decimal& DUVIvUZENaoFiscal::ExigeTotalDoCupom(const platform::Decimal& total) {
+  // 2^53 cents: the last amount of cents every double below it still holds exactly.
+  static const platform::Decimal kMaximo = platform::Decimal::Parse("90071992547409.92");
+  if (!total.Finito() || total.Abs() > kMaximo)
+    throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + total.ToString() +
+                              " (total do cupom além de 2^53 centavos)");
+  return total;
+}
+
+std::string DUVIvUZENaoFiscal::DecimalDoArquivo(const platform::Decimal& v) {
+  // Up to 15 digits the file's text is the one it always had; a longer total is written whole
+  // rather than cut to 15 digits.
+  if (!v.Finito() || v.Digitos().size() <= 15) return TextoDoValor(v);
+  std::string t = v.ToString();
+  for (char& c : t)
+    if (c == '.') c = core::ProcessFormatSettings().DecimalSeparator;
+  return t;
+}
+
+platform::Decimal DUVIvUZENaoFiscal::LeDecimalDoArquivo(const core::TIniFile& ini, const std::string& secao,
+                                                        const std::string& chave, const platform::Decimal& padrao) {
+  const std::string texto = ini.ReadString(secao, chave, "");
+  double lido = 0;
+  if (!core::TryStrToFloat(texto, lido)) return padrao;
+  std::string t = platform::Trim(texto);
+  for (char& c : t)
+    if (c == core::ProcessFormatSettings().DecimalSeparator) c = '.';
+  const auto d = platform::Decimal::Le(t);
+  return d && d->Finito() ? *d : platform::Decimal::DeDouble(lido);
 }
 
 std::string DUVIvUZENaoFiscal::Preenche(const std::string& texto, size_t caracteres) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fiscalprinter/driver/driver_class.h"
+#include "platform/decimal.h"
 
 namespace vx::core {
 class TIniFile;
@@ -26,9 +27,12 @@ namespace vx::fiscalprinter {
 std::string StuffMascaraItem(const std::string& Linha, const std::string& Mascara, char Letra,
                              const std::string& Valor, bool DaDireita);
 
+// The values a receipt prints again (a rate, the items' amounts, the payments and the running
+// totals) are kept as decimals and summed exactly; the day's totals, which only readings and the
+// POS see, stay numbers of their own.
 class DUVIvUZENaoFiscalAliquota {
  public:
-  double fsAliquota = 0;
+  platform::Decimal fsAliquota = platform::Decimal::DeInteiro(0);
   bool fsISS = false;
   double fsTotalDia = 0;
   std::string fsDescricao;
@@ -51,17 +55,17 @@ class DUVIvUZENaoFiscalComprovanteNaoFiscal {
 class DUVIvUZENaoFiscalItemCupom {
  public:
   std::string fsDescricao;
-  double fsValorUnit = 0;
-  double fsQtd = 0;  // 0 once the item is cancelled
+  platform::Decimal fsValorUnit = platform::Decimal::DeInteiro(0);
+  platform::Decimal fsQtd = platform::Decimal::DeInteiro(0);  // 0 once the item is cancelled
   int32_t fsPosAliq = 0;
   std::string fsCodigo;
   double fsBaseICMS = 0;
-  double fsDesconto = 0;
+  platform::Decimal fsDesconto = platform::Decimal::DeInteiro(0);
 };
 
 class DUVIvUZENaoFiscalPagamentoCupom {
  public:
-  double fsValorPago = 0;  // negative for change given back
+  platform::Decimal fsValorPago = platform::Decimal::DeInteiro(0);  // negative for change given back
   int32_t fsPosFPG = 0;
 };
 
@@ -109,7 +113,6 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   // The double-width line: centred, or spread when the text holds "|".
   std::string LinhaExpandida(const std::string& texto) const;
   // Quantity times price, rounded by ABNT NBR 5891 or truncated to 2 decimals (fpArredondaItemMFD).
-  double CalcTotalItem(double Qtd, double ValorUnitario) const;
   platform::Decimal CalcTotalItem(const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario) const;
 
   // --- tables
@@ -152,7 +155,16 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   static std::string Preenche(const std::string& texto, size_t caracteres);
   // Rounded to 2 decimals, halves to even, computed in extended precision.
   static double Arredonda2(double v);
-  // Centred with blanks in `colunas` characters; longer text is cut.
+  static platform::Decimal Arredonda2(const platform::Decimal& v);
+  // A running total of the receipt past 2^53 cents is refused (EZUZiECFCMDInvalido "Valor fora
+  // da faixa da impressora: <value> (...)") before anything prints: the POS reads it back as a
+  // double, which would answer another amount than the one printed.
+  static const platform::Decimal& ExigeTotalDoCupom(const platform::Decimal& total);
+  // A decimal of the state file as the file writes it (the program's number format), and back:
+  // an unreadable text is `padrao`, as for the file's other numbers.
+  static std::string DecimalDoArquivo(const platform::Decimal& v);
+  static platform::Decimal LeDecimalDoArquivo(const core::TIniFile& ini, const std::string& secao,
+                                              const std::string& chave, const platform::Decimal& padrao);  // Centred with blanks in `colunas` characters; longer text is cut.
   static std::string Centraliza(const std::string& texto, int32_t colunas, char preenche = ' ');
   // "#27,#64" and back; see the state file's byte notation.
   static std::string BytesParaNotacao(const std::string& bytes);
@@ -196,7 +208,7 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   int32_t fsNumGNF = 0, fsNumGRG = 0, fsNumCDC = 0, fsNumCER = 0;
   double fsGrandeTotal = 0, fsVendaBruta = 0;
   int32_t fsNumCCF = 0;
-  double fsSubTotal = 0, fsTotalPago = 0;
+  platform::Decimal fsSubTotal = platform::Decimal::DeInteiro(0), fsTotalPago = platform::Decimal::DeInteiro(0);
   DUVIvUZENaoFiscalAliquotas fsAliquotas;
   DUVIvUZENaoFiscalFormasPagamento fsFormasPagamento;
   DUVIvUZENaoFiscalComprovantesNaoFiscais fsComprovantesNaoFiscais;
@@ -215,7 +227,7 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   int32_t fswNumGNF = 0, fswNumGRG = 0, fswNumCDC = 0, fswNumCER = 0;
   double fswGrandeTotal = 0, fswVendaBruta = 0;
   int32_t fswNumCCF = 0;
-  double fswSubTotal = 0, fswTotalPago = 0;
+  platform::Decimal fswSubTotal = platform::Decimal::DeInteiro(0), fswTotalPago = platform::Decimal::DeInteiro(0);
   DUVIvUZENaoFiscalAliquotas fswAliquotas;
   DUVIvUZENaoFiscalFormasPagamento fswFormasPagamento;
   DUVIvUZENaoFiscalComprovantesNaoFiscais fswComprovantesNaoFiscais;

@@ -73,6 +73,16 @@ struct NFSecaoValores {
 constexpr NFSecaoValores kNFPagamentos = {"Pagamento_Cupom", "PosFPG", "ValorPago"};
 constexpr NFSecaoValores kNFCNFs = {"CNF_Cupom", "PosCNF", "Valor"};
 
+// An amount of the file: the payments' as the decimals they print, the others as numbers.
+inline void NFLeValor(const core::TIniFile& ini, const std::string& s, const char* chave, double& valor) {
+  valor = ini.ReadFloat(s, chave, 0);
+}
+inline void NFLeValor(const core::TIniFile& ini, const std::string& s, const char* chave, platform::Decimal& valor) {
+  valor = DUVIvUZENaoFiscal::LeDecimalDoArquivo(ini, s, chave, platform::Decimal::DeInteiro(0));
+}
+inline std::string NFTextoValor(double valor) { return core::FloatToStr(valor); }
+inline std::string NFTextoValor(const platform::Decimal& valor) { return DUVIvUZENaoFiscal::DecimalDoArquivo(valor); }
+
 template <class T>
 void NFLeValores(const core::TIniFile& ini, const NFSecaoValores& secao, std::vector<T>& lista) {
   lista.clear();
@@ -80,7 +90,11 @@ void NFLeValores(const core::TIniFile& ini, const NFSecaoValores& secao, std::ve
     const std::string s = NFSecao(secao.prefixo, i, 2);
     const int32_t pos = ini.ReadInteger(s, secao.chavePosicao, -1);
     if (pos == -1) break;
-    lista.push_back({ini.ReadFloat(s, secao.chaveValor, 0), pos});
+    T entrada{};
+    auto& [valor, posicao] = entrada;
+    NFLeValor(ini, s, secao.chaveValor, valor);
+    posicao = pos;
+    lista.push_back(entrada);
   }
 }
 
@@ -90,7 +104,7 @@ void NFGravaValores(core::TIniFile& ini, const NFSecaoValores& secao, const std:
     const std::string s = NFSecao(secao.prefixo, i, 2);
     const auto [pos, valor] = campos(lista[i]);
     ini.WriteInteger(s, secao.chavePosicao, pos);
-    ini.WriteString(s, secao.chaveValor, core::FloatToStr(valor));
+    ini.WriteString(s, secao.chaveValor, NFTextoValor(valor));
   }
   NFApagaSeguintes(ini, secao.prefixo, lista.size(), 2, static_cast<size_t>(DUVIvUZENaoFiscal::kMaxEntradasTabela));
 }
@@ -194,8 +208,8 @@ void DUVIvUZENaoFiscal::LeVariaveis(const core::TIniFile& ini) {
   fsLeiturasX = ini.ReadInteger(v, "LeiturasX", fsLeiturasX);
   fsCOOInicial = ini.ReadInteger(v, "COOInicial", fsCOOInicial);
   fsCOOFinal = ini.ReadInteger(v, "COOFinal", fsCOOFinal);
-  fsSubTotal = ini.ReadFloat(v, "SubTotal", fsSubTotal);
-  fsTotalPago = ini.ReadFloat(v, "TotalPago", fsTotalPago);
+  fsSubTotal = LeDecimalDoArquivo(ini, v, "SubTotal", fsSubTotal);
+  fsTotalPago = LeDecimalDoArquivo(ini, v, "TotalPago", fsTotalPago);
   fsCuponsCancelados = ini.ReadInteger(v, "CuponsCancelados", fsCuponsCancelados);
   fsCuponsCanceladosTotal = ini.ReadFloat(v, "CuponsCanceladosTotal", fsCuponsCanceladosTotal);
   fsOperador = ini.ReadString(v, "Operador", fsOperador);
@@ -218,7 +232,7 @@ void DUVIvUZENaoFiscal::LeArqINI() {
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the number stays as it was
     }
     fsAliquotas.clear();
-    for (const char* d : {"FF", "NN", "II"}) fsAliquotas.push_back({0, false, 0, d});
+    for (const char* d : {"FF", "NN", "II"}) fsAliquotas.push_back({DecimalECF(0), false, 0, d});
     fpAliquotas.reset();
     fsFormasPagamento.clear();
     fsFormasPagamento.push_back({"DINHEIRO", 0, "01"});
@@ -256,11 +270,11 @@ void DUVIvUZENaoFiscal::LeArqINI() {
     DUVIvUZENaoFiscalItemCupom it;
     it.fsDescricao = ini.ReadString(s, "Descricao", "");
     it.fsCodigo = ini.ReadString(s, "Codigo", "");
-    it.fsQtd = ini.ReadFloat(s, "Qtd", 0);
-    it.fsValorUnit = ini.ReadFloat(s, "ValorUnit", 0);
+    it.fsQtd = LeDecimalDoArquivo(ini, s, "Qtd", DecimalECF(0));
+    it.fsValorUnit = LeDecimalDoArquivo(ini, s, "ValorUnit", DecimalECF(0));
     it.fsPosAliq = ini.ReadInteger(s, "PosAliq", 0);
     it.fsBaseICMS = ini.ReadFloat(s, "BaseICMS", 0);
-    it.fsDesconto = ini.ReadFloat(s, "Desconto", 0);
+    it.fsDesconto = LeDecimalDoArquivo(ini, s, "Desconto", DecimalECF(0));
     fsItensCupom.push_back(it);
   }
   fsItensCount = static_cast<int32_t>(fsItensCupom.size());
@@ -272,7 +286,7 @@ void DUVIvUZENaoFiscal::LeArqINI() {
   for (size_t i = 0; i < maximo; ++i) {
     const std::string s = NFSecao("Aliquota", i, 2);
     if (!ini.ValueExists(s, "Descricao")) break;
-    fsAliquotas.push_back({ini.ReadFloat(s, "Aliquota", 0), ini.ReadBool(s, "ISS", false),
+    fsAliquotas.push_back({LeDecimalDoArquivo(ini, s, "Aliquota", DecimalECF(0)), ini.ReadBool(s, "ISS", false),
                            ini.ReadFloat(s, "TotalDia", 0), ini.ReadString(s, "Descricao", "")});
   }
   // The operations take positions 0 to 2 as the fixed totals: a file that lacks them (one
@@ -281,7 +295,7 @@ void DUVIvUZENaoFiscal::LeArqINI() {
   const char* const fixas[] = {"FF", "NN", "II"};
   for (size_t i = 0; i < std::size(fixas); ++i) {
     if (i < fsAliquotas.size() && fsAliquotas[i].fsDescricao == fixas[i]) continue;
-    fsAliquotas.insert(fsAliquotas.begin() + static_cast<std::ptrdiff_t>(i), {0, false, 0, fixas[i]});
+    fsAliquotas.insert(fsAliquotas.begin() + static_cast<std::ptrdiff_t>(i), {DecimalECF(0), false, 0, fixas[i]});
     for (auto& item : fsItensCupom)
       if (item.fsPosAliq >= static_cast<int32_t>(i)) ++item.fsPosAliq;
   }
@@ -328,8 +342,8 @@ void DUVIvUZENaoFiscal::GravaArqINI() {
   ini.WriteInteger(v, "LeiturasX", fsLeiturasX);
   ini.WriteInteger(v, "COOInicial", fsCOOInicial);
   ini.WriteInteger(v, "COOFinal", fsCOOFinal);
-  ini.WriteString(v, "SubTotal", core::FloatToStr(fsSubTotal));
-  ini.WriteString(v, "TotalPago", core::FloatToStr(fsTotalPago));
+  ini.WriteString(v, "SubTotal", DecimalDoArquivo(fsSubTotal));
+  ini.WriteString(v, "TotalPago", DecimalDoArquivo(fsTotalPago));
   ini.WriteInteger(v, "CuponsCancelados", fsCuponsCancelados);
   ini.WriteString(v, "CuponsCanceladosTotal", core::FloatToStr(fsCuponsCanceladosTotal));
   ini.WriteString(v, "Operador", fsOperador);
@@ -360,11 +374,11 @@ void DUVIvUZENaoFiscal::GravaArqINI() {
       const auto& it = fsItensCupom[i];
       ini.WriteString(s, "Descricao", it.fsDescricao);
       ini.WriteString(s, "Codigo", it.fsCodigo);
-      ini.WriteString(s, "Qtd", core::FloatToStr(it.fsQtd));
-      ini.WriteString(s, "ValorUnit", core::FloatToStr(it.fsValorUnit));
+      ini.WriteString(s, "Qtd", DecimalDoArquivo(it.fsQtd));
+      ini.WriteString(s, "ValorUnit", DecimalDoArquivo(it.fsValorUnit));
       ini.WriteInteger(s, "PosAliq", it.fsPosAliq);
       ini.WriteString(s, "BaseICMS", core::FloatToStr(it.fsBaseICMS));
-      ini.WriteString(s, "Desconto", core::FloatToStr(it.fsDesconto));
+      ini.WriteString(s, "Desconto", DecimalDoArquivo(it.fsDesconto));
     }
     NFApagaSeguintes(ini, "Item_Cupom", fsItensCupom.size(), 3, static_cast<size_t>(kMaxItensCupom));
   }
@@ -376,7 +390,7 @@ void DUVIvUZENaoFiscal::GravaArqINI() {
   for (size_t i = 0; i < fsAliquotas.size(); ++i) {
     const std::string s = NFSecao("Aliquota", i, 2);
     ini.WriteString(s, "Descricao", fsAliquotas[i].fsDescricao);
-    ini.WriteString(s, "Aliquota", core::FloatToStr(fsAliquotas[i].fsAliquota));
+    ini.WriteString(s, "Aliquota", DecimalDoArquivo(fsAliquotas[i].fsAliquota));
     ini.WriteBool(s, "ISS", fsAliquotas[i].fsISS);
     ini.WriteString(s, "TotalDia", core::FloatToStr(fsAliquotas[i].fsTotalDia));
   }

@@ -16,11 +16,7 @@ namespace {
 
 // A quantity, price or rate as the receipt prints it: `casas` decimals in the program's format,
 // through the one number writer (halves to even on the POS's decimal).
-std::string NFCNumero(double v, int32_t casas) {
-  return EscreveCampoECF(v, devices::CampoNumerico("nao_fiscal", casas, 0));
-}
 // An amount as the receipt prints it: two decimals, the thousands grouped.
-std::string NFCValor(double v) { return devices::ComMilhares(NFCNumero(v, 2)); }
 // The same from the POS's decimal, its digits never read through a double.
 std::string NFCNumero(const platform::Decimal& v, int32_t casas) {
   return EscreveCampoECF(v, devices::CampoNumerico("nao_fiscal", casas, 0));
@@ -106,11 +102,6 @@ std::string DUVIvUZENaoFiscal::LinhaExpandida(const std::string& texto) const {
   return fsCmdImpExpandidoUmaLinha + corpo + fsCmdImpFimExpandido;
 }
 
-double DUVIvUZENaoFiscal::CalcTotalItem(double Qtd, double ValorUnitario) const {
-  const double total = Qtd * ValorUnitario;
-  return fpArredondaItemMFD ? core::RoundABNT(total, 2) : core::TruncWithDec(2, total);
-}
-
 platform::Decimal DUVIvUZENaoFiscal::CalcTotalItem(const platform::Decimal& Qtd, const platform::Decimal& ValorUnitario) const {
   // The exact product: ABNT NBR 5891 (a lone final 5 to the even cent), or cut.
   return (Qtd * ValorUnitario)
@@ -188,8 +179,8 @@ void DUVIvUZENaoFiscal::EsvaziaDocumento() {
   fsItensCupom.clear();
   fsPagamentosCupom.clear();
   fsCNFCupom.clear();
-  fsTotalPago = 0;
-  fsSubTotal = 0;
+  fsTotalPago = DecimalECF(0);
+  fsSubTotal = DecimalECF(0);
 }
 
 void DUVIvUZENaoFiscal::AddBufferPedacos(const std::string& texto) {
@@ -290,6 +281,9 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
     fsBuffer.push_back(LinhaLabelValor("|" + rotulo + "|" + NFCNumero(porcento, 2) + "%|R$ " +
                                        NFCValor(valorDesc) + "|" + NFCValor(total)));
   }
+  // The subtotal the receipt prints later is the exact sum of the items, refused before this
+  // item prints when past what the POS reads back.
+  const Decimal subTotal = ExigeTotalDoCupom(Arredonda2(fsSubTotal + total));
   ImprimeBuffer();
 
   SalvaEstadoAtual();
@@ -297,20 +291,19 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
     DUVIvUZENaoFiscalItemCupom item;
     item.fsCodigo = Codigo;
     item.fsDescricao = Descricao;
-    // The receipt's running totals are the driver's own doubles; the item's values join them
-    // once printed.
-    item.fsQtd = Qtd.ToDouble();
-    item.fsValorUnit = ValorUnitario.ToDouble();
+    item.fsQtd = Qtd;
+    item.fsValorUnit = ValorUnitario;
     item.fsPosAliq = posicao;
     item.fsBaseICMS = total.ToDouble();
-    item.fsDesconto = valorDesc.ToDouble();
+    item.fsDesconto = valorDesc;
     fsItensCupom.push_back(item);
+    // The day's totals are the emulated printer's own numbers, read only by its readings.
     const double bruto = (Qtd * ValorUnitario).ToDouble();
     fsGrandeTotal = Arredonda2(fsGrandeTotal + bruto);
     fsVendaBruta = Arredonda2(fsVendaBruta + bruto);
     DUVIvUZENaoFiscalAliquota& a = fsAliquotas[static_cast<size_t>(posicao)];
     a.fsTotalDia = Arredonda2(a.fsTotalDia + total.ToDouble());
-    fsSubTotal = Arredonda2(fsSubTotal + total.ToDouble());
+    fsSubTotal = subTotal;
     GravaItemVendido(fsItensCupom.size() - 1);
   } catch (...) {
     // The line is on paper already; the state goes back and the caller hears why.
@@ -331,12 +324,12 @@ void DUVIvUZENaoFiscal::GravaItemVendido(size_t item) {
   const std::string aliq = "Aliquota" + ZeroFill(it.fsPosAliq, 2);
   GravaChaves({{s, "Descricao", it.fsDescricao},
                {s, "Codigo", it.fsCodigo},
-               {s, "Qtd", core::FloatToStr(it.fsQtd)},
-               {s, "ValorUnit", core::FloatToStr(it.fsValorUnit)},
+               {s, "Qtd", DecimalDoArquivo(it.fsQtd)},
+               {s, "ValorUnit", DecimalDoArquivo(it.fsValorUnit)},
                {s, "PosAliq", std::to_string(it.fsPosAliq)},
                {s, "BaseICMS", core::FloatToStr(it.fsBaseICMS)},
-               {s, "Desconto", core::FloatToStr(it.fsDesconto)},
-               {"Variaveis", "SubTotal", core::FloatToStr(fsSubTotal)},
+               {s, "Desconto", DecimalDoArquivo(it.fsDesconto)},
+               {"Variaveis", "SubTotal", DecimalDoArquivo(fsSubTotal)},
                {"Variaveis", "GrandeTotal", core::FloatToStr(fsGrandeTotal)},
                {"Variaveis", "VendaBruta", core::FloatToStr(fsVendaBruta)},
                {aliq, "TotalDia", core::FloatToStr(fsAliquotas[static_cast<size_t>(it.fsPosAliq)].fsTotalDia)}});
@@ -348,7 +341,7 @@ void DUVIvUZENaoFiscal::CancelaItemVendido(int32_t NumItem) {
   if (fsItensCupom.empty()) throw EZUZiECFErro("Nenhum Item foi vendido ainda");
   if (NumItem < 1 || static_cast<size_t>(NumItem) > fsItensCupom.size())
     throw EZUZiECFErro("Item (" + ZeroFill(NumItem, 3) + ") fora da Faixa.");
-  if (fsItensCupom[static_cast<size_t>(NumItem - 1)].fsQtd == 0)
+  if (fsItensCupom[static_cast<size_t>(NumItem - 1)].fsQtd.Zero())
     throw EZUZiECFErro("Item (" + ZeroFill(NumItem, 3) + ") já foi cancelado.");
   ZeraBuffer();
   fsBuffer.push_back("CANCELADO ITEM: " + ZeroFill(NumItem, 3));
@@ -358,7 +351,7 @@ void DUVIvUZENaoFiscal::CancelaItemVendido(int32_t NumItem) {
   try {
     DUVIvUZENaoFiscalItemCupom& it = fsItensCupom[static_cast<size_t>(NumItem - 1)];
     fsSubTotal = Arredonda2(fsSubTotal - (CalcTotalItem(it.fsQtd, it.fsValorUnit) + it.fsDesconto));
-    it.fsQtd = 0;
+    it.fsQtd = DecimalECF(0);
     DUVIvUZENaoFiscalAliquota& a = fsAliquotas.at(static_cast<size_t>(it.fsPosAliq));
     a.fsTotalDia = std::max(Arredonda2(a.fsTotalDia - it.fsBaseICMS), 0.0);
     it.fsBaseICMS = 0;
@@ -367,7 +360,7 @@ void DUVIvUZENaoFiscal::CancelaItemVendido(int32_t NumItem) {
     } else {
       GravaChaves({{"Item_Cupom" + ZeroFill(NumItem - 1, 3), "Qtd", "0"},
                    {"Item_Cupom" + ZeroFill(NumItem - 1, 3), "BaseICMS", "0"},
-                   {"Variaveis", "SubTotal", core::FloatToStr(fsSubTotal)},
+                   {"Variaveis", "SubTotal", DecimalDoArquivo(fsSubTotal)},
                    {"Aliquota" + ZeroFill(it.fsPosAliq, 2), "TotalDia", core::FloatToStr(a.fsTotalDia)}});
     }
   } catch (...) {
@@ -380,36 +373,37 @@ void DUVIvUZENaoFiscal::CancelaItemVendido(int32_t NumItem) {
 void DUVIvUZENaoFiscal::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   if (fpEstado != estVenda && fpEstado != estNaoFiscal)
     throw EZUZiECFErro(std::string(kNFCForaDeVenda) + " Cupom não Aberto");
-  if (fsSubTotal <= 0) throw EZUZiECFErro("Nenhum Item foi vendido ainda");
-  // The emulated printer keeps its totals (and each rate's share of the discount) as doubles of
-  // its own; the lines it prints take the POS's decimal and the exact sum with the subtotal.
+  if (fsSubTotal <= DecimalECF(0)) throw EZUZiECFErro("Nenhum Item foi vendido ainda");
+  // Each rate's share of the discount joins the day's totals, the emulated printer's own
+  // numbers; the subtotal and the lines printed are the exact sum with the POS's decimal.
   const double v = DescontoAcrescimo.ToDouble();
   double taxa = 0;
+  const platform::Decimal total = fsSubTotal + DescontoAcrescimo;
+  const platform::Decimal subTotal = ExigeTotalDoCupom(Arredonda2(total));
   ZeraBuffer();
   if (!DescontoAcrescimo.Zero()) {
-    taxa = std::fabs(v) / fsSubTotal;
+    taxa = std::fabs(v) / fsSubTotal.ToDouble();
     fsBuffer.push_back(LinhaLabelValor("SUBTOTAL   R$|" + NFCValor(fsSubTotal)));
     fsBuffer.push_back(LinhaLabelValor(std::string(DescontoAcrescimo < DecimalECF(0) ? "Desconto " : "Acrescimo") +
                                        "  R$|" + NFCValor(DescontoAcrescimo)));
   }
-  fsBuffer.push_back(
-      LinhaExpandida("TOTAL  R$|" + NFCValor(platform::Decimal::DeDouble(fsSubTotal) + DescontoAcrescimo)));
+  fsBuffer.push_back(LinhaExpandida("TOTAL  R$|" + NFCValor(total)));
   ImprimeBuffer();
 
   SalvaEstadoAtual();
   try {
     if (taxa != 0) {
       for (DUVIvUZENaoFiscalItemCupom& it : fsItensCupom) {
-        const double d = it.fsQtd * it.fsValorUnit * taxa * (v < 0 ? -1 : 1);
+        const double d = (it.fsQtd * it.fsValorUnit).ToDouble() * taxa * (v < 0 ? -1 : 1);
         it.fsBaseICMS = Arredonda2(it.fsBaseICMS + d);
         DUVIvUZENaoFiscalAliquota& a = fsAliquotas.at(static_cast<size_t>(it.fsPosAliq));
         a.fsTotalDia = Arredonda2(a.fsTotalDia + d);
       }
       fsItensCount = -1;
     }
-    fsSubTotal = Arredonda2(fsSubTotal + v);
+    fsSubTotal = subTotal;
     fpEstado = estPagamento;
-    fsTotalPago = 0;
+    fsTotalPago = DecimalECF(0);
     GravaArqINI();
   } catch (...) {
     RestauraEstadoAnterior();
@@ -429,20 +423,21 @@ void DUVIvUZENaoFiscal::EfetuaPagamento(const std::string& CodFormaPagto, const 
   // A payment and its change: two entries.
   TestaLimiteEntradas(fsPagamentosCupom.size() + 1, kMaxEntradasTabela, "pagamentos");
 
-  // The emulated printer's totals are doubles of its own; the payment's line prints the decimal.
+  // The sum paid and the change print: exact sums of the POS's decimals. The payment forms'
+  // day totals are the emulated printer's own numbers.
   const double x = Valor.ToDouble();
+  const platform::Decimal pago = ExigeTotalDoCupom(Arredonda2(fsTotalPago + Valor));
+  platform::Decimal troco = DecimalECF(0);
   ZeraBuffer();
   fsBuffer.push_back(LinhaLabelValor(fsFormasPagamento[static_cast<size_t>(posicao)].fsDescricao + "|" +
                                      NFCValor(Valor)));
   AddBufferPedacos(Observacao);
-  const double pago = Arredonda2(fsTotalPago + x);
-  double troco = 0;
   if (pago >= fsSubTotal) {
     std::string preparada;
     if (!fsPagamentosCupom.empty()) preparada = LinhaLabelValor("SOMA  R$|" + NFCValor(pago));
     if (pago > fsSubTotal) {
       if (!preparada.empty()) fsBuffer.push_back(preparada);
-      troco = Arredonda2(fsTotalPago + x - fsSubTotal);
+      troco = Arredonda2(fsTotalPago + Valor - fsSubTotal);
       preparada = LinhaExpandida("TROCO  R$|" + NFCValor(troco));
     }
     if (!preparada.empty()) fsBuffer.push_back(preparada);
@@ -454,9 +449,9 @@ void DUVIvUZENaoFiscal::EfetuaPagamento(const std::string& CodFormaPagto, const 
     fsTotalPago = pago;
     DUVIvUZENaoFiscalFormaPagamento& forma = fsFormasPagamento[static_cast<size_t>(posicao)];
     forma.fsTotalDia = Arredonda2(forma.fsTotalDia + x);
-    fsPagamentosCupom.push_back({x, posicao});
-    if (troco > 0) {
-      fsFormasPagamento.at(0).fsTotalDia = Arredonda2(fsFormasPagamento[0].fsTotalDia - troco);
+    fsPagamentosCupom.push_back({Valor, posicao});
+    if (troco > DecimalECF(0)) {
+      fsFormasPagamento.at(0).fsTotalDia = Arredonda2(fsFormasPagamento[0].fsTotalDia - troco.ToDouble());
       fsPagamentosCupom.push_back({-troco, 0});
     }
     GravaArqINI();
@@ -480,9 +475,9 @@ void DUVIvUZENaoFiscal::FechaCupom(const std::string& Observacao, int32_t /*Indi
 
   fpConsumidor->SetEnviado(true);
   const DUVIvUZEEstado estado = fpEstado;
-  const double subTotal = fsSubTotal, pago = fsTotalPago;
+  const platform::Decimal subTotal = fsSubTotal, pago = fsTotalPago;
   fpEstado = estLivre;
-  fsTotalPago = 0;
+  fsTotalPago = DecimalECF(0);
   try {
     GravaArqINI();
   } catch (...) {
@@ -517,14 +512,14 @@ void DUVIvUZENaoFiscal::CancelaCupom(int32_t /*NumCOOCancelar*/) {
       AddBufferRodape();
     }
     ++fsCuponsCancelados;
-    fsCuponsCanceladosTotal += fsSubTotal;
+    fsCuponsCanceladosTotal += fsSubTotal.ToDouble();
     for (const DUVIvUZENaoFiscalItemCupom& it : fsItensCupom) {
       DUVIvUZENaoFiscalAliquota& a = fsAliquotas.at(static_cast<size_t>(it.fsPosAliq));
       a.fsTotalDia = Arredonda2(a.fsTotalDia - it.fsBaseICMS);
     }
     for (const DUVIvUZENaoFiscalPagamentoCupom& p : fsPagamentosCupom) {
       DUVIvUZENaoFiscalFormaPagamento& f = fsFormasPagamento.at(static_cast<size_t>(p.fsPosFPG));
-      f.fsTotalDia = Arredonda2(f.fsTotalDia - p.fsValorPago);
+      f.fsTotalDia = Arredonda2(f.fsTotalDia - p.fsValorPago.ToDouble());
     }
     for (const DUVIvUZENaoFiscalCNFCupom& c : fsCNFCupom) {
       DUVIvUZENaoFiscalComprovanteNaoFiscal& k = fsComprovantesNaoFiscais.at(static_cast<size_t>(c.fsPosCNF));

@@ -46,7 +46,7 @@ void DUVIvUZENaoFiscal::AddBufferRelatorio() {
   lv("Nao Incidencia (NN)|" + NFRValor(fsAliquotas.at(1).fsTotalDia));
   for (size_t i = 3; i < fsAliquotas.size(); ++i)
     lv(ZeroFill(static_cast<int64_t>(i), 2) + "|" + (fsAliquotas[i].fsISS ? "S" : "T") +
-       core::FormatFloat("#0.00", fsAliquotas[i].fsAliquota) + "%|" + NFRValor(fsAliquotas[i].fsTotalDia));
+       EscreveCampoECF(fsAliquotas[i].fsAliquota, devices::CampoNumerico("nao_fiscal", 2, 0)) + "%|" + NFRValor(fsAliquotas[i].fsTotalDia));
   lv("Total Cancelado R$|" + NFRValor(fsCuponsCanceladosTotal));
   lv("T O T A L   R$|" + NFRValor(vendido));
   fsBuffer.push_back(LinhaTitulo(" Relatorio Gerencial "));
@@ -177,7 +177,7 @@ void DUVIvUZENaoFiscal::AbreCupomVinculado(const std::string& COO, const std::st
   fsBuffer.emplace_back();
   fsBuffer.push_back(LinhaLabelValor("COO do documento de compra:|" + coo));
   fsBuffer.push_back(
-      LinhaLabelValor("VALOR TOTAL DA COMPRA   R$:|" + core::FormatFloat("##,###,##0.00", fswSubTotal)));
+      LinhaLabelValor("VALOR TOTAL DA COMPRA   R$:|" + NFRValor(fswSubTotal)));
   fsBuffer.push_back(LinhaLabelValor(Preenche(forma, 23) + " R$:|" + NFRValor(Valor)));
   fsBuffer.emplace_back();
   SalvaEstadoAtual();
@@ -212,6 +212,7 @@ void DUVIvUZENaoFiscal::RegistraItemNaoFiscal(const std::string& CodCNF, const p
   const int32_t posicao = AchaCNFIndiceNaoFiscal(CodCNF);
   if (posicao < 0) throw EZUZiECFErro("Comprovante Não Fiscal " + CodCNF + " Inválido");
   TestaLimiteEntradas(fsCNFCupom.size(), kMaxEntradasTabela, "comprovantes não fiscais no documento");
+  const platform::Decimal subTotal = ExigeTotalDoCupom(Arredonda2(Valor + fsSubTotal));
   ZeraBuffer();
   fsBuffer.push_back(LinhaLabelValor(ZeroFill(static_cast<int64_t>(fsCNFCupom.size()) + 1, 3) + "|" +
                                      fsComprovantesNaoFiscais[static_cast<size_t>(posicao)].fsDescricao + "|" +
@@ -223,7 +224,7 @@ void DUVIvUZENaoFiscal::RegistraItemNaoFiscal(const std::string& CodCNF, const p
   try {
     // The printer's own registers, kept in its file as numbers of cents.
     const double valor = Valor.ToDouble();
-    fsSubTotal = Arredonda2(valor + fsSubTotal);
+    fsSubTotal = subTotal;
     DUVIvUZENaoFiscalComprovanteNaoFiscal& k = fsComprovantesNaoFiscais[static_cast<size_t>(posicao)];
     k.fsTotalDia = Arredonda2(valor + k.fsTotalDia);
     fsCNFCupom.push_back({valor, posicao});

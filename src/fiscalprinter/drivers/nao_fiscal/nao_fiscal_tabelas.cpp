@@ -86,10 +86,10 @@ void DUVIvUZENaoFiscal::ProgramaAliquota(const platform::Decimal& Aliquota, char
   // Compared upper-cased: a lower-case "s" is the service rate it names, not a new one.
   const bool iss = std::toupper(static_cast<unsigned char>(Tipo)) == 'S';
   for (const auto& a : fsAliquotas)
-    if (platform::Decimal::DeDouble(a.fsAliquota) == Aliquota && a.fsISS == iss) return;
+    if (a.fsAliquota == Aliquota && a.fsISS == iss) return;
   TestaLimiteEntradas(fsAliquotas.size(), kMaxEntradasTabela, "alíquotas");
-  // The emulated table and its file keep their rates as numbers the file reads back.
-  const double taxa = Aliquota.ToDouble();
+  // The rate prints on every item sold under it: kept as the POS's decimal.
+  const platform::Decimal& taxa = Aliquota;
   MudaTabela([&] {
     fsAliquotas.push_back({taxa, iss, 0, TextoDoValor(Aliquota)});
     GravaArqINI();

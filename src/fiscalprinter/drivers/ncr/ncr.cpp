@@ -219,8 +219,9 @@ void DUVIvUZENCR::Comando(const std::string& codigo, const std::vector<std::stri
 }
 
 double DUVIvUZENCR::Valor(size_t n) const {
-  const double v = NumeroLidoECF(fsNCRResposta->Campo(n), {.Casas = 2, .Sinal = true, .BrancoZero = true});
-  return ArredondaLongeDoZero(v, 2);
+  return DecimalLidoECF(fsNCRResposta->Campo(n), {.Casas = 2, .Sinal = true, .BrancoZero = true})
+      .Arredonda(2, platform::Decimal::Regra::MetadeLongeDoZero)
+      .ToDouble();
 }
 
 // --- activation and state ----------------------------------------------------------------------

@@ -85,7 +85,7 @@ void DUVIvUZENCR::VendeItem(const std::string& Codigo, const std::string& Descri
   } else if (!codigo.empty() && codigo[0] == 'N') {
     tipo = "4";
   }
-  if (tipo != "1") taxa = EscreveCampoECF(0.0, devices::CampoNumerico(devices::TCampoId::NCRTaxa));
+  if (tipo != "1") taxa = EscreveCampoECF(DecimalECF(0), devices::CampoNumerico(devices::TCampoId::NCRTaxa));
   Comando("30", {NCRCorta(Codigo, 14), NCRCorta(Descricao, 233), qtd, NCRCorta(Unidade, 3), preco,
                  EscreveCampoECF(total, campo), tipo, taxa});
   if (!desconto.empty()) Comando(platform::UpperAscii(DescontoAcrescimo) == "D" ? "31" : "33", {"0", desconto});
@@ -250,9 +250,9 @@ void DUVIvUZENCR::CarregaAliquotas() {
     for (int32_t i = 1; i <= quantas; ++i) {
       const std::string indice = SchZeros(i, 2);
       Comando("161", {"1", indice});
-      double centesimos = 0;
-      core::TryStrToFloat(platform::Trim(fsNCRResposta->Campo(0)), centesimos);
-      const double taxa = ArredondaLongeDoZero(centesimos / 100, 2);
+      // The rate is programmed again as read: a garbled answer is refused naming it, never
+      // sent back as the part of it a lenient reading would take (or as 0).
+      const platform::Decimal taxa = DecimalLidoECF(fsNCRResposta->Campo(0), {.Casas = 2});
       Comando("72", {"1", EscreveCampoECF(taxa, devices::CampoNumerico(devices::TCampoId::NCRTaxa))});
       double total = 0;
       core::TryStrToFloat(platform::Trim(fsNCRResposta->Campo(1)), total);

@@ -46,7 +46,15 @@ bool QtRespostaCompleta(const std::string& r) { return r.size() > 2 && r.back() 
 }  // namespace
 
 
-double QtValorCampo(const std::string& campo) { return ArredondaPar(MecCentavosCampo(campo), 2); }
+double QtValorCampo(const std::string& campo) { return QtDecimalCampo(campo).ToDouble(); }
+
+platform::Decimal QtDecimalCampo(const std::string& campo) {
+  const std::string t = platform::Trim(campo);
+  // As MecCentavosLidos reads it: up to 19 digits and nothing else.
+  if (t.empty() || t.size() > 19 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return DecimalECF(0);
+  return platform::Decimal::Parse(t) * DecimalECF(1, 2);
+}
 
 std::vector<std::string> QtModelosChequePadrao() {
   return {std::begin(kQuattroCheques), std::end(kQuattroCheques)};
@@ -333,7 +341,7 @@ void DUVIvUZEQuattro::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   } catch (const EZUZiECFSemResposta&) {
     // The printer refuses to cancel while paying: pay it off, close it, then cancel it.
     if (GetEstado() != estPagamento) throw;
-    EnviaComando("1001" + SchCentavos(GetSubTotal(), 12), 5, 5);
+    EnviaComando("1001" + SchCentavos(SubTotalDecimal(), 12), 5, 5);
     ComandoImpresso("12", 10);
     ComandoImpresso("05", 25);
   }

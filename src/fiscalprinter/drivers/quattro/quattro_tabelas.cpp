@@ -88,7 +88,7 @@ double DUVIvUZEQuattro::GetGrandeTotal() { return QtValorCampo(SchTrecho(Consult
 double DUVIvUZEQuattro::GetVendaBruta() { return QtValorCampo(SchTrecho(Consulta("271", ".+C"), 45, 12)); }
 double DUVIvUZEQuattro::GetTotalCancelamentos() {
   const std::string r = Consulta("271", ".+C");
-  return ArredondaPar(QtValorCampo(SchTrecho(r, 61, 12)) + QtValorCampo(SchTrecho(r, 77, 12)), 2);
+  return (QtDecimalCampo(SchTrecho(r, 61, 12)) + QtDecimalCampo(SchTrecho(r, 77, 12))).ToDouble();
 }
 double DUVIvUZEQuattro::GetTotalDescontos() { return QtValorCampo(SchTrecho(Consulta("271", ".+C"), 93, 12)); }
 std::string DUVIvUZEQuattro::GetNumCCF() { return QtZerosCampo(SchTrecho(Consulta("271", ".+C"), 121, 4), 6); }
@@ -114,6 +114,12 @@ double DUVIvUZEQuattro::GetSubTotal() {
   return r.find('!') == std::string::npos ? 0 : QtValorCampo(SchTrecho(r, 19, 12));
 }
 
+platform::Decimal DUVIvUZEQuattro::SubTotalDecimal() {
+  const std::string r = EnviaComando("28");
+  if (r.find('!') == std::string::npos) return DecimalECF(0);
+  return DecimalLidoECF(SchTrecho(r, 19, 12), {.Casas = 2, .Digitos = 12});
+}
+
 bool DUVIvUZEQuattro::GetHorarioVerao() {
   const std::string r = EnviaComando("28");
   return r.find('!') != std::string::npos && SchTrecho(r, 54, 1) == "S";
@@ -128,7 +134,7 @@ double DUVIvUZEQuattro::GetTotalPago() {
   if (SchTrecho(EnviaComando("5608"), 5, 2).find('S') == std::string::npos) return 0;
   const std::string r = EnviaComando("28");
   if (r.find('!') == std::string::npos) return 0;
-  const double pago = ArredondaPar(QtValorCampo(SchTrecho(r, 19, 12)) - QtValorCampo(SchTrecho(r, 100, 12)), 2);
+  const double pago = (QtDecimalCampo(SchTrecho(r, 19, 12)) - QtDecimalCampo(SchTrecho(r, 100, 12))).ToDouble();
   return std::max(0.0, pago);
 }
 
@@ -231,7 +237,7 @@ void DUVIvUZEQuattro::CarregaAliquotas() {
     if ((letra != 'T' && letra != 'S') || MecInteiroCampo(e.substr(1, 2)) <= 0) continue;
     auto a = std::make_shared<DUVIvUZEAliquota>();
     a->Indice = e.substr(0, 3);
-    a->Aliquota = MecInteiroCampo(SchTrecho(e, 9, 4)) / 100.0;
+    a->Aliquota = DecimalECF(MecInteiroCampo(SchTrecho(e, 9, 4)), 2);
     if (letra == 'S') a->SetTipo('S');
     fpAliquotas->Add(a);
   }
@@ -275,7 +281,7 @@ void DUVIvUZEQuattro::ProgramaAliquota(const platform::Decimal& Aliquota, char T
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = std::string(1, tipo) + SchZeros(p, 2);
   // The table keeps the rate the printer now holds: its two decimals, ties to the even.
-  a->Aliquota = ArredondaPar(Aliquota, 2).ToDouble();
+  a->Aliquota = ArredondaPar(Aliquota, 2);
   a->SetTipo(tipo);
   fpAliquotas->Add(a);
 }

@@ -41,16 +41,12 @@ inline int64_t SchInteiro(double valor, int32_t decimais) {
 
 // A number as a field of `n` digits holding it times 10 to `decimais`, zeros on the left; a
 // value the field cannot hold is refused before anything is sent (ExigeValorNoCampo).
-inline std::string SchCampo(double valor, int32_t decimais, size_t n) {
-  return EscreveCampoECF(valor, devices::CampoNumerico("schalter", decimais, static_cast<int32_t>(n)));
-}
 // The same from the POS's decimal, its digits never read through a double.
 inline std::string SchCampo(const platform::Decimal& valor, int32_t decimais, size_t n) {
   return EscreveCampoECF(valor, devices::CampoNumerico("schalter", decimais, static_cast<int32_t>(n)));
 }
 
 // An amount as a field of `n` digits of hundredths.
-inline std::string SchCentavos(double valor, size_t n) { return SchCampo(valor, 2, n); }
 inline std::string SchCentavos(const platform::Decimal& valor, size_t n) { return SchCampo(valor, 2, n); }
 
 // `n` bytes from position `pos` (counted from 1); fewer when the answer is shorter.

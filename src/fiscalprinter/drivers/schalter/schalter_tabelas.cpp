@@ -44,7 +44,7 @@ void DUVIvUZESchalter::CarregaAliquotas() {
       if (taxa <= 0) continue;
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = SchZeros(n, 2);
-      a->Aliquota = taxa;
+      a->Aliquota = platform::Decimal::DeDouble(taxa);
       a->Total = SchValor(SchTrecho(r, 11, 16));
       if (SchTrecho(r, 4, 1) == "S") a->SetTipo('S');
       fpAliquotas->Add(a);
@@ -64,7 +64,7 @@ void DUVIvUZESchalter::ProgramaAliquota(const platform::Decimal& Aliquota, char 
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = SchZeros(p, 2);
   // The table keeps the rate the printer now holds: its two decimals, ties to the even.
-  a->Aliquota = ArredondaPar(Aliquota, 2).ToDouble();
+  a->Aliquota = ArredondaPar(Aliquota, 2);
   a->SetTipo(tipo);
   if (fpAliquotas) fpAliquotas->Add(a);
 }

@@ -6,6 +6,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/sweda/sweda.h"
 #include "fiscalprinter/drivers/sweda/sweda_comum.h"
@@ -17,9 +18,6 @@ namespace vx::fiscalprinter {
 namespace {
 
 // Amount in cents, halves to the even neighbour.
-std::string SwedaCentavos(double valor, int largura) {
-  return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
-}
 
 std::string SwedaCentavos(const platform::Decimal& valor, int largura) {
   return EscreveCampoECF(valor, devices::CampoNumerico("sweda", 2, largura));
@@ -214,6 +212,12 @@ double DUVIvUZESweda::GetSubTotal() {
   return s.Valido ? core::RoundWithDec(2, s.SubTotal) : 0;
 }
 
+platform::Decimal DUVIvUZESweda::SubTotalDecimal() {
+  const StatusSweda s = LeStatus();
+  if (!s.Valido || s.P <= 24) return DecimalECF(0);
+  return DecimalLidoECF(SwedaTrecho(s.Resposta, s.P - 24, 12), {.Casas = 2, .Sinal = true, .Digitos = 12});
+}
+
 void DUVIvUZESweda::FechaCupom(const std::string& Observacao, int32_t /*IndiceBMP*/) {
   const DUVIvUZESwedaVersao versao = GetVersaoSweda();
   std::string linhas;
@@ -252,7 +256,7 @@ void DUVIvUZESweda::CancelaCupom(int32_t /*NumCOOCancelar*/) {
       // The coupon may still be waiting for its payment: pay it, close it and cancel the
       // closed coupon.
       tenta([&] {
-        EnviaComando("1001" + SwedaCentavos(GetSubTotal(), 12));
+        EnviaComando("1001" + SwedaCentavos(SubTotalDecimal(), 12));
         fsAguardaImpressao = true;
         EnviaComando("12" + std::string(versao >= swdB ? "N" : "") + (versao < swdD ? "N" : ""), 10);
         fsAguardaImpressao = true;

@@ -90,7 +90,7 @@ void DUVIvUZESweda::CarregaAliquotas() {
       if (SwedaNumero(indice) <= 0 || (e[0] != 'T' && e[0] != 'S')) continue;
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = e.substr(0, 3);
-      a->Aliquota = SwedaValor(antiga ? SwedaTrecho(e, 9, 4) : SwedaTrecho(e, 4, 4));
+      a->Aliquota = DecimalECF(SwedaNumero(antiga ? SwedaTrecho(e, 9, 4) : SwedaTrecho(e, 4, 4)), 2);
       if (e[0] == 'S') a->SetTipo('S');
       fpAliquotas->Add(a);
     }
@@ -126,7 +126,7 @@ void DUVIvUZESweda::ProgramaAliquota(const platform::Decimal& Aliquota, char Tip
   EnviaComando("33" + std::string(1, tipo) + SwedaDigitos(posicao, 2) + valor);
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = tipo + SwedaDigitos(posicao, 2);
-  a->Aliquota = SwedaValor(valor);
+  a->Aliquota = DecimalECF(SwedaNumero(valor), 2);
   a->SetTipo(tipo);
   fpAliquotas->Add(a);
 }

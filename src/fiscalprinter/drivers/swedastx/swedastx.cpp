@@ -184,7 +184,7 @@ void DUVIvUZESwedaSTX::CarregaAliquotas() {
     for (size_t n = 1; n <= texto.size() / 4; ++n) {
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = std::string(1, tipo) + SwxDoisDigitos(static_cast<int32_t>(n));
-      a->Aliquota = SwxInteiro(SwxTrecho(texto, 4 * n - 3, 4), 0) / 100.0;
+      a->Aliquota = DecimalECF(SwxInteiro(SwxTrecho(texto, 4 * n - 3, 4), 0), 2);
       a->SetTipo(tipo);
       lista->Add(a);
       a->Sequencia = static_cast<uint8_t>(n);
@@ -272,11 +272,8 @@ void DUVIvUZESwedaSTX::VendeItem(const std::string& Codigo, const std::string& D
   if (primeira != 'F' && primeira != 'I' && primeira != 'N') {
     const auto a = AchaICMSIndice(AliquotaECF);
     if (!a) throw EZUZiECFCMDInvalido("Aliquota não encontrada: " + AliquotaECF);
-    char b[32];
-    std::snprintf(b, sizeof b, "%05.2f", a->Aliquota);
-    std::string p = b;
-    std::replace(p.begin(), p.end(), '.', ',');
-    aliquota = std::string(1, a->Tipo()) + p + "%";
+    aliquota = std::string(1, a->Tipo()) +
+               EscreveCampoECF(a->Aliquota, devices::CampoNumerico(devices::TCampoId::SwedaSTXAliquota)) + "%";
   }
   const size_t limite = fsDescricaoGrande ? 233 : 33;
   // The discount's field is written before the item goes: a discount the printer cannot take

@@ -366,7 +366,7 @@ std::string DUVIvUZESwedaSTX::GetDadosUltimaReducaoZ() {
     auto copia = std::make_shared<DUVIvUZEAliquota>();
     copia->Assign(*a);
     char nome[16];
-    std::snprintf(nome, sizeof nome, "%c%04d", a->Tipo(), static_cast<int>(std::lround(a->Aliquota * 100)));
+    std::snprintf(nome, sizeof nome, "%c%04d", a->Tipo(), static_cast<int>(std::lround(a->Aliquota.ToDouble() * 100)));
     copia->Total = nomeado(nome);
     rz.AdicionaAliquota(copia);
   }

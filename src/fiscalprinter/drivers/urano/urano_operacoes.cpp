@@ -246,7 +246,7 @@ void DUVIvUZEUrano::CarregaAliquotas() {
     if (!core::TryStrToFloat(platform::Trim(dados), taxa, fs) || taxa <= 0) continue;
     auto a = std::make_shared<DUVIvUZEAliquota>();
     a->Indice = SchZeros(i, 2);
-    a->Aliquota = taxa;
+    a->Aliquota = platform::Decimal::DeDouble(taxa);
     if (servico) a->SetTipo('S');
     fpAliquotas->Add(a);
   }

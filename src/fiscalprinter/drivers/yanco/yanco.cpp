@@ -273,7 +273,7 @@ void DUVIvUZEYanco::CarregaAliquotas() {
       if (!(v > 0)) continue;
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = SchZeros(n, 2);
-      a->Aliquota = v / 100;
+      a->Aliquota = platform::Decimal::DeDouble(v / 100);
       fpAliquotas->Add(a);
     }
   });

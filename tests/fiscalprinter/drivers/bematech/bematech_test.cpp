@@ -299,8 +299,8 @@ TEST_F(BematechSerial, StateRatesAndTotals) {
   std::string tipos;
   for (const auto& a : *lista) tipos += a->Tipo();
   EXPECT_EQ(tipos, "TSTTTTTTTTTTTTTS");
-  EXPECT_EQ((*lista)[2]->Aliquota, 5.0);
-  EXPECT_EQ((*lista)[1]->Aliquota, 0.0);
+  EXPECT_EQ((*lista)[2]->Aliquota.ToDouble(), 5.0);
+  EXPECT_EQ((*lista)[1]->Aliquota.ToDouble(), 0.0);
   // "t5" reaches the lookup as "T05", which finds rate 05.
   const std::pair<std::string, std::string> codigos[] = {{"t5", "05"}, {"F", "FF"}, {"N", "NN"}, {"FS", "SF"},
                                                          {"T03", "03"}};

@@ -171,7 +171,7 @@ TEST_F(DarumaSerial, RateTablesLookupsAndProgramming) {
   driver->CarregaAliquotas();
   std::vector<std::string> aliquotas;
   for (const auto& a : *driver->GetAliquotas())
-    aliquotas.push_back(a->Indice + " " + a->Tipo() + " " + std::to_string(a->Aliquota).substr(0, 5));
+    aliquotas.push_back(a->Indice + " " + a->Tipo() + " " + std::to_string(a->Aliquota.ToDouble()).substr(0, 5));
   EXPECT_EQ(aliquotas, (std::vector<std::string>{"01 T 18.00", "02 T 12.00", "03 S 5.000"}));
 
   struct Busca {

@@ -266,7 +266,7 @@ TEST_F(DataRegisSerial, TablesCountersAndOperator) {
   std::string texto = "T7";
   auto a = driver->AchaICMSAliquota(texto);
   ASSERT_TRUE(a);
-  EXPECT_EQ(a->Aliquota, 12);
+  EXPECT_EQ(a->Aliquota.ToDouble(), 12);
   EXPECT_EQ(texto, "07");
   texto = "FF";
   a = driver->AchaICMSAliquota(texto);

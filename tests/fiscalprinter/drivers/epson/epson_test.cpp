@@ -484,7 +484,7 @@ TEST_F(EpsonSerial, TablesOfRatesAndPaymentForms) {
   ASSERT_EQ(aliquotas->Count(), 2);
   EXPECT_EQ((*aliquotas)[1]->Indice, "S01");
   EXPECT_EQ((*aliquotas)[1]->Tipo(), 'S');
-  EXPECT_DOUBLE_EQ((*aliquotas)[0]->Aliquota, 18.0);
+  EXPECT_DOUBLE_EQ((*aliquotas)[0]->Aliquota.ToDouble(), 18.0);
   struct CasoAliquota {
     std::string entrada, saida;
   };

@@ -396,7 +396,7 @@ TEST_F(FiscNETSerial, TablesLoadSkippingUndefinedCodesAndStayAbsentAfterAFailure
     for (const auto& a : *lista) tipos += a->Tipo();
     EXPECT_EQ(tipos, c.tipos);
     if (c.carregadas != 0) {
-      EXPECT_DOUBLE_EQ((*lista)[2]->Aliquota, 5.5);
+      EXPECT_DOUBLE_EQ((*lista)[2]->Aliquota.ToDouble(), 5.5);
     }
   }
   const size_t antes = Quantos();

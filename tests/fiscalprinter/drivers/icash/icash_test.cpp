@@ -183,12 +183,26 @@ TEST_F(ICashSerial, CommandFields) {
   EXPECT_EQ(Quantos(), antes);
 }
 
+// A rate goes back to the printer in an item's rate text: a register whose rate is no number
+// fails naming it, where a lenient reading took it for 0 and sold the item at "T0,00%".
+TEST_F(ICashSerial, AGarbledRateIsRefusedNotSold) {
+  Liga();
+  impressora->Responde("67019", test::RespostaICash("T1a,00 0000000012345"));
+  EXPECT_EQ(ErroECF([&] { driver->CarregaAliquotas(); }),
+            "EZUZiECFSemResposta: Resposta do ECF inválida: '1a,00' (não é um número)");
+  impressora->Responde("67019", test::RespostaICash("T07,25 0000000012345"));
+  driver->CarregaAliquotas();
+  std::string codigo = "T01";
+  ASSERT_NE(driver->AchaICMSAliquota(codigo), nullptr);
+  EXPECT_EQ(codigo, "T07,25%");
+}
+
 TEST_F(ICashSerial, TablesAndReportsReadAsData) {
   Liga();
   const auto aliquotas = driver->GetAliquotas();
   ASSERT_EQ(aliquotas->Count(), 2);
   EXPECT_EQ(aliquotas->GetObject(0)->Indice, "T01");
-  EXPECT_DOUBLE_EQ(aliquotas->GetObject(0)->Aliquota, 18);
+  EXPECT_DOUBLE_EQ(aliquotas->GetObject(0)->Aliquota.ToDouble(), 18);
   EXPECT_DOUBLE_EQ(aliquotas->GetObject(0)->Total, 123.45);
   EXPECT_EQ(aliquotas->GetObject(1)->Tipo(), 'S');
   std::string codigo = "T18";

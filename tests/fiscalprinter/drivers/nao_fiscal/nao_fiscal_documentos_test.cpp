@@ -163,6 +163,46 @@ TEST_F(NaoFiscalDocs, PaymentsAddUpAndGiveChangeFromTheFirstForm) {
   EXPECT_EQ(driver->GetEstado(), estLivre);
 }
 
+// The receipt's subtotal, payments and change are exact sums of the POS's decimals. Past 2^46
+// a double holds cents only to 1/64: 70368744177664 + 0,10 came out ,09 and the total printed
+// another amount than the items'. A total past 2^53 cents, which the POS would read back as
+// another number, is refused before its item prints.
+TEST_F(NaoFiscalDocs, TheReceiptsTotalsAreExactSumsOfThePOSsDecimals) {
+  using platform::Decimal;
+  driver->AbreCupom();
+  for (const char* preco : {"70368744177664", "0.1", "0.7", "0.1", "0.7", "0.1", "0.7", "0.1", "0.7"})
+    driver->VendeItem("1", "PRODUTO", "04", 1_pdv, Decimal::Parse(preco), 0_pdv, "UN", "%", "D", 0);
+  Impresso();
+  driver->SubtotalizaCupom(Decimal::Parse("-0.1"), "");
+  std::string impresso = Impresso();
+  EXPECT_NE(impresso.find("SUBTOTAL   R$" + std::string(14, ' ') + "70.368.744.177.667,20\r\n"), std::string::npos)
+      << impresso;
+  EXPECT_EQ(IniNaoFiscal::Le(Arquivo()).Valor("Variaveis", "SubTotal"), "70368744177667,1");
+  driver->EfetuaPagamento("01", Decimal::Parse("70368744177667"), "", false, 0);
+  driver->EfetuaPagamento("01", Decimal::Parse("0.3"), "", false, 0);
+  impresso = Impresso();
+  EXPECT_NE(impresso.find("70.368.744.177.667,30\r\n"), std::string::npos) << impresso;
+  EXPECT_NE(impresso.find("TROCO  R$" + std::string(11, ' ') + "0,20"), std::string::npos) << impresso;
+  EXPECT_EQ(IniNaoFiscal::Le(Arquivo()).Valor("Pagamento_Cupom02", "ValorPago"), "-0,2");
+  driver->FechaCupom("", 0);
+  EXPECT_EQ(driver->GetEstado(), estLivre);
+
+  // The last amount of cents below 2^53 is taken; a cent more is refused, nothing printed.
+  Recomeca();
+  driver->AbreCupom();
+  driver->VendeItem("1", "PRODUTO", "04", 1_pdv, Decimal::Parse("90071992547409.91"), 0_pdv, "UN", "%", "D", 0);
+  driver->VendeItem("1", "PRODUTO", "04", 1_pdv, Decimal::Parse("0.01"), 0_pdv, "UN", "%", "D", 0);
+  Impresso();
+  const std::string arquivo = test::ReadFile(Arquivo());
+  EXPECT_EQ(test::ErrorOf([&] {
+              driver->VendeItem("1", "PRODUTO", "04", 1_pdv, Decimal::Parse("0.01"), 0_pdv, "UN", "%", "D", 0);
+            }),
+            "Valor fora da faixa da impressora: 90071992547409.93 (total do cupom além de 2^53 centavos)");
+  EXPECT_EQ(Impresso(), "");
+  EXPECT_EQ(test::ReadFile(Arquivo()), arquivo);
+  EXPECT_EQ(driver->GetSubTotal(), 90071992547409.92);
+}
+
 TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
   struct Caso {
     const char* nome;

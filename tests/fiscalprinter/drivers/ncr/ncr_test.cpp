@@ -288,12 +288,33 @@ TEST_F(NCRSerial, StatesAndReadings) {
   EXPECT_EQ(Enviados(desde), (std::vector<std::string>{"11:1", "205:7", "26:1|3"}));
 }
 
+// Loading the rates programs each one again as the printer answered it: an answer that is no
+// count of hundredths fails naming it, and the rate is not sent back as the part of it a lenient
+// reading took ("12" of "12a4", 0,18 of "18,0") or as 0.
+TEST_F(NCRSerial, AGarbledRateIsRefusedNotProgrammedAgain) {
+  Ativa();
+  // The field is four characters: a blank one is no rate either, nor a decimal written with a comma.
+  for (const char* garbled : {"12a4", "    ", "-500", "18,0"}) {
+    impressora->Responde("161|1|02", CamposNCR({garbled}));
+    const size_t desde = Quantos();
+    const std::string erro = ErroECF([&] { driver->CarregaAliquotas(); });
+    EXPECT_EQ(erro.rfind("EZUZiECFSemResposta: Resposta do ECF inválida: '" + std::string(garbled) + "'", 0), 0u)
+        << garbled << ": " << erro;
+    EXPECT_EQ(Enviados(desde), (std::vector<std::string>{"160:1", "161:1|01", "72:1|5,00", "161:1|02"})) << garbled;
+  }
+  impressora->Responde("161|1|02", CamposNCR({"1825"}));
+  const size_t desde = Quantos();
+  driver->CarregaAliquotas();
+  EXPECT_EQ(Enviados(desde), (std::vector<std::string>{"160:1", "161:1|01", "72:1|5,00", "161:1|02", "72:1|18,25"}));
+  EXPECT_EQ((*driver->GetAliquotas())[1]->Aliquota, platform::Decimal::Parse("18.25"));
+}
+
 TEST_F(NCRSerial, TablesCancellationLinkedReceiptsAndCheques) {
   Ativa();
   const auto aliquotas = driver->GetAliquotas();
   ASSERT_EQ(aliquotas->Count(), 2);
   EXPECT_EQ((*aliquotas)[1]->Indice, "02");
-  EXPECT_DOUBLE_EQ((*aliquotas)[1]->Aliquota, 18);
+  EXPECT_DOUBLE_EQ((*aliquotas)[1]->Aliquota.ToDouble(), 18);
   EXPECT_DOUBLE_EQ((*aliquotas)[1]->Total, 12345);  // as the printer gives it
 
   impressora->Responde("167", CamposNCR({"3"}));

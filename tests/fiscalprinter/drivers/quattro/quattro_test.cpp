@@ -150,6 +150,17 @@ TEST_F(QuattroSerial, StatesAndTheCancelWhilePaying) {
   // Refused outside payment, the refusal stands.
   impressora->RespondeUmaVez("05", QtErroTeste("0001ERRO:", "060"));
   EXPECT_EQ(ErroECF([&] { driver->CancelaCupom(0); }), kQtPrefixo + "Não pode executar cancelamento.");
+
+  // The payment is the subtotal as the printer wrote it: a garbled one stops the cancellation
+  // naming it, where a lenient reading paid the coupon with 0.
+  driver->SubtotalizaCupom(0_pdv, "");
+  impressora->Responde("28", EstadoQuattro('N', 'S', "21a0"));
+  impressora->RespondeUmaVez("05", QtErroTeste("0001ERRO:", "062"));
+  const size_t garbled = Quantos();
+  const std::string erro = ErroECF([&] { driver->CancelaCupom(0); });
+  EXPECT_EQ(erro.rfind("EZUZiECFSemResposta: Resposta do ECF inválida: '", 0), 0u) << erro;
+  EXPECT_NE(erro.find("21a0"), std::string::npos) << erro;
+  for (const std::string& e : Enviados(garbled)) EXPECT_NE(e.substr(0, 3), "10:") << e;
 }
 
 TEST_F(QuattroSerial, RegistersAndTotals) {

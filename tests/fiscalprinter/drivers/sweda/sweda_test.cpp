@@ -620,6 +620,24 @@ TEST_F(SwedaCancelamento, CancellingRecoversOrStops) {
   EXPECT_EQ(SwedaEnviados(*impressora, antes), esperado);
 }
 
+// The payment that closes a coupon before its cancellation is its subtotal as the printer wrote
+// it: a garbled field stops the cancellation naming it, rather than paying the coupon with 0.
+TEST_F(SwedaCancelamento, AGarbledSubtotalIsNotPaid) {
+  Ativa('C', "1.2");
+  test::StatusSwedaFake status;
+  status.Letra = 'P';
+  status.Transacao = "VENDAS";
+  status.SubTotal = 352;
+  std::string texto = test::StatusSweda(status);
+  texto.replace(35, 12, "0000000003a2");
+  impressora->RespondeUmaVez("05", test::DadosSweda(".-0001CUPOM ABERTO"));
+  impressora->RespondeUmaVez("28", test::DadosSweda(texto));
+  const size_t antes = Enviados();
+  EXPECT_EQ(ErroECF([&] { driver->CancelaCupom(0); }),
+            "EZUZiECFErro: Resposta do ECF inválida: '0000000003a2' (não é um número)");
+  EXPECT_EQ(SwedaEnviados(*impressora, antes), std::vector<std::string>{"05"});
+}
+
 TEST_F(SwedaDocumentos, ReceiptsReportsAndDrawer) {
   Ativa('G', "1.0");
   impressora->Responde("297", test::DadosSweda(test::InfoSweda(

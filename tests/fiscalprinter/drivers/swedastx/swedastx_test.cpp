@@ -412,7 +412,7 @@ TEST_F(SwedaSTXSerial, TablesAndTotalsFromTheRegisters) {
   auto aliquotas = [&] {
     std::string r;
     for (const auto& a : *d.GetAliquotas())
-      r += a->Indice + " " + core::FormatFloat("0.00", a->Aliquota) + a->Tipo() + std::to_string(a->Sequencia) + ";";
+      r += a->Indice + " " + core::FormatFloat("0.00", a->Aliquota.ToDouble()) + a->Tipo() + std::to_string(a->Sequencia) + ";";
     return r;
   };
   auto formas = [&] {

@@ -272,10 +272,10 @@ TEST_F(UranoSerial, TablesCountersAndWhatThePrinterLacks) {
   const auto aliquotas = driver->GetAliquotas();
   ASSERT_EQ(aliquotas->Count(), 2);
   EXPECT_EQ((*aliquotas)[0]->Indice, "00");
-  EXPECT_EQ((*aliquotas)[0]->Aliquota, 18);
+  EXPECT_EQ((*aliquotas)[0]->Aliquota.ToDouble(), 18);
   EXPECT_NE((*aliquotas)[0]->Tipo(), 'S');
   EXPECT_EQ((*aliquotas)[1]->Indice, "01");
-  EXPECT_EQ((*aliquotas)[1]->Aliquota, 5);
+  EXPECT_EQ((*aliquotas)[1]->Aliquota.ToDouble(), 5);
   EXPECT_EQ((*aliquotas)[1]->Tipo(), 'S');
   const std::pair<std::string, std::string> codigos[] = {{"F", "16"}, {"I1", "17"}, {"N", "18"}, {"T1", "01"}};
   for (const auto& [entrada, saida] : codigos) {

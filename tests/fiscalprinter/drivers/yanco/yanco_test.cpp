@@ -136,7 +136,7 @@ TEST_F(YancoSerial, RefusalsBeforeAnythingIsSent) {
   driver->CarregaAliquotas();
   ASSERT_EQ(driver->GetAliquotas()->Count(), 1);
   EXPECT_EQ(driver->GetAliquotas()->GetObject(0)->Indice, "01");
-  EXPECT_DOUBLE_EQ(driver->GetAliquotas()->GetObject(0)->Aliquota, 18);
+  EXPECT_DOUBLE_EQ(driver->GetAliquotas()->GetObject(0)->Aliquota.ToDouble(), 18);
   EXPECT_EQ(driver->GetNumCRO(), "0002");
   EXPECT_EQ(driver->GetNumCRZ(), "0010");
   EXPECT_EQ(driver->GetNumSerie(), "YC12345678");
