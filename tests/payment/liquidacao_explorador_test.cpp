@@ -2388,8 +2388,12 @@ TEST_F(LiquidacaoExplorador, EverySequenceKeepsTheSettlementRule) {
             continue;
           }
         }
-        Execucao x(*r.G, lib ? &*lib : nullptr, dial ? &*dial : nullptr, pos, dir.Path(), drive.Path(),
-                   "/tef/" + std::to_string(i), r.Semente);
+        // A POS that stops listening stops for its own service only: such a run has an address
+        // of its own (the others share one, each on its own path).
+        std::optional<test::CallbackListener> propria;
+        if (std::find(r.S.begin(), r.S.end(), Ev::PagaSemAviso) != r.S.end()) propria.emplace();
+        Execucao x(*r.G, lib ? &*lib : nullptr, dial ? &*dial : nullptr, propria ? *propria : pos, dir.Path(),
+                   drive.Path(), "/tef/" + std::to_string(i), r.Semente);
         x.Roda(r.S);
         r.Falhas = x.Falhas;
         r.Registro = x.Registro;

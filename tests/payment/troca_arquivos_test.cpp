@@ -432,6 +432,46 @@ TEST_F(TrocaArquivos, AnotherRequestsApprovalDuringTheWaitIsUndoneNotDiscarded) 
 
 // The request number goes on across restarts of the gateway, however quick: an old answer
 // with a number of the earlier run is never taken for a new request's.
+// Entries left for a start whose client no longer answers: the first request that waits its
+// whole bound in vain ends the settling (the entries stay for the next), instead of every entry
+// being tried three times, each try another whole wait (with the client's default seven
+// seconds, 42 s for two cards before the start could even say the client is down).
+TEST_F(TrocaArquivos, AStartAgainstASilentClientWaitsOnceForItsEntries) {
+  for (const char* estado : {"V", "L"}) {
+    SCOPED_TRACE(std::string("printer state ") + estado);
+    {
+      auto cliente = Cliente(GP(gpTefDial), R"({"CRT": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "111"}}})");
+      ASSERT_TRUE(cliente->Inicia());
+      Estado = "V";
+      tef->SetMultiplosCartoes(true);
+      tef->SetNumeroMaximoCartoes(2);
+      tef->SetAutoFinalizarCupom(false);
+      tef->Inicializar(gpTefDial);
+      ASSERT_TRUE(tef->CRT(60_pdv, "01"));
+      ASSERT_TRUE(tef->CRT(40_pdv, "02"));
+      ASSERT_EQ(Backups().size(), 2u);
+    }
+    TearDown();
+    SetUp();
+    Estado = estado;
+    auto mudo = Cliente(GP(gpTefDial), R"({"*": {"sts": "nunca"}})");
+    ASSERT_TRUE(mudo->Inicia());
+    tef->SetEsperaSTS(1);
+    tef->SetAutoAtivarGP(false);
+    Log.clear();
+    EXPECT_ANY_THROW(tef->Inicializar(gpTefDial));
+    size_t esperas = 0;
+    for (auto p = Log.find("Fim da Espera de: "); p != std::string::npos; p = Log.find("Fim da Espera de: ", p + 1))
+      ++esperas;
+    EXPECT_LE(esperas, 2u) << Log;
+    EXPECT_EQ(Backups().size(), 2u) << "the entries stay for the next settling";
+    mudo.reset();
+    for (const auto& f : Backups()) fs::remove(fs::path(tef->PathBackup()) / f);
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(TrocaArquivos, RequestNumbersDoNotRepeatAfterARestart) {
   auto cliente = Cliente(GP(gpTefDial));
   ASSERT_TRUE(cliente->Inicia());

@@ -697,7 +697,15 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
   if (std::string semRegistro = DesfazSemRegistro(); !semRegistro.empty()) falhas.push_back(std::move(semRegistro));
   // The POS's end of the sale (not a start settling what a closed receipt left).
   const bool fimEmCurso = fpEventoLiquidacao == TEventoLiquidacaoTEF::VendaFinalizada && !FTEFD.Ativando();
+  // A client that did not answer is not asked again in this settling: each request would wait
+  // its whole bound again (three tries of every entry, 21 s an entry against a silent client).
+  std::string semCliente;
   for (const auto& arquivo : arquivos) {
+    if (!semCliente.empty() && ExisteArquivoTEF(arquivo)) {
+      GravaLog(Name + " Pendente não confirmado, mantido para a próxima verificação: " + arquivo + "\r\n" + semCliente);
+      falhas.push_back(arquivo + ": " + semCliente);
+      continue;
+    }
     for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
         FResp->LeArquivo(arquivo);
@@ -802,6 +810,11 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
           break;
         }
         ApagaEVerifica(arquivo);
+      } catch (const EZUZiTEFDGPNaoResponde& e) {
+        semCliente = e.what();
+        GravaLog(Name + " Pendente não confirmado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
+        falhas.push_back(arquivo + ": " + e.what());
+        break;
       } catch (const std::exception& e) {
         if (tentativa < kTentativasBackupTEF) continue;
         GravaLog(Name + " Pendente não confirmado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
@@ -953,7 +966,14 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
   size_t nadaALiquidar = 0;
   fpFalhaCancelamento.clear();
   const std::string semRegistro = DesfazSemRegistro();
+  // As when confirming: a client that did not answer is not asked again in this settling.
+  std::string semCliente;
   for (const auto& arquivo : arquivos) {
+    if (!semCliente.empty()) {
+      if (ExisteArquivoTEF(arquivo))
+        GravaLog(Name + " Pendente não cancelado, mantido para a próxima verificação: " + arquivo + "\r\n" + semCliente);
+      continue;
+    }
     // A confirmed card whose cancellation does not go through: the POS hears which.
     std::string naoCancelada;
     for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
@@ -1043,7 +1063,9 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
         }
         break;
       } catch (const std::exception& e) {
-        if (tentativa < kTentativasBackupTEF) continue;
+        const bool semResposta = dynamic_cast<const EZUZiTEFDGPNaoResponde*>(&e) != nullptr;
+        if (tentativa < kTentativasBackupTEF && !semResposta) continue;
+        if (semResposta) semCliente = e.what();
         GravaLog(Name + " Pendente não cancelado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
         falha = naoCancelada.empty() ? std::string(e.what()) : naoCancelada + " (" + e.what() + ")";
         break;
