@@ -316,6 +316,53 @@ TEST_F(TEFServicoProcesso, ACardSaleIsRecordedNotifiedAndConfirmedWithItsBackupG
   EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsCancelada");
 }
 
+// A POS whose wait for the sale's end ran out (its time-out closed the connection) never heard
+// the end: the cancel it sends next must not be told "Cancelado" while the card stands confirmed
+// at the network. One that heard the end (the answer went out whole) cancels its next sale as
+// before.
+TEST_F(TEFServicoProcesso, AnEndThePosGaveUpOnKeepsItsCardsFromTheCancelThatFollows) {
+  // (Heard first: the marks of the end nobody heard stay for a cancel of the same document.)
+  for (const bool ouviu : {true, false}) {
+    SCOPED_TRACE(ouviu ? "the POS heard the end" : "the POS gave up on the end");
+    cliente->Roteiro(RoteiroAprovado());
+    VendaAprovada();
+    cliente->Roteiro(R"({"CNF": {"atraso": 2}})");
+    const size_t antes = Corpos().size();
+    {
+      httplib::Client http("127.0.0.1", porta);
+      http.set_read_timeout(ouviu ? test::Escalado(60s) : std::chrono::seconds(1));
+      const auto r = http.Post("/soap/IVexollTEFWS",
+                               "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
+                               "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:TEF_FinalizarVenda "
+                               "xmlns:ns=\"" + std::string(kNsTEF) + "\"/></e:Body></e:Envelope>",
+                               "text/xml; charset=utf-8");
+      EXPECT_EQ(static_cast<bool>(r), ouviu);
+    }
+    // The end done (its confirmation told to the POS), the POS cancels.
+    ASSERT_TRUE(test::WaitUntil([&] {
+      const auto c = Corpos();
+      return std::find(c.begin() + static_cast<std::ptrdiff_t>(antes), c.end(),
+                       R"({"Mensagem":"Confirmado","Retorno":"Aberto"})") != c.end();
+    }, test::Escalado(60s)));
+    const size_t antesDoCancel = Corpos().size();
+    std::string cancela;
+    ASSERT_TRUE(test::WaitUntil([&] {
+      cancela = Retorno("TEF_CancelarVenda");
+      return cancela != "-1" || UltimoErro().find("em andamento") == std::string::npos;
+    }, test::Escalado(60s)));
+    if (ouviu) {
+      EXPECT_EQ(cancela, "1") << UltimoErro();
+    } else {
+      EXPECT_EQ(cancela, "-1");
+      EXPECT_NE(UltimoErro().find("com transação TEF confirmada, não cancelada"), std::string::npos) << UltimoErro();
+      const auto c = Corpos();
+      EXPECT_EQ(std::find(c.begin() + static_cast<std::ptrdiff_t>(antesDoCancel), c.end(),
+                          R"({"Mensagem":"FazerCancelamento","Retorno":"Cancelado"})"),
+                c.end());
+    }
+  }
+}
+
 TEST_F(TEFServicoProcesso, AnApprovedTotalAboveThePaidValueIsASurchargeAndAWalletPaymentIsMarked) {
   cliente->Roteiro(RoteiroAprovado("5150"));
   VendaAprovada("05");

@@ -16,6 +16,7 @@
 #include "payment/gateways/valor_tef.h"
 #include "payment/service/vexoll_tef_ws_interno.h"
 #include "payment/tefd.h"
+#include "platform/entrega_resposta.h"
 #include "platform/exception.h"
 #include "platform/soap/caller_message.h"
 #include "platform/text.h"
@@ -366,8 +367,21 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
       std::lock_guard lock(FEstado);
       ok = FVenda.Confirmada;
     }
-    // Answered otherwise, the POS may still cancel the sale: its marks stay.
-    if (ok) FFinalizadasRespondidas = std::move(marcas);
+    // Answered otherwise, the POS may still cancel the sale: its marks stay. Answered 1, they go
+    // at the POS's next word once the answer reached it whole: a POS whose wait ran out never
+    // heard the end, and its cancel may be this sale's.
+    if (ok) {
+      uint64_t fim = 0;
+      {
+        std::lock_guard lock(FFimRespondido->M);
+        FFimRespondido->AEntregar = std::move(marcas);
+        fim = ++FFimRespondido->Fim;
+      }
+      platform::AoEntregarResposta([estado = FFimRespondido, fim] {
+        std::lock_guard lock(estado->M);
+        if (estado->Fim == fim) estado->Entregues = std::exchange(estado->AEntregar, {});
+      });
+    }
     return ok ? kRetornoOKTEF : kRetornoErroTEF;
   } catch (const std::exception& e) {
     RegistraLogTEF("TEF_FinalizarVenda - Erro: " + std::string(e.what()));

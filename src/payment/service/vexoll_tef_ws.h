@@ -187,10 +187,16 @@ class TVexollTEFWS {
   // (FAvisoLido) or another payment starts. Under FEstado.
   std::string FArqAvisoIncerto;
   bool FAvisoLido = false;
-  // The marks of the sale this process ended and answered 1: its answer left, so they go at its
-  // next operation. (Marks a process left when it died stay: it may have died before the answer
-  // left.) Held by the operation in progress.
-  std::vector<std::string> FFinalizadasRespondidas;
+  // The marks of the sale this process ended and answered 1, once that answer reached the POS
+  // whole: they go at its next operation. (Marks stay when the POS's wait ran out before the
+  // answer, when its next word came before the answer was out, or when the process died: the POS
+  // may never have heard the end.) Shared with the HTTP front, which says when the answer is out.
+  struct TFimRespondido {
+    std::mutex M;
+    uint64_t Fim = 0;  // the end answered last; a later word of the POS counts it unheard
+    std::vector<std::string> AEntregar, Entregues;
+  };
+  std::shared_ptr<TFimRespondido> FFimRespondido = std::make_shared<TFimRespondido>();
   // Why the POS's last TEF_Ativar of another gateway was refused (a sale open on this one), until
   // a TEF_Ativar goes past that check: a payment meanwhile would run on the gateway the POS asked
   // to leave. Held by the operation in progress.

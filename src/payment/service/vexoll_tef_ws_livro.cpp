@@ -51,7 +51,14 @@ void TVexollTEFWS::AplicaAvisoLido() {
 }
 
 void TVexollTEFWS::LargaFinalizadasRespondidas() {
-  for (const auto& m : std::exchange(FFinalizadasRespondidas, {})) {
+  std::vector<std::string> marcas;
+  {
+    std::lock_guard lock(FFimRespondido->M);
+    marcas = std::exchange(FFimRespondido->Entregues, {});
+    FFimRespondido->AEntregar.clear();
+    ++FFimRespondido->Fim;
+  }
+  for (const auto& m : marcas) {
     std::error_code erro;
     std::filesystem::remove(m, erro);
     if (erro) AdicionarLinhaLog("- " + m + ": não pode ser apagado");

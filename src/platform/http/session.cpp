@@ -1,6 +1,7 @@
 #include "platform/http/session.h"
 
 // The one place that includes the HTTP library: it is large.
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -9,12 +10,14 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <cerrno>
+#include <functional>
 #include <new>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/entrega_resposta.h"
 #include "platform/http/answers.h"
 #include "platform/http/handler_memory.h"
 #include "platform/http/routes.h"
@@ -417,6 +420,8 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
  public:
   // Serves the received request, on whichever thread has the call's turn.
   void Work() {
+    // What the call's code asked to be done once its caller has the answer.
+    std::function<void()> entrega;
     try {
       Request req = parser_->release();
       parser_.reset();
@@ -430,7 +435,9 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
           if (taken == CallMemoryTake::Taken) held_ += weight;
           return taken;
         });
+        platform::IniciaChamadaEntregue();
         Route(req, res, localAddr_, sessions_.port);
+        entrega = platform::TomaAoEntregar();
       } else {
         Reply(res, http::status::service_unavailable,
               InternalFault(sessions_.stopping ? kServiceStopping : "Memória insuficiente"), "text/xml; charset=utf-8");
@@ -446,8 +453,9 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
       }
       { Request gone = std::move(req); }
       if (large) sessions_.giveBack.AfterLargeCall();
-      Answer(std::move(res));
+      Answer(std::move(res), std::move(entrega));
     } catch (...) {
+      platform::TomaAoEntregar();  // the call is over on this thread, its answer another
       // Out of memory on the way (or anything else): answered on the strand, where the
       // connection's state lives. Should even that fail, the sweep closes the connection; not
       // before: a sweep that came first would close it with the refusal still to be written.
@@ -482,7 +490,7 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
 
   // The answer goes out at once as far as the socket takes it. Close (on the strand, during
   // a forced stop) and this send exclude each other when the call runs off the strand.
-  void Answer(Response res) {
+  void Answer(Response res, std::function<void()> entrega = {}) {
     enum class Sent { All, Part, Failed };
     if (sessions_.stopping) res.keep_alive(false);
     res_.emplace(std::move(res));
@@ -491,12 +499,28 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
     {
       std::lock_guard lock(socketMutex_);
       if (!closed_) {
+        // A caller that hung up while the call ran (its wait ran out) will not read the answer,
+        // though the socket may still take it: what the call asked for a heard answer is not done.
+        if (entrega) {
+          pollfd p{stream_.socket().native_handle(), POLLRDHUP, 0};
+          if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) entrega = nullptr;
+        }
         beast::error_code ec;
         http::write(stream_.socket(), *serializer_, ec);
         if (!ec && serializer_->is_done()) sent = Sent::All;
         else if (!ec || ec == asio::error::would_block || ec == asio::error::try_again) sent = Sent::Part;
       }
     }
+    // Written whole at once: done before anything else of the caller can come (its next
+    // request may follow at once, on another connection).
+    if (entrega && sent == Sent::All) {
+      try {
+        entrega();
+      } catch (...) {
+      }
+      entrega = nullptr;
+    }
+    if (sent == Sent::Part) entrega_ = std::move(entrega);
     asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this(), sent] {
       self->Guarded([&] {
         if (sent == Sent::All) return self->Answered(beast::error_code{});
@@ -509,6 +533,12 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
   }
 
   void Answered(beast::error_code ec) {
+    if (auto entrega = std::exchange(entrega_, nullptr); entrega && !ec) {
+      try {
+        entrega();
+      } catch (...) {
+      }
+    }
     const bool keep = res_->keep_alive();
     serializer_.reset();
     res_.reset();
@@ -565,6 +595,8 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
   std::optional<Response> res_;
   std::optional<http::serializer<false, http::string_body>> serializer_;
   std::mutex socketMutex_;
+  // What the answer being written asked to be done once it is out whole (on the strand).
+  std::function<void()> entrega_;
   bool closed_ = false;  // guarded by socketMutex_
   bool busy_ = false;
   bool waiting_ = false;  // for the memory budget
