@@ -1,5 +1,6 @@
 #include "platform/datetime.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -205,6 +206,22 @@ bool TryParseXsdDateTime(const std::string& text, TDateTime& out) {
   if (!TryParseXsdDateTime(text, value)) return false;
   out = value.Local;
   return true;
+}
+
+std::optional<InstanteSistema> InstanteDoSistema(TDateTime value) {
+  const DateParts p = DecodeDateTime(value);
+  std::tm local{};
+  local.tm_year = p.Year - 1900;
+  local.tm_mon = p.Month - 1;
+  local.tm_mday = p.Day;
+  local.tm_hour = p.Hour;
+  local.tm_min = p.Minute;
+  local.tm_sec = p.Second;
+  local.tm_isdst = -1;
+  errno = 0;
+  const std::time_t segundos = std::mktime(&local);
+  if (segundos == static_cast<std::time_t>(-1) && errno != 0) return std::nullopt;
+  return InstanteSistema{segundos, p.Millisecond};
 }
 
 }  // namespace vx::platform

@@ -2,6 +2,8 @@
 // TDateTime: days since 1899-12-30 as a double, the fraction being the time of day,
 // so zero is "30/12/1899 00:00:00".
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
 
 #include "platform/seam.h"
@@ -33,6 +35,14 @@ TDateTime Now();
 // A clock the tests put in place of the system clock (for example to cross midnight); Now()
 // reads it while it is set.
 Seam<TDateTime()>& TestClock();
+
+// The local wall time as the system's seconds since the epoch and its milliseconds (mktime's
+// reading, daylight saving decided by the zone); nullopt when the system cannot represent it.
+struct InstanteSistema {
+  std::time_t Segundos = 0;
+  int Milissegundos = 0;
+};
+std::optional<InstanteSistema> InstanteDoSistema(TDateTime value);
 
 // "dd/mm/yyyy hh:nn:ss", the process format of the log and of JSON dates.
 std::string FormatDateTimeBR(TDateTime value);

@@ -117,20 +117,9 @@ int32_t TVexollECFWS::ECF_GetRespostaComando(AnsiString& Buffer) {
 int32_t TVexollECFWS::ECF_SetLocalTime() {
   return Guarded([&]() -> int32_t {
     const platform::TDateTime dataHora = Componente().GetDataHoraClass();
-    const platform::DateParts p = platform::DecodeDateTime(dataHora);
-    std::tm local{};
-    local.tm_year = p.Year - 1900;
-    local.tm_mon = p.Month - 1;
-    local.tm_mday = p.Day;
-    local.tm_hour = p.Hour;
-    local.tm_min = p.Minute;
-    local.tm_sec = p.Second;
-    local.tm_isdst = -1;
-    errno = 0;
-    const std::time_t segundos = std::mktime(&local);
-    if (segundos == static_cast<std::time_t>(-1) && errno != 0)
-      throw EZUZiECFErro("Data e hora do ECF inválidas para o sistema: " + core::DateTimeToStr(dataHora));
-    const timespec instante{segundos, static_cast<long>(p.Millisecond) * 1000000L};
+    const auto sistema = platform::InstanteDoSistema(dataHora);
+    if (!sistema) throw EZUZiECFErro("Data e hora do ECF inválidas para o sistema: " + core::DateTimeToStr(dataHora));
+    const timespec instante{sistema->Segundos, static_cast<long>(sistema->Milissegundos) * 1000000L};
     const int r = AcertaRelogioSistema().CallOr(
         [](clockid_t relogio, const timespec& t) { return ::clock_settime(relogio, &t); }, CLOCK_REALTIME, instante);
     if (r != 0) {

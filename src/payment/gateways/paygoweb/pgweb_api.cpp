@@ -120,16 +120,9 @@ std::chrono::system_clock::time_point TZUZiTEFPGWebAPI::Agora() const {
   // The process's clock, as the rest of the service reads it: a clock put in its place (a test
   // crossing midnight) moves this gateway's dates with the service's own.
   if (!platform::TestClock().IsSet()) return std::chrono::system_clock::now();
-  const platform::DateParts p = platform::DecodeDateTime(platform::Now());
-  std::tm tm{};
-  tm.tm_year = p.Year - 1900;
-  tm.tm_mon = p.Month - 1;
-  tm.tm_mday = p.Day;
-  tm.tm_hour = p.Hour;
-  tm.tm_min = p.Minute;
-  tm.tm_sec = p.Second;
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm)) + std::chrono::milliseconds(p.Millisecond);
+  const auto agora = platform::InstanteDoSistema(platform::Now());
+  if (!agora) return std::chrono::system_clock::now();
+  return std::chrono::system_clock::from_time_t(agora->Segundos) + std::chrono::milliseconds(agora->Milissegundos);
 }
 
 bool TZUZiTEFPGWebAPI::Carregada() const { return FLib->Loaded(); }
