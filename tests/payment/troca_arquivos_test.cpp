@@ -88,6 +88,14 @@ class TrocaArquivos : public ::testing::Test {
       tratado = true;
     };
   }
+  // TEF_DIAL started for a sale of at most two cards, the receipt open.
+  void AbreVendaDeDoisCartoes() {
+    Estado = "V";
+    tef->SetMultiplosCartoes(true);
+    tef->SetNumeroMaximoCartoes(2);
+    tef->SetAutoFinalizarCupom(false);
+    tef->Inicializar(gpTefDial);
+  }
   TZUZiTEFDClassTXT& GP(TZUZiTEFDTipo pTipo) { return dynamic_cast<TZUZiTEFDClassTXT&>(*tef->Gateway(pTipo)); }
   std::unique_ptr<test::TClienteIntpos> Cliente(const TZUZiTEFDClass& pGP, const std::string& pRoteiro = "{}") {
     return std::make_unique<test::TClienteIntpos>(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py", pGP,
@@ -228,11 +236,7 @@ TEST_F(TrocaArquivos, ASecondCardMustPayTheBalanceAndConfirmsTheFirst) {
   auto& gp = GP(gpTefDial);
   auto cliente = Cliente(gp, R"({"CRT": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "111", "027-000": "F1"}}})");
   ASSERT_TRUE(cliente->Inicia());
-  Estado = "V";
-  tef->SetMultiplosCartoes(true);
-  tef->SetNumeroMaximoCartoes(2);
-  tef->SetAutoFinalizarCupom(false);
-  tef->Inicializar(gpTefDial);
+  AbreVendaDeDoisCartoes();
   ASSERT_TRUE(tef->CRT(60_pdv, "01"));
   EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(30_pdv, "01"); }),
             "Multiplos Cartões Limitado a 2 operações.\r\nEsta Operação TEF deve ser igual ao Saldo a Pagar");
@@ -442,11 +446,7 @@ TEST_F(TrocaArquivos, AStartAgainstASilentClientWaitsOnceForItsEntries) {
     {
       auto cliente = Cliente(GP(gpTefDial), R"({"CRT": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "111"}}})");
       ASSERT_TRUE(cliente->Inicia());
-      Estado = "V";
-      tef->SetMultiplosCartoes(true);
-      tef->SetNumeroMaximoCartoes(2);
-      tef->SetAutoFinalizarCupom(false);
-      tef->Inicializar(gpTefDial);
+      AbreVendaDeDoisCartoes();
       ASSERT_TRUE(tef->CRT(60_pdv, "01"));
       ASSERT_TRUE(tef->CRT(40_pdv, "02"));
       ASSERT_EQ(Backups().size(), 2u);
