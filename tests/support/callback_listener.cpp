@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/escala_tempo.h"
+#include "support/test_support.h"
 
 namespace vx::test {
 
@@ -38,6 +39,9 @@ CallbackListener::CallbackListener() : server_(std::make_unique<httplib::Server>
   port_ = server_->bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // A claimed port, not the kernel's: while nobody listens no other test's listener or outgoing
+  // connection takes it, so the door opens again on the same address.
+  front_port_ = FreePort();
   AbreFrente();
   front_thread_ = std::thread([this] { Frente(); });
 }
@@ -246,7 +250,8 @@ void CallbackListener::NaoEscuta() {
 void CallbackListener::Escuta() {
   std::unique_lock lock(mutex_);
   escuta_ = true;
-  cv_.wait(lock, [this] { return (front_fd_ >= 0 && !front_fechando_) || stopping_; });
+  if (!cv_.wait_for(lock, std::chrono::seconds(30), [this] { return (front_fd_ >= 0 && !front_fechando_) || stopping_; }))
+    throw std::runtime_error("callback listener: cannot listen again on port " + std::to_string(front_port_));
 }
 
 void CallbackListener::Solta(const std::string& path) {
