@@ -269,11 +269,13 @@ void DUVIvUZEYanco::CarregaAliquotas() {
   SchCarrega(fpAliquotas, [&] {
     const std::string r = Tabelas().substr(0, 80);
     for (int32_t n = 1; n <= 13; ++n) {
-      const double v = SchNumero(SchTrecho(r, static_cast<size_t>(5 * n - 3), 4));
-      if (!(v > 0)) continue;
+      // Four digits a rate, the cents implied; an unused one is zeros.
+      const platform::Decimal v =
+          DecimalLidoECF(SchTrecho(r, static_cast<size_t>(5 * n - 3), 4), {.Casas = 2, .Digitos = 4, .BrancoZero = true});
+      if (!(v > DecimalECF(0))) continue;
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = SchZeros(n, 2);
-      a->Aliquota = platform::Decimal::DeDouble(v / 100);
+      a->Aliquota = v;
       fpAliquotas->Add(a);
     }
   });
