@@ -211,7 +211,7 @@ double DUVIvUZEMecaf::GetTotalPago() {
   const std::string r = LeRegistro(97);
   if (r.empty()) return 0;
   const double diferenca = MecCentavosCampo(SchTrecho(r, 6, 15));
-  const double subtotal = GetSubTotal();
+  const double subtotal = GetSubTotal().ToDouble();
   const double pago = r.back() == '-' ? subtotal - diferenca : subtotal + diferenca;
   return std::round(pago * 100) / 100;
 }

@@ -258,7 +258,7 @@ std::string DUVIvUZESchalter::GetNumECF() {
   return fsNumECF;
 }
 
-double DUVIvUZESchalter::GetSubTotal() { return SchValor(SchTrecho(Consulta(kSchResumo), 31, 21)); }
+platform::Decimal DUVIvUZESchalter::GetSubTotal() { return SchValorDecimal(SchTrecho(Consulta(kSchResumo), 31, 21)); }
 double DUVIvUZESchalter::GetGrandeTotal() { return SchValor(SchTrecho(Consulta(kSchResumo), 55, 18)); }
 double DUVIvUZESchalter::GetTotalPago() { return fsTotalPago; }
 std::string DUVIvUZESchalter::GetNumLoja() { return SchTrecho(GetDadosUsuario(), 151, 4); }

@@ -143,7 +143,7 @@ void DUVIvUZEUrano::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   fsTotalPago = 0;
 }
 
-double DUVIvUZEUrano::GetSubTotal() { return RegistroValor(kUrRegSubTotal); }
+platform::Decimal DUVIvUZEUrano::GetSubTotal() { return RegistroDecimal(kUrRegSubTotal); }
 double DUVIvUZEUrano::GetTotalPago() { return fsTotalPago; }
 
 // --- non-fiscal receipts, reports and linked coupons -------------------------------------------

@@ -173,9 +173,10 @@ void DUVIvUZEYanco::Ativar() {
 
 // --- state, clock and counters -----------------------------------------------------------------
 
-double DUVIvUZEYanco::Valor(const std::string& cmd) {
-  return NumeroLidoECF(Comando(cmd), {.Casas = 2, .BrancoZero = true});
+platform::Decimal DUVIvUZEYanco::ValorDecimal(const std::string& cmd) {
+  return DecimalLidoECF(Comando(cmd), {.Casas = 2, .BrancoZero = true});
 }
+double DUVIvUZEYanco::Valor(const std::string& cmd) { return ValorDecimal(cmd).ToDouble(); }
 
 DUVIvUZEEstado DUVIvUZEYanco::GetEstado() {
   if (!fpAtivo) {
@@ -240,7 +241,7 @@ std::string DUVIvUZEYanco::GetNumCRZ() {
   return fsNumCRZ;
 }
 
-double DUVIvUZEYanco::GetSubTotal() { return Valor("34072"); }
+platform::Decimal DUVIvUZEYanco::GetSubTotal() { return ValorDecimal("34072"); }
 double DUVIvUZEYanco::GetTotalPago() { return fsTotalPago; }
 double DUVIvUZEYanco::GetGrandeTotal() { return Valor("34001"); }
 double DUVIvUZEYanco::GetVendaBruta() { return Valor("34003"); }
