@@ -229,9 +229,8 @@ double DUVIvUZE::Subtotal() { return SubtotalDecimal().ToDouble(); }
 
 platform::Decimal DUVIvUZE::SubtotalDecimal() {
   ComandoLOG("Subtotal");
-  // The driver's answer is the printer's decimal carried by a double, whose shortest form is
-  // those digits again; from there on the cents are counted on the decimal.
-  return ArredondaPar(platform::Decimal::DeDouble(fsECF->GetSubTotal()), 2);
+  // The decimal the driver read from the printer; the POS's double is made of it at the edge.
+  return ArredondaPar(fsECF->GetSubTotal(), 2);
 }
 
 double DUVIvUZE::TotalPago() {
@@ -348,7 +347,7 @@ std::string DUVIvUZE::GetRodapeImposto() {
   // POS's amount (to 18 decimals, a trace kept of anything past them), so that each place rounds
   // it once to the decimals it prints, halves away from zero: 1.15 of 8.00 is 14.375%, printed
   // "14,38", where a double's 14.374999… would print "14,37".
-  const platform::Decimal subtotal = platform::Decimal::DeDouble(Subtotal());
+  const platform::Decimal subtotal = SubtotalDecimal();
   // A sale whose subtotal is 0 still closes, with a percentage of 0.
   const platform::Decimal percentual =
       subtotal.Zero() ? DecimalECF(0) : QuocienteECF(i.ValorAproximado * DecimalECF(100), subtotal);

@@ -38,8 +38,8 @@ std::string DUVIvUZEClass::GetNumVersao() {
   return "";
 }
 
-double DUVIvUZEClass::GetSubTotal() {
-  return 0;
+platform::Decimal DUVIvUZEClass::GetSubTotal() {
+  return platform::Decimal::DeInteiro(0);
 }
 
 double DUVIvUZEClass::GetTotalPago() {

@@ -205,6 +205,10 @@ double TZUZiInformacoes::AsFloat(const std::string& nome) const {
   return static_cast<double>(valor) / 100.0;
 }
 
+platform::Decimal TZUZiInformacoes::AsDecimal(const std::string& nome, const TFormaLidaECF& forma) const {
+  return DecimalLidoECF(FieldByName(nome), forma);
+}
+
 void TZUZiInformacoes::SaveToFile(const std::string& arquivo) const {
   std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
   for (const auto& [n, v] : fCampos) f << n << '=' << v << "\r\n";

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "platform/datetime.h"
 #include "platform/decimal.h"
 #include "platform/list_error.h"
@@ -188,6 +189,9 @@ class TZUZiInformacoes {
   int32_t AsInteger(const std::string& nome) const;
   // The value without "," and "." divided by 100, 0 when it is not a number.
   double AsFloat(const std::string& nome) const;
+  // The value read strictly as a number field of that shape (DecimalLidoECF): a garbled value
+  // raises EZUZiECFSemResposta naming it.
+  platform::Decimal AsDecimal(const std::string& nome, const TFormaLidaECF& forma) const;
   void Clear() { fCampos.clear(); }
   int32_t Count() const { return static_cast<int32_t>(fCampos.size()); }
   // One line a field, "name=value".

@@ -131,9 +131,9 @@ class DriverEspiao : public DUVIvUZEClass {
     if (falhaFechaCupom) throw EZUZiECFSemResposta("sem resposta");
   }
   void CancelaCupom(int32_t NumCOO) override { Registra("CancelaCupom " + std::to_string(NumCOO)); }
-  double GetSubTotal() override {
+  platform::Decimal GetSubTotal() override {
     Registra("GetSubTotal");
-    return subtotal;
+    return platform::Decimal::DeDouble(subtotal);
   }
   bool GetArredonda() override {
     Registra("GetArredonda");

@@ -407,6 +407,141 @@ TEST_F(RespostasInvalidas, HexadecimalCountersAreNoNumbers) {
     }
 }
 
+// A rate the printer garbles in its rate table (a letter among the digits, a separator where
+// the field writes none or a second one, a sign, one digit more than the field holds) fails the
+// table's reading naming the field, never a rate read from part of it or 0; each family through
+// its own answer. The next reading of the sound table works.
+TEST_F(RespostasInvalidas, GarbledRatesAreFailures) {
+  struct Familia {
+    std::string modelo;
+    std::function<std::unique_ptr<test::ImpressoraFake>()> liga;
+    std::string codigo;
+    std::function<RespostaFake(const std::string&)> resposta;  // the answer holding the first rate's text
+    std::vector<std::string> garbles;
+  };
+  auto dados = [](const std::string& t) { return test::RespostaCampoFake(t); };
+  auto bematech = [](const std::string& t) {
+    return test::RespostaCampoFake(std::string(1, '\0') + test::BCDBematech(t + "1200" "0700", 6) + std::string(26, '\0'));
+  };
+  auto yanco = [](const std::string& t) {
+    std::string tabelas(800, ' ');
+    tabelas.replace(0, 80, std::string(80, '0'));
+    tabelas.replace(1, 4, t);
+    return test::PayloadYanco(tabelas);
+  };
+  auto epson = [](const std::string& t) {
+    RespostaFake r;
+    r.Campos = {"T01", t, "000000001000", "S01", "0500", "0"};
+    return r;
+  };
+  const std::vector<Familia> familias = {
+      {"ecfBematech", [] { return std::make_unique<test::ImpressoraFake>(test::CodecBematech(false), test::PerfilBematechClassico()); },
+       "1A", bematech, {"18A0", "1F00"}},
+      {"ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(true), test::PerfilDarumaMACH1()); },
+       "REG125", [&](const std::string& t) { return dados("0" + t + "01200" + std::string(70, ' ')); },
+       {"18A0", "18,0", "-180", "1,8,"}},
+      {"ecfDataRegis", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDataRegis(), test::PerfilDataRegis03()); },
+       "Q", [](const std::string& t) { return test::DadosDataRegis("05T" + t + "S0500F0000I0000N0000"); },
+       {"18A0", "18,0", "-180", "1,8,"}},
+      {"ecfEpson", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEpson(), test::PerfilEpsonSaudavel()); },
+       "0542", epson, {"18A0", "18,00", "-1800", "18000", "1,8,0"}},
+      {"ecfMecaf", [] { return std::make_unique<test::ImpressoraFake>(test::CodecMecaf(), test::PerfilMecaf("V510.00")); },
+       "30", [](const std::string& t) { return test::DadosMecaf(t + "0500" + std::string(56, '0')); },
+       {"18A0", "18,0", "-180", "1,8,"}},
+      {"ecfSchalter", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSchalter(), test::PerfilSchalter("3.10")); },
+       "E100", [&](const std::string& t) { return dados(test::DadosSchalter(42, {{4, "T"}, {5, t}, {11, "0,00"}})); },
+       {"18,A0", "18,0,", "-8,00", "18000", "18.00"}},
+      {"ecfUrano", [] { return std::make_unique<test::ImpressoraFake>(test::CodecUrano(), test::PerfilUrano()); }, "2434",
+       [](const std::string& t) { return test::RegistroUrano(t); }, {"18,A0", "18,0,0", "-18,00", "180,00", "18.00"}},
+      {"ecfYanco", [] { return std::make_unique<test::ImpressoraFake>(test::CodecYanco(), test::PerfilYanco()); }, "2E",
+       yanco, {"18A0", "18,0", "-180", "1,8,"}},
+      {"ecfFiscNET", [] { return std::make_unique<test::ImpressoraFake>(test::CodecFiscNET(), test::PerfilFiscNET()); },
+       "LeAliquota",
+       [](const std::string& t) {
+         return test::ValoresFiscNET({"AliquotaICMS=t", "CodAliquotaProgramavel=1", "PercentualAliquota=" + t});
+       },
+       {"18,A0", "18,0,0", "1.8.0", "18,0.0", "-18,00", "180,00"}},
+  };
+  for (const Familia& f : familias)
+    for (const std::string& t : f.garbles)
+      Roda(f.modelo, f.liga, {{f.modelo + " '" + t + "'", f.codigo, f.resposta(t), "ECF_CarregaAliquotas", "",
+                               "Resposta do ECF inválida: '" + t}},
+           {}, [] { EXPECT_EQ(Retorno("ECF_CarregaAliquotas"), "1") << VendaSoap::UltimoErro(); });
+}
+
+// A subtotal the printer garbles (a letter among its digits, a blank between them, a sign where
+// the field has none) fails ECF_GetSubTotal naming the answer, never a subtotal of part of it or
+// of 0, and so does an operation that writes it back to the printer (DataRegis pays the coupon
+// with it before a cancellation). Each family through its own answer; the next reading works.
+TEST_F(RespostasInvalidas, GarbledSubtotalsAreFailures) {
+  const std::string params = "<SubTotal>0</SubTotal>";
+  const std::string invalida = "Resposta do ECF inválida: '";
+  auto campos = [](std::vector<std::string> c) {
+    RespostaFake r;
+    r.Campos = std::move(c);
+    return r;
+  };
+  auto le = [&] { EXPECT_EQ(Retorno("ECF_GetSubTotal", params), "1") << VendaSoap::UltimoErro(); };
+  Roda("ecfBematech", [] { return std::make_unique<test::ImpressoraFake>(test::CodecBematech(false), test::PerfilBematechClassico()); },
+       {{"a nibble A", "1D", campos({test::BCDBematech("12A4", 7)}), "ECF_GetSubTotal", params, invalida + "000000000012A4'"},
+        {"a nibble F", "1D", campos({test::BCDBematech("F234", 7)}), "ECF_GetSubTotal", params, invalida + "0000000000F234'"}},
+       {}, le);
+  Roda("ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(true), test::PerfilDarumaMACH1()); },
+       {{"a sign", "REG047", campos({"-000000001234"}), "ECF_GetSubTotal", params, invalida + "-000000001234'"},
+        {"a letter", "REG047", campos({"0000000012A4"}), "ECF_GetSubTotal", params, invalida + "0000000012A4'"}},
+       {}, le);
+  Roda("ecfDataRegis", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDataRegis(), test::PerfilDataRegis05()); },
+       {{"a blank among the digits", "C", test::DadosDataRegis("S000000012 3456"), "ECF_GetSubTotal", params,
+         invalida + "000000012 3456'"}},
+       {}, le);
+  Roda("ecfYanco", [] { return std::make_unique<test::ImpressoraFake>(test::CodecYanco(), test::PerfilYanco()); },
+       {{"a letter", "34072", test::PayloadYanco("12A4"), "ECF_GetSubTotal", params, invalida + "12A4'"},
+        {"a sign", "34072", test::PayloadYanco("-1234"), "ECF_GetSubTotal", params, invalida + "-1234'"}},
+       {}, le);
+  Roda("ecfUrano", [] { return std::make_unique<test::ImpressoraFake>(test::CodecUrano(), test::PerfilUrano()); },
+       {{"a letter", "2400", test::RegistroUrano("12A4.56"), "ECF_GetSubTotal", params, invalida + "12A4.56"},
+        {"two points", "2400", test::RegistroUrano("12.34.56"), "ECF_GetSubTotal", params, invalida + "12.34.56"}},
+       {}, le);
+  Roda("ecfNCR", [] { return std::make_unique<test::ImpressoraFake>(test::CodecNCR(), test::PerfilNCR()); },
+       {{"a letter", "70|95", test::CamposNCR({"12A45"}), "ECF_GetSubTotal", params, invalida + "12A45"}}, {}, le);
+  Roda("ecfFiscNET", [] { return std::make_unique<test::ImpressoraFake>(test::CodecFiscNET(), test::PerfilFiscNET()); },
+       {{"a letter", "LeMoeda|TotalDocLiquido", test::ValoresFiscNET({"ValorMoeda=12A4,56"}), "ECF_GetSubTotal", params,
+         invalida + "12A4,56'"},
+        {"two commas", "LeMoeda|TotalDocLiquido", test::ValoresFiscNET({"ValorMoeda=12,34,56"}), "ECF_GetSubTotal", params,
+         invalida + "12,34,56'"}},
+       {}, le);
+  Roda("ecfEpson", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEpson(), test::PerfilEpsonSaudavel()); },
+       {{"a letter", "0A03", campos({"12A45"}), "ECF_GetSubTotal", params, invalida + "12A45'"}}, {}, le);
+  Roda("ecfSchalter", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSchalter(), test::PerfilSchalter("3.10")); },
+       {{"a letter", "E0", campos({test::DadosSchalter(73, {{9, "000125"}, {31, "1A,00"}, {55, "12.345,67"}})}), "ECF_GetSubTotal",
+         params, invalida + "1A,00"}},
+       {}, le);
+  Roda("ecfMecaf", [] { return std::make_unique<test::ImpressoraFake>(test::CodecMecaf(), test::PerfilMecaf("V510.00")); },
+       {{"a letter", "34M96", test::DadosMecaf("0000000012A4567"), "ECF_GetSubTotal", params,
+         "Resposta do ECF inválida (registrador 96: '0000000012A4567')"}},
+       {}, le);
+  // ESC/ECF keeps the subtotal of the item's answer; the subtotal read later is that one.
+  const std::string item = Item("T01");
+  Roda("ecfEscECF", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEscECF(), test::PerfilEscECF("EPSON")); },
+       {{"the item's subtotal with a letter", "0", {}, "ECF_GetSubTotal", params, invalida + "12A45'"}},
+       [&] {
+         EXPECT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
+         impressora->RespondeUmaVez("2", campos({"1", "200", "12A45"}));
+         EXPECT_EQ(Retorno("ECF_VendeItem", item), "1") << VendaSoap::UltimoErro();
+       });
+  // DataRegis pays the open coupon with its subtotal before cancelling it: a garbled one stops the
+  // cancellation before anything is paid.
+  for (const char estado : {'V', 'F'}) {
+    Roda("ecfDataRegis", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDataRegis(), test::PerfilDataRegis05()); },
+         {{std::string("cancellation in state ") + estado, "C", test::DadosDataRegis("S000000012 3456"), "ECF_CancelaCupom",
+           "", invalida + "000000012 3456'"}},
+         [&] { impressora->Responde("R", test::DadosDataRegis(test::StatusDataRegis(estado))); },
+         [&] {
+           for (const auto& c : impressora->Comandos()) EXPECT_NE(c.Codigo, "F") << "the coupon was cancelled";
+         });
+  }
+}
+
 // Counters and totals in their field's shape, generated: well-formed fields of every length up to
 // the field's are read as their number; the same fields garbled (a letter at each position, a
 // blank between the digits, a sign the field has no room for, one digit more than the field

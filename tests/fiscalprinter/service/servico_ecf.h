@@ -23,6 +23,7 @@
 
 #include "core/settings/paths.h"
 #include "fiscalprinter/driver/driver_teste.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/text_encoding.h"
@@ -80,7 +81,7 @@ class DriverPty : public DriverQuadroSTX {
     EnviaComando("ST" + N(DescontoAcrescimo.ToDouble()));
   }
   // The printer answers its subtotal in cents.
-  double GetSubTotal() override { return std::stod(EnviaComando("SB")) / 100; }
+  platform::Decimal GetSubTotal() override { return DecimalLidoECF(EnviaComando("SB"), {.Casas = 2}); }
   void EfetuaPagamento(const std::string& Cod, const platform::Decimal& Valor, const std::string&, bool, int32_t Meio) override {
     EnviaComando("PG" + Cod + "|" + N(Valor.ToDouble()) + "|" + std::to_string(Meio));
   }

@@ -281,7 +281,7 @@ void DEZOrUZODivurora::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   }
 }
 
-double DEZOrUZODivurora::GetSubTotal() {
+platform::Decimal DEZOrUZODivurora::GetSubTotal() {
   std::string digitos;
   if (fpMFD && (RegistroByte(65) & 0x01) != 0) {
     digitos = RetornaInfoECF("66");
@@ -289,7 +289,8 @@ double DEZOrUZODivurora::GetSubTotal() {
     fsBytesResp = 7;
     digitos = BematechBCDParaDigitos(EnviaComando("\x1D"));
   }
-  return BemaDigitosValor(digitos, 2);
+  // Digits with the cents implied; a nibble that is no digit is a garbled subtotal.
+  return DecimalLidoECF(digitos, {.Casas = 2, .BrancoZero = true});
 }
 
 double DEZOrUZODivurora::GetTotalPago() {

@@ -31,14 +31,18 @@ void DEZOrUZODivurora::CarregaAliquotas() {
   const std::string r = EnviaComando("\x1A");
   const std::string digitos = BematechBCDParaDigitos(r.size() > 1 ? r.substr(1) : "");
   DUVIvUZEClass::CarregaAliquotas();
-  auto valor = [&](int32_t i) { return BemaDigitosValor(digitos.substr(std::min(digitos.size(), static_cast<size_t>(4 * (i - 1))), 4), 2); };
+  // Four BCD digits a rate, cents implied: a nibble that is no digit is a garbled table.
+  auto valor = [&](int32_t i) {
+    return DecimalLidoECF(digitos.substr(std::min(digitos.size(), static_cast<size_t>(4 * (i - 1))), 4),
+                          {.Casas = 2, .Digitos = 4});
+  };
   int32_t ultima = 0;
   for (int32_t i = 16; i >= 1 && ultima == 0; --i)
-    if (valor(i) > 0) ultima = i;
+    if (valor(i) > DecimalECF(0)) ultima = i;
   for (int32_t i = 1; i <= ultima; ++i) {
     auto a = std::make_shared<DUVIvUZEAliquota>();
     a->Indice = BemaIndice(i);
-    a->Aliquota = platform::Decimal::DeDouble(core::RoundWithDec(2, valor(i)));
+    a->Aliquota = valor(i);
     const uint8_t flags = static_cast<uint8_t>(iss[i <= 8 ? 0 : 1]);
     if ((flags & (0x80 >> ((i - 1) % 8))) != 0) a->SetTipo('S');
     fpAliquotas->Add(a);

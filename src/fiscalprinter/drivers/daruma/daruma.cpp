@@ -366,7 +366,7 @@ void DUVIvUZEDaruma::Ativar() {
   fsNumCRO.clear();
   fsRet244.clear();
   fsArredonda = ' ';
-  fsSubTotal = 0;
+  fsSubTotal.clear();
   fsNumUltimoItem = 0;
   fpMFD = fpTermica = false;
   fsTipoRel = ' ';

@@ -127,7 +127,8 @@ class DUVIvUZEDaruma : public DUVIvUZEClass {
 
   std::string fsNumVersao, fsNumECF, fsNumLoja, fsUsuarioAtual, fsNumCupom, fsNumCCF, fsNumCRO;
   int32_t fsNumUltimoItem = 0;
-  double fsSubTotal = 0;
+  // The subtotal field of the last answer that carried one ("": none), read when asked for.
+  std::string fsSubTotal;
   char fsArredonda = ' ';
   double fsTotalAPagar = -987654;
   bool fsEmPagamento = false;

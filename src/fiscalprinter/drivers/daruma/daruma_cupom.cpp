@@ -81,7 +81,7 @@ std::string DUVIvUZEDaruma::TextoConsumidor() {
 // --- opening and items -------------------------------------------------------------------------
 
 void DUVIvUZEDaruma::AbreCupom() {
-  fsSubTotal = 0;
+  fsSubTotal.clear();
   fsNumCupom.clear();
   fsNumCCF.clear();
   fsNumUltimoItem = 0;
@@ -256,12 +256,12 @@ void DUVIvUZEDaruma::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo
     const std::string r = EnviaComando(kDarumaCupomFS + "\xCE" + campo, 5);
     fpRespostasComando->Clear();
     fpRespostasComando->AddField("SubTotal", DarumaTrecho(r, 10, 12));
-    fsSubTotal = fpRespostasComando->AsFloat("SubTotal");
+    fsSubTotal = fpRespostasComando->FieldByName("SubTotal");
   } else {
     EnviaAcaoAntiga((Fs2000() ? "\x1B\xCE" : "\x1B\xF1") + campo, 5);
   }
   fsEmPagamento = true;
-  fsTotalAPagar = GetSubTotal();
+  fsTotalAPagar = GetSubTotal().ToDouble();
   fsRet244.clear();
 }
 
@@ -339,7 +339,7 @@ void DUVIvUZEDaruma::FechaCupom(const std::string& Observacao, int32_t IndiceBMP
     fpRespostasComando->Clear();
     fpRespostasComando->AddField("COO", DarumaTrecho(r, 10, 6));
     fpRespostasComando->AddField("TotalLiquido", DarumaTrecho(r, 16, 12));
-    fsSubTotal = fpRespostasComando->AsFloat("TotalLiquido");
+    fsSubTotal = fpRespostasComando->FieldByName("TotalLiquido");
   } else {
     fsAguardaImpressao = true;
     EnviaAcaoAntiga((Fs2000() ? "\x1B\xD1" : "\x1B\xF3") + texto, 10);
@@ -384,10 +384,15 @@ void DUVIvUZEDaruma::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   FechaRelatorio();
 }
 
-double DUVIvUZEDaruma::GetSubTotal() {
+platform::Decimal DUVIvUZEDaruma::GetSubTotal() {
+  // Digits with the cents implied, no sign.
+  const TFormaLidaECF forma{.Casas = 2, .BrancoZero = true};
   std::string texto;
   if (fpMFD) {
-    if (fsSubTotal > 0) return core::RoundWithDec(2, fsSubTotal);
+    if (!fsSubTotal.empty()) {
+      const platform::Decimal s = DecimalLidoECF(fsSubTotal, forma);
+      if (s > DecimalECF(0)) return s;
+    }
     texto = RetornaInfoECF("47");
   } else if (Fs2000()) {
     const std::string r = EnviaComando("\x1B\xEB");
@@ -399,20 +404,20 @@ double DUVIvUZEDaruma::GetSubTotal() {
     else
       texto = "0";
   }
-  return DarumaCentesimos(texto);
+  return DecimalLidoECF(texto, forma);
 }
 
 double DUVIvUZEDaruma::GetTotalPago() {
   if (fpMFD) return DarumaCentesimos(RetornaInfoECF("48"));
   if (fsTotalAPagar == -987654) return 0;
-  return core::RoundWithDec(2, GetSubTotal() - fsTotalAPagar);
+  return core::RoundWithDec(2, GetSubTotal().ToDouble() - fsTotalAPagar);
 }
 
 // --- non-fiscal receipts -----------------------------------------------------------------------
 
 void DUVIvUZEDaruma::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) {
   fsNumCupom.clear();
-  fsSubTotal = 0;
+  fsSubTotal.clear();
   if (fpMFD)
     EnviaComando(kDarumaCupomFS + "\xDB" + platform::Trim(CPF_CNPJ) + kDarumaFF + platform::Trim(Nome) + kDarumaFF +
                  platform::Trim(Endereco) + kDarumaFF);

@@ -78,9 +78,13 @@ void DUVIvUZEDaruma::CarregaAliquotas() {
         if (fpMFD) {
           const std::string tabela = RetornaInfoECF("125");
           auto vazia = [&](int32_t n) { return platform::Trim(DarumaEntrada(tabela, n, 5)).empty(); };
+          // The kind, then four digits with the cents implied.
+          auto taxa = [&](int32_t n) {
+            return DecimalLidoECF(DarumaTrecho(DarumaEntrada(tabela, n, 5), 2, 4), {.Casas = 2, .Digitos = 4});
+          };
           int32_t slots = 16;
           for (int32_t n = 16; n >= 1; --n)
-            if (!vazia(n) && DarumaCentesimos(DarumaTrecho(DarumaEntrada(tabela, n, 5), 2, 4)) > 0) {
+            if (!vazia(n) && taxa(n) > DecimalECF(0)) {
               slots = n;
               break;
             }
@@ -89,7 +93,7 @@ void DUVIvUZEDaruma::CarregaAliquotas() {
             const std::string e = DarumaEntrada(tabela, n, 5);
             auto a = std::make_shared<DUVIvUZEAliquota>();
             a->Indice = DarumaDigitos(n, 2);
-            a->Aliquota = platform::Decimal::DeDouble(DarumaCentesimos(DarumaTrecho(e, 2, 4)));
+            a->Aliquota = taxa(n);
             a->SetTipo(e[0] == '0' ? 'T' : 'S');
             fpAliquotas->Add(a);
           }
@@ -102,10 +106,12 @@ void DUVIvUZEDaruma::CarregaAliquotas() {
         for (size_t p = 0; p < r.size(); p += 5) {
           const std::string e = r.substr(p, 5);
           const std::string valor = fs2000 ? e.substr(0, 4) : DarumaTrecho(e, 2, 4);
-          if (!DarumaSoDigitos(valor)) continue;
+          // A position never programmed is "????" (or blank); anything else is a rate, read as
+          // the field writes it.
+          if (platform::Trim(valor).empty() || valor.find_first_not_of('?') == std::string::npos) continue;
           auto a = std::make_shared<DUVIvUZEAliquota>();
           a->Indice = std::string("T") + DarumaMaiuscula(e[0]);
-          a->Aliquota = platform::Decimal::DeDouble(DarumaCentesimos(valor));
+          a->Aliquota = DecimalLidoECF(valor, {.Casas = 2, .Digitos = 4});
           if (std::islower(static_cast<unsigned char>(e[0]))) a->SetTipo('S');
           fpAliquotas->Add(a);
         }

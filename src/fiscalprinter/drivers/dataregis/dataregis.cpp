@@ -288,10 +288,11 @@ void DUVIvUZEDataRegis::CarregaAliquotas() {
   fsIndII.clear();
   fsIndNN.clear();
   SchCarrega(fpAliquotas, [&] {
-    auto adiciona = [&](const std::string& indice, char letra, double taxa, double total) {
+    // A rate is four digits with the cents implied.
+    auto adiciona = [&](const std::string& indice, char letra, const std::string& taxa, double total) {
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = indice;
-      a->Aliquota = platform::Decimal::DeDouble(taxa);
+      a->Aliquota = DecimalLidoECF(taxa, {.Casas = 2, .Digitos = 4});
       a->Total = total;
       letra = platform::UpperAscii(letra);
       if (letra == 'F' || letra == 'I' || letra == 'N') {
@@ -307,7 +308,7 @@ void DUVIvUZEDataRegis::CarregaAliquotas() {
       for (int32_t i = 0; i < n; ++i) {
         const std::string reg = SchTrecho(r, 3 + 5 * static_cast<size_t>(i), 5);
         if (reg.empty()) break;
-        adiciona(SchZeros(i, 2), reg[0], DrgCentavos(reg.substr(1, 4)), 0);
+        adiciona(SchZeros(i, 2), reg[0], reg.substr(1, 4), 0);
       }
       return;
     }
@@ -321,7 +322,7 @@ void DUVIvUZEDataRegis::CarregaAliquotas() {
     int32_t i = 0;
     for (std::string reg : registros) {
       reg.resize(33, '0');
-      adiciona(SchZeros(i++, 2), reg[0], DrgCentavos(reg.substr(1, 4)), DrgCentavos(reg.substr(5, 14)));
+      adiciona(SchZeros(i++, 2), reg[0], reg.substr(1, 4), DrgCentavos(reg.substr(5, 14)));
     }
   });
 }

@@ -41,7 +41,7 @@ void DUVIvUZEDataRegis::LeArqINI() {
   fsTotalAcumulado = 0;
   const DUVIvUZEEstado estado = GetEstado();
   if (!DrgExiste(fsArqINI)) {
-    if (estado == estVenda) fsTotalAcumulado = GetSubTotal();
+    if (estado == estVenda) fsTotalAcumulado = GetSubTotal().ToDouble();
     return;
   }
   const std::string numECF = platform::Trim(GetNumECF());
@@ -56,7 +56,7 @@ void DUVIvUZEDataRegis::LeArqINI() {
   fsDescontoAcrescimo = platform::Decimal::DeDouble(ini.ReadFloat(kDrgSecaoVariaveis, "DescontoAcrescimo", 0));
   fsTotalAcumulado = ini.ReadFloat(kDrgSecaoVariaveis, "TotalAcumulado", 0);
   if (fsTotalAcumulado > 0) {
-    const double subTotal = GetSubTotal();
+    const double subTotal = GetSubTotal().ToDouble();
     if (fsTotalAcumulado != subTotal) fsTotalAcumulado = subTotal;
   }
   if (estado == estVenda) {
@@ -178,7 +178,7 @@ void DUVIvUZEDataRegis::CancelaItemVendido(int32_t NumItem) {
   if (NumItem < 1 || NumItem > static_cast<int32_t>(fsItensCupom.size()))
     throw EZUZiECFErro("Item (" + SchZeros(NumItem, 3) + ") não encontrado");
   Comando("b" + fsItensCupom[static_cast<size_t>(NumItem) - 1]);
-  fsTotalAcumulado = GetSubTotal();
+  fsTotalAcumulado = GetSubTotal().ToDouble();
 }
 
 void DUVIvUZEDataRegis::SubtotalizaCupom(const platform::Decimal& DescontoAcrescimo, const std::string& MensagemRodape) {
@@ -221,18 +221,18 @@ void DUVIvUZEDataRegis::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   const DUVIvUZEEstado estado = GetEstado();
   bool cancela = true;
   if (estado == estVenda) {
-    const double subTotal = GetSubTotal();
+    const platform::Decimal subTotal = GetSubTotal();
     SubtotalizaCupom(DecimalECF(0), "");
-    EfetuaPagamento("00", platform::Decimal::DeDouble(subTotal), "", false, 0);
-    cancela = subTotal != 0;
+    EfetuaPagamento("00", subTotal, "", false, 0);
+    cancela = !subTotal.Zero();
   } else if (estado == estPagamento) {
-    EfetuaPagamento("00", platform::Decimal::DeDouble(GetSubTotal()), "", false, 0);
+    EfetuaPagamento("00", GetSubTotal(), "", false, 0);
   }
   if (cancela) Comando("F", 20, true);
   ZeraVenda(true);
 }
 
-double DUVIvUZEDataRegis::GetSubTotal() {
+platform::Decimal DUVIvUZEDataRegis::GetSubTotal() {
   const std::string r = Comando("C");
   const std::string campo = SchTrecho(r, 2, 14);
   const bool legivel = !campo.empty() && campo.find_first_not_of("0123456789 ") == std::string::npos &&
@@ -240,9 +240,10 @@ double DUVIvUZEDataRegis::GetSubTotal() {
   // A subtotal misread as zero would pay and close a live coupon with nothing.
   if (r.empty() || (r[0] != 'S' && r[0] != 'T') || !legivel)
     throw EZUZiECFSemResposta("Erro retornado pela Impressora: " + fpModeloStr + "\n\nSubTotal ilegível: " + r);
-  const double v = SchNumero(campo) / 100 + fsDescontoAcrescimo.ToDouble();
-  const double total = r[0] == 'S' ? GetTotalPago() + v : GetTotalPago() - v;
-  return static_cast<double>(SchInteiro(total, 2)) / 100;
+  // Fourteen digits, the cents implied.
+  const platform::Decimal v = DecimalLidoECF(campo, {.Casas = 2, .Digitos = 14}) + fsDescontoAcrescimo;
+  const platform::Decimal pago = platform::Decimal::DeDouble(GetTotalPago());
+  return (r[0] == 'S' ? pago + v : pago - v).Arredonda(2, platform::Decimal::Regra::MetadePar);
 }
 
 double DUVIvUZEDataRegis::GetTotalPago() { return fsTotalPago; }

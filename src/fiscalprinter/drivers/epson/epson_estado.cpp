@@ -24,10 +24,11 @@ platform::TDateTime EpsonDataHora(const std::string& data, const std::string& ho
   return r;
 }
 
-// An amount in hundredths; 0 when the field is not a number.
-double EpsonCentesimos(const std::string& campo) {
-  return core::RoundWithDec(2, NumeroLidoECF(campo, {.Casas = 2, .Sinal = true, .BrancoZero = true}));
-}
+// An amount's field: hundredths, a sign allowed, blanks for 0.
+constexpr TFormaLidaECF kEpsonCentesimos{.Casas = 2, .Sinal = true, .BrancoZero = true};
+
+// An amount in hundredths.
+double EpsonCentesimos(const std::string& campo) { return core::RoundWithDec(2, NumeroLidoECF(campo, kEpsonCentesimos)); }
 
 bool EpsonRecusa(const std::exception& e, std::initializer_list<const char*> codigos) {
   const std::string m = e.what();
@@ -221,24 +222,26 @@ int32_t DUVIvUZEEpson::GetNumUltimoItem() {
   return InteiroECFDef(fsEpsonResposta.Param(0), 0);
 }
 
-double DUVIvUZEEpson::GetSubTotal() {
+platform::Decimal DUVIvUZEEpson::GetSubTotal() {
   bool publicado = true;
   try {
     fpRespostasComando->FieldByName("SubTotal");
   } catch (const std::exception&) {
     publicado = false;
   }
-  if (publicado) return fpRespostasComando->AsFloat("SubTotal");
+  if (publicado) return fpRespostasComando->AsDecimal("SubTotal", kEpsonCentesimos);
   const char* cmd = GetEstado() == estNaoFiscal ? "0E03" : "0A03";
   try {
     Envia(cmd);
   } catch (const std::exception&) {
     const std::string r = fsEpsonResposta.Retorno();
-    if (r == "0102" || r == "0A13") return 0;
+    if (r == "0102" || r == "0A13") return DecimalECF(0);
     throw;
   }
+  // Kept for the next reading only once it reads as a subtotal.
+  const platform::Decimal subtotal = DecimalLidoECF(fsEpsonResposta.Param(0), kEpsonCentesimos);
   fpRespostasComando->AddField("SubTotal", fsEpsonResposta.Param(0));
-  return EpsonCentesimos(fsEpsonResposta.Param(0));
+  return subtotal;
 }
 
 double DUVIvUZEEpson::GetTotalPago() {

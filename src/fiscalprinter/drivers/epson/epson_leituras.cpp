@@ -159,8 +159,8 @@ std::string DUVIvUZEEpson::GetDadosUltimaReducaoZ() {
   auto aliquotas = [this, &rz](char tipo) {
     const auto& p = fsEpsonResposta.Params();
     for (size_t i = 25; i < p.size(); i += 2) {
-      const double percentual = EpsonLeCentesimos(p[i]);
-      auto a = DUVIvUZEClass::AchaICMSAliquota(platform::Decimal::DeDouble(percentual), tipo);
+      // The rate as the table writes it: four digits, the cents implied.
+      auto a = DUVIvUZEClass::AchaICMSAliquota(DecimalLidoECF(p[i], {.Casas = 2, .Digitos = 4, .BrancoZero = true}), tipo);
       if (!a) continue;
       if (i + 1 >= p.size()) throw EZUZiECFErro("Campo " + std::to_string(i + 1) + " ausente na resposta de 090D");
       auto copia = std::make_shared<DUVIvUZEAliquota>(*a);

@@ -38,7 +38,8 @@ void DUVIvUZEEpson::CarregaAliquotas() {
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = p[i];
       a->SetTipo(p[i].empty() ? '?' : p[i][0]);
-      a->Aliquota = platform::Decimal::DeDouble(EpsonLeCentesimos(p[i + 1]));
+      // Four digits with the cents implied, no sign.
+      a->Aliquota = DecimalLidoECF(p[i + 1], {.Casas = 2, .Digitos = 4, .BrancoZero = true});
       a->Total = EpsonLeCentesimos(p[i + 2]);
       fpAliquotas->Add(a);
     }

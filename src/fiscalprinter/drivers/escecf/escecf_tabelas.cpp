@@ -445,12 +445,15 @@ int32_t DUVIvUZEEscECF::GetNumUltimoItem() {
   }
 }
 
-double DUVIvUZEEscECF::GetSubTotal() {
+platform::Decimal DUVIvUZEEscECF::GetSubTotal() {
+  const std::string* campo = nullptr;
   try {
-    return fpRespostasComando->AsFloat("SubTotal");
+    campo = &fpRespostasComando->FieldByName("SubTotal");
   } catch (const EZUZiECFErro&) {
-    return 0;
+    return DecimalECF(0);  // no answer carried one yet
   }
+  // Hundredths as the answer wrote them; a garbled one fails naming it.
+  return DecimalLidoECF(*campo, {.Casas = 2, .BrancoZero = true});
 }
 
 double DUVIvUZEEscECF::GetTotalPago() {
@@ -466,7 +469,7 @@ double DUVIvUZEEscECF::GetTotalPago() {
   } catch (const EZUZiECFErro&) {
     return 0;
   }
-  return aPagar > 0 ? GetSubTotal() - aPagar : 0;
+  return aPagar > 0 ? GetSubTotal().ToDouble() - aPagar : 0;
 }
 
 platform::TDateTime DUVIvUZEEscECF::GetDataHoraSB() {

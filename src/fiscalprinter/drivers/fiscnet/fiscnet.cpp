@@ -68,13 +68,15 @@ int32_t DUVIvUZEFiscNET::LeInteiro(const std::string& Nome) {
   return TryInteiroECF(platform::Trim(fsFiscNETResposta.Valor("ValorInteiro")), v) ? v : 0;
 }
 
-double DUVIvUZEFiscNET::LeMoeda(const std::string& Nome) {
+platform::Decimal DUVIvUZEFiscNET::LeMoedaDecimal(const std::string& Nome) {
   Comando("LeMoeda").AddParamString("NomeDadoMonetario", Nome);
   Envia();
   // A comma before the cents, points between the thousands.
-  return NumeroLidoECF(fsFiscNETResposta.Valor("ValorMoeda"),
-                       {.Sinal = true, .Separador = ',', .Milhar = '.', .BrancoZero = true});
+  return DecimalLidoECF(fsFiscNETResposta.Valor("ValorMoeda"),
+                        {.Sinal = true, .Separador = ',', .Milhar = '.', .BrancoZero = true});
 }
+
+double DUVIvUZEFiscNET::LeMoeda(const std::string& Nome) { return LeMoedaDecimal(Nome).ToDouble(); }
 
 std::string DUVIvUZEFiscNET::LeTexto(const std::string& Nome) {
   Comando("LeTexto").AddParamString("NomeTexto", Nome);
@@ -195,7 +197,7 @@ VX_FN_TEXTO(GetCliche)
 #define VX_FN_MOEDA(getter) \
   double DUVIvUZEFiscNET::getter() { return LeMoeda(kFN##getter.Nome); }
 VX_FN_MOEDA(GetTotalPago)
-VX_FN_MOEDA(GetSubTotal)
+platform::Decimal DUVIvUZEFiscNET::GetSubTotal() { return LeMoedaDecimal(kFNGetSubTotal.Nome); }
 VX_FN_MOEDA(GetGrandeTotal)
 VX_FN_MOEDA(GetVendaBruta)
 VX_FN_MOEDA(GetTotalTroco)

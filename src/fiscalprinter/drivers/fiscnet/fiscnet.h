@@ -90,6 +90,8 @@ class DUVIvUZEFiscNET : public DUVIvUZEClass {
   // --- registers
   int32_t LeInteiro(const std::string& Nome);
   double LeMoeda(const std::string& Nome);
+  // The same amount as the decimal the printer wrote (the subtotal, which goes back to it).
+  platform::Decimal LeMoedaDecimal(const std::string& Nome);
   std::string LeTexto(const std::string& Nome);
   bool LeIndicador(const std::string& Nome);
   bool LeIndicadorOpcional(const std::string& Nome);

@@ -3,6 +3,7 @@
 // summary text, and the readings the printer hands over as text instead of printing them.
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <iomanip>
 #include <span>
 #include <sstream>
@@ -89,6 +90,9 @@ template <class Lista>
 void DUVIvUZEFiscNET::CarregaTabela(std::shared_ptr<Lista>& lista, const char* comando, const char* parametro,
                                     const std::vector<int32_t>& codigos, const char* naoDefinido,
                                     void (DUVIvUZEFiscNET::*entrada)(Lista&)) {
+  // An entry the printer answered with a garbled field is no table the printer lacks: that
+  // fails the loading, naming the field, where a command the printer refuses leaves the table out.
+  std::exception_ptr lido;
   try {
     for (int32_t codigo : codigos) {
       Comando(comando).AddParamInteger(parametro, codigo);
@@ -98,23 +102,31 @@ void DUVIvUZEFiscNET::CarregaTabela(std::shared_ptr<Lista>& lista, const char* c
         if (FnLeiContem(e.Message(), naoDefinido)) continue;
         throw;
       }
-      (this->*entrada)(*lista);
+      try {
+        (this->*entrada)(*lista);
+      } catch (...) {
+        lido = std::current_exception();
+        break;
+      }
     }
   } catch (const std::exception& e) {
     // Absent again, so that the next use loads it anew; the caller goes on without it.
     GravaLog(std::string("   Tabela não carregada (") + comando + "): " + e.what());
     lista.reset();
   }
+  if (lido) {
+    lista.reset();
+    std::rethrow_exception(lido);
+  }
 }
 
 void DUVIvUZEFiscNET::EntradaAliquota(DUVIvUZEAliquotas& lista) {
-  core::FormatSettings virgula;
-  virgula.DecimalSeparator = ',';
   auto a = std::make_shared<DUVIvUZEAliquota>();
   a->Indice = platform::Trim(fsFiscNETResposta.Valor("CodAliquotaProgramavel"));
-  const std::string valor = SubstituiTexto(platform::Trim(fsFiscNETResposta.Valor("PercentualAliquota")), ".", ",");
-  double taxa = 0;
-  a->Aliquota = platform::Decimal::DeDouble(core::TryStrToFloat(valor, taxa, virgula) ? taxa : 0);
+  // The printer writes the rate's decimals after a comma or a point ("18,00", "5.5"), never both.
+  const std::string valor = fsFiscNETResposta.Valor("PercentualAliquota");
+  const char separador = valor.find(',') != std::string::npos ? ',' : '.';
+  a->Aliquota = DecimalLidoECF(valor, {.Separador = separador, .Digitos = 4});
   const std::string icms = fsFiscNETResposta.Valor("AliquotaICMS");
   const char inicial = icms.empty() ? ' ' : platform::UpperAscii(icms[0]);
   a->SetTipo(inicial == 'F' || inicial == 'N' ? 'S' : 'T');

@@ -47,7 +47,8 @@ int32_t IcNumero(const std::string& t) {
   return v;
 }
 
-double IcValor(const std::string& t) { return NumeroLidoECF(t, {.Casas = 2, .BrancoZero = true}); }
+platform::Decimal IcDecimal(const std::string& t) { return DecimalLidoECF(t, {.Casas = 2, .BrancoZero = true}); }
+double IcValor(const std::string& t) { return IcDecimal(t).ToDouble(); }
 
 }  // namespace
 
@@ -264,7 +265,7 @@ double DUVIvUZEICash::GetTotalAcrescimos() { return Valor(13); }
 double DUVIvUZEICash::GetTotalSubstituicaoTributaria() { return SomaPar(36, 37); }
 double DUVIvUZEICash::GetTotalIsencao() { return SomaPar(38, 39); }
 double DUVIvUZEICash::GetTotalNaoTributado() { return SomaPar(40, 41); }
-double DUVIvUZEICash::GetSubTotal() { return IcValor(SchTrecho(Comando("2E"), 1, 14)); }
+platform::Decimal DUVIvUZEICash::GetSubTotal() { return IcDecimal(SchTrecho(Comando("2E"), 1, 14)); }
 double DUVIvUZEICash::GetTotalPago() { return IcValor(SchTrecho(Comando("2E"), 29, 14)); }
 bool DUVIvUZEICash::GetGavetaAberta() { return SchTrecho(Registro(82), 1, 1) == "1"; }
 bool DUVIvUZEICash::GetPoucoPapel() { return SchTrecho(Registro(82), 2, 1) == "0"; }

@@ -238,6 +238,7 @@ namespace {
 struct MecCampo {
   std::string Texto;
   double Valor = 0;
+  platform::Decimal Decimal = platform::Decimal::DeInteiro(0);  // Valor as the register's digits wrote it
   bool Lido = false;
 };
 
@@ -261,6 +262,7 @@ MecCampo MecLe(const std::string& r, const TMecafRegistro& reg, const std::strin
     if (reg.Leitura == 'B' && campo.find_first_not_of(' ') == std::string::npos) return c;
     if (!MecCentavosLidos(campo, c.Valor)) throw invalida(campo);
     ValorECFLimitado(c.Valor, campo);
+    c.Decimal = DecimalLidoECF(campo, {.Casas = 2});
   } else if (reg.Leitura == 'I') {
     // Digits only: a letter or a blank among them is a garbled counter, not the counter 0.
     if (campo.empty() || !std::all_of(campo.begin(), campo.end(), [](char d) { return d >= '0' && d <= '9'; }))
@@ -282,7 +284,9 @@ VX_MECAF_TEXTO(GetNumCRZ)
 VX_MECAF_TEXTO(GetNumSerie)
 VX_MECAF_TEXTO(GetNumCCF)
 VX_MECAF_TEXTO(GetNumCOOInicial)
-VX_MECAF_VALOR(GetSubTotal)
+platform::Decimal DUVIvUZEMecaf::GetSubTotal() {
+  return MecLe(LeRegistro(kMecafGetSubTotal.Registro), kMecafGetSubTotal, fpModeloStr).Decimal;
+}
 VX_MECAF_VALOR(GetGrandeTotal)
 VX_MECAF_VALOR(GetVendaBruta)
 VX_MECAF_VALOR(GetTotalIsencao)

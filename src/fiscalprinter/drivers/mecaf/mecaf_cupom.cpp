@@ -105,7 +105,7 @@ void DUVIvUZEMecaf::EfetuaPagamento(const std::string& CodFormaPagto, const plat
     if (marcou) fsVinculado = false;
     throw;
   }
-  if (GetSubTotal() < GetTotalPago()) {
+  if (GetSubTotal().ToDouble() < GetTotalPago()) {
     std::string troco = "00";
     for (const auto& f : *GetFormasPagamentos())
       if (platform::UpperAscii(f->Descricao).rfind("DINHEIRO", 0) == 0) {

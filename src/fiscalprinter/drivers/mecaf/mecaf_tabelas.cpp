@@ -81,11 +81,12 @@ void DUVIvUZEMecaf::CarregaAliquotas() {
   const std::string r = EnviaComando("30");
   DUVIvUZEClass::CarregaAliquotas();
   for (size_t n = 0; n <= 15; ++n) {
-    const double taxa = std::round(MecInteiroCampo(SchTrecho(r, 6 + 4 * n, 4))) / 100.0;
-    if (taxa <= 0) continue;
+    // Four digits a rate, the cents implied; an unused position is zeros.
+    const platform::Decimal taxa = DecimalLidoECF(SchTrecho(r, 6 + 4 * n, 4), {.Casas = 2, .Digitos = 4, .BrancoZero = true});
+    if (!(taxa > DecimalECF(0))) continue;
     auto a = std::make_shared<DUVIvUZEAliquota>();
     a->Indice = "T" + SchZeros(static_cast<int64_t>(n), 2);
-    a->Aliquota = platform::Decimal::DeDouble(taxa);
+    a->Aliquota = taxa;
     const bool servico = n > 7 ? ((altas >> (n - 8)) & 1) != 0 : ((baixas >> n) & 1) != 0;
     if (servico) a->SetTipo('S');
     fpAliquotas->Add(a);
@@ -210,7 +211,7 @@ double DUVIvUZEMecaf::GetTotalPago() {
   const std::string r = LeRegistro(97);
   if (r.empty()) return 0;
   const double diferenca = MecCentavosCampo(SchTrecho(r, 6, 15));
-  const double subtotal = GetSubTotal();
+  const double subtotal = GetSubTotal().ToDouble();
   const double pago = r.back() == '-' ? subtotal - diferenca : subtotal + diferenca;
   return std::round(pago * 100) / 100;
 }

@@ -323,7 +323,7 @@ std::string DUVIvUZENaoFiscal::GetCliche() {
 
 double DUVIvUZENaoFiscal::GetGrandeTotal() { return Arredonda2(fsGrandeTotal); }
 double DUVIvUZENaoFiscal::GetVendaBruta() { return Arredonda2(fsVendaBruta); }
-double DUVIvUZENaoFiscal::GetSubTotal() { return Arredonda2(fsSubTotal).ToDouble(); }
+platform::Decimal DUVIvUZENaoFiscal::GetSubTotal() { return Arredonda2(fsSubTotal); }
 double DUVIvUZENaoFiscal::GetTotalPago() { return Arredonda2(fsTotalPago).ToDouble(); }
 
 double DUVIvUZENaoFiscal::TotalAliquota(size_t posicao) const {

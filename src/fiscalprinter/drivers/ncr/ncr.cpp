@@ -218,11 +218,12 @@ void DUVIvUZENCR::Comando(const std::string& codigo, const std::vector<std::stri
   EnviaComando("");
 }
 
-double DUVIvUZENCR::Valor(size_t n) const {
+platform::Decimal DUVIvUZENCR::ValorDecimal(size_t n) const {
   return DecimalLidoECF(fsNCRResposta->Campo(n), {.Casas = 2, .Sinal = true, .BrancoZero = true})
-      .Arredonda(2, platform::Decimal::Regra::MetadeLongeDoZero)
-      .ToDouble();
+      .Arredonda(2, platform::Decimal::Regra::MetadeLongeDoZero);
 }
+
+double DUVIvUZENCR::Valor(size_t n) const { return ValorDecimal(n).ToDouble(); }
 
 // --- activation and state ----------------------------------------------------------------------
 
@@ -384,18 +385,19 @@ double DUVIvUZENCR::Totalizador(const std::string& codigo, const std::string& pa
   return Valor(0);
 }
 
-double DUVIvUZENCR::TotalCupomAberto(const std::string& param) {
+platform::Decimal DUVIvUZENCR::TotalCupomAberto(const std::string& param) {
   try {
-    return Totalizador("70", param);
+    Comando("70", {param});
+    return ValorDecimal(0);
   } catch (const EZUZiECFSemResposta& e) {
     // A printer at rest has no receipt whose totals could be read.
-    if (e.Message().find("012/015") != std::string::npos) return 0;
+    if (e.Message().find("012/015") != std::string::npos) return DecimalECF(0);
     throw;
   }
 }
 
-double DUVIvUZENCR::GetSubTotal() { return TotalCupomAberto("95"); }
-double DUVIvUZENCR::GetTotalPago() { return TotalCupomAberto("98"); }
+platform::Decimal DUVIvUZENCR::GetSubTotal() { return TotalCupomAberto("95"); }
+double DUVIvUZENCR::GetTotalPago() { return TotalCupomAberto("98").ToDouble(); }
 double DUVIvUZENCR::GetGrandeTotal() { return Totalizador("69", "10"); }
 double DUVIvUZENCR::GetTotalAcrescimos() { return Totalizador("69", "08"); }
 double DUVIvUZENCR::GetTotalCancelamentos() { return Totalizador("69", "09"); }

@@ -36,10 +36,11 @@ class DUVIvUZENCR : public DUVIvUZEClass {
   void Comando(const std::string& codigo, const std::vector<std::string>& params = {}, int32_t timeOut = 0);
   // Field n of the answer read as an amount (hundredths), rounded to cents; 0 when unreadable.
   double Valor(size_t n) const;
+  platform::Decimal ValorDecimal(size_t n) const;
   // The amount of field 0 of a totaliser reading.
   double Totalizador(const std::string& codigo, const std::string& param);
   // GetSubTotal and GetTotalPago: 0 on a printer at rest.
-  double TotalCupomAberto(const std::string& param);
+  platform::Decimal TotalCupomAberto(const std::string& param);
   // The cached shop data, read when empty.
   void LeDadosLoja();
   // The linked-payment sequence of the open receipt: by payment code, or the first payment

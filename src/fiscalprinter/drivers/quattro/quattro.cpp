@@ -341,7 +341,7 @@ void DUVIvUZEQuattro::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   } catch (const EZUZiECFSemResposta&) {
     // The printer refuses to cancel while paying: pay it off, close it, then cancel it.
     if (GetEstado() != estPagamento) throw;
-    EnviaComando("1001" + SchCentavos(SubTotalDecimal(), 12), 5, 5);
+    EnviaComando("1001" + SchCentavos(GetSubTotal(), 12), 5, 5);
     ComandoImpresso("12", 10);
     ComandoImpresso("05", 25);
   }

@@ -21,11 +21,6 @@ class DUVIvUZEQuattro : public DUVIvUZEClass {
   static std::string PreparaCmd(const std::string& cmd);
 #include "fiscalprinter/drivers/quattro/quattro_sobreposicoes.inc"
 
-  // The open coupon's subtotal as the decimal the printer answered, for the payment that closes
-  // it again (the POS's reading stays GetSubTotal): a garbled field raises EZUZiECFSemResposta
-  // naming it, never a payment of part of it or of 0.
-  platform::Decimal SubTotalDecimal();
-
   // --- readings
   // Sends `cmd`, then "++" until a part holds ".]}"; the parts' texts become `Linhas`, one per
   // "}". A failure sends the printer's abort ("41") and propagates with the lines read so far.

@@ -109,12 +109,7 @@ platform::TDateTime DUVIvUZEQuattro::GetDataHora() {
          double(platform::EncodeTime(MecInteiroCampo(t.substr(6, 2)), MecInteiroCampo(t.substr(8, 2)), 0));
 }
 
-double DUVIvUZEQuattro::GetSubTotal() {
-  const std::string r = EnviaComando("28");
-  return r.find('!') == std::string::npos ? 0 : QtValorCampo(SchTrecho(r, 19, 12));
-}
-
-platform::Decimal DUVIvUZEQuattro::SubTotalDecimal() {
+platform::Decimal DUVIvUZEQuattro::GetSubTotal() {
   const std::string r = EnviaComando("28");
   if (r.find('!') == std::string::npos) return DecimalECF(0);
   return DecimalLidoECF(SchTrecho(r, 19, 12), {.Casas = 2, .Digitos = 12});

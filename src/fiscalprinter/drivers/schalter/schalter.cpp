@@ -65,9 +65,11 @@ double SchNumero(const std::string& campo, bool semPontos) {
   return core::TryStrToFloat(t, v) ? v : 0;
 }
 
-double SchValor(const std::string& campo) {
+double SchValor(const std::string& campo) { return SchValorDecimal(campo).ToDouble(); }
+
+platform::Decimal SchValorDecimal(const std::string& campo) {
   // Points group the thousands, a comma starts the cents; no total has a sign.
-  return NumeroLidoECF(campo, {.Separador = ',', .Milhar = '.', .BrancoZero = true});
+  return DecimalLidoECF(campo, {.Separador = ',', .Milhar = '.', .BrancoZero = true});
 }
 
 std::vector<std::string> SchLinhas(const std::string& texto) {

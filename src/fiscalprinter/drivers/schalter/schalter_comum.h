@@ -59,6 +59,7 @@ inline std::string SchTrecho(const std::string& r, size_t pos, size_t n) {
 double SchNumero(const std::string& campo, bool semPontos = false);
 // An amount: SchNumero without points, refused past the money limit.
 double SchValor(const std::string& campo);
+platform::Decimal SchValorDecimal(const std::string& campo);
 
 // Fills a table that was just replaced; a failing query leaves it freed (the base reloads it
 // when next needed) and raises.

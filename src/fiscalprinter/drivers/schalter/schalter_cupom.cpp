@@ -201,9 +201,9 @@ void DUVIvUZESchalter::CancelaCupom(int32_t /*NumCOOCancelar*/) {
     Imprime("\x07  " + OperadorCmd() + "    ", 15);
   } else {
     if (estado == estPagamento) {
-      const double subtotal = GetSubTotal();
-      const double pago = fsTotalPago;
-      if (subtotal > 0 && subtotal > pago) {
+      const platform::Decimal subtotal = GetSubTotal();
+      const platform::Decimal pago = platform::Decimal::DeDouble(fsTotalPago);
+      if (subtotal > DecimalECF(0) && subtotal > pago) {
         try {
           std::shared_ptr<DUVIvUZEFormaPagamento> forma;
           const auto formas = GetFormasPagamentos();
@@ -211,7 +211,7 @@ void DUVIvUZESchalter::CancelaCupom(int32_t /*NumCOOCancelar*/) {
             if (!forma && platform::UpperAscii(f->Descricao).rfind("DINHEIRO", 0) == 0) forma = f;
           if (!forma && formas->Count() > 0) forma = (*formas)[0];
           if (forma)
-            EfetuaPagamento(forma->Indice, platform::Decimal::DeDouble(subtotal) - platform::Decimal::DeDouble(pago),
+            EfetuaPagamento(forma->Indice, subtotal - pago,
                             "CUPOM SERA CANCELADO", false, 0);
         } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the cancellation goes on
         }

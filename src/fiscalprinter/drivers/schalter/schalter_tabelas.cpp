@@ -40,11 +40,12 @@ void DUVIvUZESchalter::CarregaAliquotas() {
   SchCarrega(fpAliquotas, [&] {
     for (int32_t n = 0; n <= 15; ++n) {
       const std::string r = Consulta("\xE1" + SchZeros(n, 2));
-      const double taxa = SchNumero(SchTrecho(r, 5, 5));
-      if (taxa <= 0) continue;
+      // "18,00": two digits, a comma, the cents.
+      const platform::Decimal taxa = DecimalLidoECF(SchTrecho(r, 5, 5), {.Separador = ',', .Digitos = 4, .BrancoZero = true});
+      if (!(taxa > DecimalECF(0))) continue;
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = SchZeros(n, 2);
-      a->Aliquota = platform::Decimal::DeDouble(taxa);
+      a->Aliquota = taxa;
       a->Total = SchValor(SchTrecho(r, 11, 16));
       if (SchTrecho(r, 4, 1) == "S") a->SetTipo('S');
       fpAliquotas->Add(a);
@@ -257,7 +258,7 @@ std::string DUVIvUZESchalter::GetNumECF() {
   return fsNumECF;
 }
 
-double DUVIvUZESchalter::GetSubTotal() { return SchValor(SchTrecho(Consulta(kSchResumo), 31, 21)); }
+platform::Decimal DUVIvUZESchalter::GetSubTotal() { return SchValorDecimal(SchTrecho(Consulta(kSchResumo), 31, 21)); }
 double DUVIvUZESchalter::GetGrandeTotal() { return SchValor(SchTrecho(Consulta(kSchResumo), 55, 18)); }
 double DUVIvUZESchalter::GetTotalPago() { return fsTotalPago; }
 std::string DUVIvUZESchalter::GetNumLoja() { return SchTrecho(GetDadosUsuario(), 151, 4); }

@@ -38,10 +38,6 @@ class DUVIvUZESweda : public DUVIvUZEClass {
   // block's text between ".+" + four characters and "}" becomes one line.
   void LeBufferSerial(const std::string& Comando, std::vector<std::string>& Linhas);
   char ModeloSweda() const { return fsModeloSweda; }
-  // The open coupon's subtotal as the decimal the printer answered, for the payment that closes
-  // it again (the POS's reading stays GetSubTotal): a garbled field raises EZUZiECFSemResposta
-  // naming it, never a payment of part of it or of 0.
-  platform::Decimal SubTotalDecimal();
 
   // --- readings, Z reduction and fiscal files
 

@@ -207,12 +207,7 @@ double DUVIvUZESweda::GetTotalPago() {
   return std::max(0.0, core::RoundWithDec(2, core::RoundWithDec(2, s.SubTotal) - core::RoundWithDec(2, s.SaldoAPagar)));
 }
 
-double DUVIvUZESweda::GetSubTotal() {
-  const StatusSweda s = LeStatus();
-  return s.Valido ? core::RoundWithDec(2, s.SubTotal) : 0;
-}
-
-platform::Decimal DUVIvUZESweda::SubTotalDecimal() {
+platform::Decimal DUVIvUZESweda::GetSubTotal() {
   const StatusSweda s = LeStatus();
   if (!s.Valido || s.P <= 24) return DecimalECF(0);
   return DecimalLidoECF(SwedaTrecho(s.Resposta, s.P - 24, 12), {.Casas = 2, .Sinal = true, .Digitos = 12});
@@ -256,7 +251,7 @@ void DUVIvUZESweda::CancelaCupom(int32_t /*NumCOOCancelar*/) {
       // The coupon may still be waiting for its payment: pay it, close it and cancel the
       // closed coupon.
       tenta([&] {
-        EnviaComando("1001" + SwedaCentavos(SubTotalDecimal(), 12));
+        EnviaComando("1001" + SwedaCentavos(GetSubTotal(), 12));
         fsAguardaImpressao = true;
         EnviaComando("12" + std::string(versao >= swdB ? "N" : "") + (versao < swdD ? "N" : ""), 10);
         fsAguardaImpressao = true;

@@ -39,9 +39,11 @@ std::string SxrTrecho(const std::string& r, size_t p, size_t n) {
 }
 
 // A digit string in hundredths; 0 when it is not a number.
-double SxrCentesimos(const std::string& texto) {
-  return NumeroLidoECF(texto, {.Casas = 2, .Sinal = true, .BrancoZero = true});
+platform::Decimal SxrCentesimosDecimal(const std::string& texto) {
+  return DecimalLidoECF(texto, {.Casas = 2, .Sinal = true, .BrancoZero = true});
 }
+
+double SxrCentesimos(const std::string& texto) { return SxrCentesimosDecimal(texto).ToDouble(); }
 
 int32_t SxrInteiroOuZero(const std::string& texto) {
   int32_t v = 0;
@@ -133,7 +135,7 @@ VX_SXR_TEXTO(GetNumGNFC)
 VX_SXR_TEXTO(GetNumCRZ)
 VX_SXR_TEXTO(GetNumCFD)
 VX_SXR_TEXTO(GetNumNCN)
-VX_SXR_MOEDA(GetSubTotal)
+platform::Decimal DUVIvUZESwedaSTX::GetSubTotal() { return SxrCentesimosDecimal(SxrPeca(*this, kStxGetSubTotal)); }
 VX_SXR_MOEDA(GetTotalPago)
 VX_SXR_MOEDA(GetGrandeTotal)
 VX_SXR_MOEDA(GetVendaBruta)

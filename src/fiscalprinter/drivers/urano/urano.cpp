@@ -19,6 +19,8 @@ namespace {
 
 constexpr char kUrSucesso = '!';
 const std::string kUrEstado = "23XXXXX";
+// A register's amount: a point before the cents, commas between the thousands, no sign.
+constexpr TFormaLidaECF kUrValorRegistro{.Separador = '.', .Milhar = ',', .BrancoZero = true};
 
 }  // namespace
 
@@ -134,13 +136,15 @@ std::string DUVIvUZEUrano::RetornaInfoECF(const std::string& Registrador) {
 }
 
 double DUVIvUZEUrano::RetornaInfoECFValor(const std::string& ARegistrador) {
-  // A point before the cents, commas between the thousands; no register total has a sign.
-  const double v = NumeroLidoECF(RetornaInfoECF(ARegistrador), {.Separador = '.', .Milhar = ',', .BrancoZero = true});
+  const double v = NumeroLidoECF(RetornaInfoECF(ARegistrador), kUrValorRegistro);
   return static_cast<double>(SchInteiro(v, 2)) / 100;
 }
 
 std::string DUVIvUZEUrano::Registro(int32_t n) { return RetornaInfoECF(SchZeros(n, 2)); }
 double DUVIvUZEUrano::RegistroValor(int32_t n) { return RetornaInfoECFValor(SchZeros(n, 2)); }
+platform::Decimal DUVIvUZEUrano::RegistroDecimal(int32_t n) {
+  return DecimalLidoECF(Registro(n), kUrValorRegistro).Arredonda(2, platform::Decimal::Regra::MetadePar);
+}
 
 std::string DUVIvUZEUrano::GetNumVersao() {
   if (fsNumVersao.empty()) fsNumVersao = Registro(kUrRegNumVersao);

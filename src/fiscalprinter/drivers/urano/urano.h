@@ -37,6 +37,8 @@ class DUVIvUZEUrano : public DUVIvUZEClass {
   std::string RegistroBruto(const std::string& Registrador);
   std::string Registro(int32_t n);
   double RegistroValor(int32_t n);
+  // The same amount as the decimal the printer wrote, to the cent.
+  platform::Decimal RegistroDecimal(int32_t n);
   std::string OperadorCmd() const;
   // A table of descriptions from `quantos` registers from `primeiro` on, all or nothing.
   template <class Registro, class Lista>

@@ -143,7 +143,7 @@ void DUVIvUZEUrano::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   fsTotalPago = 0;
 }
 
-double DUVIvUZEUrano::GetSubTotal() { return RegistroValor(kUrRegSubTotal); }
+platform::Decimal DUVIvUZEUrano::GetSubTotal() { return RegistroDecimal(kUrRegSubTotal); }
 double DUVIvUZEUrano::GetTotalPago() { return fsTotalPago; }
 
 // --- non-fiscal receipts, reports and linked coupons -------------------------------------------
@@ -233,20 +233,18 @@ void DUVIvUZEUrano::LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, 
 
 void DUVIvUZEUrano::CarregaAliquotas() {
   DUVIvUZEClass::CarregaAliquotas();
-  core::FormatSettings fs = core::GetProcessFormatSettings();
-  fs.DecimalSeparator = ',';
-  fs.ThousandSeparator = '.';
   // A failing read keeps the rates read before it.
   for (int32_t i = 0; i <= 6; ++i) {
     std::string dados = RegistroBruto(SchZeros(kUrRegAliquotas + i, 2));
     const bool servico = SchTrecho(dados, 4, 1) == "S";
     // Byte 4 holds the rate's kind, not a digit of it.
     if (dados.size() >= 4 && (dados[3] == 'S' || dados[3] == 'T')) dados[3] = ' ';
-    double taxa = 0;
-    if (!core::TryStrToFloat(platform::Trim(dados), taxa, fs) || taxa <= 0) continue;
+    // "18,00" after the blanks; an unused rate is blank or zero.
+    const platform::Decimal taxa = DecimalLidoECF(dados, {.Separador = ',', .Digitos = 4, .BrancoZero = true});
+    if (!(taxa > DecimalECF(0))) continue;
     auto a = std::make_shared<DUVIvUZEAliquota>();
     a->Indice = SchZeros(i, 2);
-    a->Aliquota = platform::Decimal::DeDouble(taxa);
+    a->Aliquota = taxa;
     if (servico) a->SetTipo('S');
     fpAliquotas->Add(a);
   }

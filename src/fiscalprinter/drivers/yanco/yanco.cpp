@@ -173,9 +173,10 @@ void DUVIvUZEYanco::Ativar() {
 
 // --- state, clock and counters -----------------------------------------------------------------
 
-double DUVIvUZEYanco::Valor(const std::string& cmd) {
-  return NumeroLidoECF(Comando(cmd), {.Casas = 2, .BrancoZero = true});
+platform::Decimal DUVIvUZEYanco::ValorDecimal(const std::string& cmd) {
+  return DecimalLidoECF(Comando(cmd), {.Casas = 2, .BrancoZero = true});
 }
+double DUVIvUZEYanco::Valor(const std::string& cmd) { return ValorDecimal(cmd).ToDouble(); }
 
 DUVIvUZEEstado DUVIvUZEYanco::GetEstado() {
   if (!fpAtivo) {
@@ -240,7 +241,7 @@ std::string DUVIvUZEYanco::GetNumCRZ() {
   return fsNumCRZ;
 }
 
-double DUVIvUZEYanco::GetSubTotal() { return Valor("34072"); }
+platform::Decimal DUVIvUZEYanco::GetSubTotal() { return ValorDecimal("34072"); }
 double DUVIvUZEYanco::GetTotalPago() { return fsTotalPago; }
 double DUVIvUZEYanco::GetGrandeTotal() { return Valor("34001"); }
 double DUVIvUZEYanco::GetVendaBruta() { return Valor("34003"); }
@@ -269,11 +270,13 @@ void DUVIvUZEYanco::CarregaAliquotas() {
   SchCarrega(fpAliquotas, [&] {
     const std::string r = Tabelas().substr(0, 80);
     for (int32_t n = 1; n <= 13; ++n) {
-      const double v = SchNumero(SchTrecho(r, static_cast<size_t>(5 * n - 3), 4));
-      if (!(v > 0)) continue;
+      // Four digits a rate, the cents implied; an unused one is zeros.
+      const platform::Decimal v =
+          DecimalLidoECF(SchTrecho(r, static_cast<size_t>(5 * n - 3), 4), {.Casas = 2, .Digitos = 4, .BrancoZero = true});
+      if (!(v > DecimalECF(0))) continue;
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = SchZeros(n, 2);
-      a->Aliquota = platform::Decimal::DeDouble(v / 100);
+      a->Aliquota = v;
       fpAliquotas->Add(a);
     }
   });

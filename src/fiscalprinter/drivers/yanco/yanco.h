@@ -34,6 +34,7 @@ class DUVIvUZEYanco : public DUVIvUZEClass {
   std::string Comando(const std::string& cmd, int32_t lTimeOut = 0);
   std::string Status() { return Comando("25"); }
   double Valor(const std::string& cmd);
+  platform::Decimal ValorDecimal(const std::string& cmd);
   std::string OperadorCmd() const;
   // Adds to the amount paid (0 resets it) and rewrites the ini file.
   void SomaTotalPago(double Valor);

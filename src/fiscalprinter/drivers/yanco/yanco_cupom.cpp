@@ -96,7 +96,7 @@ void DUVIvUZEYanco::FechaCupom(const std::string& Observacao, int32_t /*IndiceBM
 void DUVIvUZEYanco::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   Comando(SchTrecho(Status(), 11, 1) == "1" ? "1E" : "1D", 40);
   fsEmVenda = GetEstado() == estVenda;
-  fsEmPagamento = GetSubTotal() > 0;
+  fsEmPagamento = GetSubTotal() > DecimalECF(0);
   if (!fsEmPagamento) SomaTotalPago(0);
 }
 

@@ -200,7 +200,7 @@ TEST_F(NaoFiscalDocs, TheReceiptsTotalsAreExactSumsOfThePOSsDecimals) {
             "Valor fora da faixa da impressora: 90071992547409.93 (total do cupom além de 2^53 centavos)");
   EXPECT_EQ(Impresso(), "");
   EXPECT_EQ(test::ReadFile(Arquivo()), arquivo);
-  EXPECT_EQ(driver->GetSubTotal(), 90071992547409.92);
+  EXPECT_EQ(driver->GetSubTotal(), platform::Decimal::Parse("90071992547409.92"));
 }
 
 TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
@@ -304,7 +304,7 @@ TEST_F(NaoFiscalDocs, AFailedSaveAfterPrintingIsReportedAndTheStateGoesBack) {
     Recomeca();
     c.antes(*this);
     auto estado = [&] {
-      return std::to_string(driver->GetSubTotal()) + " " + std::to_string(driver->GetTotalPago()) + " " +
+      return std::to_string(driver->GetSubTotal().ToDouble()) + " " + std::to_string(driver->GetTotalPago()) + " " +
              std::to_string(driver->GetNumUltimoItem()) + " " + std::to_string(static_cast<int>(driver->GetEstado()));
     };
     const std::string antes = estado();

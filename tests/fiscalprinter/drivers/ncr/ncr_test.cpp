@@ -270,10 +270,10 @@ TEST_F(NCRSerial, StatesAndReadings) {
 
   impressora->RespondeUmaVez("70|95", ErroNCR("012/015"));
   impressora->RespondeUmaVez("70|98", ErroNCR("012/015"));
-  EXPECT_EQ(driver->GetSubTotal(), 0);
+  EXPECT_EQ(driver->GetSubTotal().ToDouble(), 0);
   EXPECT_EQ(driver->GetTotalPago(), 0);
   impressora->RespondeUmaVez("70|95", CamposNCR({"1234"}));
-  EXPECT_DOUBLE_EQ(driver->GetSubTotal(), 12.34);
+  EXPECT_EQ(driver->GetSubTotal(), platform::Decimal::Parse("12.34"));
   impressora->RespondeUmaVez("70|95", ErroNCR("012/004"));
   EXPECT_EQ(ErroECF([&] { driver->GetSubTotal(); }), kNcrPrefixo + "Erro: 012/004 - ");
   impressora->RespondeUmaVez("69|10", CamposNCR({"100000"}));

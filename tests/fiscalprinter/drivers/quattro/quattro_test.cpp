@@ -177,7 +177,7 @@ TEST_F(QuattroSerial, RegistersAndTotals) {
       {driver->GetTotalCancelamentos(), 2}, {driver->GetTotalDescontos(), 3},
       {driver->GetTotalIsencao(), 10},      {driver->GetTotalNaoTributado(), 20},
       {driver->GetTotalSubstituicaoTributaria(), 30}, {driver->GetTotalAcrescimos(), 4.5},
-      {driver->GetSubTotal(), 0},           {driver->GetTotalPago(), 0},
+      {driver->GetSubTotal().ToDouble(), 0}, {driver->GetTotalPago(), 0},
   };
   for (const auto& [lido, esperado] : valores) EXPECT_DOUBLE_EQ(lido, esperado);
   EXPECT_EQ(double(driver->GetDataMovimento()), double(platform::EncodeDate(2024, 3, 14)));

@@ -129,7 +129,7 @@ TEST_F(SchalterSerial, AnswerCodesFramedAnswersAndPaper) {
     // A lone ESC is an answer where a status byte is awaited, and the start of one elsewhere.
     EXPECT_EQ(ErroECF([&] { c.codigo == "EC" ? driver->PulaLinhas(1) : (void)driver->GetSubTotal(); }), c.erro);
   }
-  EXPECT_EQ(driver->GetSubTotal(), 0);
+  EXPECT_EQ(driver->GetSubTotal().ToDouble(), 0);
   EXPECT_EQ(driver->GetGrandeTotal(), 12345.67);
 
   // Paper near its end where 73 bytes were awaited: the reading ends at once, nothing waits

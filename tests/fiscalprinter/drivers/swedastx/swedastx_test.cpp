@@ -491,7 +491,7 @@ TEST_F(SwedaSTXSerial, TablesAndTotalsFromTheRegisters) {
       {"municipal registration", [&] { return d.GetIM(); }, "IM999"},
       {"store and printer", [&] { return d.GetNumLoja() + "/" + d.GetNumECF(); }, "0001/2003"},
       {"discounts on services", [&] { return std::to_string(d.GetParamDescontoISSQN()); }, "1"},
-      {"subtotal and paid", [&] { return core::FormatFloat("0.00", d.GetSubTotal()) + " " +
+      {"subtotal and paid", [&] { return core::FormatFloat("0.00", d.GetSubTotal().ToDouble()) + " " +
                                           core::FormatFloat("0.00", d.GetTotalPago()); }, "10,50 20,00"},
       {"last item", [&] { return std::to_string(d.GetNumUltimoItem()); }, "7"},
       {"detail-tape serial and user", [&] { return d.GetNumSerieMFD() + "/" + d.GetUsuarioAtual(); }, "MFD000123/07"},

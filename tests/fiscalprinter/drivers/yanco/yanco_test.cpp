@@ -141,7 +141,7 @@ TEST_F(YancoSerial, RefusalsBeforeAnythingIsSent) {
   EXPECT_EQ(driver->GetNumCRZ(), "0010");
   EXPECT_EQ(driver->GetNumSerie(), "YC12345678");
   EXPECT_EQ(driver->GetNumVersao(), "01");
-  EXPECT_DOUBLE_EQ(driver->GetSubTotal(), 15.5);
+  EXPECT_EQ(driver->GetSubTotal(), platform::Decimal::Parse("15.5"));
   EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy hh:nn", driver->GetDataHora()), "15/03/2024 10:30");
   EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy", driver->GetDataMovimento()), "15/03/2024");
   EXPECT_EQ(driver->GetEstado(), estLivre);
