@@ -392,8 +392,9 @@ class ZUZiBALQuadroInteiroZeep : public testing::ServicoBALZeep {};
 
 class BalancaPtyEmPedacos {
  public:
-  explicit BalancaPtyEmPedacos(std::vector<std::string> pedacos)
-      : pedacos_(std::move(pedacos)), thread_([this] { Serve(); }) {}
+  explicit BalancaPtyEmPedacos(std::vector<std::string> pedacos,
+                               std::chrono::milliseconds pausa = std::chrono::milliseconds(150))
+      : pedacos_(std::move(pedacos)), pausa_(pausa), thread_([this] { Serve(); }) {}
   ~BalancaPtyEmPedacos() {
     stop_ = true;
     thread_.join();
@@ -406,7 +407,7 @@ class BalancaPtyEmPedacos {
     while (!stop_) {
       if (peer_.ReadSome(10).empty()) continue;
       for (size_t i = 0; i < pedacos_.size() && !stop_; ++i) {
-        if (i) std::this_thread::sleep_for(test::Escalado(std::chrono::milliseconds(150)));
+        if (i) std::this_thread::sleep_for(test::Escalado(pausa_));
         peer_.Write(pedacos_[i]);
       }
     }
@@ -414,18 +415,22 @@ class BalancaPtyEmPedacos {
 
   test::PtyPeer peer_;
   std::vector<std::string> pedacos_;
+  std::chrono::milliseconds pausa_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
 
-TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingReadsTheWholeFrame) {
+// Each case's scale on its own pseudo-terminal, read through BAL_LePeso_Completo: every
+// reading answers 1 and the case's weight.
+void LeiturasCompletasEmPedacos(const std::string& wsdl, test::TempDir& dir, const std::vector<CasoInteiro>& casos,
+                                std::chrono::milliseconds pausa = std::chrono::milliseconds(150)) {
   std::vector<std::unique_ptr<BalancaPtyEmPedacos>> balancas;
-  std::vector<std::string> argumentos{Wsdl()};
-  for (const CasoInteiro& c : kCasosInteiros) {
-    balancas.push_back(std::make_unique<BalancaPtyEmPedacos>(c.Pedacos));
+  std::vector<std::string> argumentos{wsdl};
+  for (const CasoInteiro& c : casos) {
+    balancas.push_back(std::make_unique<BalancaPtyEmPedacos>(c.Pedacos, pausa));
     argumentos.push_back(ModeloBALToStr(c.Modelo) + "=" + balancas.back()->slave());
   }
-  auto r = testing::RodaClienteZeep(dir_, testing::kLeiturasCompletasZeep, argumentos);
+  auto r = testing::RodaClienteZeep(dir, testing::kLeiturasCompletasZeep, argumentos);
   ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   std::vector<std::string> linhas{""};
   for (const char ch : r.Out)
@@ -433,14 +438,29 @@ TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingReadsTheWholeFrame) {
       linhas.emplace_back();
     else
       linhas.back().push_back(ch);
-  ASSERT_GE(linhas.size(), std::size(kCasosInteiros)) << r.Out;
-  for (size_t i = 0; i < std::size(kCasosInteiros); ++i) {
-    const CasoInteiro& c = kCasosInteiros[i];
+  ASSERT_GE(linhas.size(), casos.size()) << r.Out;
+  for (size_t i = 0; i < casos.size(); ++i) {
+    const CasoInteiro& c = casos[i];
     const std::string esperado = ModeloBALToStr(c.Modelo) + " 1 ";
     ASSERT_EQ(linhas[i].rfind(esperado, 0), 0u) << linhas[i];
     EXPECT_EQ(std::strtod(linhas[i].c_str() + esperado.size(), nullptr), Kg(c.Peso))
         << linhas[i] << " from " << DescrevePedacos(c.Pedacos);
   }
+}
+
+TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingReadsTheWholeFrame) {
+  LeiturasCompletasEmPedacos(Wsdl(), dir_, {std::begin(kCasosInteiros), std::end(kCasosInteiros)});
+}
+
+// Weigh TRU-Test and Trentin read what came 200 ms after their request: the frame's rest comes
+// after that, and is read within the reading's wait.
+TEST_F(ZUZiBALQuadroInteiroZeep, TheModelsThatTakeWhatCameReadTheRestOfTheFrame) {
+  LeiturasCompletasEmPedacos(Wsdl(), dir_,
+                             {{balWeighTRUTest, {"[12", ".345]"}, "12.345"},
+                              {balWeighTRUTest, {"[", "0012.345]"}, "12.345"},
+                              {balTrentin, {STX + "A00", "12345" + CR}, "12.345"},
+                              {balTrentin, {STX, "A0012345" + CR}, "12.345"}},
+                             std::chrono::milliseconds(500));
 }
 
 // A garbled number in a frame (an exponent, a sign the field lacks) is read by the devices'
@@ -469,28 +489,7 @@ TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingOfAGarbledNumberIsNoWeight) {
   std::vector<CasoInteiro> casos;
   for (const CasoInteiro& c : kCasosEstritos)
     if (c.Modelo != balLider) casos.push_back(c);
-  std::vector<std::unique_ptr<BalancaPtyEmPedacos>> balancas;
-  std::vector<std::string> argumentos{Wsdl()};
-  for (const CasoInteiro& c : casos) {
-    balancas.push_back(std::make_unique<BalancaPtyEmPedacos>(c.Pedacos));
-    argumentos.push_back(ModeloBALToStr(c.Modelo) + "=" + balancas.back()->slave());
-  }
-  auto r = testing::RodaClienteZeep(dir_, testing::kLeiturasCompletasZeep, argumentos);
-  ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
-  std::vector<std::string> linhas{""};
-  for (const char ch : r.Out)
-    if (ch == '\n')
-      linhas.emplace_back();
-    else
-      linhas.back().push_back(ch);
-  ASSERT_GE(linhas.size(), casos.size()) << r.Out;
-  for (size_t i = 0; i < casos.size(); ++i) {
-    const CasoInteiro& c = casos[i];
-    const std::string esperado = ModeloBALToStr(c.Modelo) + " 1 ";
-    ASSERT_EQ(linhas[i].rfind(esperado, 0), 0u) << linhas[i];
-    EXPECT_EQ(std::strtod(linhas[i].c_str() + esperado.size(), nullptr), Kg(c.Peso))
-        << linhas[i] << " from " << DescrevePedacos(c.Pedacos);
-  }
+  LeiturasCompletasEmPedacos(Wsdl(), dir_, casos);
 }
 
 // The Toledo price per kilogram as the POS wrote it: the price in cents, rounded to a whole
