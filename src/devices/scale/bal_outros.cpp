@@ -612,13 +612,20 @@ void TZUZiBALWeighTRUTest::SolicitarPeso() {
   fpDevice->EnviaString("{RW}");
 }
 
-void TZUZiBALWeighTRUTest::LeSerial(int32_t) {
+void TZUZiBALWeighTRUTest::LeSerial(int32_t pTimeOut) {
   fpUltimoPesoLido = 0;
   fpUltimaResposta.clear();
   std::string resultado;
   try {
+    const auto prazo = RelogioBAL::now() + std::chrono::milliseconds(std::max(pTimeOut, 0));
     const int32_t esperando = fpDevice->BytesParaLer() & 0xFF;
     fpUltimaResposta = fpDevice->LeString(200, esperando, "");
+    // What was waiting may be the first piece of the frame: the rest is read within the
+    // reading's wait (a scale that sent nothing in 200 ms is still not waited for).
+    if (!fpUltimaResposta.empty())
+      fpUltimaResposta = CompletaRespostaInteira(fpUltimaResposta, prazo, [this](int32_t pRestante) {
+        return fpDevice->LeString(pRestante, 0, "");
+      });
     resultado = fpUltimaResposta;
     std::erase_if(resultado, [](char c) { return c == '[' || c == ']'; });
     GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
@@ -701,7 +708,11 @@ void TZUZiBALTrentin::LeSerial(int32_t pTimeOut) {
   fpUltimoPesoLido = 0;
   fpUltimaResposta.clear();
   try {
-    fpUltimaResposta = PortaSerialTrentinBAL(*fpDevice).RecvPacket(pTimeOut);
+    const auto prazo = RelogioBAL::now() + std::chrono::milliseconds(std::max(pTimeOut, 0));
+    TSerialPort& porta = PortaSerialTrentinBAL(*fpDevice);
+    // The port's packet may be the first piece of the frame: the rest is read within the wait.
+    fpUltimaResposta = CompletaRespostaInteira(porta.RecvPacket(pTimeOut), prazo,
+                                               [&porta](int32_t pRestante) { return porta.RecvPacket(pRestante); });
     fpUltimoPesoLido = InterpretaResposta(fpUltimaResposta);
   } catch (const std::exception&) {
     fpUltimoPesoLido = -9;

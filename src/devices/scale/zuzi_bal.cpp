@@ -148,24 +148,30 @@ bool TZUZiBALClass::QuadroInteiro(const std::string& pResposta) const {
 }
 
 std::string TZUZiBALClass::LeRespostaInteira(int32_t pTimeOut) {
+  const auto prazo = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(pTimeOut, 0));
+  return CompletaRespostaInteira(fpDevice->LeString(pTimeOut, 0, ""), prazo,
+                                 [this](int32_t pRestante) { return fpDevice->LeString(pRestante, 0, ""); });
+}
+
+std::string TZUZiBALClass::CompletaRespostaInteira(std::string pResposta,
+                                                   std::chrono::steady_clock::time_point pPrazo,
+                                                   const std::function<std::string(int32_t)>& pLe) const {
   using Relogio = std::chrono::steady_clock;
-  const auto prazo = Relogio::now() + std::chrono::milliseconds(std::max(pTimeOut, 0));
-  std::string resposta = fpDevice->LeString(pTimeOut, 0, "");
-  while (!QuadroInteiro(resposta)) {
-    const auto restante = std::chrono::duration_cast<std::chrono::milliseconds>(prazo - Relogio::now()).count();
+  while (!QuadroInteiro(pResposta)) {
+    const auto restante = std::chrono::duration_cast<std::chrono::milliseconds>(pPrazo - Relogio::now()).count();
     if (restante <= 0) break;
     std::string mais;
     try {
-      mais = fpDevice->LeString(static_cast<int32_t>(restante), 0, "");
+      mais = pLe(static_cast<int32_t>(restante));
     } catch (const std::exception&) {
       // The wait ended (or the line failed) on a frame not yet whole: what came is read as
       // it is, and a frame cut short reads as no frame.
       break;
     }
     if (mais.empty()) break;
-    resposta += mais;
+    pResposta += mais;
   }
-  return resposta;
+  return pResposta;
 }
 
 void TZUZiBALClass::LeSerial(int32_t pTimeOut) {

@@ -8,6 +8,7 @@
 // the deactivation wait for a poll in progress, so two readers never share the channel.
 // The reading event is raised outside that lock, so a handler may deactivate the scale.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -125,6 +126,11 @@ class TZUZiBALClass {
   // piece read alone would be another weight (the first digits of the weight, or a field
   // without its last digits).
   std::string LeRespostaInteira(int32_t pTimeOut);
+  // pResposta and what pLe reads after it (given the milliseconds left) while it holds no
+  // whole frame, until pPrazo: the same assembling for the models that read their answer
+  // their own way. A read that fails or brings nothing ends it, and what came is the answer.
+  std::string CompletaRespostaInteira(std::string pResposta, std::chrono::steady_clock::time_point pPrazo,
+                                      const std::function<std::string(int32_t)>& pLe) const;
   // Reads pQuantas answers ended by CR, each logged and interpreted, and keeps the last one
   // read: the weight is the last value when the last three agree, else -1 (unstable).
   // Channel errors propagate.

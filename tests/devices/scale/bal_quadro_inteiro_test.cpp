@@ -9,12 +9,16 @@
 // at every byte into two reads, and split at seeded random places into up to five reads; each
 // must read the frame's weight. Every first piece of a frame that the wait ends on must read
 // 0 or a code (or the frame's own weight, when the piece holds the whole frame). The reference is the frame the fake writes from the scale's protocol, its weight a
-// decimal (grams over 1000 for the kilogram fields). The POS's complete reading of the
+// decimal (grams over 1000 for the kilogram fields). The five models that read their answers
+// their own way (several answers ended by CR, what is waiting, the port's packet) meet the same
+// property on pseudo-terminals, through their own reading. The POS's complete reading of the
 // issue's frames runs over SOAP on pseudo-terminals, the scale sending its frame in two
 // writes.
 //
-// VX_TEST_BALANCA_CASOS sets the random splits per model (default 200), VX_TEST_BALANCA_SEMENTE
-// the seed (default a fixed one).
+// VX_TEST_BALANCA_CASOS sets the random splits per model (default 200, and 20 for the five on
+// pseudo-terminals), VX_TEST_BALANCA_SEMENTE the seed (default a fixed one).
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -89,7 +93,7 @@ std::string DescrevePedacos(const std::vector<std::string>& pedacos) {
 
 // The models read through the driver's reading of one answer. LucasTec, Toledo 2180 and Ti420
 // read several answers ended by CR; Weigh TRU-Test takes what is waiting; Trentin reads its
-// port's packet.
+// port's packet: these five are read on pseudo-terminals (below).
 bool LeUmaResposta(const std::string& modelo) {
   for (const char* fora : {"balLucasTec", "balToledo2180", "balToledoTi420", "balWeighTRUTest", "balTrentin"})
     if (modelo == fora) return false;
@@ -183,6 +187,172 @@ TEST(ZUZiBALQuadroInteiro, AFrameTheWaitEndsOnBeforeItIsWholeIsNoWeight) {
   }
 }
 
+// --- The models that read through a loop of their own -----------------------------------------
+//
+// LucasTec, Toledo 2180 and Ti420 read several answers ended by CR, Weigh TRU-Test takes what
+// is waiting and Trentin reads its port's packet: each is read on a pseudo-terminal through its
+// own reading (the driver's LeSerial on a serial port), the scale writing its pieces in separate
+// writes a pause apart. A model that reads several answers gets each of them in the same pieces,
+// an answer's last piece and the next one's first in one write, as a line brings them; the first
+// piece a wait ends on comes after the model's other answers, whole. The pieces take real time,
+// so the random splits default to 20 per model here (VX_TEST_BALANCA_CASOS sets both).
+
+// The answers a model's reading takes for one weight.
+size_t RespostasDaLeituraPropria(const std::string& modelo) {
+  if (modelo == "balLucasTec") return 4;
+  if (modelo == "balToledo2180" || modelo == "balToledoTi420") return 5;
+  return 1;
+}
+
+// The pause between two writes of the scale: long enough for the reading to take the first
+// piece on its own on an idle machine (on a busy one the pieces may come together, which only
+// makes the case an easier one).
+constexpr std::chrono::milliseconds kPausaEntrePedacosLinha{3};
+
+class BalancaLinhaEmPedacos {
+ public:
+  explicit BalancaLinhaEmPedacos(const std::string& modelo)
+      : respostas_(RespostasDaLeituraPropria(modelo)), bal_(testing::Balanca(ModeloInteiro(modelo), peer_.slave())) {
+    bal_->Ativar();
+  }
+  // Every answer of one reading in the pieces given; the wait in milliseconds of each read.
+  double Le(const std::vector<std::string>& pedacos, int32_t espera = 2000) {
+    std::vector<std::string> escritas;
+    for (size_t r = 0; r < respostas_; ++r)
+      for (size_t i = 0; i < pedacos.size(); ++i)
+        if (r > 0 && i == 0)
+          escritas.back() += pedacos[i];
+        else
+          escritas.push_back(pedacos[i]);
+    return Escreve(escritas, espera);
+  }
+  // The model's other answers whole, then the piece: the read's wait ends on it.
+  double LePedaco(const std::string& quadro, const std::string& pedaco, int32_t espera = 10) {
+    std::string tudo;
+    for (size_t r = 1; r < respostas_; ++r) tudo += quadro;
+    return Escreve({tudo + pedaco}, espera);
+  }
+  // After a reading that left pieces behind: they are let in and dropped.
+  void Assenta() {
+    std::this_thread::sleep_for(test::Escalado(std::chrono::milliseconds(20)));
+    bal_->Device().Limpar();
+  }
+  size_t Respostas() const { return respostas_; }
+
+ private:
+  double Escreve(const std::vector<std::string>& escritas, int32_t espera) {
+    bal_->Device().Limpar();
+    peer_.Write(escritas.front());
+    std::thread linha([&] {
+      for (size_t i = 1; i < escritas.size(); ++i) {
+        std::this_thread::sleep_for(test::Escalado(kPausaEntrePedacosLinha));
+        peer_.Write(escritas[i]);
+      }
+    });
+    bal_->BAL().LeSerial(espera);
+    linha.join();
+    return bal_->UltimoPesoLido();
+  }
+
+  test::PtyPeer peer_;
+  size_t respostas_;
+  std::unique_ptr<TZUZiBAL> bal_;
+};
+
+// The model's frames, each once.
+std::vector<test::QuadroBalanca> QuadrosDistintosDoModelo(const std::string& modelo) {
+  std::vector<test::QuadroBalanca> distintos;
+  for (const auto& q : QuadrosDoModelo(modelo))
+    if (std::none_of(distintos.begin(), distintos.end(), [&](const auto& d) { return d.Bytes == q.Bytes; }))
+      distintos.push_back(q);
+  return distintos;
+}
+
+std::string DescrevePedacosLinha(const BalancaLinhaEmPedacos& bal, const std::vector<std::string>& pedacos) {
+  return DescrevePedacos(pedacos) +
+         (bal.Respostas() > 1 ? " (each of the " + std::to_string(bal.Respostas()) + " answers)" : std::string());
+}
+
+void LinhaPartidaEmCadaByte(const std::string& modelo) {
+  BalancaLinhaEmPedacos bal(modelo);
+  size_t falhas = 0;
+  for (const auto& q : QuadrosDistintosDoModelo(modelo)) {
+    for (size_t k = 1; k < q.Bytes.size() && falhas < 3; ++k) {
+      const std::vector<std::string> pedacos{q.Bytes.substr(0, k), q.Bytes.substr(k)};
+      const double lido = bal.Le(pedacos);
+      if (lido != q.Peso) {
+        ++falhas;
+        ADD_FAILURE() << modelo << " read " << lido << " for " << q.Peso << " from "
+                      << DescrevePedacosLinha(bal, pedacos);
+        bal.Assenta();
+      }
+    }
+    if (falhas >= 3) break;
+  }
+}
+
+void LinhaEmPedacosAleatorios(const std::string& modelo) {
+  const uint64_t semente = AmbienteInteiro("VX_TEST_BALANCA_SEMENTE", 0x5CA1E5);
+  const uint64_t casos = AmbienteInteiro("VX_TEST_BALANCA_CASOS", 20);
+  BalancaLinhaEmPedacos bal(modelo);
+  std::mt19937_64 gerador(semente);
+  const int64_t maior = test::MaiorPesoBalancaFalsa(modelo);
+  for (uint64_t i = 0; i < casos; ++i) {
+    const int64_t g = std::uniform_int_distribution<int64_t>(0, maior)(gerador);
+    const auto q = test::QuadroPesoBalanca(modelo, g, static_cast<uint32_t>(gerador()));
+    std::vector<std::string> pedacos;
+    for (size_t inicio = 0; inicio < q.Bytes.size();) {
+      const size_t n = pedacos.size() == 4 ? q.Bytes.size() - inicio
+                                           : std::uniform_int_distribution<size_t>(1, q.Bytes.size() - inicio)(gerador);
+      pedacos.push_back(q.Bytes.substr(inicio, n));
+      inicio += n;
+    }
+    const double lido = bal.Le(pedacos);
+    ASSERT_EQ(lido, q.Peso) << modelo << " from " << DescrevePedacosLinha(bal, pedacos) << ", seed " << semente;
+  }
+}
+
+void LinhaTerminaNoPrimeiroPedaco(const std::string& modelo) {
+  BalancaLinhaEmPedacos bal(modelo);
+  size_t falhas = 0;
+  for (const auto& q : QuadrosDistintosDoModelo(modelo)) {
+    for (size_t k = 1; k < q.Bytes.size() && falhas < 3; ++k) {
+      const std::string pedaco = q.Bytes.substr(0, k);
+      const double lido = bal.LePedaco(q.Bytes, pedaco);
+      if (!(lido == 0 || test::CodigoBalanca(lido))) {
+        ++falhas;
+        ADD_FAILURE() << modelo << " read " << lido << " from the piece [" << platform::BytesToHex(pedaco)
+                      << "] of a frame of " << q.Peso
+                      << (bal.Respostas() > 1 ? ", after " + std::to_string(bal.Respostas() - 1) + " whole answers"
+                                              : std::string());
+      }
+    }
+    if (falhas >= 3) break;
+  }
+}
+
+// One suite per model, so that ctest runs them side by side.
+#define VX_BAL_LEITURA_PROPRIA(Suite, modelo)                                               \
+  TEST(Suite, AFrameSplitAtEveryByteIsReadWhole) { LinhaPartidaEmCadaByte(modelo); }        \
+  TEST(Suite, AFrameInSeededRandomPiecesIsReadWhole) { LinhaEmPedacosAleatorios(modelo); } \
+  TEST(Suite, AFrameTheWaitEndsOnBeforeItIsWholeIsNoWeight) { LinhaTerminaNoPrimeiroPedaco(modelo); }
+
+VX_BAL_LEITURA_PROPRIA(ZUZiBALQuadroInteiroLucasTec, "balLucasTec")
+VX_BAL_LEITURA_PROPRIA(ZUZiBALQuadroInteiroToledo2180, "balToledo2180")
+VX_BAL_LEITURA_PROPRIA(ZUZiBALQuadroInteiroToledoTi420, "balToledoTi420")
+VX_BAL_LEITURA_PROPRIA(ZUZiBALQuadroInteiroWeighTRUTest, "balWeighTRUTest")
+VX_BAL_LEITURA_PROPRIA(ZUZiBALQuadroInteiroTrentin, "balTrentin")
+
+#undef VX_BAL_LEITURA_PROPRIA
+
+// Every model of the fake scale is read by one of the two properties.
+TEST(ZUZiBALQuadroInteiro, EveryModelIsReadByAProperty) {
+  const std::vector<std::string> proprias{"balLucasTec", "balToledo2180", "balToledoTi420", "balWeighTRUTest",
+                                          "balTrentin"};
+  for (const std::string& modelo : test::ModelosBalancaFalsa())
+    EXPECT_NE(LeUmaResposta(modelo), std::find(proprias.begin(), proprias.end(), modelo) != proprias.end()) << modelo;
+}
+
 // The frames, each read in one piece and in the pieces the line brought them in.
 struct CasoInteiro {
   TZUZiBALModelo Modelo;
@@ -222,8 +392,9 @@ class ZUZiBALQuadroInteiroZeep : public testing::ServicoBALZeep {};
 
 class BalancaPtyEmPedacos {
  public:
-  explicit BalancaPtyEmPedacos(std::vector<std::string> pedacos)
-      : pedacos_(std::move(pedacos)), thread_([this] { Serve(); }) {}
+  explicit BalancaPtyEmPedacos(std::vector<std::string> pedacos,
+                               std::chrono::milliseconds pausa = std::chrono::milliseconds(150))
+      : pedacos_(std::move(pedacos)), pausa_(pausa), thread_([this] { Serve(); }) {}
   ~BalancaPtyEmPedacos() {
     stop_ = true;
     thread_.join();
@@ -236,7 +407,7 @@ class BalancaPtyEmPedacos {
     while (!stop_) {
       if (peer_.ReadSome(10).empty()) continue;
       for (size_t i = 0; i < pedacos_.size() && !stop_; ++i) {
-        if (i) std::this_thread::sleep_for(test::Escalado(std::chrono::milliseconds(150)));
+        if (i) std::this_thread::sleep_for(test::Escalado(pausa_));
         peer_.Write(pedacos_[i]);
       }
     }
@@ -244,18 +415,22 @@ class BalancaPtyEmPedacos {
 
   test::PtyPeer peer_;
   std::vector<std::string> pedacos_;
+  std::chrono::milliseconds pausa_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
 
-TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingReadsTheWholeFrame) {
+// Each case's scale on its own pseudo-terminal, read through BAL_LePeso_Completo: every
+// reading answers 1 and the case's weight.
+void LeiturasCompletasEmPedacos(const std::string& wsdl, test::TempDir& dir, const std::vector<CasoInteiro>& casos,
+                                std::chrono::milliseconds pausa = std::chrono::milliseconds(150)) {
   std::vector<std::unique_ptr<BalancaPtyEmPedacos>> balancas;
-  std::vector<std::string> argumentos{Wsdl()};
-  for (const CasoInteiro& c : kCasosInteiros) {
-    balancas.push_back(std::make_unique<BalancaPtyEmPedacos>(c.Pedacos));
+  std::vector<std::string> argumentos{wsdl};
+  for (const CasoInteiro& c : casos) {
+    balancas.push_back(std::make_unique<BalancaPtyEmPedacos>(c.Pedacos, pausa));
     argumentos.push_back(ModeloBALToStr(c.Modelo) + "=" + balancas.back()->slave());
   }
-  auto r = testing::RodaClienteZeep(dir_, testing::kLeiturasCompletasZeep, argumentos);
+  auto r = testing::RodaClienteZeep(dir, testing::kLeiturasCompletasZeep, argumentos);
   ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   std::vector<std::string> linhas{""};
   for (const char ch : r.Out)
@@ -263,14 +438,29 @@ TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingReadsTheWholeFrame) {
       linhas.emplace_back();
     else
       linhas.back().push_back(ch);
-  ASSERT_GE(linhas.size(), std::size(kCasosInteiros)) << r.Out;
-  for (size_t i = 0; i < std::size(kCasosInteiros); ++i) {
-    const CasoInteiro& c = kCasosInteiros[i];
+  ASSERT_GE(linhas.size(), casos.size()) << r.Out;
+  for (size_t i = 0; i < casos.size(); ++i) {
+    const CasoInteiro& c = casos[i];
     const std::string esperado = ModeloBALToStr(c.Modelo) + " 1 ";
     ASSERT_EQ(linhas[i].rfind(esperado, 0), 0u) << linhas[i];
     EXPECT_EQ(std::strtod(linhas[i].c_str() + esperado.size(), nullptr), Kg(c.Peso))
         << linhas[i] << " from " << DescrevePedacos(c.Pedacos);
   }
+}
+
+TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingReadsTheWholeFrame) {
+  LeiturasCompletasEmPedacos(Wsdl(), dir_, {std::begin(kCasosInteiros), std::end(kCasosInteiros)});
+}
+
+// Weigh TRU-Test and Trentin read what came 200 ms after their request: the frame's rest comes
+// after that, and is read within the reading's wait.
+TEST_F(ZUZiBALQuadroInteiroZeep, TheModelsThatTakeWhatCameReadTheRestOfTheFrame) {
+  LeiturasCompletasEmPedacos(Wsdl(), dir_,
+                             {{balWeighTRUTest, {"[12", ".345]"}, "12.345"},
+                              {balWeighTRUTest, {"[", "0012.345]"}, "12.345"},
+                              {balTrentin, {STX + "A00", "12345" + CR}, "12.345"},
+                              {balTrentin, {STX, "A0012345" + CR}, "12.345"}},
+                             std::chrono::milliseconds(500));
 }
 
 // A garbled number in a frame (an exponent, a sign the field lacks) is read by the devices'
@@ -299,28 +489,7 @@ TEST_F(ZUZiBALQuadroInteiroZeep, TheCompleteReadingOfAGarbledNumberIsNoWeight) {
   std::vector<CasoInteiro> casos;
   for (const CasoInteiro& c : kCasosEstritos)
     if (c.Modelo != balLider) casos.push_back(c);
-  std::vector<std::unique_ptr<BalancaPtyEmPedacos>> balancas;
-  std::vector<std::string> argumentos{Wsdl()};
-  for (const CasoInteiro& c : casos) {
-    balancas.push_back(std::make_unique<BalancaPtyEmPedacos>(c.Pedacos));
-    argumentos.push_back(ModeloBALToStr(c.Modelo) + "=" + balancas.back()->slave());
-  }
-  auto r = testing::RodaClienteZeep(dir_, testing::kLeiturasCompletasZeep, argumentos);
-  ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
-  std::vector<std::string> linhas{""};
-  for (const char ch : r.Out)
-    if (ch == '\n')
-      linhas.emplace_back();
-    else
-      linhas.back().push_back(ch);
-  ASSERT_GE(linhas.size(), casos.size()) << r.Out;
-  for (size_t i = 0; i < casos.size(); ++i) {
-    const CasoInteiro& c = casos[i];
-    const std::string esperado = ModeloBALToStr(c.Modelo) + " 1 ";
-    ASSERT_EQ(linhas[i].rfind(esperado, 0), 0u) << linhas[i];
-    EXPECT_EQ(std::strtod(linhas[i].c_str() + esperado.size(), nullptr), Kg(c.Peso))
-        << linhas[i] << " from " << DescrevePedacos(c.Pedacos);
-  }
+  LeiturasCompletasEmPedacos(Wsdl(), dir_, casos);
 }
 
 // The Toledo price per kilogram as the POS wrote it: the price in cents, rounded to a whole
