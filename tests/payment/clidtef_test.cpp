@@ -192,8 +192,8 @@ TEST_F(CliDTEF, AnswerComesFromTheLogsAndTheReceipt) {
     ASSERT_TRUE(gp->CRT(10_pdv, "01", "42"));
     for (const auto& [chave, valor] : c.Linhas)
       EXPECT_EQ(gp->Resp().Conteudo.LeInformacao(chave).AsBinary(), valor) << chave;
-    EXPECT_DOUBLE_EQ(gp->Resp().Saque, c.Saque);
-    EXPECT_DOUBLE_EQ(gp->Resp().Desconto, c.Desconto);
+    EXPECT_EQ(gp->Resp().Saque, Pdv(c.Saque));
+    EXPECT_EQ(gp->Resp().Desconto, Pdv(c.Desconto));
     EXPECT_EQ(gp->Resp().ImagemComprovante1aVia.size(), 4u);
     EXPECT_EQ(gp->Resp().ImagemComprovante2aVia.size(), 6u);
     EXPECT_EQ(gp->Resp().NSU, "654321");
@@ -358,15 +358,15 @@ TEST_F(CliDTEF, FieldTableFillsTheAnswer) {
   EXPECT_EQ(core::FormatDateTime("yyyymmddhhnnss", r.DataHoraTransacaoHost), "20260314153045");
   EXPECT_EQ(r.DataHoraTransacaoComprovante, r.DataHoraTransacaoHost);
   EXPECT_THAT(r.ImagemComprovante1aVia, ElementsAre("a", "b"));
-  EXPECT_DOUBLE_EQ(r.ValorRecargaCelular, 12.5);
+  EXPECT_EQ(r.ValorRecargaCelular, Pdv(12.5));
   // The value comes back unescaped; the authorisation keeps the stored text.
   EXPECT_EQ(r.Instituicao, "Rede\xC3\xA9");
   EXPECT_EQ(r.CodigoAutorizacaoTransacao, "AUT\\xE9");
-  EXPECT_DOUBLE_EQ(r.Desconto, 1.5);
-  EXPECT_DOUBLE_EQ(r.ValorTotal, -1.5);
+  EXPECT_EQ(r.Desconto, Pdv(1.5));
+  EXPECT_EQ(r.ValorTotal, Pdv(-1.5));
   EXPECT_EQ(r.TipoPessoa, 'J');
   ASSERT_EQ(r.Parcelas.Count(), 2);
-  EXPECT_DOUBLE_EQ(r.Parcelas.Objects(1)->ValorParcela, 20.5);
+  EXPECT_EQ(r.Parcelas.Objects(1)->ValorParcela, Pdv(20.5));
   EXPECT_EQ(core::FormatDateTime("yyyymmdd", r.Parcelas.Objects(0)->Vencimento), "20260410");
   EXPECT_EQ(r.Cheque, "123456");
   EXPECT_EQ(r.CMC7, "99999999999999999999123456789");

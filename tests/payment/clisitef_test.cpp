@@ -262,9 +262,9 @@ TEST(CliSiTefResposta, FieldsBecomeTheAnswersProperties) {
            {601, "2500"}, {624, "DOC2"}})
     r.GravaInformacao(campo, valor);
   r.ConteudoToProperty();
-  EXPECT_DOUBLE_EQ(r.ValorTotal, 103.00);
-  EXPECT_DOUBLE_EQ(r.Saque, 5.00);
-  EXPECT_DOUBLE_EQ(r.Desconto, 2.00);
+  EXPECT_EQ(r.ValorTotal, Pdv(103.00));
+  EXPECT_EQ(r.Saque, Pdv(5.00));
+  EXPECT_EQ(r.Desconto, Pdv(2.00));
   EXPECT_TRUE(r.Credito);
   EXPECT_EQ(r.ParceladoPor, gateways::parcADM);
   EXPECT_EQ(r.TipoOperacao, gateways::opParcelado);
@@ -272,7 +272,7 @@ TEST(CliSiTefResposta, FieldsBecomeTheAnswersProperties) {
   const double host = platform::EncodeDate(2026, 1, 10) + platform::EncodeTime(12, 30, 0);
   const double valores[] = {34.33, 34.33, 34.34};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(r.Parcelas.Objects(i)->ValorParcela, valores[i]);
+    EXPECT_EQ(r.Parcelas.Objects(i)->ValorParcela, Pdv(valores[i]));
     EXPECT_NEAR(r.Parcelas.Objects(i)->Vencimento, host + 30 * (i + 1), 1e-6);
   }
   ASSERT_EQ(r.CorrespBancarios.Count(), 2);
@@ -281,7 +281,7 @@ TEST(CliSiTefResposta, FieldsBecomeTheAnswersProperties) {
   ASSERT_EQ(copia.CorrespBancarios.Count(), 2);
   for (const auto* x : {&r, &copia}) {
     EXPECT_EQ(x->CorrespBancarios.Objects(0)->Documento, "DOC1");
-    EXPECT_DOUBLE_EQ(x->CorrespBancarios.Objects(1)->ValorPago, 25.00);
+    EXPECT_EQ(x->CorrespBancarios.Objects(1)->ValorPago, Pdv(25.00));
   }
   EXPECT_FALSE(r.Confirmar);
   EXPECT_FALSE(r.Sucesso);
@@ -317,9 +317,9 @@ TEST(CliSiTefResposta, ThreeEvenInstalmentsOfAHundred) {
   r.GravaInformacao(505, "3");
   r.ConteudoToProperty();
   ASSERT_EQ(r.Parcelas.Count(), 3);
-  EXPECT_DOUBLE_EQ(r.Parcelas.Objects(0)->ValorParcela, 33.33);
-  EXPECT_DOUBLE_EQ(r.Parcelas.Objects(1)->ValorParcela, 33.33);
-  EXPECT_DOUBLE_EQ(r.Parcelas.Objects(2)->ValorParcela, 33.34);
+  EXPECT_EQ(r.Parcelas.Objects(0)->ValorParcela, Pdv(33.33));
+  EXPECT_EQ(r.Parcelas.Objects(1)->ValorParcela, Pdv(33.33));
+  EXPECT_EQ(r.Parcelas.Objects(2)->ValorParcela, Pdv(33.34));
 }
 
 TEST(CliSiTefBinding, CodeTextsAndPinPadCaptures) {

@@ -9,6 +9,7 @@
 #include "payment/venda_tef.h"
 #include "payment/venda_tef_remoto.h"
 #include "platform/datetime.h"
+#include "support/decimal_pdv.h"
 #include "support/test_support.h"
 
 namespace vx::payment {
@@ -48,8 +49,8 @@ TEST(VendaTEF, TheRecordGoesToVendaIniWithTheProgramsFormats) {
   venda.Hora = EncodeDate(2025, 4, 30) + EncodeTime(9, 9, 0);
   venda.NSU = "000123";
   venda.Rede = "Cartões";
-  venda.Desconto = 1.25;
-  venda.Saque = 0.5;
+  venda.Desconto = Pdv(1.25);
+  venda.Saque = Pdv(0.5);
   venda.Confirmada = true;
   venda.Autorizacao = "AUT9";
   venda.NomeAdministradora = "VISA";
@@ -84,7 +85,7 @@ TEST(VendaTEF, TheRecordGoesToVendaIniWithTheProgramsFormats) {
   EXPECT_EQ(lida.QtdParcelas, 3);
   EXPECT_EQ(lida.Rede, "Cartões");
   EXPECT_TRUE(lida.Confirmada);
-  EXPECT_DOUBLE_EQ(lida.Desconto, 1.25);
+  EXPECT_EQ(lida.Desconto, Pdv(1.25));
   EXPECT_EQ(lida.CodigoBandeira, "02");  // not in the file, and reading leaves it
   EXPECT_TRUE(lida.ViaCliente.empty());
 }
