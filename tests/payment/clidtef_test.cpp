@@ -372,8 +372,11 @@ TEST_F(CliDTEF, FieldTableFillsTheAnswer) {
   EXPECT_EQ(r.CMC7, "99999999999999999999123456789");
   EXPECT_EQ(r.ContaDC, "7");
   EXPECT_EQ(r.Rede, "5");
+  // A top-up amount that is no number is no value, named by its text: never 0.
   r.GravaInformacao(126, "doze");
-  EXPECT_EQ(test::ErrorOf([&] { r.ConteudoToProperty(); }), "'doze' não é um valor de ponto flutuante válido");
+  EXPECT_EQ(test::ErrorOf([&] { r.ConteudoToProperty(); }), "(no error)");
+  EXPECT_EQ(r.ValorRecargaCelular.GetTipo(), platform::Decimal::Tipo::Ilegivel);
+  EXPECT_EQ(ValorIlegivelRespTEF(r), "ValorRecargaCelular \"doze\"");
 }
 
 TEST_F(CliDTEF, PrintFailureAsksAndRetriesThenReleasesInput) {

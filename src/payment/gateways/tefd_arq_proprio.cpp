@@ -173,7 +173,7 @@ bool TZUZiTEFDClassArqProprio::CHQ(const platform::Decimal&, const std::string&,
 
 bool TZUZiTEFDClassArqProprio::CNC() {
   const TZUZiTEFDResp& r = Resp();
-  return CNC(r.Rede, r.NSU, r.DataHoraTransacaoComprovante, r.ValorTotal,
+  return CNC(r.Rede, r.NSU, r.DataHoraTransacaoComprovante, platform::Decimal(r.ValorTotal),
              r.CodigoAutorizacaoTransacao, r.DadosAdicionais);
 }
 

@@ -1212,7 +1212,7 @@ void TZUZiTEFDClass::NCN() {
   // Copies: the request about to start empties the answer these come from.
   const TZUZiTEFDResp& r = *FResp;
   NCN(std::string(r.Rede), std::string(r.NSU), std::string(r.Finalizacao), std::string(r.DocumentoVinculado),
-      r.ValorTotal, std::string(r.DadosAdicionais));
+      platform::Decimal(r.ValorTotal), std::string(r.DadosAdicionais));
 }
 
 void TZUZiTEFDClass::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
@@ -1281,7 +1281,7 @@ bool TZUZiTEFDClass::CancelaPelaResposta() {
   const platform::TDateTime data = double(r.DataHoraTransacaoHost) > 0       ? r.DataHoraTransacaoHost
                                    : double(r.DataHoraTransacaoComprovante) > 0 ? r.DataHoraTransacaoComprovante
                                                                                : r.DataHoraTransacaoLocal;
-  return CNC(std::string(r.Rede), std::string(r.NSU), data, r.ValorTotal,
+  return CNC(std::string(r.Rede), std::string(r.NSU), data, platform::Decimal(r.ValorTotal),
              std::string(r.CodigoAutorizacaoTransacao), "");
 }
 

@@ -246,7 +246,7 @@ void TZUZiTEFDClassTXT::LiquidaRespostaTardia() {
   try {
     resp->LeArquivo(guardada);
     resp->TipoGP = Tipo();
-    NCN(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->ValorTotal,
+    NCN(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, platform::Decimal(resp->ValorTotal),
         resp->DadosAdicionais);
     ApagaEVerifica(guardada);
   } catch (const std::exception& e) {

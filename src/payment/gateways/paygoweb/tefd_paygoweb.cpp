@@ -252,7 +252,7 @@ bool TZUZiTEFDPayGoWeb::PRE(const platform::Decimal& pValor, const std::string& 
 
 bool TZUZiTEFDPayGoWeb::CNC() {
   const TZUZiTEFDResp& r = Resp();
-  return CNC(std::string(r.Rede), std::string(r.NSU), r.DataHoraTransacaoLocal, r.ValorTotal,
+  return CNC(std::string(r.Rede), std::string(r.NSU), r.DataHoraTransacaoLocal, platform::Decimal(r.ValorTotal),
              std::string(r.CodigoAutorizacaoTransacao), "");
 }
 
