@@ -466,6 +466,11 @@ TEST_F(PayGoWebServico, AnAnswerThatCannotBeTrustedIsUndoneAndThePaymentFails) {
       {"negative total amount", 37, "-1010", "PWINFO_TOTAMNT"},
       {"negative discount", 73, "-100", "PWINFO_DISCOUNTAMT"},
       {"total amount with an exponent", 37, "1e3", "PWINFO_TOTAMNT"},
+      // Separators are read only where they are a decimal comma or point or group by three: two
+      // commas are no amount, never the digits between them.
+      {"cash-back with two separators", 74, "1,2,3", "PWINFO_CASHBACKAMT"},
+      {"discount with a letter inside", 73, "12a4", "PWINFO_DISCOUNTAMT"},
+      {"total amount past what a card takes", 37, "9007199254740993", "PWINFO_TOTAMNT"},
       {"external reference missing", 69, "", "PWINFO_AUTEXTREF"},
   };
   for (const auto& c : casos) {

@@ -191,6 +191,53 @@ TEST(RespostaIntpos, AnAnswerSurvivesItsFileAndACopy) {
   EXPECT_EQ(static_cast<const TZUZiTEFRespCampos&>(limpa), TZUZiTEFRespCampos{});
 }
 
+// An answer's amounts are the decimals it wrote, to the last digit, and sums of them are exact (a
+// double read 12345678901.23 + 0.01 and 0.10 + 0.20 as other numbers, rounded right only by luck).
+// A garbled amount is no value, named by its text: never 0 nor the digits found in it, and the
+// pending answers' balance with it is no number either, so no check passes on it.
+TEST(RespostaIntpos, AmountsAreTheDecimalsTheAnswerWroteAndAGarbledOneIsNoValue) {
+  struct Caso {
+    const char* total;       // 003-000
+    const char* acrescimo;   // 899-103, added to the total
+    const char* parcela;     // 020-001
+    const char* esperado;    // the total, or "" when the answer names a garbled amount
+    const char* ilegivel;    // what ValorIlegivelRespTEF names
+  } casos[] = {
+      {"1234567890123", "1", "", "12345678901.24", ""},
+      {"010", "20", "", "0.3", ""},
+      {"1.234,56", "", "1", "1234.56", ""},
+      {"99999999999999", "", "", "999999999999.99", ""},
+      {"", "", "", "0", ""},
+      {"12a4", "", "", "", "ValorTotal \"12a4\""},
+      {"1,2,3", "", "", "", "ValorTotal \"1,2,3\""},
+      {"-5", "", "", "", "ValorTotal \"-5\""},
+      {"9007199254740993", "", "", "", "ValorTotal \"9007199254740993\""},
+      {"1000", "1e2", "", "", "ValorTotal \"NaN\""},
+      {"1000", "", "12a4", "10", "ValorParcela 1 \"12a4\""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.total + std::string(" + ") + c.acrescimo + " / " + c.parcela);
+    auto resp = RespostaIntpos({{"000-000", "CRT"}, {"003-000", c.total}, {"018-000", *c.parcela ? "1" : ""},
+                                {"019-001", *c.parcela ? "01012026" : ""}, {"020-001", c.parcela},
+                                {"899-103", c.acrescimo}});
+    EXPECT_EQ(ValorIlegivelRespTEF(*resp), c.ilegivel);
+    if (*c.esperado) {
+      EXPECT_EQ(resp->ValorTotal, platform::Decimal::Parse(c.esperado));
+    } else {
+      EXPECT_FALSE(resp->ValorTotal.Finito());
+    }
+    TZUZiTEFDRespostasPendentes pendentes;
+    pendentes.SaldoAPagar = 20000000000000_pdv;
+    pendentes.Add(resp);
+    EXPECT_EQ(pendentes.SaldoRestante().Finito(), *c.ilegivel == '\0' || resp->ValorTotal.Finito());
+    if (!*c.esperado) {
+      EXPECT_FALSE(pendentes.SaldoRestante() <= 0_pdv);
+      EXPECT_FALSE(pendentes.SaldoRestante() > 0_pdv);
+      EXPECT_FALSE(pendentes.TotalPago() == 0_pdv);
+    }
+  }
+}
+
 TEST(RespostasPendentes, TotalsAndTheBalanceLeft) {
   TZUZiTEFDRespostasPendentes pendentes;
   auto resposta = [](double valor, double saque, double desconto, int ordem) {
