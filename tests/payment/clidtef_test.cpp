@@ -181,6 +181,8 @@ TEST_F(CliDTEF, AnswerComesFromTheLogsAndTheReceipt) {
        0},
       {LogDTEF({{11, "CDB"}, {215, "000000000500"}}), LogDTEF({}), {{"130-000", "500"}}, 5.00, 0},
       {LogDTEF({{11, "CCR"}}), LogDTEF({{51, "000000000150"}}), {{"135-000", "150"}}, 0, 1.50},
+      // Every digit the field holds, read as the decimal it is.
+      {LogDTEF({{11, "CDB"}, {215, "123456789012"}}), LogDTEF({}), {{"130-000", "123456789012"}}, 1234567890.12, 0},
   };
   // The library answers its n-th log call with the n-th scripted line: earlier cases' lines
   // are filled in.
@@ -451,6 +453,15 @@ TEST_F(CliDTEF, AnApprovalWhoseAnswerCannotBeBuiltIsUndoneAndFailsThePayment) {
        "recarga: 12,5O"},
       {"desconto", "TransacaoCartaoCredito", "654321.T01", LogDTEF({{11, "CCR"}}),
        LogDTEF({{51, "00000000O150"}}), "desconto: 00000000O150"},
+      // Amounts the library writes unsigned: a sign is no amount of theirs, never a negative one.
+      {"recarga negativa", "TransacaoCartaoCredito", "654321.T01", LogDTEF({{11, "CEL"}, {62, "-5"}}), LogDTEF({}),
+       "recarga: -5"},
+      {"recarga com dois separadores", "TransacaoCartaoCredito", "654321.T01",
+       LogDTEF({{11, "CEL"}, {62, "1,2,3"}}), LogDTEF({}), "recarga: 1,2,3"},
+      {"saque negativo", "TransacaoCartaoCredito", "654321.T01", LogDTEF({{11, "CDB"}, {215, "-00000000500"}}),
+       LogDTEF({}), "saque: -00000000500"},
+      {"desconto negativo", "TransacaoCartaoCredito", "654321.T01", LogDTEF({{11, "CCR"}}),
+       LogDTEF({{51, "-00000000150"}}), "desconto: -00000000150"},
   };
   int logs = 0;
   for (const auto& c : casos) {
