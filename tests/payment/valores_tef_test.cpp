@@ -359,11 +359,13 @@ TEST_P(ValoresTEF, TheAnswersAmountReachesThePosAsTheGatewayWroteIt) {
     }
     // Nothing of the sale stays charged: undone with it, or by the POS's cancel.
     const auto chamadas = Lib().TakeCalls();
-    if (tipo == 4)
+    if (tipo == 4) {
       EXPECT_THAT(test::ArgumentosDe(chamadas, "FinalizaFuncaoSiTefInterativo"),
                   ::testing::ElementsAre(::testing::StartsWith("0,78,")));
-    else if (!*c.esperado)
-      EXPECT_THAT(test::ArgumentosDe(chamadas, "PW_iConfirmation"), ::testing::ElementsAre(::testing::StartsWith("274737,")));
+    } else if (!*c.esperado) {
+      EXPECT_THAT(test::ArgumentosDe(chamadas, "PW_iConfirmation"),
+                  ::testing::ElementsAre(::testing::StartsWith("274737,")));
+    }
   }
 }
 

@@ -106,6 +106,28 @@ TEST(VendaTEF, MoneyComesBackExactAtEverySize) {
     EXPECT_EQ(lida.ValorInicial.Raw(), raw);
     EXPECT_EQ(lida.ValorPago.Raw(), raw);
   }
+  // The answer's amounts the record keeps are its decimals, written as their own digits; one that
+  // was no value comes back as none, never 0.
+  const struct {
+    platform::Decimal valor;
+    const char* escrito;
+    const char* lido;
+  } valores[] = {{platform::Decimal::Parse("12345678901.23"), "12345678901,23", "12345678901.23"},
+                 {platform::Decimal::Parse("999999999999.99"), "999999999999,99", "999999999999.99"},
+                 {platform::Decimal::Parse("0.3"), "0,3", "0.3"},
+                 {platform::Decimal::Ilegivel("12a4"), "NaN", "NaN"}};
+  for (const auto& v : valores) {
+    TVendaTEF venda(arquivo);
+    venda.Saque = venda.Desconto = venda.Acrescimo = v.valor;
+    venda.Gravar();
+    for (const char* chave : {"Saque", "Desconto", "Acrescimo"})
+      EXPECT_EQ(LeComConfigParser(arquivo, "Pagamento", chave), v.escrito) << chave;
+    TVendaTEF lida(arquivo);
+    lida.Ler();
+    for (const auto* lido : {&lida.Saque, &lida.Desconto, &lida.Acrescimo}) EXPECT_EQ(lido->ToString(), v.lido);
+    EXPECT_EQ(TVendaTEFRemoteOut(lida).Saque.ToString(), v.lido);
+  }
+  EXPECT_EQ(TVendaTEFRemoteOut::ValorSOAP(platform::Decimal::Ilegivel("12a4")).ToString(), "NaN");
 }
 
 TEST(VendaTEF, MissingKeysReadTheirDefaultsAndClearHasItsOwn) {

@@ -50,7 +50,8 @@ std::string ValorIlegivelRespTEF(const TZUZiTEFResp& pResp) {
   for (int i = 0; i < pResp.CorrespBancarios.Count(); ++i) {
     const auto& t = pResp.CorrespBancarios.Objects(i);
     if (!t) continue;
-    for (const auto& [nome, valor] : {std::pair{"ValorPago", &t->ValorPago}, std::pair{"ValorOriginal", &t->ValorOriginal},
+    for (const auto& [nome, valor] : {std::pair{"ValorPago", &t->ValorPago},
+                                      std::pair{"ValorOriginal", &t->ValorOriginal},
                                       std::pair{"Acrescimo", &t->Acrescimo}, std::pair{"Desconto", &t->Desconto}})
       if (!valor->Finito()) return nomeia(std::string(nome) + " do título " + std::to_string(i + 1), *valor);
   }

@@ -1,7 +1,9 @@
 #include "payment/gateways/valor_tef.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "devices/numero_lido.h"
 #include "payment/gateways/tef_erro.h"
 #include "platform/text.h"
 
@@ -70,15 +72,15 @@ std::optional<std::string> InteirosAgrupados(std::string_view pTexto, char pGrup
   return digitos;
 }
 
-// The digits and decimals as the amount they are: at most the integer digits a card amount has
-// (below kLimiteReaisTEF); nullopt past them.
+// The digits and decimals as the amount they are, through the devices' one number reader: at most
+// the integer digits a card amount has (below kLimiteReaisTEF); nullopt past them.
 std::optional<Decimal> ValorDosDigitos(const std::string& pInteiros, const std::string& pCasas) {
   const size_t inicio = pInteiros.find_first_not_of('0');
-  const std::string inteiros = inicio == std::string::npos ? "" : pInteiros.substr(inicio);
-  if (inteiros.size() > 12) return std::nullopt;
-  int64_t unidades = 0;
-  for (const char c : inteiros + pCasas) unidades = unidades * 10 + (c - '0');
-  return Decimal::DeInteiro(unidades, static_cast<int32_t>(pCasas.size()));
+  if (inicio != std::string::npos && pInteiros.size() - inicio > 12) return std::nullopt;
+  const devices::TNumeroLido lido =
+      devices::LeNumeroDispositivo(pInteiros + (pCasas.empty() ? "" : "." + pCasas), {".", false, false, 0, -1});
+  if (!lido.Lido) return std::nullopt;
+  return lido.Valor;
 }
 
 }  // namespace
@@ -92,8 +94,7 @@ Decimal LeValorCentavosTEF(const std::string& pTexto, int32_t pCasas) {
   if (ultimo != std::string::npos) {
     const char separador = t[ultimo];
     const char outro = separador == ',' ? '.' : ',';
-    if (pCasas > 0 && t.size() - ultimo - 1 == static_cast<size_t>(pCasas) &&
-        t.find(separador) == ultimo) {
+    if (pCasas > 0 && t.size() - ultimo - 1 == static_cast<size_t>(pCasas) && t.find(separador) == ultimo) {
       // The decimal separator before the units' decimals; the other one may group the integers.
       inteiros = std::string_view(t).substr(0, ultimo);
       casas = std::string_view(t).substr(ultimo + 1);
@@ -107,8 +108,9 @@ Decimal LeValorCentavosTEF(const std::string& pTexto, int32_t pCasas) {
   if (!digitos || !decimais) return Decimal::Ilegivel(t);
   // Units of 10^-pCasas: the integer digits' last pCasas are the decimals.
   std::string unidades = *digitos + *decimais;
-  if (unidades.size() < static_cast<size_t>(pCasas) + 1) unidades.insert(0, static_cast<size_t>(pCasas) + 1 - unidades.size(), '0');
-  const size_t corte = unidades.size() - static_cast<size_t>(pCasas);
+  const size_t casasUnidades = static_cast<size_t>(std::max(pCasas, 0));
+  if (unidades.size() < casasUnidades + 1) unidades.insert(0, casasUnidades + 1 - unidades.size(), '0');
+  const size_t corte = unidades.size() - casasUnidades;
   const auto valor = ValorDosDigitos(unidades.substr(0, corte), unidades.substr(corte));
   return valor ? *valor : Decimal::Ilegivel(t);
 }
