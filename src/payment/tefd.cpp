@@ -446,7 +446,7 @@ void TZUZiTEFD::AgruparRespostasPendentes(TZUZiTEFDArrayGrupoRespostasPendentes&
     if (grupo == pGrupos.end())
       grupo = pGrupos.insert(pGrupos.end(),
                              {resp->IndiceFPG_ECF(), resp->OrdemPagamento(), platform::Decimal::DeInteiro(0)});
-    grupo->Total = grupo->Total + DecimalDoValorLido(resp->ValorTotal);
+    grupo->Total = grupo->Total + resp->ValorTotal;
   }
   std::stable_sort(pGrupos.begin(), pGrupos.end(),
                    [](const auto& a, const auto& b) { return a.OrdemPagamento < b.OrdemPagamento; });

@@ -52,6 +52,21 @@ class TIniVendaTEF {
     }
     return platform::Currency::FromRaw(std::llround(Numero(pSecao, pChave, 0) * platform::Currency::kScale));
   }
+  // A card amount of the answer as the decimal the file holds; an older record's number that the
+  // program's separator does not read (FloatToStr's exponent) comes through the number reader.
+  // "NaN" is the amount that was no value.
+  platform::Decimal Valor(const char* pSecao, const char* pChave) const {
+    std::string texto = FIni.ReadString(pSecao, pChave, "");
+    if (texto.empty()) return platform::Decimal::DeInteiro(0);
+    const char separador = core::ProcessFormatSettings().DecimalSeparator;
+    if (separador == '.' || texto.find('.') == std::string::npos) {
+      std::replace(texto.begin(), texto.end(), separador, '.');
+      if (const auto decimal = platform::Decimal::Le(texto);
+          decimal && (decimal->Finito() || decimal->GetTipo() == platform::Decimal::Tipo::NaN))
+        return *decimal;
+    }
+    return platform::Decimal::DeDouble(Numero(pSecao, pChave, 0));
+  }
   platform::TDateTime DataHora(const char* pSecao, const char* pChave, platform::TDateTime pPadrao) const {
     const std::string texto = FIni.ReadString(pSecao, pChave, "");
     if (texto.empty()) return pPadrao;
@@ -67,6 +82,12 @@ class TIniVendaTEF {
   // of up to 15 digits), never a double's 15 digits of a longer one.
   void GravaDinheiro(const char* pSecao, const char* pChave, platform::Currency pValor) {
     std::string texto = platform::Decimal::DeInteiro(pValor.Raw(), 4).ToString();
+    std::replace(texto.begin(), texto.end(), '.', core::ProcessFormatSettings().DecimalSeparator);
+    FIni.WriteString(pSecao, pChave, texto);
+  }
+  // The amount's exact decimal in the program's format; one that is no value as "NaN".
+  void GravaValor(const char* pSecao, const char* pChave, const platform::Decimal& pValor) {
+    std::string texto = pValor.Finito() ? pValor.ToString() : "NaN";
     std::replace(texto.begin(), texto.end(), '.', core::ProcessFormatSettings().DecimalSeparator);
     FIni.WriteString(pSecao, pChave, texto);
   }
@@ -106,9 +127,9 @@ void TVendaTEF::Clear() {
   Instancia.clear();
   InstanciaEncerrada = false;
   Confirmada = false;
-  Desconto = 0;
-  Acrescimo = 0;
-  Saque = 0;
+  Desconto = platform::Decimal::DeInteiro(0);
+  Acrescimo = platform::Decimal::DeInteiro(0);
+  Saque = platform::Decimal::DeInteiro(0);
   ViaCliente.clear();
   ViaOperador.clear();
 }
@@ -131,9 +152,9 @@ void TVendaTEF::Gravar() const {
   arquivo.GravaDataHora("Pagamento", "Hora", Hora);
   ini.WriteString("Pagamento", "NSU", NSU);
   ini.WriteString("Pagamento", "Rede", Rede);
-  arquivo.GravaNumero("Pagamento", "Acrescimo", Acrescimo);
-  arquivo.GravaNumero("Pagamento", "Desconto", Desconto);
-  arquivo.GravaNumero("Pagamento", "Saque", Saque);
+  arquivo.GravaValor("Pagamento", "Acrescimo", Acrescimo);
+  arquivo.GravaValor("Pagamento", "Desconto", Desconto);
+  arquivo.GravaValor("Pagamento", "Saque", Saque);
   ini.WriteBool("Pagamento", "Confirmada", Confirmada);
   ini.WriteString("Pagamento", "Autorizacao", Autorizacao);
   ini.WriteString("Pagamento", "NomeAdministradora", NomeAdministradora);
@@ -160,9 +181,9 @@ void TVendaTEF::Ler() {
   Hora = arquivo.DataHora("Pagamento", "Hora", 0);
   NSU = ini.ReadString("Pagamento", "NSU", "");
   Rede = ini.ReadString("Pagamento", "Rede", "");
-  Acrescimo = arquivo.Numero("Pagamento", "Acrescimo", 0);
-  Desconto = arquivo.Numero("Pagamento", "Desconto", 0);
-  Saque = arquivo.Numero("Pagamento", "Saque", 0);
+  Acrescimo = arquivo.Valor("Pagamento", "Acrescimo");
+  Desconto = arquivo.Valor("Pagamento", "Desconto");
+  Saque = arquivo.Valor("Pagamento", "Saque");
   Confirmada = arquivo.Inteiro("Pagamento", "Confirmada", 0) != 0;
   Autorizacao = ini.ReadString("Pagamento", "Autorizacao", "");
   NomeAdministradora = ini.ReadString("Pagamento", "NomeAdministradora", "");

@@ -8,6 +8,7 @@
 #include "payment/venda_tef_tabelas.h"
 #include "platform/currency.h"
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 
 namespace vx::payment {
 
@@ -27,14 +28,14 @@ class TVendaTEF {
   platform::Currency TotalDesconto;
   std::vector<std::string> ViaCliente;
   std::vector<std::string> ViaOperador;
-  double Acrescimo = 0;
+  platform::Decimal Acrescimo = platform::Decimal::DeInteiro(0);
   bool Confirmada = false;
-  double Desconto = 0;
+  platform::Decimal Desconto = platform::Decimal::DeInteiro(0);
   platform::TDateTime Hora;
   std::string NomeAdministradora;
   std::string NSU;
   std::string Rede;
-  double Saque = 0;
+  platform::Decimal Saque = platform::Decimal::DeInteiro(0);
   std::string TipoPagamento;
   platform::Currency ValorPago;
   std::string Autorizacao;

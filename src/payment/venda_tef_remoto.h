@@ -48,9 +48,9 @@ struct TVendaTEFRemoteOut {
   platform::TDateTime Hora;
   std::string NSU;
   std::string Rede;
-  double Acrescimo = 0;
-  double Desconto = 0;
-  double Saque = 0;
+  platform::Decimal Acrescimo = platform::Decimal::DeInteiro(0);
+  platform::Decimal Desconto = platform::Decimal::DeInteiro(0);
+  platform::Decimal Saque = platform::Decimal::DeInteiro(0);
   bool Confirmada = false;
   std::string Autorizacao;
   TArrayComprovantes ViaCliente;
@@ -59,15 +59,20 @@ struct TVendaTEFRemoteOut {
   std::string NomeAdministradora;
 
   TVendaTEFRemoteOut() = default;
+  // The POS reads these as xsd:double: the decimal's own digits, and an amount that was no value
+  // as NaN rather than its garbled text.
+  static platform::Decimal ValorSOAP(const platform::Decimal& pValor) {
+    return pValor.GetTipo() == platform::Decimal::Tipo::Ilegivel ? platform::Decimal::NaN() : pValor;
+  }
   explicit TVendaTEFRemoteOut(const TVendaTEF& pVenda)
       : TipoPagamento(pVenda.TipoPagamento),
         ValorPago(pVenda.ValorPago),
         Hora(pVenda.Hora),
         NSU(pVenda.NSU),
         Rede(pVenda.Rede),
-        Acrescimo(pVenda.Acrescimo),
-        Desconto(pVenda.Desconto),
-        Saque(pVenda.Saque),
+        Acrescimo(ValorSOAP(pVenda.Acrescimo)),
+        Desconto(ValorSOAP(pVenda.Desconto)),
+        Saque(ValorSOAP(pVenda.Saque)),
         Confirmada(pVenda.Confirmada),
         Autorizacao(pVenda.Autorizacao),
         ViaCliente(pVenda.ViaCliente),

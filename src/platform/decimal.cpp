@@ -142,6 +142,10 @@ Decimal Decimal::Parse(std::string_view texto) {
 
 Decimal Decimal::LeOuIlegivel(std::string_view texto) {
   if (auto d = Le(texto)) return *d;
+  return Ilegivel(texto);
+}
+
+Decimal Decimal::Ilegivel(std::string_view texto) {
   Decimal d;
   d.tipo_ = Tipo::Ilegivel;
   d.digitos_ = std::string(texto);

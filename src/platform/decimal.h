@@ -35,6 +35,9 @@ class Decimal {
   // Le, keeping a text that is no number as Ilegivel rather than refusing it here: for a peer
   // whose every operation answers its own refusal (a device service) instead of failing the call.
   static Decimal LeOuIlegivel(std::string_view texto);
+  // A text its field's own reader refused although it may read as a number elsewhere ("-5" where
+  // the field has no sign, more digits than it holds): kept as Ilegivel all the same.
+  static Decimal Ilegivel(std::string_view texto);
   // The shortest decimal that reads back as this double (every decimal of up to 15 significant
   // digits comes back as written).
   static Decimal DeDouble(double valor);
@@ -59,6 +62,8 @@ class Decimal {
   Decimal operator+(const Decimal& o) const;
   Decimal operator-(const Decimal& o) const { return *this + (-o); }
   Decimal operator*(const Decimal& o) const;
+  Decimal& operator+=(const Decimal& o) { return *this = *this + o; }
+  Decimal& operator-=(const Decimal& o) { return *this = *this - o; }
   // Compares finite values; NaN and Vazio compare unordered (false for every relation but !=).
   bool operator==(const Decimal& o) const;
   bool operator<(const Decimal& o) const { return Compara(o) < 0 && Ordenavel(o); }

@@ -12,6 +12,7 @@
 #include "payment/gateways/banese/tefd_banese.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/ticketcar/tefd_ticketcar.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/tefd.h"
 #include "support/decimal_pdv.h"
 #include "support/test_support.h"
@@ -56,7 +57,7 @@ class ArqProprio : public ::testing::Test {
     };
     tef->OnDepoisConfirmarTransacoes = [this](TZUZiTEFDRespostasPendentes& lista) {
       for (int i = 0; i < lista.Count(); ++i)
-        Confirmadas.push_back(lista.Objects(i)->NSU + " " + core::FormatFloat("0.00", lista.Objects(i)->ValorTotal) +
+        Confirmadas.push_back(lista.Objects(i)->NSU + " " + gateways::TextoValorTEF(lista.Objects(i)->ValorTotal) +
                               " " + (lista.Objects(i)->ImagemComprovante1aVia.empty()
                                          ? ""
                                          : lista.Objects(i)->ImagemComprovante1aVia.front()));
@@ -121,7 +122,7 @@ TEST_F(ArqProprio, BanesePaymentsAskOneLineAndARefusalShowsTheClientsText) {
   ASSERT_NE(dynamic_cast<TZUZiTEFDRespBanese*>(resp.get()), nullptr);
   EXPECT_EQ(resp->ImagemComprovante1aVia, (LinhasAP{std::string(40, 'A'), std::string(40, 'B'), "CCCCC"}));
   EXPECT_EQ(resp->ImagemComprovante2aVia, resp->ImagemComprovante1aVia);
-  EXPECT_DOUBLE_EQ(resp->ValorTotal, 12.34);
+  EXPECT_EQ(resp->ValorTotal, Pdv(12.34));
   EXPECT_EQ(resp->Header, "CRT");
   EXPECT_EQ(resp->DocumentoVinculado, "123");
   EXPECT_EQ(resp->NSU.size(), 6u);
@@ -330,8 +331,8 @@ TEST_F(ArqProprio, AnswersOfTheOwnFileClientsBecomeTheirProperties) {
       for (const auto& l : c.linhas) resp->Conteudo.AdicionaLinha(l);
       auto copia = TZUZiTEFDClass::CriarResposta(resp->TipoGP);
       copia->Assign(*resp);
-      EXPECT_DOUBLE_EQ(copia->ValorTotal, c.valorTotal);
-      EXPECT_DOUBLE_EQ(copia->Saque, c.saque);
+      EXPECT_EQ(copia->ValorTotal, Pdv(c.valorTotal));
+      EXPECT_EQ(copia->Saque, Pdv(c.saque));
       EXPECT_EQ(copia->ImagemComprovante1aVia, c.via1);
       EXPECT_EQ(copia->ImagemComprovante2aVia, c.via2);
       EXPECT_EQ(copia->TipoPessoa, c.tipoPessoa);
@@ -382,7 +383,7 @@ TEST_F(ArqProprio, TicketCarPaymentsSendTheSalesProductAndStartTheProgramEachTim
   EXPECT_EQ(resp->ImagemComprovante1aVia, (LinhasAP{"AB", "CD"}));
   EXPECT_EQ(resp->ModalidadePagtoDescrita, "T.E.F.");
   EXPECT_EQ(resp->DocumentoVinculado, "55");
-  EXPECT_DOUBLE_EQ(resp->ValorTotal, 45.67);
+  EXPECT_EQ(resp->ValorTotal, Pdv(45.67));
   for (const auto& f : {gp.ArqReq(), gp.ArqSTS(), gp.ArqResp()}) EXPECT_FALSE(fs::exists(f)) << f;
   cliente->Para();
 }

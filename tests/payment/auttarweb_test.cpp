@@ -467,7 +467,7 @@ TEST(AuttarWebBinding, AnswerInstalmentsAnUnmatchedUndoAndARestart) {
   ASSERT_EQ(resp.Parcelas.Count(), 3);
   const std::pair<double, double> esperadas[] = {{33.33, host}, {33.33, host + 60}, {33.34, host + 90}};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(resp.Parcelas.Objects(i)->ValorParcela, esperadas[i].first) << i;
+    EXPECT_EQ(resp.Parcelas.Objects(i)->ValorParcela, Pdv(esperadas[i].first)) << i;
     EXPECT_DOUBLE_EQ(double(resp.Parcelas.Objects(i)->Vencimento), esperadas[i].second) << i;
     EXPECT_EQ(resp.Parcelas.Objects(i)->NSUParcela, "55");
   }

@@ -181,6 +181,8 @@ TEST_F(CliDTEF, AnswerComesFromTheLogsAndTheReceipt) {
        0},
       {LogDTEF({{11, "CDB"}, {215, "000000000500"}}), LogDTEF({}), {{"130-000", "500"}}, 5.00, 0},
       {LogDTEF({{11, "CCR"}}), LogDTEF({{51, "000000000150"}}), {{"135-000", "150"}}, 0, 1.50},
+      // Every digit the field holds, read as the decimal it is.
+      {LogDTEF({{11, "CDB"}, {215, "123456789012"}}), LogDTEF({}), {{"130-000", "123456789012"}}, 1234567890.12, 0},
   };
   // The library answers its n-th log call with the n-th scripted line: earlier cases' lines
   // are filled in.
@@ -192,8 +194,8 @@ TEST_F(CliDTEF, AnswerComesFromTheLogsAndTheReceipt) {
     ASSERT_TRUE(gp->CRT(10_pdv, "01", "42"));
     for (const auto& [chave, valor] : c.Linhas)
       EXPECT_EQ(gp->Resp().Conteudo.LeInformacao(chave).AsBinary(), valor) << chave;
-    EXPECT_DOUBLE_EQ(gp->Resp().Saque, c.Saque);
-    EXPECT_DOUBLE_EQ(gp->Resp().Desconto, c.Desconto);
+    EXPECT_EQ(gp->Resp().Saque, Pdv(c.Saque));
+    EXPECT_EQ(gp->Resp().Desconto, Pdv(c.Desconto));
     EXPECT_EQ(gp->Resp().ImagemComprovante1aVia.size(), 4u);
     EXPECT_EQ(gp->Resp().ImagemComprovante2aVia.size(), 6u);
     EXPECT_EQ(gp->Resp().NSU, "654321");
@@ -358,22 +360,25 @@ TEST_F(CliDTEF, FieldTableFillsTheAnswer) {
   EXPECT_EQ(core::FormatDateTime("yyyymmddhhnnss", r.DataHoraTransacaoHost), "20260314153045");
   EXPECT_EQ(r.DataHoraTransacaoComprovante, r.DataHoraTransacaoHost);
   EXPECT_THAT(r.ImagemComprovante1aVia, ElementsAre("a", "b"));
-  EXPECT_DOUBLE_EQ(r.ValorRecargaCelular, 12.5);
+  EXPECT_EQ(r.ValorRecargaCelular, Pdv(12.5));
   // The value comes back unescaped; the authorisation keeps the stored text.
   EXPECT_EQ(r.Instituicao, "Rede\xC3\xA9");
   EXPECT_EQ(r.CodigoAutorizacaoTransacao, "AUT\\xE9");
-  EXPECT_DOUBLE_EQ(r.Desconto, 1.5);
-  EXPECT_DOUBLE_EQ(r.ValorTotal, -1.5);
+  EXPECT_EQ(r.Desconto, Pdv(1.5));
+  EXPECT_EQ(r.ValorTotal, Pdv(-1.5));
   EXPECT_EQ(r.TipoPessoa, 'J');
   ASSERT_EQ(r.Parcelas.Count(), 2);
-  EXPECT_DOUBLE_EQ(r.Parcelas.Objects(1)->ValorParcela, 20.5);
+  EXPECT_EQ(r.Parcelas.Objects(1)->ValorParcela, Pdv(20.5));
   EXPECT_EQ(core::FormatDateTime("yyyymmdd", r.Parcelas.Objects(0)->Vencimento), "20260410");
   EXPECT_EQ(r.Cheque, "123456");
   EXPECT_EQ(r.CMC7, "99999999999999999999123456789");
   EXPECT_EQ(r.ContaDC, "7");
   EXPECT_EQ(r.Rede, "5");
+  // A top-up amount that is no number is no value, named by its text: never 0.
   r.GravaInformacao(126, "doze");
-  EXPECT_EQ(test::ErrorOf([&] { r.ConteudoToProperty(); }), "'doze' não é um valor de ponto flutuante válido");
+  EXPECT_EQ(test::ErrorOf([&] { r.ConteudoToProperty(); }), "(no error)");
+  EXPECT_EQ(r.ValorRecargaCelular.GetTipo(), platform::Decimal::Tipo::Ilegivel);
+  EXPECT_EQ(ValorIlegivelRespTEF(r), "ValorRecargaCelular \"doze\"");
 }
 
 TEST_F(CliDTEF, PrintFailureAsksAndRetriesThenReleasesInput) {
@@ -448,6 +453,15 @@ TEST_F(CliDTEF, AnApprovalWhoseAnswerCannotBeBuiltIsUndoneAndFailsThePayment) {
        "recarga: 12,5O"},
       {"desconto", "TransacaoCartaoCredito", "654321.T01", LogDTEF({{11, "CCR"}}),
        LogDTEF({{51, "00000000O150"}}), "desconto: 00000000O150"},
+      // Amounts the library writes unsigned: a sign is no amount of theirs, never a negative one.
+      {"recarga negativa", "TransacaoCartaoCredito", "654321.T01", LogDTEF({{11, "CEL"}, {62, "-5"}}), LogDTEF({}),
+       "recarga: -5"},
+      {"recarga com dois separadores", "TransacaoCartaoCredito", "654321.T01",
+       LogDTEF({{11, "CEL"}, {62, "1,2,3"}}), LogDTEF({}), "recarga: 1,2,3"},
+      {"saque negativo", "TransacaoCartaoCredito", "654321.T01", LogDTEF({{11, "CDB"}, {215, "-00000000500"}}),
+       LogDTEF({}), "saque: -00000000500"},
+      {"desconto negativo", "TransacaoCartaoCredito", "654321.T01", LogDTEF({{11, "CCR"}}),
+       LogDTEF({{51, "-00000000150"}}), "desconto: -00000000150"},
   };
   int logs = 0;
   for (const auto& c : casos) {

@@ -262,9 +262,9 @@ TEST(CliSiTefResposta, FieldsBecomeTheAnswersProperties) {
            {601, "2500"}, {624, "DOC2"}})
     r.GravaInformacao(campo, valor);
   r.ConteudoToProperty();
-  EXPECT_DOUBLE_EQ(r.ValorTotal, 103.00);
-  EXPECT_DOUBLE_EQ(r.Saque, 5.00);
-  EXPECT_DOUBLE_EQ(r.Desconto, 2.00);
+  EXPECT_EQ(r.ValorTotal, Pdv(103.00));
+  EXPECT_EQ(r.Saque, Pdv(5.00));
+  EXPECT_EQ(r.Desconto, Pdv(2.00));
   EXPECT_TRUE(r.Credito);
   EXPECT_EQ(r.ParceladoPor, gateways::parcADM);
   EXPECT_EQ(r.TipoOperacao, gateways::opParcelado);
@@ -272,7 +272,7 @@ TEST(CliSiTefResposta, FieldsBecomeTheAnswersProperties) {
   const double host = platform::EncodeDate(2026, 1, 10) + platform::EncodeTime(12, 30, 0);
   const double valores[] = {34.33, 34.33, 34.34};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(r.Parcelas.Objects(i)->ValorParcela, valores[i]);
+    EXPECT_EQ(r.Parcelas.Objects(i)->ValorParcela, Pdv(valores[i]));
     EXPECT_NEAR(r.Parcelas.Objects(i)->Vencimento, host + 30 * (i + 1), 1e-6);
   }
   ASSERT_EQ(r.CorrespBancarios.Count(), 2);
@@ -281,7 +281,7 @@ TEST(CliSiTefResposta, FieldsBecomeTheAnswersProperties) {
   ASSERT_EQ(copia.CorrespBancarios.Count(), 2);
   for (const auto* x : {&r, &copia}) {
     EXPECT_EQ(x->CorrespBancarios.Objects(0)->Documento, "DOC1");
-    EXPECT_DOUBLE_EQ(x->CorrespBancarios.Objects(1)->ValorPago, 25.00);
+    EXPECT_EQ(x->CorrespBancarios.Objects(1)->ValorPago, Pdv(25.00));
   }
   EXPECT_FALSE(r.Confirmar);
   EXPECT_FALSE(r.Sucesso);
@@ -317,9 +317,9 @@ TEST(CliSiTefResposta, ThreeEvenInstalmentsOfAHundred) {
   r.GravaInformacao(505, "3");
   r.ConteudoToProperty();
   ASSERT_EQ(r.Parcelas.Count(), 3);
-  EXPECT_DOUBLE_EQ(r.Parcelas.Objects(0)->ValorParcela, 33.33);
-  EXPECT_DOUBLE_EQ(r.Parcelas.Objects(1)->ValorParcela, 33.33);
-  EXPECT_DOUBLE_EQ(r.Parcelas.Objects(2)->ValorParcela, 33.34);
+  EXPECT_EQ(r.Parcelas.Objects(0)->ValorParcela, Pdv(33.33));
+  EXPECT_EQ(r.Parcelas.Objects(1)->ValorParcela, Pdv(33.33));
+  EXPECT_EQ(r.Parcelas.Objects(2)->ValorParcela, Pdv(33.34));
 }
 
 TEST(CliSiTefBinding, CodeTextsAndPinPadCaptures) {
@@ -601,10 +601,14 @@ std::vector<std::string> PassosAprovados(const std::string& pNSU) {
   return {"0 133 0 0 " + pNSU, "0 134 0 0 " + pNSU, "0 121 0 0 VIA CLIENTE", "0 122 0 0 VIA LOJA"};
 }
 
+// An identifier or an amount that is no number of its field: the approved function is undone,
+// the error naming the text, never the number read as 0 or as the digits found in it. An amount
+// that is one is the decimal the library wrote, to its last digit.
 TEST_F(CliSiTefServico, AnAnswerThatDoesNotConvertUndoesTheApprovedFunctionAndFreesTheGateway) {
   const struct {
     std::string passo;
     std::string erro;
+    const char* saque = nullptr;  // the cash-back the POS reads of an accepted answer
   } casos[] = {
       {"0 161 0 0 abc", "'abc' is not a valid integer value"},
       {"0 161 0 0 99999999999", "'99999999999' is not a valid integer value"},
@@ -613,6 +617,13 @@ TEST_F(CliSiTefServico, AnAnswerThatDoesNotConvertUndoesTheApprovedFunctionAndFr
       {"0 161 0 0 0x10", "'0x10' is not a valid integer value"},
       {"0 161 0 0 42", ""},
       {"0 123 0 0 x", ""},
+      // Cash-back (130) is cents as an integer; a double read 2^53 + 1 cents as 2^53.
+      {"0 130 0 0 12a4", "Saque \"12a4\" não é um valor"},
+      {"0 130 0 0 1,2,3", "Saque \"1,2,3\" não é um valor"},
+      {"0 130 0 0 -5", "Saque \"-5\" não é um valor"},
+      {"0 130 0 0 9007199254740993", "Saque \"9007199254740993\" não é um valor"},
+      {"0 130 0 0 1234567890123", "", "12345678901.23"},
+      {"0 130 0 0 30", "", "0.3"},
   };
   const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
   for (const auto& caso : casos) {
@@ -625,6 +636,7 @@ TEST_F(CliSiTefServico, AnAnswerThatDoesNotConvertUndoesTheApprovedFunctionAndFr
     const std::string erro = ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "80", ""); });
     if (caso.erro.empty()) {
       EXPECT_EQ(erro, "") << caso.passo;
+      if (caso.saque) EXPECT_EQ(servico->TEF_GetDadosVenda().Saque, platform::Decimal::Parse(caso.saque)) << caso.passo;
       EXPECT_EQ(servico->TEF_CancelarVenda(), 1);
       continue;
     }

@@ -4,6 +4,7 @@
 #include "payment/gateways/tef_arquivo.h"
 #include "payment/gateways/tef_erro.h"
 #include "platform/datetime.h"
+#include "support/decimal_pdv.h"
 #include "support/test_support.h"
 
 namespace vx::payment::gateways {
@@ -29,30 +30,38 @@ TEST(IntposLinhas, KeysHaveThreeDigitCodesAndExactlyThreeDigitSequences) {
   for (const auto& c : casos) EXPECT_EQ(NomeCampo(c.codigo, c.sequencia), c.chave) << c.codigo << "," << c.sequencia;
 }
 
+// An amount line holds whole units of its decimal digits; the same units written as reais (one
+// decimal separator before the cents, the other grouping by three) read alike. Anything else is
+// no value, kept as its text: never 0, never the digits found in it.
 TEST(IntposLinhas, AmountsAreWholeUnitsOfTheDecimalDigits) {
-  struct Escrita {
-    double valor;
-    const char* texto;
-  } escritas[] = {{123.45, "12345"}, {0.05, "005"}, {1.5, "150"}, {0, ""}, {-0.05, "-005"}};
-  for (const auto& e : escritas) {
-    TZUZiInformacao info;
-    info.SetAsFloat(e.valor);
-    EXPECT_EQ(info.AsString(), e.texto) << e.valor;
-    EXPECT_EQ(info.Tipo(), tiFloat);
-  }
   struct Leitura {
     const char* texto;
-    double valor;
-  } leituras[] = {{"1.234,56", 1234.56}, {"1234", 12.34}, {" 005 ", 0.05}, {"abc", 0}, {"", 0}};
+    const char* valor;  // the decimal, or the garbled text it is kept as
+    bool lido;
+  } leituras[] = {
+      {"1.234,56", "1234.56", true}, {"1234", "12.34", true}, {" 005 ", "0.05", true}, {"", "0", true},
+      {"12,34", "12.34", true}, {"1.000", "10", true}, {"1234567890123", "12345678901.23", true},
+      {"900719925474099311", "900719925474099311", false}, {"9007199254740993", "9007199254740993", false},
+      {"abc", "abc", false}, {"12a4", "12a4", false}, {"1,2,3", "1,2,3", false}, {"-5", "-5", false},
+      {"+5", "+5", false}, {"1.2.3,45", "1.2.3,45", false}, {"1e3", "1e3", false}, {"12 34", "12 34", false},
+      {"nan", "nan", false}, {",50", ",50", false},
+  };
   for (const auto& l : leituras) {
     TZUZiInformacao info;
     info.SetAsString(l.texto);
-    EXPECT_DOUBLE_EQ(info.AsFloat(), l.valor) << l.texto;
+    const platform::Decimal valor = info.AsValor();
+    if (l.lido) {
+      EXPECT_EQ(valor, platform::Decimal::Parse(l.valor)) << l.texto;
+    } else {
+      EXPECT_EQ(valor.GetTipo(), platform::Decimal::Tipo::Ilegivel) << l.texto;
+      EXPECT_EQ(valor.ToString(), l.valor) << l.texto;
+      EXPECT_FALSE(valor == valor) << l.texto;
+    }
   }
   TZUZiInformacao tresCasas;
   tresCasas.SetFloatDecimalDigits(-3);
-  tresCasas.SetAsFloat(1.5);
-  EXPECT_EQ(tresCasas.AsString(), "1500");
+  tresCasas.SetAsString("1500");
+  EXPECT_EQ(tresCasas.AsValor(), platform::Decimal::Parse("1.5"));
 }
 
 TEST(IntposLinhas, DatesAndTimesReadTheirDigitsAndNeverRaise) {
@@ -158,11 +167,11 @@ TEST(IntposLinhas, FilesAreWrittenSortedWithCrLfAfterEveryLine) {
   const TZUZiInformacao& ausente = arquivo.LeInformacao(101, 0);
   EXPECT_EQ(ausente.AsString(), " ");
   EXPECT_EQ(ausente.AsInteger(), 0);
-  EXPECT_EQ(ausente.AsFloat(), 0);
+  EXPECT_EQ(ausente.AsValor(), platform::Decimal::DeInteiro(0));
   EXPECT_EQ(ausente.AsDate(), 0);
 
   TZUZiInformacao zero;
-  zero.SetAsFloat(0);
+  zero.SetAsInteger(0);
   arquivo.GravaInformacao(3, 0, zero);
   EXPECT_EQ(arquivo.AchaLinha(3, 0), -1);
 }

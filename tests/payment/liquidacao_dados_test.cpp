@@ -69,9 +69,6 @@ TEST(LiquidacaoValores, AmountsThatAreNoMoneyAreRefusedBeforeAnyGateway) {
       EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef.PRE(c.Valor, "42"); }), erro);
     }
   }
-  // Money given as a double that is not exact is still whole cents.
-  for (const double valor : {0.0, 10.1, 0.1 * 101, 0.3 - 0.1 + 0.1, 1234.56, -5.0, 999999999.99})
-    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { VerificaValorTEF(valor); }), "(no error)") << valor;
   core::SetProgramFolderForTesting("");
 }
 

@@ -24,6 +24,7 @@
 #include "payment/gateways/banese/tefd_banese.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/ticketcar/tefd_ticketcar.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
 #include "payment/tefd.h"
@@ -435,7 +436,7 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
     };
     tef->OnDepoisConfirmarTransacoes = [&pConfirmadas](TZUZiTEFDRespostasPendentes& lista) {
       for (int i = 0; i < lista.Count(); ++i)
-        pConfirmadas.push_back(lista.Objects(i)->Header + " " + core::FormatFloat("0.00", lista.Objects(i)->ValorTotal));
+        pConfirmadas.push_back(lista.Objects(i)->Header + " " + gateways::TextoValorTEF(lista.Objects(i)->ValorTotal));
     };
     tef->OnDepoisCancelarTransacoes = [&pCanceladas](TZUZiTEFDRespostasPendentes& lista) {
       pCanceladas.push_back(std::to_string(lista.Count()));
@@ -1001,7 +1002,7 @@ void LiquidacaoTEF::RespostaAposLimite(TZUZiTEFDTipo pTipo) {
   EXPECT_TRUE(tef->CRT(20_pdv, "01", "92"));
   EXPECT_THAT(confirmadas, ElementsAre("CRT 10,00"));
   ASSERT_EQ(tef->RespostasPendentes().Count(), 1);
-  EXPECT_DOUBLE_EQ(tef->RespostasPendentes().Objects(0)->ValorTotal, 20);
+  EXPECT_EQ(tef->RespostasPendentes().Objects(0)->ValorTotal, Pdv(20));
   if (pTipo == gpBanese) {
     EXPECT_EQ(cliente->Pedidos(), (std::vector<Linhas>{{"SP0001TTTTC000000001000"}, {"CF0000TTTT00"},
                                                        {"SP0001TTTTC000000002000"}, {"CF0000TTTT00"}}));

@@ -1,5 +1,5 @@
-// A card amount travels from the service to a gateway's field as the POS's decimal: no binary
-// double carries it on the way. This test fails when an operation of the gateway base (read from
+// A card amount travels from the service to a gateway's field as the POS's decimal, and back from
+// the gateway's answer as the decimal the gateway wrote: no binary double carries it either way. This test fails when an operation of the gateway base (read from
 // the list its virtual operations are written from) or a payment or cancellation function of the
 // component takes a double, so that a new operation, or an old one edited, cannot bring the
 // double back. The same holds for what the component hands the fiscal printer (the events it
@@ -161,6 +161,58 @@ TEST(ParametrosValorTEF, NoBalanceOrTotalOfThePendingAnswersIsADouble) {
     EXPECT_FALSE(TipoDouble(tipo)) << membro.arquivo << ": " << membro.nome << " is a \"" << tipo
                                    << "\": keep the amount as the decimal, to the cent";
   }
+}
+
+// Every declaration of pNome in pFonte, as TipoDeclarado reads one.
+std::vector<std::string> TiposDeclarados(const std::string& pFonte, const std::string& pNome) {
+  const std::regex declaracao("(^|[\\n;{}])[ \\t]*([A-Za-z_][A-Za-z0-9_:<>, ]*?)[ \\t&]+" + pNome +
+                              "[ \\t]*(=|;|\\(|\\{)");
+  std::vector<std::string> tipos;
+  for (std::sregex_iterator i(pFonte.begin(), pFonte.end(), declaracao), fim; i != fim; ++i)
+    tipos.push_back((*i)[2].str());
+  return tipos;
+}
+
+// The amounts read back from a gateway's answer, and the sale record's copies of them, are the
+// decimals the gateway wrote: a double would read 12345678901.23 or 2^53 + 1 cents as another
+// number, and a garbled field as 0.
+TEST(ParametrosValorTEF, NoAmountOfAnAnswerOrOfTheSaleRecordIsADouble) {
+  const struct {
+    const char* arquivo;
+    std::vector<const char*> nomes;
+  } membros[] = {
+      {"src/payment/gateways/tef_resp.h",
+       {"ValorParcela", "Acrescimo", "Desconto", "ValorOriginal", "ValorPago", "TotalTitulos", "TotalTitulosNaoPago",
+        "ValorTotal", "Saque", "TaxaServico", "ValorEntradaCDC", "ValorRecargaCelular"}},
+      {"src/payment/venda_tef.h", {"Acrescimo", "Desconto", "Saque"}},
+      {"src/payment/venda_tef_remoto.h", {"Acrescimo", "Desconto", "Saque"}},
+  };
+  for (const auto& membro : membros) {
+    const std::string fonte = Le(membro.arquivo);
+    for (const char* nome : membro.nomes) {
+      const auto tipos = TiposDeclarados(fonte, nome);
+      EXPECT_FALSE(tipos.empty()) << nome << " was not found in " << membro.arquivo;
+      for (const auto& tipo : tipos)
+        EXPECT_FALSE(TipoDouble(tipo)) << membro.arquivo << ": " << nome << " is a \"" << tipo
+                                       << "\": keep the amount as the decimal the gateway wrote";
+    }
+  }
+  // Nor any new member of the answer's structs: a double there is an amount read as a binary
+  // fraction (dates are TDateTime, counts are integers).
+  const std::string respostas = Le("src/payment/gateways/tef_resp.h");
+  for (const char* estrutura : {"struct TZUZiTEFRespParcela {", "struct TZUZiTEFRespCB {",
+                                "class TZUZiTEFRespListaCB", "struct TZUZiTEFRespCampos {"}) {
+    const auto inicio = respostas.find(estrutura);
+    ASSERT_NE(inicio, std::string::npos) << estrutura << " was not found";
+    const std::string corpo = respostas.substr(inicio, respostas.find("\n};", inicio) - inicio);
+    const std::regex membroDouble("\\n[ \\t]*(double|float)[ \\t]+([A-Za-z_][A-Za-z0-9_]*)");
+    for (std::sregex_iterator i(corpo.begin(), corpo.end(), membroDouble), fim; i != fim; ++i)
+      ADD_FAILURE() << estrutura << " " << (*i)[2].str() << " is a double: keep the amount as the decimal";
+  }
+  // And no reader hands an answer's amount over as a double.
+  const std::string informacao = Le("src/payment/gateways/informacao.h");
+  ASSERT_NE(informacao.find("class TZUZiInformacao"), std::string::npos) << "informacao.h was not read";
+  EXPECT_EQ(informacao.find("double AsFloat"), std::string::npos) << "TZUZiInformacao reads an amount as a double";
 }
 
 TEST(ParametrosValorTEF, NoCardAmountIsTurnedBackIntoADouble) {

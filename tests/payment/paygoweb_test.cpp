@@ -161,7 +161,7 @@ TEST_F(PayGoWebGateway, AnswersAreDerivedFromTheResults) {
          ASSERT_EQ(r.Parcelas.Count(), 3);
          const double valores[] = {33.33, 33.33, 33.34};
          for (int i = 0; i < 3; ++i) {
-           EXPECT_DOUBLE_EQ(r.Parcelas.Objects(i)->ValorParcela, valores[i]) << i;
+           EXPECT_EQ(r.Parcelas.Objects(i)->ValorParcela, Pdv(valores[i])) << i;
            EXPECT_EQ(double(r.Parcelas.Objects(i)->Vencimento), double(platform::EncodeDate(2024, 3, 5)) + 30 * (i + 1));
            EXPECT_EQ(r.Parcelas.Objects(i)->NSUParcela, "NSU9");
          }
@@ -169,9 +169,9 @@ TEST_F(PayGoWebGateway, AnswersAreDerivedFromTheResults) {
       {"first instalment apart", com({{60, "3"}, {79, "4000"}, {80, "3000"}}), false,
        [](TZUZiTEFDResp& r) {
          ASSERT_EQ(r.Parcelas.Count(), 3);
-         EXPECT_DOUBLE_EQ(r.Parcelas.Objects(0)->ValorParcela, 40);
-         EXPECT_DOUBLE_EQ(r.Parcelas.Objects(1)->ValorParcela, 30);
-         EXPECT_DOUBLE_EQ(r.Parcelas.Objects(2)->ValorParcela, 30);
+         EXPECT_EQ(r.Parcelas.Objects(0)->ValorParcela, Pdv(40));
+         EXPECT_EQ(r.Parcelas.Objects(1)->ValorParcela, Pdv(30));
+         EXPECT_EQ(r.Parcelas.Objects(2)->ValorParcela, Pdv(30));
        }},
       {"banricompras takes the nsu", com({{53, "VERO"}, {42, "BANRICOMPRAS"}}), false,
        [](TZUZiTEFDResp& r) { EXPECT_EQ(r.CodigoAutorizacaoTransacao, "NSU9"); }},
@@ -197,7 +197,7 @@ TEST_F(PayGoWebGateway, AnswersAreDerivedFromTheResults) {
          EXPECT_TRUE(r.Sucesso);
          EXPECT_EQ(r.TextoEspecialOperador, "TRANSACAO FINALIZADA");
          EXPECT_EQ(r.NSU, "NSU9");
-         EXPECT_DOUBLE_EQ(r.ValorTotal, 100);
+         EXPECT_EQ(r.ValorTotal, Pdv(100));
        }},
   };
   for (const auto& c : casos) {
@@ -466,6 +466,11 @@ TEST_F(PayGoWebServico, AnAnswerThatCannotBeTrustedIsUndoneAndThePaymentFails) {
       {"negative total amount", 37, "-1010", "PWINFO_TOTAMNT"},
       {"negative discount", 73, "-100", "PWINFO_DISCOUNTAMT"},
       {"total amount with an exponent", 37, "1e3", "PWINFO_TOTAMNT"},
+      // Separators are read only where they are a decimal comma or point or group by three: two
+      // commas are no amount, never the digits between them.
+      {"cash-back with two separators", 74, "1,2,3", "PWINFO_CASHBACKAMT"},
+      {"discount with a letter inside", 73, "12a4", "PWINFO_DISCOUNTAMT"},
+      {"total amount past what a card takes", 37, "9007199254740993", "PWINFO_TOTAMNT"},
       {"external reference missing", 69, "", "PWINFO_AUTEXTREF"},
   };
   for (const auto& c : casos) {

@@ -100,7 +100,7 @@ TEST(RespostaIntpos, FieldsAndInternalLinesFillTheProperties) {
   });
   EXPECT_EQ(resp->Header, "CRT");
   EXPECT_EQ(resp->ID, 77);
-  EXPECT_DOUBLE_EQ(resp->ValorTotal, 15.00);  // 10.00 from 003, 5.00 added by 899-103
+  EXPECT_EQ(resp->ValorTotal, Pdv(15.00));  // 10.00 from 003, 5.00 added by 899-103
   EXPECT_EQ(resp->TipoPessoa, 'J');
   EXPECT_EQ(resp->Rede, "REDECARD");
   EXPECT_EQ(resp->NumeroLoteTransacao, 123456789012);
@@ -115,7 +115,7 @@ TEST(RespostaIntpos, FieldsAndInternalLinesFillTheProperties) {
   EXPECT_TRUE(resp->TrailerOK());
   ASSERT_EQ(resp->Parcelas.Count(), 2);
   EXPECT_EQ(resp->Parcelas.Objects(1)->Vencimento, EncodeDate(2025, 8, 10));
-  EXPECT_DOUBLE_EQ(resp->Parcelas.Objects(1)->ValorParcela, 5.00);
+  EXPECT_EQ(resp->Parcelas.Objects(1)->ValorParcela, Pdv(5.00));
   EXPECT_EQ(resp->Parcelas.Objects(0)->NSUParcela, "N1");
   EXPECT_EQ(resp->Parcelas.Objects(1)->NSUParcela, " ");
 
@@ -125,7 +125,7 @@ TEST(RespostaIntpos, FieldsAndInternalLinesFillTheProperties) {
 
 TEST(RespostaIntpos, InternalLinesCarryWhatTheGatewayLearntElsewhere) {
   TZUZiTEFDResp resp;  // an answer class that derives nothing of its own
-  resp.ValorTotal = 10.00;
+  resp.ValorTotal = Pdv(10.00);
   for (const char* linha : {"899-001 = s", "899-100 = CNC", "899-101 = 12", "899-103 = 500", "899-104 = REDE",
                             "899-105 = True", "899-500 = 3", "899-502 = POS1", "899-003 = 2", "012-000 = 9"}) {
     TZUZiTEFLinha l;
@@ -135,7 +135,7 @@ TEST(RespostaIntpos, InternalLinesCarryWhatTheGatewayLearntElsewhere) {
   EXPECT_TRUE(resp.CNFEnviado());
   EXPECT_EQ(resp.Header, "CNC");
   EXPECT_EQ(resp.ID, 12);
-  EXPECT_DOUBLE_EQ(resp.ValorTotal, 15.00);
+  EXPECT_EQ(resp.ValorTotal, Pdv(15.00));
   EXPECT_EQ(resp.Rede, "REDE");
   EXPECT_TRUE(resp.Confirmar);
   EXPECT_EQ(resp.IdPagamento, 3);
@@ -171,7 +171,7 @@ TEST(RespostaIntpos, AnAnswerSurvivesItsFileAndACopy) {
   EXPECT_EQ(lida.OrdemPagamento(), 4);
   EXPECT_EQ(lida.IndiceFPG_ECF(), "02");
   EXPECT_TRUE(lida.CNFEnviado());
-  EXPECT_DOUBLE_EQ(lida.ValorTotal, 26.00);
+  EXPECT_EQ(lida.ValorTotal, Pdv(26.00));
 
   TZUZiTEFDRespTXT copia;
   copia.Assign(*original);
@@ -183,7 +183,7 @@ TEST(RespostaIntpos, AnAnswerSurvivesItsFileAndACopy) {
   EXPECT_EQ(copia.ArqBackup(), original->ArqBackup());
   ASSERT_EQ(copia.Parcelas.Count(), 1);
   EXPECT_NE(copia.Parcelas.Objects(0), original->Parcelas.Objects(0));  // new objects
-  EXPECT_DOUBLE_EQ(copia.Parcelas.Objects(0)->ValorParcela, 25.50);
+  EXPECT_EQ(copia.Parcelas.Objects(0)->ValorParcela, Pdv(25.50));
 
   TZUZiTEFDRespTXT limpa;
   EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { limpa.LeArquivo(dir / "nada.tef"); }),
@@ -191,18 +191,65 @@ TEST(RespostaIntpos, AnAnswerSurvivesItsFileAndACopy) {
   EXPECT_EQ(static_cast<const TZUZiTEFRespCampos&>(limpa), TZUZiTEFRespCampos{});
 }
 
+// An answer's amounts are the decimals it wrote, to the last digit, and sums of them are exact (a
+// double read 12345678901.23 + 0.01 and 0.10 + 0.20 as other numbers, rounded right only by luck).
+// A garbled amount is no value, named by its text: never 0 nor the digits found in it, and the
+// pending answers' balance with it is no number either, so no check passes on it.
+TEST(RespostaIntpos, AmountsAreTheDecimalsTheAnswerWroteAndAGarbledOneIsNoValue) {
+  struct Caso {
+    const char* total;       // 003-000
+    const char* acrescimo;   // 899-103, added to the total
+    const char* parcela;     // 020-001
+    const char* esperado;    // the total, or "" when the answer names a garbled amount
+    const char* ilegivel;    // what ValorIlegivelRespTEF names
+  } casos[] = {
+      {"1234567890123", "1", "", "12345678901.24", ""},
+      {"010", "20", "", "0.3", ""},
+      {"1.234,56", "", "1", "1234.56", ""},
+      {"99999999999999", "", "", "999999999999.99", ""},
+      {"", "", "", "0", ""},
+      {"12a4", "", "", "", "ValorTotal \"12a4\""},
+      {"1,2,3", "", "", "", "ValorTotal \"1,2,3\""},
+      {"-5", "", "", "", "ValorTotal \"-5\""},
+      {"9007199254740993", "", "", "", "ValorTotal \"9007199254740993\""},
+      {"1000", "1e2", "", "", "ValorTotal \"NaN\""},
+      {"1000", "", "12a4", "10", "ValorParcela 1 \"12a4\""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.total + std::string(" + ") + c.acrescimo + " / " + c.parcela);
+    auto resp = RespostaIntpos({{"000-000", "CRT"}, {"003-000", c.total}, {"018-000", *c.parcela ? "1" : ""},
+                                {"019-001", *c.parcela ? "01012026" : ""}, {"020-001", c.parcela},
+                                {"899-103", c.acrescimo}});
+    EXPECT_EQ(ValorIlegivelRespTEF(*resp), c.ilegivel);
+    if (*c.esperado) {
+      EXPECT_EQ(resp->ValorTotal, platform::Decimal::Parse(c.esperado));
+    } else {
+      EXPECT_FALSE(resp->ValorTotal.Finito());
+    }
+    TZUZiTEFDRespostasPendentes pendentes;
+    pendentes.SaldoAPagar = 20000000000000_pdv;
+    pendentes.Add(resp);
+    EXPECT_EQ(pendentes.SaldoRestante().Finito(), *c.ilegivel == '\0' || resp->ValorTotal.Finito());
+    if (!*c.esperado) {
+      EXPECT_FALSE(pendentes.SaldoRestante() <= 0_pdv);
+      EXPECT_FALSE(pendentes.SaldoRestante() > 0_pdv);
+      EXPECT_FALSE(pendentes.TotalPago() == 0_pdv);
+    }
+  }
+}
+
 TEST(RespostasPendentes, TotalsAndTheBalanceLeft) {
   TZUZiTEFDRespostasPendentes pendentes;
   auto resposta = [](double valor, double saque, double desconto, int ordem) {
     auto r = std::make_shared<TZUZiTEFDRespTXT>();
-    r->ValorTotal = valor, r->Saque = saque, r->Desconto = desconto;
+    r->ValorTotal = Pdv(valor), r->Saque = Pdv(saque), r->Desconto = Pdv(desconto);
     if (ordem) r->SetOrdemPagamento(ordem);
     return r;
   };
   pendentes.Add(resposta(30.00, 5.00, 1.00, 0));
   pendentes.Add(resposta(20.00, 0, 0.50, 1));  // already a payment of the fiscal printer
   auto semGateway = std::make_shared<TZUZiTEFResp>();
-  semGateway->ValorTotal = 7.00;
+  semGateway->ValorTotal = Pdv(7.00);
   pendentes.Add(semGateway);
   pendentes.SaldoAPagar = 60.00_pdv;
   EXPECT_EQ(pendentes.TotalDesconto(), -1.50_pdv);

@@ -308,6 +308,67 @@ TEST_P(ValoresTEF, TheGatewaysAmountFieldIsThePosDecimalOrNothingIsSent) {
   }
 }
 
+// And back: the cash-back a gateway's answer carries reaches the POS over SOAP as the decimal the
+// gateway wrote, to its last digit (a double read it as the nearest binary fraction, and a garbled
+// one as 0); a garbled one fails the payment naming its text, the approval undone.
+TEST_P(ValoresTEF, TheAnswersAmountReachesThePosAsTheGatewayWroteIt) {
+  const int tipo = GetParam().Tipo;
+  if (tipo == 23) GTEST_SKIP() << "AuttarWeb's answers carry no cash-back";
+  // The answer's cash-back field in its shape (cents), the value the POS should read back ("" when
+  // the field is garbled) and what the refusal names.
+  const struct {
+    const char* campo;
+    const char* esperado;
+  } casos[] = {{"1234567890123", "12345678901.23"}, {"30", "0.3"}, {"99999999999999", "999999999999.99"},
+               {"12a4", ""}, {"1,2,3", ""}, {"-5", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.campo);
+    const std::string aprovada =
+        tipo == 4 ? "IniciaFuncaoSiTefInterativo 10000\n"
+                    "ContinuaFuncaoSiTefInterativo 10000 0 130 0 0 " + std::string(c.campo) + "\n"
+                    "ContinuaFuncaoSiTefInterativo 10000 0 133 0 0 111111\n"
+                    "ContinuaFuncaoSiTefInterativo 10000 0 134 0 0 111111\n"
+                    "ContinuaFuncaoSiTefInterativo 10000 0 121 0 0 VIA CLIENTE\n"
+                    "ContinuaFuncaoSiTefInterativo 0 0 0 0 0\n"
+                  : "PW_iExecTransac 0\nPW_iGetResult.37 0 1010\nPW_iGetResult.74 0 " + std::string(c.campo) +
+                        "\nPW_iGetResult.49 0 20240305102030\nPW_iGetResult.50 0 777\nPW_iGetResult.53 0 CIELO\n"
+                        "PW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\nPW_iGetResult.68 0 LOC1\n"
+                        "PW_iGetResult.69 0 NSU1\nPW_iGetResult.70 0 AUT1\nPW_iGetResult.244 0 1\n"
+                        "PW_iGetResult.84 0 VIA CLIENTE\n";
+    Lib().Script(aprovada);
+    Lib().TakeCalls();
+    const std::string resposta =
+        Soap("TEF_FazerPagamento", "<pIndice>03</pIndice><pFuncao>3</pFuncao><pQtdParcelas>1</pQtdParcelas>"
+                                   "<pValor>10.10</pValor><pValorPago>0</pValorPago><pTotalVenda>10.10</pTotalVenda>"
+                                   "<pDocumento>78</pDocumento><pRestricoes></pRestricoes>");
+    if (*c.esperado) {
+      const auto saque = test::RegexBusca(Soap("TEF_GetDadosVenda"), "<Saque[^>]*>([^<]*)</Saque>");
+      ASSERT_FALSE(saque.empty()) << resposta;
+      EXPECT_EQ(saque[1], c.esperado) << resposta;
+      Soap("TEF_CancelarVenda");
+    } else if (tipo == 4) {
+      // The payment's fault names the field and its text.
+      std::string erro = resposta;
+      for (size_t p; (p = erro.find("&quot;")) != std::string::npos;) erro.replace(p, 6, "\"");
+      EXPECT_THAT(erro, ::testing::HasSubstr("Saque \"" + std::string(c.campo) + "\" não é um valor"));
+    } else {
+      // PayGo Web's check refuses the result by its name and text; the approval is undone as aborted.
+      const std::string motivo = c.campo[0] == '-' ? " negativo: " : " não numérico: ";
+      EXPECT_THAT(test::ReadLogs(FPasta->Path()),
+                  ::testing::HasSubstr("transação desfeita: PWINFO_CASHBACKAMT" + motivo + c.campo));
+    }
+    // Nothing of the sale stays charged: undone with it, or by the POS's cancel.
+    const auto chamadas = Lib().TakeCalls();
+    if (tipo == 4) {
+      EXPECT_THAT(test::ArgumentosDe(chamadas, "FinalizaFuncaoSiTefInterativo"),
+                  ::testing::ElementsAre(::testing::StartsWith("0,78,")));
+    } else if (!*c.esperado) {
+      EXPECT_THAT(test::ArgumentosDe(chamadas, "PW_iConfirmation"),
+                  ::testing::ElementsAre(::testing::StartsWith("274737,")));
+    }
+  }
+}
+
 // The gateways whose fakes are client programs or sockets (the intpos request's 003-000 of the
 // file exchanges, CliDTEF's and Banese's 12 digits, VeSPague's text, the backups' cents) get
 // their fields from the same writer: every generated amount the service lets by is written in

@@ -9,6 +9,7 @@
 #include "payment/venda_tef.h"
 #include "payment/venda_tef_remoto.h"
 #include "platform/datetime.h"
+#include "support/decimal_pdv.h"
 #include "support/test_support.h"
 
 namespace vx::payment {
@@ -48,8 +49,8 @@ TEST(VendaTEF, TheRecordGoesToVendaIniWithTheProgramsFormats) {
   venda.Hora = EncodeDate(2025, 4, 30) + EncodeTime(9, 9, 0);
   venda.NSU = "000123";
   venda.Rede = "Cartões";
-  venda.Desconto = 1.25;
-  venda.Saque = 0.5;
+  venda.Desconto = Pdv(1.25);
+  venda.Saque = Pdv(0.5);
   venda.Confirmada = true;
   venda.Autorizacao = "AUT9";
   venda.NomeAdministradora = "VISA";
@@ -84,7 +85,7 @@ TEST(VendaTEF, TheRecordGoesToVendaIniWithTheProgramsFormats) {
   EXPECT_EQ(lida.QtdParcelas, 3);
   EXPECT_EQ(lida.Rede, "Cartões");
   EXPECT_TRUE(lida.Confirmada);
-  EXPECT_DOUBLE_EQ(lida.Desconto, 1.25);
+  EXPECT_EQ(lida.Desconto, Pdv(1.25));
   EXPECT_EQ(lida.CodigoBandeira, "02");  // not in the file, and reading leaves it
   EXPECT_TRUE(lida.ViaCliente.empty());
 }
@@ -105,6 +106,28 @@ TEST(VendaTEF, MoneyComesBackExactAtEverySize) {
     EXPECT_EQ(lida.ValorInicial.Raw(), raw);
     EXPECT_EQ(lida.ValorPago.Raw(), raw);
   }
+  // The answer's amounts the record keeps are its decimals, written as their own digits; one that
+  // was no value comes back as none, never 0.
+  const struct {
+    platform::Decimal valor;
+    const char* escrito;
+    const char* lido;
+  } valores[] = {{platform::Decimal::Parse("12345678901.23"), "12345678901,23", "12345678901.23"},
+                 {platform::Decimal::Parse("999999999999.99"), "999999999999,99", "999999999999.99"},
+                 {platform::Decimal::Parse("0.3"), "0,3", "0.3"},
+                 {platform::Decimal::Ilegivel("12a4"), "NaN", "NaN"}};
+  for (const auto& v : valores) {
+    TVendaTEF venda(arquivo);
+    venda.Saque = venda.Desconto = venda.Acrescimo = v.valor;
+    venda.Gravar();
+    for (const char* chave : {"Saque", "Desconto", "Acrescimo"})
+      EXPECT_EQ(LeComConfigParser(arquivo, "Pagamento", chave), v.escrito) << chave;
+    TVendaTEF lida(arquivo);
+    lida.Ler();
+    for (const auto* lido : {&lida.Saque, &lida.Desconto, &lida.Acrescimo}) EXPECT_EQ(lido->ToString(), v.lido);
+    EXPECT_EQ(TVendaTEFRemoteOut(lida).Saque.ToString(), v.lido);
+  }
+  EXPECT_EQ(TVendaTEFRemoteOut::ValorSOAP(platform::Decimal::Ilegivel("12a4")).ToString(), "NaN");
 }
 
 TEST(VendaTEF, MissingKeysReadTheirDefaultsAndClearHasItsOwn) {

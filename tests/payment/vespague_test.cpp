@@ -586,13 +586,13 @@ TEST_F(VeSPague, ACardSaleIsConfirmedOrUndoneByItsKeptSequence) {
   EXPECT_EQ(resp.TipoTransacao, 20);
   EXPECT_TRUE(resp.Debito);
   EXPECT_FALSE(resp.Credito);
-  EXPECT_DOUBLE_EQ(resp.ValorTotal, 12.34);
+  EXPECT_EQ(resp.ValorTotal, Pdv(12.34));
   EXPECT_EQ(resp.Finalizacao, "Cartao Vender|4");
   EXPECT_EQ(resp.DocumentoVinculado, "77");
   EXPECT_THAT(resp.ImagemComprovante1aVia, ElementsAre("VIA CLIENTE", "VALOR 12,34"));
   EXPECT_EQ(resp.QtdLinhasComprovante, 2);
   ASSERT_EQ(resp.Parcelas.Count(), 2);
-  EXPECT_DOUBLE_EQ(resp.Parcelas.Objects(1)->ValorParcela, 6.17);
+  EXPECT_EQ(resp.Parcelas.Objects(1)->ValorParcela, Pdv(6.17));
   EXPECT_DOUBLE_EQ(resp.Parcelas.Objects(1)->Vencimento, platform::EncodeDate(2026, 5, 4));
   // The card number never enters the answer, nor its backup, in full.
   EXPECT_EQ(resp.NFCeSAT.UltimosQuatroDigitos, "411111******1111");

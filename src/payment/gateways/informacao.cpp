@@ -1,12 +1,12 @@
 #include "payment/gateways/informacao.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "core/functions.h"
+#include "payment/gateways/valor_tef.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -79,16 +79,6 @@ int64_t TZUZiInformacao::AsInt64() const {
 
 void TZUZiInformacao::SetAsInt64(int64_t pValor) { Define(pValor == 0 ? "" : std::to_string(pValor), tiInt64); }
 
-bool LeValorTEF(const std::string& pTexto, int32_t pCasas, double& pValor) {
-  std::string texto;
-  for (char c : platform::Trim(pTexto))
-    if (c != ',' && c != '.') texto += c;
-  int64_t inteiro = 0;
-  if (!core::TryDecimalToInt64(texto, inteiro)) return false;
-  pValor = static_cast<double>(inteiro) / std::pow(10.0, pCasas);
-  return true;
-}
-
 int32_t QuantidadeParcelasTEF(const std::string& pTexto) {
   const std::string texto = platform::Trim(pTexto);
   if (texto.empty()) return 0;
@@ -100,18 +90,7 @@ int32_t QuantidadeParcelasTEF(const std::string& pTexto) {
   return static_cast<int32_t>(quantidade);
 }
 
-double TZUZiInformacao::AsFloat() const {
-  double valor = 0;
-  return LeValorTEF(FInfo, FFloatDecimalDigits, valor) ? valor : 0;
-}
-
-void TZUZiInformacao::SetAsFloat(double pValor) {
-  const double inteiro = std::nearbyint(pValor * std::pow(10.0, FFloatDecimalDigits));
-  if (inteiro == 0) return Define("", tiFloat);
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s%03.0f", inteiro < 0 ? "-" : "", std::fabs(inteiro));
-  Define(buffer, tiFloat);
-}
+platform::Decimal TZUZiInformacao::AsValor() const { return LeValorCentavosTEF(FInfo, FFloatDecimalDigits); }
 
 platform::TDateTime TZUZiInformacao::AsDate() const {
   std::string digitos = SoDigitosInformacao(FInfo);

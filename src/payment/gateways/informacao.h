@@ -1,12 +1,14 @@
 #pragma once
 // The value of one intpos line and its typed readings. The text is what stands after
 // " = " on the line (UTF-8 inside the program, like every text). Reading never raises: a
-// text that does not convert reads as 0. Writing a zero number, date or time writes an
-// empty text, which removes the line when the value is stored in a line list.
+// text that does not convert reads as 0, and as no value when it is an amount. Writing a zero
+// number, date or time writes an empty text, which removes the line when the value is stored
+// in a line list.
 #include <cstdint>
 #include <string>
 
 #include "platform/datetime.h"
+#include "platform/decimal.h"
 
 namespace vx::payment::gateways {
 
@@ -26,10 +28,6 @@ enum TZUZiInformacaoTipo : int32_t {
 // blanks around it ignored); pPadrao when the text is anything else.
 int32_t DecimalTEF(const std::string& pTexto, int32_t pPadrao);
 int64_t Decimal64TEF(const std::string& pTexto, int64_t pPadrao);
-// A money field as AsFloat reads it: blanks around it ignored, every ',' and '.' dropped, then
-// the decimal reader above (an optional sign and digits) in units of 10^-pCasas: "1.000" and
-// "1000" are 10.00 with two. False for any other text (an exponent, "nan" and "inf" included).
-bool LeValorTEF(const std::string& pTexto, int32_t pCasas, double& pValor);
 // The most instalments a card payment can have: the libraries' instalment fields hold two
 // digits.
 inline constexpr int32_t kMaxParcelasTEF = 99;
@@ -54,10 +52,10 @@ class TZUZiInformacao {
   void SetAsInteger(int32_t pValor);
   int64_t AsInt64() const;
   void SetAsInt64(int64_t pValor);
-  // Whole units of 10^-FloatDecimalDigits without separators: "1234" is 12.34; written
-  // padded to at least 3 digits ("005").
-  double AsFloat() const;
-  void SetAsFloat(double pValor);
+  // An amount in whole units of 10^-FloatDecimalDigits ("1234" is 12.34), as the one reader of
+  // the gateways' cents fields reads it (LeValorCentavosTEF): a text that is no such amount is
+  // no value, never 0.
+  platform::Decimal AsValor() const;
   // DDMMYYYY; six digits DDMMYY take the century of the current year.
   platform::TDateTime AsDate() const;
   void SetAsDate(platform::TDateTime pValor);

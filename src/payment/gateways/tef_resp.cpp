@@ -25,29 +25,37 @@ std::string MascaraNumeroCartao(const std::string& pNumero) {
   return mascarado;
 }
 
-double ArredondaTEF(double pValor) { return std::nearbyint(pValor * 100) / 100; }
-
-void VerificaValorTEF(double pValor, const std::string& pNome) {
-  // Read to the money's ten-thousandths first (10.10 given as 10.0999999... is 10.10), then the
-  // card amount's one rule.
-  bool valido = std::isfinite(pValor) && std::fabs(pValor) < static_cast<double>(kLimiteReaisTEF);
-  if (valido)
-    valido = MotivoValorTEF(platform::Decimal::DeInteiro(platform::Currency::FromDouble(pValor).Raw(), 4)).empty();
-  if (valido) return;
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.6g", pValor);
-  throw EZUZiTEFDErro(pNome + " inválido: " + texto +
-                      ". Informe um valor em reais com no máximo duas casas decimais.");
-}
-
-void VerificaValorTransacaoTEF(double pValor, const std::string& pNome) {
-  VerificaValorTEF(pValor, pNome);
-  // A payment or a cancellation of a negative amount would reach the client as a sign it
-  // does not expect (a refund of a refund): never sent.
-  if (pValor >= 0) return;
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.2f", pValor);
-  throw EZUZiTEFDErro(pNome + " inválido: " + texto + ". Informe um valor em reais maior ou igual a zero.");
+std::string ValorIlegivelRespTEF(const TZUZiTEFResp& pResp) {
+  // The parts before the total they are summed into, so the garbled text is named rather than
+  // the sum it spoiled.
+  const std::pair<const char*, const platform::Decimal*> valores[] = {
+      {"Saque", &pResp.Saque},
+      {"Desconto", &pResp.Desconto},
+      {"TaxaServico", &pResp.TaxaServico},
+      {"ValorOriginal", &pResp.ValorOriginal},
+      {"ValorEntradaCDC", &pResp.ValorEntradaCDC},
+      {"ValorRecargaCelular", &pResp.ValorRecargaCelular},
+      {"ValorTotal", &pResp.ValorTotal},
+      {"TotalTitulos", &pResp.CorrespBancarios.TotalTitulos},
+      {"TotalTitulosNaoPago", &pResp.CorrespBancarios.TotalTitulosNaoPago},
+  };
+  const auto nomeia = [](const std::string& pNome, const platform::Decimal& pValor) {
+    return pNome + " \"" + pValor.ToString() + "\"";
+  };
+  for (const auto& [nome, valor] : valores)
+    if (!valor->Finito()) return nomeia(nome, *valor);
+  for (int i = 0; i < pResp.Parcelas.Count(); ++i)
+    if (const auto& p = pResp.Parcelas.Objects(i); p && !p->ValorParcela.Finito())
+      return nomeia("ValorParcela " + std::to_string(i + 1), p->ValorParcela);
+  for (int i = 0; i < pResp.CorrespBancarios.Count(); ++i) {
+    const auto& t = pResp.CorrespBancarios.Objects(i);
+    if (!t) continue;
+    for (const auto& [nome, valor] : {std::pair{"ValorPago", &t->ValorPago},
+                                      std::pair{"ValorOriginal", &t->ValorOriginal},
+                                      std::pair{"Acrescimo", &t->Acrescimo}, std::pair{"Desconto", &t->Desconto}})
+      if (!valor->Finito()) return nomeia(std::string(nome) + " do título " + std::to_string(i + 1), *valor);
+  }
+  return "";
 }
 
 void TZUZiTEFResp::Clear() {
@@ -89,7 +97,7 @@ void TZUZiTEFResp::ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) {
       DocumentoVinculado = info.AsString();
       break;
     case 103:
-      ValorTotal = ValorTotal + info.AsFloat();
+      ValorTotal = ValorTotal + info.AsValor();
       break;
     case 104:
       Rede = info.AsString();
@@ -130,13 +138,13 @@ void TZUZiTEFResp::SetArqBackup(const std::string& pValor) { FArqBackup = platfo
 platform::Decimal TZUZiTEFRespostasPendentes::TotalPago() const {
   platform::Decimal soma = platform::Decimal::DeInteiro(0);
   for (int i = 0; i < Count(); ++i)
-    soma = soma + DecimalDoValorLido(Objects(i)->ValorTotal) - DecimalDoValorLido(Objects(i)->Saque);
+    soma = soma + Objects(i)->ValorTotal - Objects(i)->Saque;
   return CentavosTEF(soma);
 }
 
 platform::Decimal TZUZiTEFRespostasPendentes::TotalDesconto() const {
   platform::Decimal soma = platform::Decimal::DeInteiro(0);
-  for (int i = 0; i < Count(); ++i) soma = soma + DecimalDoValorLido(Objects(i)->Desconto);
+  for (int i = 0; i < Count(); ++i) soma = soma + Objects(i)->Desconto;
   return -CentavosTEF(soma);
 }
 

@@ -48,28 +48,28 @@ class TZUZiTEFListaCopiavel {
 
 struct TZUZiTEFRespParcela {
   platform::TDateTime Vencimento;
-  double ValorParcela = 0;
+  platform::Decimal ValorParcela = platform::Decimal::DeInteiro(0);
   std::string NSUParcela;
 };
 using TZUZiTEFRespParcelas = TZUZiTEFListaCopiavel<TZUZiTEFRespParcela>;
 
 struct TZUZiTEFRespCB {
-  double Acrescimo = 0;
+  platform::Decimal Acrescimo = platform::Decimal::DeInteiro(0);
   platform::TDateTime DataPagamento;
   platform::TDateTime DataVencimento;
-  double Desconto = 0;
+  platform::Decimal Desconto = platform::Decimal::DeInteiro(0);
   std::string Documento;
   std::string NSUCancelamento;
   std::string NSUTransacaoCB;
   int32_t TipoDocumento = 0;
-  double ValorOriginal = 0;
-  double ValorPago = 0;
+  platform::Decimal ValorOriginal = platform::Decimal::DeInteiro(0);
+  platform::Decimal ValorPago = platform::Decimal::DeInteiro(0);
 };
 
 class TZUZiTEFRespListaCB : public TZUZiTEFListaCopiavel<TZUZiTEFRespCB> {
  public:
-  double TotalTitulos = 0;
-  double TotalTitulosNaoPago = 0;
+  platform::Decimal TotalTitulos = platform::Decimal::DeInteiro(0);
+  platform::Decimal TotalTitulosNaoPago = platform::Decimal::DeInteiro(0);
 };
 
 struct TZUZiTEFRespNFCeSAT {
@@ -89,11 +89,11 @@ struct TZUZiTEFRespCampos {
   std::string Header;
   int32_t ID = 0;
   std::string DocumentoVinculado;
-  double ValorTotal = 0;
-  double ValorOriginal = 0;
-  double Saque = 0;
-  double Desconto = 0;
-  double TaxaServico = 0;
+  platform::Decimal ValorTotal = platform::Decimal::DeInteiro(0);
+  platform::Decimal ValorOriginal = platform::Decimal::DeInteiro(0);
+  platform::Decimal Saque = platform::Decimal::DeInteiro(0);
+  platform::Decimal Desconto = platform::Decimal::DeInteiro(0);
+  platform::Decimal TaxaServico = platform::Decimal::DeInteiro(0);
   int32_t Moeda = 0;
   std::string CMC7;
   char TipoPessoa = ' ';
@@ -137,7 +137,7 @@ struct TZUZiTEFRespCampos {
   bool Voucher = false;
   bool Digitado = false;
   TZUZiTEFRespTipoOperacao TipoOperacao = opOutras;
-  double ValorEntradaCDC = 0;
+  platform::Decimal ValorEntradaCDC = platform::Decimal::DeInteiro(0);
   platform::TDateTime DataEntradaCDC;
   platform::TDateTime DataVencimento;
   std::string ModalidadePagto;
@@ -146,7 +146,7 @@ struct TZUZiTEFRespCampos {
   std::string CodigoRedeAutorizada;
   std::string CodigoOperadoraCelular;
   std::string NomeOperadoraCelular;
-  double ValorRecargaCelular = 0;
+  platform::Decimal ValorRecargaCelular = platform::Decimal::DeInteiro(0);
   std::string NumeroRecargaCelular;
   int32_t IdPagamento = 0;
   int32_t IdRespostaFiscal = 0;
@@ -239,15 +239,9 @@ class TZUZiTEFRespostasPendentes : public TZUZiTEFRespostas {
   platform::Decimal TotalDesconto() const;
 };
 
-// Rounded to 2 decimals, halves to even, as the card payment totals are.
-double ArredondaTEF(double pValor);
-// An amount given for a transaction must be money in whole cents: finite, within what the
-// sale's money holds, and with no third decimal once read to the money's ten-thousandths
-// (10.10 given as 10.0999999... is 10.10). EZUZiTEFDErro "Valor inválido ..." otherwise, before
-// any gateway is reached. pNome names the value in the message.
-void VerificaValorTEF(double pValor, const std::string& pNome = "Valor");
-// The same, for the amount of a transaction sent to a gateway: never negative.
-void VerificaValorTransacaoTEF(double pValor, const std::string& pNome = "Valor");
+// The first amount of the answer that is no value, as `<name> "<its text>"` ("" when every one is
+// a value): a field the gateway garbled. An answer carrying one is never booked nor compared.
+std::string ValorIlegivelRespTEF(const TZUZiTEFResp& pResp);
 
 // Name=value pairs whose names are numbers.
 class TZUZiTEFParametros {

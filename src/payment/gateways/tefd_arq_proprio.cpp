@@ -21,7 +21,7 @@ namespace vx::payment::gateways {
 // --- answer ------------------------------------------------------------------------------
 
 void TZUZiTEFDRespArqProprio::ConteudoToProperty() {
-  ValorTotal = 0;
+  ValorTotal = platform::Decimal::DeInteiro(0);
   ImagemComprovante1aVia.clear();
   ImagemComprovante2aVia.clear();
   for (int i = 0; i < Conteudo.Count(); ++i) {
@@ -36,7 +36,7 @@ void TZUZiTEFDRespArqProprio::ConteudoToProperty() {
   for (int32_t n = 1; n <= QtdParcelas && n <= 999; ++n) {
     auto parcela = std::make_shared<TZUZiTEFRespParcela>();
     parcela->Vencimento = Conteudo.LeInformacao(141, n).AsDate();
-    parcela->ValorParcela = Conteudo.LeInformacao(142, n).AsFloat();
+    parcela->ValorParcela = Conteudo.LeInformacao(142, n).AsValor();
     Parcelas.Add(std::move(parcela));
   }
 }
@@ -173,7 +173,7 @@ bool TZUZiTEFDClassArqProprio::CHQ(const platform::Decimal&, const std::string&,
 
 bool TZUZiTEFDClassArqProprio::CNC() {
   const TZUZiTEFDResp& r = Resp();
-  return CNC(r.Rede, r.NSU, r.DataHoraTransacaoComprovante, DecimalDoValorLido(r.ValorTotal),
+  return CNC(r.Rede, r.NSU, r.DataHoraTransacaoComprovante, platform::Decimal(r.ValorTotal),
              r.CodigoAutorizacaoTransacao, r.DadosAdicionais);
 }
 
@@ -330,7 +330,7 @@ void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia(bool pAntesDePergunta) {
   TZUZiTEFArquivo pergunta;
   pergunta.LeArquivo(arquivo);
   const std::string header = pergunta.LeInformacao(899, 100).AsString();
-  const std::string valor = core::FormatFloat("0.00", pergunta.LeInformacao(899, 103).AsFloat());
+  const std::string valor = TextoValorTEF(pergunta.LeInformacao(899, 103).AsValor());
   Resp().Clear();
   const TRespostaTardia resposta = LeRespostaTardia(pergunta);
   switch (resposta) {

@@ -429,7 +429,7 @@ void TZUZiTEFDClass::RegistraAprovacao() {
       // A client program's answer goes before its undo is asked (a library's undo reads the
       // answer at hand instead).
       if (TrocaArquivos()) FinalizarResposta(true);
-      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, DecimalDoValorLido(copia->ValorTotal),
+      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, copia->ValorTotal,
           copia->DadosAdicionais);
     } catch (const std::exception& n) {
       fpSemRegistro.push_back(copia);
@@ -446,7 +446,7 @@ std::string TZUZiTEFDClass::DesfazSemRegistro() {
     const auto& copia = *i;
     try {
       FResp->Assign(*copia);
-      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, DecimalDoValorLido(copia->ValorTotal),
+      NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, copia->ValorTotal,
           copia->DadosAdicionais);
       GravaLog(Name + " Aprovação sem registro desfeita: NSU " + platform::Trim(copia->NSU), true);
       i = fpSemRegistro.erase(i);
@@ -460,23 +460,34 @@ std::string TZUZiTEFDClass::DesfazSemRegistro() {
 }
 
 void TZUZiTEFDClass::VerificaValorResposta() {
-  if (!dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get())) return;
-  const std::string valor = platform::Trim(FResp->LeInformacao(3, 0).AsString());
-  // Whole cents, no sign, within what the sale's money holds (15 digits keep it far below).
-  const bool valido = !valor.empty() && valor.size() <= 15 &&
-                      std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (valido) return;
-  const std::string mostrado = valor.size() > 20 ? valor.substr(0, 20) + "..." : valor;
-  GravaLog(Name + " ProcessarRespostaPagamento: valor inválido na resposta (003-000): \"" + mostrado +
-               "\"; transação desfeita (NCN)",
+  std::string log, erro;
+  if (dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get())) {
+    const std::string valor = platform::Trim(FResp->LeInformacao(3, 0).AsString());
+    // Whole cents, no sign, within what the sale's money holds (15 digits keep it far below).
+    const bool valido = !valor.empty() && valor.size() <= 15 &&
+                        std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!valido) {
+      const std::string mostrado = valor.size() > 20 ? valor.substr(0, 20) + "..." : valor;
+      log = "(003-000): \"" + mostrado + "\"";
+      erro = "Resposta inválida do Gerenciador Padrão " + Name + ": valor \"" + mostrado +
+             "\" não é um valor em centavos. Transação desfeita.";
+    }
+  }
+  // Any other amount the gateway garbled is no value either: never booked as 0 or a part of it.
+  if (erro.empty()) {
+    const std::string ilegivel = ValorIlegivelRespTEF(*FResp);
+    if (ilegivel.empty()) return;
+    log = ilegivel;
+    erro = "Resposta inválida de " + Name + ": " + ilegivel + " não é um valor. Transação desfeita.";
+  }
+  GravaLog(Name + " ProcessarRespostaPagamento: valor inválido na resposta " + log + "; transação desfeita (NCN)",
            true);
   // The approval is undone before the payment fails: nothing of it may stay charged.
   const auto copia = CopiaResp();
   FinalizarResposta(true);
   NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, Decimal::DeInteiro(0),
       copia->DadosAdicionais);
-  throw EZUZiTEFDErro("Resposta inválida do Gerenciador Padrão " + Name + ": valor \"" + mostrado +
-                      "\" não é um valor em centavos. Transação desfeita.");
+  throw EZUZiTEFDErro(erro);
 }
 
 void TZUZiTEFDClass::ImprimirRelatorio() {
@@ -989,7 +1000,7 @@ void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquiv
           const auto& feita = *canceladas.Objects(c);
           jaTratada = porTransacao ? feita.Rede == FResp->Rede && feita.NSU == FResp->NSU &&
                                          feita.Finalizacao == FResp->Finalizacao &&
-                                         ArredondaTEF(feita.ValorTotal) == ArredondaTEF(FResp->ValorTotal)
+                                         CentavosTEF(feita.ValorTotal) == CentavosTEF(FResp->ValorTotal)
                                    : feita.DocumentoVinculado == FResp->DocumentoVinculado;
         }
         if (jaTratada) {
@@ -1223,7 +1234,7 @@ void TZUZiTEFDClass::NCN() {
   // Copies: the request about to start empties the answer these come from.
   const TZUZiTEFDResp& r = *FResp;
   NCN(std::string(r.Rede), std::string(r.NSU), std::string(r.Finalizacao), std::string(r.DocumentoVinculado),
-      DecimalDoValorLido(r.ValorTotal), std::string(r.DadosAdicionais));
+      platform::Decimal(r.ValorTotal), std::string(r.DadosAdicionais));
 }
 
 void TZUZiTEFDClass::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
@@ -1265,7 +1276,7 @@ bool TZUZiTEFDClass::CNC() {
   const auto copia = CopiaResp();
   IniciarRequisicao("CNC");
   FReq.SetDocumentoVinculado(copia->DocumentoVinculado);
-  FReq.SetValorTotal(DecimalDoValorLido(copia->ValorTotal));
+  FReq.SetValorTotal(copia->ValorTotal);
   FReq.SetCMC7(copia->CMC7);
   if (copia->TipoPessoa != ' ') FReq.SetTipoPessoa(copia->TipoPessoa);
   FReq.SetDocumentoPessoa(copia->DocumentoPessoa);
@@ -1292,7 +1303,7 @@ bool TZUZiTEFDClass::CancelaPelaResposta() {
   const platform::TDateTime data = double(r.DataHoraTransacaoHost) > 0       ? r.DataHoraTransacaoHost
                                    : double(r.DataHoraTransacaoComprovante) > 0 ? r.DataHoraTransacaoComprovante
                                                                                : r.DataHoraTransacaoLocal;
-  return CNC(std::string(r.Rede), std::string(r.NSU), data, DecimalDoValorLido(r.ValorTotal),
+  return CNC(std::string(r.Rede), std::string(r.NSU), data, platform::Decimal(r.ValorTotal),
              std::string(r.CodigoAutorizacaoTransacao), "");
 }
 
@@ -1402,6 +1413,12 @@ bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF
   TZUZiTEFD& tef = TEFD();
   tef.Resp().SetIndiceFPG_ECF(pIndiceFPG_ECF);
   RegistraAprovacao();
+  // An amount the gateway garbled is never booked: the approval, in the ledger as one the POS
+  // was never told of, is undone by the settlement.
+  if (const std::string ilegivel = ValorIlegivelRespTEF(tef.Resp()); !ilegivel.empty()) {
+    GravaLog(Name + " ProcessarRespostaPagamento: valor inválido na resposta " + ilegivel, true);
+    throw EZUZiTEFDErro("Resposta inválida de " + Name + ": " + ilegivel + " não é um valor.");
+  }
   tef.Resp().ViaClienteReduzida = tef.ImprimirViaClienteReduzida;
   auto copia = CopiaResp();
   auto& pendentes = tef.RespostasPendentes();

@@ -14,13 +14,13 @@ void MontaParcelasIguaisTEF(TZUZiTEFResp& pResp, bool pPrimeiraNaDataHost) {
   const int32_t quantidade = pResp.QtdParcelas;
   // A count no payment can have sizes nothing: the gateway's check refuses that answer.
   if (quantidade <= 0 || quantidade > kMaxParcelasTEF) return;
-  const double parcela = core::RoundABNT(pResp.ValorTotal / quantidade, 2);
-  double acumulado = 0;
+  const platform::Decimal parcela = ParteTEF(pResp.ValorTotal, quantidade);
+  platform::Decimal acumulado = platform::Decimal::DeInteiro(0);
   for (int32_t i = 1; i <= quantidade; ++i) {
     auto p = std::make_shared<TZUZiTEFRespParcela>();
     p->NSUParcela = pResp.NSU;
     p->Vencimento = pResp.DataHoraTransacaoHost + (i == 1 && pPrimeiraNaDataHost ? 0.0 : 30.0 * i);
-    p->ValorParcela = i == quantidade ? core::RoundABNT(pResp.ValorTotal - acumulado, 2) : parcela;
+    p->ValorParcela = i == quantidade ? CentavosTEF(pResp.ValorTotal - acumulado) : parcela;
     acumulado += parcela;
     pResp.Parcelas.Add(std::move(p));
   }
@@ -201,7 +201,7 @@ void TZUZiTEFDRespTXT::MontaParcelas() {
   for (int n = 1; n <= std::min(QtdParcelas, kMaxSequenciaTEF); ++n) {
     auto parcela = std::make_shared<TZUZiTEFRespParcela>();
     parcela->Vencimento = LeInformacao(19, n).AsDate();
-    parcela->ValorParcela = LeInformacao(20, n).AsFloat();
+    parcela->ValorParcela = LeInformacao(20, n).AsValor();
     parcela->NSUParcela = LeInformacao(21, n).AsString();
     Parcelas.Add(std::move(parcela));
   }
@@ -249,8 +249,8 @@ platform::Decimal TZUZiTEFDRespostasPendentes::SaldoRestante() const {
   platform::Decimal soma = platform::Decimal::DeInteiro(0);
   for (int i = 0; i < Count(); ++i)
     if (const auto* resp = dynamic_cast<const TZUZiTEFDResp*>(Objects(i).get()); resp && resp->OrdemPagamento() == 0)
-      soma = soma + DecimalDoValorLido(resp->ValorTotal) - DecimalDoValorLido(resp->Saque) +
-             DecimalDoValorLido(resp->Desconto);
+      soma = soma + resp->ValorTotal - resp->Saque +
+             resp->Desconto;
   return CentavosTEF(SaldoAPagar - CentavosTEF(soma));
 }
 

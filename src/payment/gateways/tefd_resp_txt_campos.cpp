@@ -16,7 +16,7 @@ bool TZUZiTEFDRespTXT::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       DocumentoVinculado = I.AsString();
       return true;
     case 3:
-      ValorTotal = I.AsFloat();
+      ValorTotal = I.AsValor();
       return true;
     case 4:
       Moeda = I.AsInteger();

@@ -139,7 +139,7 @@ namespace {
 // One transaction's answers, whatever request number they came under.
 bool MesmaTransacaoTXT(const TZUZiTEFResp& a, const TZUZiTEFResp& b) {
   return !platform::Trim(a.NSU).empty() && a.Header == b.Header && a.Rede == b.Rede && a.NSU == b.NSU &&
-         a.Finalizacao == b.Finalizacao && ArredondaTEF(a.ValorTotal) == ArredondaTEF(b.ValorTotal);
+         a.Finalizacao == b.Finalizacao && CentavosTEF(a.ValorTotal) == CentavosTEF(b.ValorTotal);
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ bool TZUZiTEFDClassTXT::SeparaRespostaAlheia(const std::string& pReservado, cons
     return MantemParaOperador("transação TEF ilegível mantida para o operador: " + nomes);
   }
   GravaLog(Name + " Resposta aprovada fora de hora: " + resp->Header + " ID: " + std::to_string(resp->ID) +
-           ", Rede: " + resp->Rede + ", NSU: " + resp->NSU + ", Valor: " + core::FormatFloat("0.00", resp->ValorTotal) +
+           ", Rede: " + resp->Rede + ", NSU: " + resp->NSU + ", Valor: " + TextoValorTEF(resp->ValorTotal) +
            ", Linhas de comprovante: " + std::to_string(resp->QtdLinhasComprovante) + "; será desfeita (NCN)");
   // Another one is being undone: this one is kept, never overwritten nor deleted.
   if (ExisteArquivoTEF(guardada)) return MantemParaOperador("outra resposta fora de hora sendo desfeita");
@@ -246,7 +246,7 @@ void TZUZiTEFDClassTXT::LiquidaRespostaTardia() {
   try {
     resp->LeArquivo(guardada);
     resp->TipoGP = Tipo();
-    NCN(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, DecimalDoValorLido(resp->ValorTotal),
+    NCN(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, platform::Decimal(resp->ValorTotal),
         resp->DadosAdicionais);
     ApagaEVerifica(guardada);
   } catch (const std::exception& e) {
@@ -555,10 +555,10 @@ void TZUZiTEFDRespScopeGetcard::ConteudoToProperty() {
 
 void TZUZiTEFDRespScopeGetcard::ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) {
   switch (pLinha.Identificacao()) {
-    case 707: ValorOriginal = pLinha.Informacao().AsFloat(); break;
-    case 708: Saque = pLinha.Informacao().AsFloat(); break;
-    case 709: Desconto = pLinha.Informacao().AsFloat(); break;
-    case 727: TaxaServico = pLinha.Informacao().AsFloat(); break;
+    case 707: ValorOriginal = pLinha.Informacao().AsValor(); break;
+    case 708: Saque = pLinha.Informacao().AsValor(); break;
+    case 709: Desconto = pLinha.Informacao().AsValor(); break;
+    case 727: TaxaServico = pLinha.Informacao().AsValor(); break;
     default: TZUZiTEFDRespTXT::ProcessarTipoInterno(pLinha);
   }
 }

@@ -27,10 +27,22 @@ std::string MotivoValorTEF(const platform::Decimal& pValor);
 // igual a zero.". The value comes back exact (empty is zero).
 platform::Decimal ValorTEFDoPDV(const platform::Decimal& pValor, const std::string& pNome, bool pTransacao);
 
-// An amount read from a gateway's answer as the decimal of its shortest form (not a number when it
-// is none): the POS's amount, the balance and the totals are compared with it, and summed with it,
-// on the decimal.
-platform::Decimal DecimalDoValorLido(double pValor);
+// The amounts read from a gateway's answer, each as the decimal the gateway wrote, by the shape of
+// its field. A field that is not that shape (a letter, a sign, two decimal separators, more digits
+// than a card amount has) is no value: it comes back as an Ilegivel decimal of the field's text,
+// so every comparison and sum with it fails and its refusal can name it. An empty field is zero,
+// as an absent line always was.
+//
+// Whole units of 10^-pCasas as an integer ("1234" is 12.34 with two); the same units written as
+// reais, with one decimal separator before exactly pCasas decimals and the other grouping the
+// integer digits by three ("1.234,56"), read alike.
+platform::Decimal LeValorCentavosTEF(const std::string& pTexto, int32_t pCasas = 2);
+// Reais with a decimal comma or point and at most the cents ("12,50", "12.5", "1.234,56": with a
+// comma, points group the integer digits by three); with pSinal a '-' or '+' may come first (an
+// adjustment either way).
+platform::Decimal LeValorReaisTEF(const std::string& pTexto, bool pSinal = false);
+// The text a refused amount came as, for the reason that names it ("" when it is a value).
+std::string TextoIlegivelTEF(const platform::Decimal& pValor);
 
 // An amount the operator typed at a gateway's question ("12,50" or "12.50": digits, one decimal
 // comma or point, at most two decimals); none when the text is not such an amount.
@@ -39,6 +51,10 @@ std::optional<platform::Decimal> ValorDigitadoTEF(const std::string& pTexto);
 // An amount to the cent on the decimal, halves to the even (as every balance and comparison of
 // card amounts has always been rounded).
 platform::Decimal CentavosTEF(const platform::Decimal& pValor);
+
+// A pPartes-th of the amount (pPartes above 0), to the cent with halves to the even (the ABNT
+// rule the instalments are split by); not a number when the amount is none.
+platform::Decimal ParteTEF(const platform::Decimal& pValor, int32_t pPartes);
 
 // The amount's characters in the gateway's field. A value the field cannot hold is refused with
 // EZUZiTEFDErro "Valor <value> fora do campo <field>: <why>", before anything is sent.

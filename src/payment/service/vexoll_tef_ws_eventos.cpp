@@ -230,7 +230,7 @@ void TVexollTEFWS::LigaEventos() {
       AdicionarLinhaLog("- Rede: " + resp.Rede + ", NSU: " + resp.NSU + ", Administradora: " + resp.NomeAdministradora);
       AdicionarLinhaLog(std::string("- É Débito: ") + (resp.Debito ? "-1" : "0") +
                         ", É Crédito: " + (resp.Credito ? "-1" : "0") + ", Valor: " +
-                        core::FormatFloat("###,###,##0.00", resp.ValorTotal));
+                        ValorLogTEF(resp.ValorTotal));
       {
         std::lock_guard lock(FEstado);
         FVenda.Confirmada = true;

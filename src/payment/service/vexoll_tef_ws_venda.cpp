@@ -1,7 +1,6 @@
 // The sale record ("Venda.ini") as the service keeps it: status, sale instance and the approval the POS reads.
 #include "payment/service/vexoll_tef_ws.h"
 
-#include <cmath>
 #include <exception>
 
 #include "core/settings/log_writer.h"
@@ -11,7 +10,11 @@ namespace vx::payment {
 
 namespace {
 
-double ArredondaTEF2(double pValor) { return std::round(pValor * 100) / 100; }
+// An amount of the answer in the sale's money; one that is no value (the gateway's checks refuse
+// such an answer before it is approved) moves none of it.
+platform::Currency DinheiroTEF(const platform::Decimal& pValor) {
+  return platform::Currency::FromDecimal(pValor).value_or(platform::Currency());
+}
 
 }  // namespace
 
@@ -135,19 +138,22 @@ void TVexollTEFWS::CopiaUltimaResposta(bool pValores) {
   FVenda.ViaOperador = resp.ImagemComprovante2aVia;
   if (!pValores) return;
   FVenda.CodigoBandeira = resp.CodigoBandeiraPadrao;
-  using platform::Currency;
-  const double ajuste = ArredondaTEF2(resp.ValorTotal - FVenda.ValorPago.ToDouble());
+  using platform::Decimal;
+  // On the decimals, to the cent with halves away from zero as the adjustment always was.
+  const Decimal zero = Decimal::DeInteiro(0);
+  const Decimal ajuste = (resp.ValorTotal - Decimal::DeInteiro(FVenda.ValorPago.Raw(), 4))
+                             .Arredonda(2, Decimal::Regra::MetadeLongeDoZero);
   FVenda.Saque = resp.Saque;
-  if (resp.Saque > 0)
-    FVenda.ValorPago += Currency::FromDouble(resp.Saque);
-  else if (ajuste > 0)
-    FVenda.TotalAcrescimo += Currency::FromDouble(ajuste);
+  if (resp.Saque > zero)
+    FVenda.ValorPago += DinheiroTEF(resp.Saque);
+  else if (ajuste > zero)
+    FVenda.TotalAcrescimo += DinheiroTEF(ajuste);
   FVenda.Desconto = resp.Desconto;
-  if (resp.Desconto > 0) {
-    FVenda.ValorPago -= Currency::FromDouble(resp.Desconto);
-    FVenda.TotalDesconto += Currency::FromDouble(resp.Desconto);
-  } else if (ajuste < 0) {
-    FVenda.ValorPago += Currency::FromDouble(ajuste);
+  if (resp.Desconto > zero) {
+    FVenda.ValorPago -= DinheiroTEF(resp.Desconto);
+    FVenda.TotalDesconto += DinheiroTEF(resp.Desconto);
+  } else if (ajuste < zero) {
+    FVenda.ValorPago += DinheiroTEF(ajuste);
   }
 }
 

@@ -104,7 +104,7 @@ void TZUZiTEFDRespAuttarWeb::GravaInformacao(int32_t Identificacao, const std::s
 }
 
 void TZUZiTEFDRespAuttarWeb::ConteudoToProperty() {
-  ValorTotal = 0;
+  ValorTotal = platform::Decimal::DeInteiro(0);
   ImagemComprovante1aVia.clear();
   ImagemComprovante2aVia.clear();
   Debito = Credito = Digitado = false;
@@ -127,13 +127,7 @@ void TZUZiTEFDRespAuttarWeb::ConteudoToProperty() {
         if (tipo == 12 || tipo == 21) Credito = true;
         break;
       }
-      case 7005: {
-        std::string digitos;
-        for (char c : guardado)
-          if (c >= '0' && c <= '9') digitos += c;
-        ValorOriginal = digitos.empty() ? 0 : double(std::stoll(digitos.substr(0, 18))) / 100.0;
-        break;
-      }
+      case 7005: ValorOriginal = LeValorCentavosTEF(guardado, 2); break;
       case 7006: BIN = guardado.substr(0, 6); break;
       case 7008: QtdParcelas = DecimalTEF(guardado, 0); break;
       case 7011: CodigoBandeiraPadrao = guardado; break;
@@ -784,7 +778,7 @@ int32_t TZUZiTEFDAuttarWeb::LocalizaNumeroTransacao(const std::string& pRede, co
     if (platform::Trim(resp.Rede) != platform::Trim(pRede) || platform::Trim(resp.NSU) != platform::Trim(pNSU))
       continue;
     if (achada < 0) achada = i;
-    if (!pValor.Zero() && CentavosTEF(DecimalDoValorLido(resp.ValorOriginal)) == CentavosTEF(pValor)) {
+    if (!pValor.Zero() && CentavosTEF(resp.ValorOriginal) == CentavosTEF(pValor)) {
       achada = i;
       break;
     }

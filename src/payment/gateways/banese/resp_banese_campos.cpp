@@ -42,7 +42,7 @@ bool TZUZiTEFDRespBanese::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 130: {
-      Saque = I.AsFloat();
+      Saque = I.AsValor();
       ValorTotal += Saque;
       return true;
     }

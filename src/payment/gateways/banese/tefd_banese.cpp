@@ -177,7 +177,7 @@ TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDBanese::LeRespostaTardia(TZUZ
   if (!ExisteArquivoTEF(ArqResp())) return TRespostaTardia::Nenhuma;
   const auto operacao = static_cast<TOperacaoTEFBanese>(pPergunta.LeInformacao(899, 104).AsInteger());
   const std::string documento = platform::Trim(pPergunta.LeInformacao(899, 102).AsString());
-  const platform::Decimal valor = DecimalDoValorLido(pPergunta.LeInformacao(899, 103).AsFloat());
+  const platform::Decimal valor = pPergunta.LeInformacao(899, 103).AsValor();
   const std::vector<std::string> linhas = LeLinhasAnsiTEF(ArqResp());
   const std::string primeira = linhas.empty() ? "" : linhas.front();
   if ((primeira.size() >= 20 ? primeira.substr(18, 2) : "") != "00") {

@@ -12,7 +12,7 @@ void TZUZiTEFDRespCliDTEF::GravaInformacao(int32_t pCampo, const std::string& pV
 }
 
 void TZUZiTEFDRespCliDTEF::ConteudoToProperty() {
-  ValorTotal = 0;
+  ValorTotal = platform::Decimal::DeInteiro(0);
   ImagemComprovante1aVia.clear();
   ImagemComprovante2aVia.clear();
   for (int i = 0; i < Conteudo.Count(); ++i) {
@@ -23,7 +23,7 @@ void TZUZiTEFDRespCliDTEF::ConteudoToProperty() {
   for (int32_t i = 1; i <= QtdParcelas; ++i) {
     auto p = std::make_shared<TZUZiTEFRespParcela>();
     p->Vencimento = Conteudo.LeInformacao(141, i).AsDate();
-    p->ValorParcela = Conteudo.LeInformacao(142, i).AsFloat();
+    p->ValorParcela = Conteudo.LeInformacao(142, i).AsValor();
     Parcelas.Add(std::move(p));
   }
 }

@@ -1,6 +1,6 @@
 // generated from tools/gen/tef data (clidtef_campos.tsv); edit the data and run tools/gen/tef/generate.py, not this file
 #include "payment/gateways/clidtef/tefd_clidtef.h"
-#include "core/settings/format_settings.h"
+#include "payment/gateways/valor_tef.h"
 
 namespace vx::payment::gateways {
 
@@ -55,7 +55,7 @@ bool TZUZiTEFDRespCliDTEF::ConverteCampo(const TZUZiTEFLinha& pLinha) {
     }
     case 126: {
       const std::string V = I.AsBinary();
-      ValorRecargaCelular = core::StrToFloat(V);
+      ValorRecargaCelular = LeValorReaisTEF(V);
       return true;
     }
     case 127: {
@@ -69,7 +69,7 @@ bool TZUZiTEFDRespCliDTEF::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 130: {
-      Saque = I.AsFloat();
+      Saque = I.AsValor();
       ValorTotal += Saque;
       return true;
     }
@@ -92,7 +92,7 @@ bool TZUZiTEFDRespCliDTEF::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 135: {
-      Desconto = I.AsFloat();
+      Desconto = I.AsValor();
       ValorTotal -= Desconto;
       return true;
     }

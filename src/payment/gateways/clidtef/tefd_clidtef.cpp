@@ -416,18 +416,17 @@ void TZUZiTEFDCliDTEF::MontaArquivoResposta(const std::string& pNumeroControle, 
     for (const auto& [de, ate] : kRecarga) r.GravaInformacao(campo++, platform::Trim(TrechoDTEF(log, de, ate)));
     // The top-up amount is read back as a number: one that is not cannot be booked.
     const std::string recarga = platform::Trim(TrechoDTEF(log, 62, 73));
-    double valorRecarga = 0;
-    if (!recarga.empty() && (!core::TryStrToFloat(recarga, valorRecarga) || !std::isfinite(valorRecarga)))
+    if (!TextoIlegivelTEF(LeValorReaisTEF(recarga)).empty())
       throw EZUZiTEFDRespostaInvalidaDTEF("Transação desfeita: resposta inválida da biblioteca D-TEF (recarga: " +
                                           recarga + ")");
   }
   if (tipo == "01") {
-    int64_t numero = 0;
     const std::string trecho = platform::Trim(TrechoDTEF(log, 215, 226));
-    if (!trecho.empty() && !core::TryDecimalToInt64(trecho, numero))
+    const platform::Decimal saque = LeValorCentavosTEF(trecho, 2);
+    if (!TextoIlegivelTEF(saque).empty())
       throw EZUZiTEFDRespostaInvalidaDTEF("Transação desfeita: resposta inválida da biblioteca D-TEF (saque: " +
                                           trecho + ")");
-    r.GravaInformacao(130, std::to_string(numero));
+    r.GravaInformacao(130, *saque.DigitosEscalados(2, platform::Decimal::Regra::Corta));
   }
   if (tipo == "06")
     r.GravaInformacao(131, TrechoDTEF(log, 50, 51));
@@ -437,11 +436,12 @@ void TZUZiTEFDCliDTEF::MontaArquivoResposta(const std::string& pNumeroControle, 
   r.GravaInformacao(133, tipo == "05" ? TrechoDTEF(log, 147, 152) : TrechoDTEF(log, 167, 172));
   // A discount that is not a number is no discount of 0: the amount would be wrong.
   const std::string desconto = platform::Trim(TrechoDTEF(ext, 51, 62));
-  int64_t descontoCentavos = 0;
-  if (!desconto.empty() && !core::TryDecimalToInt64(desconto, descontoCentavos))
+  const platform::Decimal valorDesconto = LeValorCentavosTEF(desconto, 2);
+  if (!TextoIlegivelTEF(valorDesconto).empty())
     throw EZUZiTEFDRespostaInvalidaDTEF("Transação desfeita: resposta inválida da biblioteca D-TEF (desconto: " +
                                         desconto + ")");
-  if (descontoCentavos > 0) r.GravaInformacao(135, std::to_string(descontoCentavos));
+  if (valorDesconto > platform::Decimal::DeInteiro(0))
+    r.GravaInformacao(135, *valorDesconto.DigitosEscalados(2, platform::Decimal::Regra::Corta));
   r.GravaInformacao(140, TrechoDTEF(ext, 120, 133));
   pLinhas = r.Conteudo.Linhas();
 }

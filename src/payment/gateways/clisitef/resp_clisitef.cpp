@@ -49,10 +49,10 @@ void TZUZiTEFDRespCliSiTef::AdicionaTitulo(int32_t pSequencia) {
   if (pSequencia == 1) CorrespBancarios.Clear();
   auto titulo = std::make_shared<TZUZiTEFRespCB>();
   titulo->DataVencimento = LeInformacao(600, pSequencia).AsDate();
-  titulo->ValorPago = LeInformacao(601, pSequencia).AsFloat();
-  titulo->ValorOriginal = LeInformacao(602, pSequencia).AsFloat();
-  titulo->Acrescimo = LeInformacao(603, pSequencia).AsFloat();
-  titulo->Desconto = LeInformacao(604, pSequencia).AsFloat();
+  titulo->ValorPago = LeInformacao(601, pSequencia).AsValor();
+  titulo->ValorOriginal = LeInformacao(602, pSequencia).AsValor();
+  titulo->Acrescimo = LeInformacao(603, pSequencia).AsValor();
+  titulo->Desconto = LeInformacao(604, pSequencia).AsValor();
   titulo->DataPagamento = LeInformacao(605, pSequencia).AsDate();
   titulo->NSUTransacaoCB = LeInformacao(611, pSequencia).AsBinary();
   titulo->TipoDocumento = LeInformacao(612, pSequencia).AsInteger();
@@ -62,7 +62,7 @@ void TZUZiTEFDRespCliSiTef::AdicionaTitulo(int32_t pSequencia) {
 }
 
 void TZUZiTEFDRespCliSiTef::ConteudoToProperty() {
-  ValorTotal = 0;
+  ValorTotal = platform::Decimal::DeInteiro(0);
   ImagemComprovante1aVia.clear();
   ImagemComprovante2aVia.clear();
   Debito = Credito = Voucher = Digitado = false;
@@ -74,7 +74,7 @@ void TZUZiTEFDRespCliSiTef::ConteudoToProperty() {
     linha.SetLinha(texto);
     // The amount of the request, the cash-back and the discount add up in any order.
     if (linha.Identificacao() == 899 && linha.Sequencia() == 103) {
-      ValorTotal += linha.Informacao().AsFloat();
+      ValorTotal += linha.Informacao().AsValor();
       continue;
     }
     if (!ConverteCampo(linha)) ProcessarTipoInterno(linha);

@@ -63,7 +63,7 @@ bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 130: {
-      Saque = I.AsFloat();
+      Saque = I.AsValor();
       ValorTotal += Saque;
       return true;
     }
@@ -98,7 +98,7 @@ bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 139: {
-      ValorEntradaCDC = I.AsFloat();
+      ValorEntradaCDC = I.AsValor();
       return true;
     }
     case 140: {
@@ -135,7 +135,7 @@ bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 504: {
-      TaxaServico = I.AsFloat();
+      TaxaServico = I.AsValor();
       return true;
     }
     case 505: {
@@ -181,7 +181,7 @@ bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 591: {
-      ValorRecargaCelular = I.AsFloat();
+      ValorRecargaCelular = I.AsValor();
       return true;
     }
     case 592: {
@@ -194,11 +194,11 @@ bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 609: {
-      CorrespBancarios.TotalTitulos = I.AsFloat();
+      CorrespBancarios.TotalTitulos = I.AsValor();
       return true;
     }
     case 610: {
-      CorrespBancarios.TotalTitulosNaoPago = I.AsFloat();
+      CorrespBancarios.TotalTitulosNaoPago = I.AsValor();
       return true;
     }
     case 613: {
@@ -268,7 +268,7 @@ bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 4029: {
-      Desconto = I.AsFloat();
+      Desconto = I.AsValor();
       ValorTotal -= Desconto;
       return true;
     }

@@ -34,7 +34,7 @@ std::string ValorTextoCliSiTef(const platform::Decimal& pValor) {
 // A typed amount: digits with "," or "." as decimal separator, the last one counting and
 // the others taken for thousands separators; 0 when unreadable. Read without the machine's
 // locale, and without the exponents and hexadecimal forms a C number reader would take.
-double ValorDigitadoCliSiTef(const std::string& pTexto) {
+platform::Decimal ValorDigitadoCliSiTef(const std::string& pTexto) {
   const std::string t = platform::Trim(pTexto);
   const auto ultimo = t.find_last_of(",.");
   std::string numero;
@@ -45,13 +45,12 @@ double ValorDigitadoCliSiTef(const std::string& pTexto) {
     } else if ((c >= '0' && c <= '9') || (c == '-' && i == 0)) {
       numero += c;
     } else {
-      return 0;
+      return platform::Decimal::DeInteiro(0);
     }
   }
-  double v = 0;
-  const char* fim = numero.data() + numero.size();
-  const auto [onde, erro] = std::from_chars(numero.data(), fim, v, std::chars_format::fixed);
-  return (erro == std::errc() && onde == fim && std::isfinite(v)) ? v : 0;
+  // Only digits, a leading '-' and one '.' are left: the decimal reader takes nothing more.
+  const auto valor = platform::Decimal::Le(numero);
+  return valor && valor->Finito() ? *valor : platform::Decimal::DeInteiro(0);
 }
 
 std::string TrocaTodosCliSiTef(const std::string& pTexto, std::string_view pDe) {
@@ -632,7 +631,7 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
           case 31: obtem(tcCMC7); break;
           case 34:
             obtem(tcDouble);
-            resposta = ValorTextoCliSiTef(DecimalDoValorLido(ValorDigitadoCliSiTef(resposta)));
+            resposta = ValorTextoCliSiTef(ValorDigitadoCliSiTef(resposta));
             break;
           case 35: obtem(tcBarCode); break;
           case 41:

@@ -8,6 +8,7 @@
 #include "core/functions.h"
 #include "payment/gateways/paygo/paygo_codigos.h"
 #include "payment/gateways/paygo/paygo_redes.h"
+#include "payment/gateways/valor_tef.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways::paygoweb {
@@ -24,7 +25,13 @@ std::vector<std::string> ViaPGWeb(const std::string& pTexto) {
 }
 
 // Money in ten-thousandths, so that the instalments add up to the total exactly.
-int64_t DezMilesimosPGWeb(double pValor) { return std::llround(pValor * 10000.0); }
+// A value that is none (a garbled amount, refused by the gateway's check) counts as 0.
+int64_t DezMilesimosPGWeb(const platform::Decimal& pValor) {
+  const auto digitos = pValor.DigitosEscalados(4, platform::Decimal::Regra::MetadeLongeDoZero);
+  if (!digitos || digitos->size() > 18) return 0;
+  const int64_t unidades = std::stoll(*digitos);
+  return pValor.Negativo() ? -unidades : unidades;
+}
 
 }  // namespace
 
@@ -66,7 +73,7 @@ void TZUZiTEFDRespPayGoWeb::ConteudoToProperty() {
   ImagemComprovante1aVia.clear();
   ImagemComprovante2aVia.clear();
   Debito = Credito = Digitado = false;
-  TaxaServico = 0;
+  TaxaServico = platform::Decimal::DeInteiro(0);
   DataHoraTransacaoCancelada = 0;
   // In the content's order, so a later code overrides an earlier one (196 the brand of 53
   // and 75, 8002 the card of 193).
@@ -123,16 +130,16 @@ void TZUZiTEFDRespPayGoWeb::MontaParcelasPGWeb() {
   if (QtdParcelas <= 0 || QtdParcelas > kMaxParcelasTEF) return;
   double vencimento = double(LeInformacao(PWINFO_INSTALLMDATE).AsDate());
   if (vencimento == 0) vencimento = std::floor(double(DataHoraTransacaoLocal)) + 30;
-  int64_t parcela = DezMilesimosPGWeb(LeInformacao(PWINFO_INSTALLMAMNT).AsFloat());
-  if (parcela == 0) parcela = DezMilesimosPGWeb(core::RoundABNT(ValorTotal / QtdParcelas, 2));
-  int64_t primeira = DezMilesimosPGWeb(LeInformacao(PWINFO_INSTALLM1AMT).AsFloat());
+  int64_t parcela = DezMilesimosPGWeb(LeInformacao(PWINFO_INSTALLMAMNT).AsValor());
+  if (parcela == 0) parcela = DezMilesimosPGWeb(ParteTEF(ValorTotal, QtdParcelas));
+  int64_t primeira = DezMilesimosPGWeb(LeInformacao(PWINFO_INSTALLM1AMT).AsValor());
   if (primeira == 0) primeira = parcela;
   int64_t restante = DezMilesimosPGWeb(ValorTotal);
   for (int32_t i = 1; i <= QtdParcelas; ++i) {
     const int64_t valor = i == QtdParcelas ? restante : i == 1 ? primeira : parcela;
     auto p = std::make_shared<TZUZiTEFRespParcela>();
     p->Vencimento = vencimento;
-    p->ValorParcela = double(valor) / 10000.0;
+    p->ValorParcela = platform::Decimal::DeInteiro(valor, 4);
     p->NSUParcela = NSU;
     Parcelas.Add(std::move(p));
     vencimento += 30;

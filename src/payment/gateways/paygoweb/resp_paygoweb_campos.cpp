@@ -16,7 +16,7 @@ bool TZUZiTEFDRespPayGoWeb::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case PWINFO_TOTAMNT: {
-      ValorTotal = I.AsFloat();
+      ValorTotal = I.AsValor();
       return true;
     }
     case PWINFO_CURRENCY: {
@@ -95,11 +95,11 @@ bool TZUZiTEFDRespPayGoWeb::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case PWINFO_DISCOUNTAMT: {
-      Desconto = I.AsFloat();
+      Desconto = I.AsValor();
       return true;
     }
     case PWINFO_CASHBACKAMT: {
-      Saque = I.AsFloat();
+      Saque = I.AsValor();
       return true;
     }
     case PWINFO_CARDNAME: {
@@ -109,11 +109,11 @@ bool TZUZiTEFDRespPayGoWeb::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case PWINFO_BOARDINGTAX: {
-      TaxaServico += I.AsFloat();
+      TaxaServico += I.AsValor();
       return true;
     }
     case PWINFO_TIPAMOUNT: {
-      TaxaServico += I.AsFloat();
+      TaxaServico += I.AsValor();
       return true;
     }
     case PWINFO_TRNORIGDATE: {
@@ -126,7 +126,7 @@ bool TZUZiTEFDRespPayGoWeb::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case PWINFO_TRNORIGAMNT: {
-      ValorOriginal = I.AsFloat();
+      ValorOriginal = I.AsValor();
       return true;
     }
     case PWINFO_TRNORIGTIME: {

@@ -171,9 +171,10 @@ std::string TZUZiTEFDPayGoWeb::MotivoRespostaInvalida() {
     return PWINFOToString(PWINFO_INSTALLMENTS) + " inválido: " + parcelas;
   for (const uint16_t info : kResultadosValoresPGWeb) {
     const std::string valor = platform::Trim(resp.LeInformacao(info).AsString());
-    double numero = 0;
-    if (!valor.empty() && !LeValorTEF(valor, 2, numero)) return PWINFOToString(info) + " não numérico: " + valor;
-    if (numero < 0) return PWINFOToString(info) + " negativo: " + valor;
+    if (TextoIlegivelTEF(LeValorCentavosTEF(valor, 2)).empty()) continue;
+    if (valor[0] == '-' && TextoIlegivelTEF(LeValorCentavosTEF(valor.substr(1), 2)).empty())
+      return PWINFOToString(info) + " negativo: " + valor;
+    return PWINFOToString(info) + " não numérico: " + valor;
   }
   if (resp.Confirmar)
     for (const uint16_t info : kIdentificadoresPGWeb)
@@ -251,7 +252,7 @@ bool TZUZiTEFDPayGoWeb::PRE(const platform::Decimal& pValor, const std::string& 
 
 bool TZUZiTEFDPayGoWeb::CNC() {
   const TZUZiTEFDResp& r = Resp();
-  return CNC(std::string(r.Rede), std::string(r.NSU), r.DataHoraTransacaoLocal, DecimalDoValorLido(r.ValorTotal),
+  return CNC(std::string(r.Rede), std::string(r.NSU), r.DataHoraTransacaoLocal, platform::Decimal(r.ValorTotal),
              std::string(r.CodigoAutorizacaoTransacao), "");
 }
 
@@ -271,7 +272,7 @@ bool TZUZiTEFDPayGoWeb::CNC(const std::string& pRede, const std::string& pNSU, p
   }
   TZUZiTEFDResp& atual = Resp();
   if (atual.Rede == pRede && atual.NSU == pNSU &&
-      CentavosTEF(DecimalDoValorLido(atual.ValorTotal)) == CentavosTEF(pValor) &&
+      CentavosTEF(atual.ValorTotal) == CentavosTEF(pValor) &&
       double(atual.DataHoraTransacaoLocal) == double(pDataHoraTransacao)) {
     parametros.push_back(ParametroPGWeb(PWINFO_TRNORIGLOCREF, atual.Finalizacao));
     parametros.push_back(ParametroPGWeb(PWINFO_TRNORIGREQNUM, std::to_string(atual.NumeroLoteTransacao)));

@@ -139,7 +139,7 @@ TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDTicketCar::LeRespostaTardia(T
   if (pagamento) {
     // Kept before the client's files go: a stop in between leaves the one or the other.
     MontaRespostaCRT(Comprovante(), NSUHorario(), platform::Trim(pPergunta.LeInformacao(899, 102).AsString()),
-                     DecimalDoValorLido(pPergunta.LeInformacao(899, 103).AsFloat()));
+                     pPergunta.LeInformacao(899, 103).AsValor());
     if (const std::string anterior = BackupDaPergunta(); !anterior.empty()) {
       Resp().SetArqBackup(anterior);
       fpReusaBackup = true;

@@ -2,6 +2,7 @@
 
 #include "core/functions.h"
 #include "payment/gateways/vespague/resp_vespague.h"
+#include "payment/gateways/valor_tef.h"
 #include "payment/gateways/vespague/vespague_cmd.h"
 #include "platform/text.h"
 
@@ -36,7 +37,7 @@ void TZUZiTEFDRespVeSPague::GravaInformacao(const std::string& pPalavraChave, co
 }
 
 void TZUZiTEFDRespVeSPague::ConteudoToProperty() {
-  ValorTotal = 0;
+  ValorTotal = platform::Decimal::DeInteiro(0);
   ImagemComprovante1aVia.clear();
   ImagemComprovante2aVia.clear();
   std::string valoresParcelas, vencimentosParcelas;
@@ -81,11 +82,11 @@ void TZUZiTEFDRespVeSPague::ConteudoToProperty() {
       Debito = tipo == "debito";
       Credito = tipo == "credito";
     } else if (chave == "transacao_valor") {
-      ValorTotal = TZUZiTEFDVeSPagueCmd::LeNumero(V);
+      ValorTotal = LeValorReaisTEF(V);
     } else if (chave == "transacao_valor_ajuste") {
-      Desconto = TZUZiTEFDVeSPagueCmd::LeNumero(V);
+      Desconto = LeValorReaisTEF(V, true);
     } else if (chave == "transacao_valor_saque") {
-      Saque = TZUZiTEFDVeSPagueCmd::LeNumero(V);
+      Saque = LeValorReaisTEF(V);
     } else if (chave == "transacao_valor_taxa_embarque" || chave == "transacao_valor_taxa_servico") {
     } else if (chave == "transacao_vencimento") {
       DataVencimento = TZUZiTEFDVeSPagueCmd::LeDataHora(V);
@@ -112,7 +113,7 @@ void TZUZiTEFDRespVeSPague::ConteudoToProperty() {
       for (std::size_t i = 1; i < valores.size(); ++i) {
         auto parcela = std::make_shared<TZUZiTEFRespParcela>();
         parcela->Vencimento = TZUZiTEFDVeSPagueCmd::LeDataHora(vencimentos[i]);
-        parcela->ValorParcela = TZUZiTEFDVeSPagueCmd::LeNumero(valores[i]);
+        parcela->ValorParcela = LeValorReaisTEF(valores[i]);
         Parcelas.Add(parcela);
       }
   }
