@@ -85,6 +85,18 @@ class BalancaEmPedacos {
   std::deque<std::string> pedacos_;
 };
 
+// A frame cut at seeded places into at most five pieces.
+std::vector<std::string> PedacosAleatorios(const std::string& bytes, std::mt19937_64& gerador) {
+  std::vector<std::string> pedacos;
+  for (size_t inicio = 0; inicio < bytes.size();) {
+    const size_t n = pedacos.size() == 4 ? bytes.size() - inicio
+                                         : std::uniform_int_distribution<size_t>(1, bytes.size() - inicio)(gerador);
+    pedacos.push_back(bytes.substr(inicio, n));
+    inicio += n;
+  }
+  return pedacos;
+}
+
 std::string DescrevePedacos(const std::vector<std::string>& pedacos) {
   std::string d;
   for (const std::string& p : pedacos) d += (d.empty() ? "[" : " | [") + platform::BytesToHex(p) + "]";
@@ -150,13 +162,7 @@ TEST(ZUZiBALQuadroInteiro, AFrameInSeededRandomPiecesIsReadWhole) {
     for (uint64_t i = 0; i < casos; ++i) {
       const int64_t g = std::uniform_int_distribution<int64_t>(0, maior)(gerador);
       const auto q = test::QuadroPesoBalanca(modelo, g, static_cast<uint32_t>(gerador()));
-      std::vector<std::string> pedacos;
-      for (size_t inicio = 0; inicio < q.Bytes.size();) {
-        const size_t n = pedacos.size() == 4 ? q.Bytes.size() - inicio
-                                             : std::uniform_int_distribution<size_t>(1, q.Bytes.size() - inicio)(gerador);
-        pedacos.push_back(q.Bytes.substr(inicio, n));
-        inicio += n;
-      }
+      const std::vector<std::string> pedacos = PedacosAleatorios(q.Bytes, gerador);
       const double lido = bal.Le(pedacos);
       ASSERT_EQ(lido, q.Peso) << modelo << " from " << DescrevePedacos(pedacos) << ", seed " << semente;
     }
@@ -300,13 +306,7 @@ void LinhaEmPedacosAleatorios(const std::string& modelo) {
   for (uint64_t i = 0; i < casos; ++i) {
     const int64_t g = std::uniform_int_distribution<int64_t>(0, maior)(gerador);
     const auto q = test::QuadroPesoBalanca(modelo, g, static_cast<uint32_t>(gerador()));
-    std::vector<std::string> pedacos;
-    for (size_t inicio = 0; inicio < q.Bytes.size();) {
-      const size_t n = pedacos.size() == 4 ? q.Bytes.size() - inicio
-                                           : std::uniform_int_distribution<size_t>(1, q.Bytes.size() - inicio)(gerador);
-      pedacos.push_back(q.Bytes.substr(inicio, n));
-      inicio += n;
-    }
+    const std::vector<std::string> pedacos = PedacosAleatorios(q.Bytes, gerador);
     const double lido = bal.Le(pedacos);
     ASSERT_EQ(lido, q.Peso) << modelo << " from " << DescrevePedacosLinha(bal, pedacos) << ", seed " << semente;
   }

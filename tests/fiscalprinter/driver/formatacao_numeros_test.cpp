@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <algorithm>
 #include <map>
 #include <regex>
@@ -78,9 +79,10 @@ size_t Conta(const std::string& s, const std::string& chamada) {
 
 using Contagem = std::map<std::pair<std::string, std::string>, size_t>;
 
-Contagem ContaNasFontes() {
+// Each source of the drivers' folders but the writer's own files (it is built over EscreveNumero,
+// and counts units besides), by its path from the repository and its text without comments.
+void ParaCadaFonteDosDrivers(const std::function<void(const std::string&, const std::string&)>& pFonte) {
   namespace fs = std::filesystem;
-  Contagem c;
   for (const char* pasta : kPastas)
     for (const auto& e : fs::recursive_directory_iterator(fs::path(VX_SOURCE_DIR) / pasta)) {
       const std::string ext = e.path().extension().string();
@@ -92,10 +94,16 @@ Contagem ContaNasFontes() {
       std::ifstream in(e.path(), std::ios::binary);
       std::stringstream ss;
       ss << in.rdbuf();
-      const std::string fonte = SemComentarios(ss.str());
-      for (const char* chamada : kChamadas)
-        if (const size_t n = Conta(fonte, chamada)) c[{rel, chamada}] = n;
+      pFonte(rel, SemComentarios(ss.str()));
     }
+}
+
+Contagem ContaNasFontes() {
+  Contagem c;
+  ParaCadaFonteDosDrivers([&](const std::string& rel, const std::string& fonte) {
+    for (const char* chamada : kChamadas)
+      if (const size_t n = Conta(fonte, chamada)) c[{rel, chamada}] = n;
+  });
   return c;
 }
 
@@ -220,20 +228,11 @@ TEST(FormatacaoDeNumeros, NoDoubleReachesAFieldOfADevice) {
   EXPECT_FALSE(std::regex_search(escritor, std::regex(R"(UnidadesCampoECF\s*\(\s*(const\s+)?double)")))
       << "UnidadesCampoECF has a double form";
 
-  namespace fs = std::filesystem;
   std::vector<FuncaoFonte> funcoes;
-  for (const char* pasta : kPastas)
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(VX_SOURCE_DIR) / pasta)) {
-      const std::string ext = e.path().extension().string();
-      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".inc")) continue;
-      const std::string rel = fs::relative(e.path(), VX_SOURCE_DIR).generic_string();
-      // The writer's own files: it is built over EscreveNumero, and counts units besides.
-      bool escritor = false;
-      for (const char* f : kDoEscritor) escritor |= rel == f;
-      if (escritor) continue;
-      const auto lidas = Funcoes(rel, SemComentarios(Le(rel.c_str())));
-      funcoes.insert(funcoes.end(), lidas.begin(), lidas.end());
-    }
+  ParaCadaFonteDosDrivers([&](const std::string& rel, const std::string& fonte) {
+    const auto lidas = Funcoes(rel, fonte);
+    funcoes.insert(funcoes.end(), lidas.begin(), lidas.end());
+  });
   ASSERT_GT(funcoes.size(), 1000u) << "the drivers' functions were not found";
   // The writers of a field's characters. UnidadesCampoECF's count is what a driver compares
   // and keeps in its own files (EscECFCentesimos), not characters sent.
