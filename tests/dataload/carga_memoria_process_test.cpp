@@ -206,8 +206,11 @@ class CargaMemoriaProcessTest : public CargaPosteriorTest<TServicoCargaPOS, true
       }
       ::_exit(codigo);
     }
-    // The one timed bound: a load that does not end is the fault.
-    const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(40));
+    // The one timed bound: a load that does not end is the fault. Generous, as a hang guard is:
+    // the sanitized build's load of 60,000 rows runs several times slower, and on two busy
+    // cores it took past 44 s.
+    const auto limite = std::chrono::steady_clock::now() +
+                        test::Escalado(std::chrono::seconds(test::Sanitizado() ? 240 : 60));
     int estado = 0;
     pid_t r = 0;
     while ((r = ::waitpid(filho, &estado, WNOHANG)) == 0 && std::chrono::steady_clock::now() < limite)
