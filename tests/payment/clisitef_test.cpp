@@ -636,7 +636,9 @@ TEST_F(CliSiTefServico, AnAnswerThatDoesNotConvertUndoesTheApprovedFunctionAndFr
     const std::string erro = ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, ValorPDV(10), ValorPDV(10), ValorPDV(20), "80", ""); });
     if (caso.erro.empty()) {
       EXPECT_EQ(erro, "") << caso.passo;
-      if (caso.saque) EXPECT_EQ(servico->TEF_GetDadosVenda().Saque, platform::Decimal::Parse(caso.saque)) << caso.passo;
+      if (caso.saque) {
+        EXPECT_EQ(servico->TEF_GetDadosVenda().Saque, platform::Decimal::Parse(caso.saque)) << caso.passo;
+      }
       EXPECT_EQ(servico->TEF_CancelarVenda(), 1);
       continue;
     }

@@ -1,7 +1,7 @@
 // The settlement rule over sequences, not cells: every short sequence of what a store's day
 // brings a card sale (a card approved or denied, the POS told of it or not, the service dying
 // inside a step, a restart, an activation, the sale's end or cancel, a document reused, the
-// gateway refusing, an entry damaged, the disk full, the service killed at a moment drawn by
+// gateway refusing, a cancellation's receipt the printer does not take, an entry damaged, the disk full, the service killed at a moment drawn by
 // time of the sale's end, of its cancel, of a card's payment after its approval or of the start
 // that settles the ledger, the service's clock moving to the next day, two of the POS's calls
 // sent at once) and a seeded random
@@ -25,6 +25,8 @@
 //   - what the POS was answered is what the gateway holds: never 1 or "Cancelado" while a
 //     card of the sale stays charged, never 1 at the end while a card it was told of is not
 //     confirmed, never "Finalizado OK" for an approval undone at once;
+//   - an approved cancellation is never undone by the cancel that ran it (it is settled before
+//     its receipt, printed or not);
 //   - an unreadable entry is never settled as something else, never lets an answer be 1, and
 //     is kept while its approval is unsettled; an approval the ledger cannot record is undone
 //     before the POS hears anything.
@@ -147,6 +149,8 @@ enum class Ev : char {
   Cancela = 'C',          // TEF_CancelarVenda; the next sale reuses the document (never issued)
   CancelaRecusada = 'K',  // TEF_CancelarVenda with the gateway refusing every undo and cancellation
   CancelaSemRede = 'W',   // TEF_CancelarVenda with the network refusing cancellation transactions only
+  CancelaComprovante = 'r',  // TEF_CancelarVenda whose cancellation answers carry a receipt (after a restart
+                             // the printer is not ready for it: the operator tries again, then gives up)
   Reinicia = 'R',         // the service restarts between calls, then the POS activates it
   Reativa = 'A',          // TEF_Ativar again, same gateway, no restart
   AtivaOutro = 'O',       // TEF_Ativar of another gateway, then of this one again
@@ -174,7 +178,7 @@ enum class Ev : char {
   FinalizaJuntas = 'Z',         // TEF_FinalizarVenda twice
 };
 constexpr Ev kEventos[] = {Ev::Paga,     Ev::Negada,          Ev::PagaQueda,     Ev::PagaSemEspaco, Ev::Finaliza,
-                           Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::Reinicia,    Ev::Reativa,
+                           Ev::FinalizaQueda, Ev::Cancela,    Ev::CancelaRecusada, Ev::CancelaSemRede, Ev::CancelaComprovante, Ev::Reinicia,    Ev::Reativa,
                            Ev::AtivaOutro, Ev::DanificaVazio, Ev::DanificaLixo,  Ev::OutraCancelada, Ev::Abandona,
                            Ev::FinalizaRecusada, Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda,
                            Ev::FinalizaMorte, Ev::FinalizaInstante, Ev::CancelaInstante, Ev::PagaInstante,
@@ -194,6 +198,7 @@ const char* NomeEv(Ev e) {
     case Ev::Cancela: return "Cancela";
     case Ev::CancelaRecusada: return "CancelaRecusada";
     case Ev::CancelaSemRede: return "CancelaSemRede";
+    case Ev::CancelaComprovante: return "CancelaComprovante";
     case Ev::Reinicia: return "Reinicia";
     case Ev::Reativa: return "Reativa";
     case Ev::AtivaOutro: return "AtivaOutro";
@@ -850,9 +855,11 @@ class Execucao {
            pN + "\nPW_iGetResult.69 0 N" + pN + "\nPW_iGetResult.244 0 1\n";
   }
   // TEF_DIAL: an answer's fields, NSU, finalisation and date all carrying the token.
-  std::string CamposDial(const std::string& t, const char* pVia) const {
+  // `pComprovante`: the answer carries a one-line receipt (028-000 its lines, 029-001 the line).
+  std::string CamposDial(const std::string& t, const char* pVia, bool pComprovante = false) const {
     return R"("009-000": "0", "010-000": "REDE", "012-000": ")" + t + R"(", "022-000": ")" + DataDe(t, "ddmmyyyy") +
-           R"(", "023-000": "101112", "027-000": "F)" + t + R"(", "028-000": "0", "030-000": ")" + pVia + R"(")";
+           R"(", "023-000": "101112", "027-000": "F)" + t + R"(", "028-000": ")" + (pComprovante ? "1" : "0") +
+           R"(", )" + (pComprovante ? R"("029-001": "\"CANCELAMENTO\"", )" : "") + R"("030-000": ")" + pVia + R"(")";
   }
   std::string ScriptAprovada(const std::string& t) const {
     if (G.Tipo == gateways::gpPayGoWeb) return CartaoPGW(t);
@@ -876,11 +883,14 @@ class Execucao {
     return "continuaTransacaoCTF 7 0 0 0\n";
   }
   // An approved cancellation (of another transaction, or of a card of the sale), its answer
-  // carrying the token; refused by the network when the step refuses.
-  std::string ScriptCancelamento(const std::string& t, Liquidacao pL) const {
+  // carrying the token; refused by the network when the step refuses. `pComprovante`: the
+  // answer carries a receipt to print (AuttarWeb's and CliSiTef's always carry one: the
+  // cancellation's text, 7302; the store's copy, field 122).
+  std::string ScriptCancelamento(const std::string& t, Liquidacao pL, bool pComprovante = false) const {
     if (G.Tipo == gateways::gpPayGoWeb) {
       if (pL == Liquidacao::Recusa) return "PW_iExecTransac.34 -2490\n";
-      return CartaoPGW(t);
+      // (The full receipt, PWINFO_RCPTFULL, for both copies.)
+      return CartaoPGW(t) + (pComprovante ? "PW_iGetResult.82 0 CANCELAMENTO\n" : "");
     }
     if (G.Tipo == gateways::gpCliSiTef) {
       // The library asks which transaction (the NSU, field 516, the gateway prepared).
@@ -892,7 +902,7 @@ class Execucao {
     if (Banese()) return "";
     if (Dial) {
       if (pL == Liquidacao::Recusa) return R"("CNC": {"campos": {"009-000": "FF", "030-000": "NEGADA"}},)";
-      return R"("CNC": {"campos": {)" + CamposDial(t, "CANCELAMENTO") + "}},";
+      return R"("CNC": {"campos": {)" + CamposDial(t, "CANCELAMENTO", pComprovante) + "}},";
     }
     if (pL == Liquidacao::Recusa) return "continuaTransacaoCTF 7 0 0 0\n";
     return "continuaTransacaoCTF 99 0 7031 0 " + t +
@@ -957,6 +967,20 @@ class Execucao {
       FFaseAmbas = std::max(FFaseAmbas, fase);
     }
     const NoBanco alvo = pConfirma ? NoBanco::Confirmada : NoBanco::Desfeita;
+    // A cancellation the network approved within a cancel the service lived through is the
+    // POS's word carried out: settled before its receipt, it is never reversed (a receipt that
+    // did not print is the operator's to print again). Reversed, the cards it cancelled stand
+    // charged again.
+    if (!pConfirma && pAceita && a.Outra && a.Passo == Passo && a.Estado == NoBanco::Pendente && FCancelamentoVivo &&
+        !FCanceladasNoPasso.empty()) {
+      std::string cartoes;
+      for (const auto& t : FCanceladasNoPasso) {
+        cartoes += (cartoes.empty() ? "" : ", ") + t;
+        if (Aprovacao* c = PorToken(t); c && c->Estado == NoBanco::Cancelada) c->Estado = NoBanco::Confirmada;
+      }
+      Falha("the approved cancellation " + a.Token + " (of card " + cartoes + ") undone in the cancel that ran it: " +
+            pChamada);
+    }
     if (!pConfirma) a.DesfazerPedido = true;
     if (a.Estado == alvo && !a.AckOuvido) {
       a.AckOuvido = pAceita && pOuvido;
@@ -1061,6 +1085,7 @@ class Execucao {
           n.Token = outra;
           n.Chave = chave(outra, FOutraRespondida);
           n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Passo = Passo;
           n.Outra = true;
           Aprovacoes.push_back(n);
         }
@@ -1077,6 +1102,7 @@ class Execucao {
             if (ap.Estado != NoBanco::Confirmada) continue;
             if (!Vendas[ap.Venda].Cancelada && !Deixada(ap)) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
             ap.Estado = NoBanco::Cancelada;
+            FCanceladasNoPasso.push_back(ap.Token);
           }
       } else if (funcao == "PW_iAddParam" && transacao == "34" && a.size() >= 2 && a[0] == "88") {
         FCancelando = a[1];
@@ -1087,6 +1113,7 @@ class Execucao {
               ap.Estado == NoBanco::Confirmada) {
             if (!Vendas[ap.Venda].Cancelada && !Deixada(ap)) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
             ap.Estado = NoBanco::Cancelada;
+            FCanceladasNoPasso.push_back(ap.Token);
           }
         FCancelando.clear();
         transacao.clear();
@@ -1097,6 +1124,7 @@ class Execucao {
           if (!ap.Outra && ap.Token == a[1] && ap.Estado == NoBanco::Confirmada) {
             if (!Vendas[ap.Venda].Cancelada && !Deixada(ap)) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
             ap.Estado = NoBanco::Cancelada;
+            FCanceladasNoPasso.push_back(ap.Token);
           }
       } else if (funcao == "FinalizaFuncaoSiTefInterativo") {
         ++n;
@@ -1193,11 +1221,13 @@ class Execucao {
           if (!ap.Outra && !nsu.empty() && nsu == ap.Token && aprovada && ap.Estado == NoBanco::Confirmada) {
             if (!Vendas[ap.Venda].Cancelada && !Deixada(ap)) Falha("card " + ap.Token + " cancelled although the POS never cancelled its sale");
             ap.Estado = NoBanco::Cancelada;
+            FCanceladasNoPasso.push_back(ap.Token);
           }
         if (aprovada && !pOutra.empty() && !PorToken(pOutra)) {
           Aprovacao n;
           n.Token = pOutra;
           n.Venda = static_cast<int>(Vendas.size()) - 1;
+          n.Passo = Passo;
           n.Outra = true;
           Aprovacoes.push_back(n);
         }
@@ -1596,7 +1626,9 @@ class Execucao {
     // A library gateway runs one cancellation transaction per card of the sale that may stand
     // confirmed, each answered with a token of its own (a script left over is replaced by the
     // next step's); TEF_DIAL's client program answers every CNC of the step alike.
-    std::string tokens = t, roteiro = ScriptCancelamento(t, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l);
+    const bool comprovante = e == Ev::CancelaComprovante;
+    std::string tokens = t,
+                roteiro = ScriptCancelamento(t, FCncRecusada ? Liquidacao::Recusa : l, comprovante) + ScriptLiquidacao(l);
     if (!Dial) {
       const int v = static_cast<int>(Vendas.size()) - 1;
       bool primeiro = true;
@@ -1608,7 +1640,7 @@ class Execucao {
         }
         const std::string outro = NovoToken();
         tokens += "," + outro;
-        roteiro += ScriptCancelamento(outro, FCncRecusada ? Liquidacao::Recusa : l) + ScriptLiquidacao(l);
+        roteiro += ScriptCancelamento(outro, FCncRecusada ? Liquidacao::Recusa : l, comprovante) + ScriptLiquidacao(l);
       }
     }
     Script(roteiro);
@@ -1626,7 +1658,11 @@ class Execucao {
     const std::string erro = r && vivo && ret != "1" ? UltimoErro() : "";
     Anota(std::string(NomeEv(e)) + " doc " + VendaAtual().Documento + ": " + ret + " " + notas + erro);
     // (A cancellation the network refused is no transaction at the gateway: nothing to settle.)
+    FCanceladasNoPasso.clear();
+    FCancelamentoVivo = r && vivo && e != Ev::CancelaInstante;
     LeBanco(l, "", FOutraRespondida ? tokens : "");
+    FCancelamentoVivo = false;
+    FCanceladasNoPasso.clear();
     FMorreuNoInstante = false;
     if (G.Tipo != gateways::gpPayGoWeb) FCncRecusada = false;
     const bool cancelado = ret == "1" || notas.find(Notificacao("FazerCancelamento", "Cancelado")) != std::string::npos;
@@ -1635,7 +1671,8 @@ class Execucao {
     // end the POS never heard answered: the end may have been done, and its cancel, which may
     // as well be the next sale's, may fail naming each card that stands confirmed.)
     // (A gateway that cannot undo leaves its cards confirmed: the cancel must then fail.)
-    if ((e == Ev::Cancela || e == Ev::CancelaInstante) && r && FOutraRespondida && !G.SemDesfazimento) {
+    if ((e == Ev::Cancela || e == Ev::CancelaInstante || e == Ev::CancelaComprovante) && r && FOutraRespondida &&
+        !G.SemDesfazimento) {
       const int v = static_cast<int>(Vendas.size()) - 1;
       for (const auto& a : Aprovacoes)
         if (a.Venda == v && !a.Outra && !a.Danificada && a.Estado == NoBanco::Confirmada &&
@@ -2021,7 +2058,8 @@ class Execucao {
       case Ev::Cancela:
       case Ev::CancelaRecusada:
       case Ev::CancelaInstante:
-      case Ev::CancelaSemRede: return Cancela(e);
+      case Ev::CancelaSemRede:
+      case Ev::CancelaComprovante: return Cancela(e);
       case Ev::AtivaInstante: {
         // The service restarts; its activation, which settles what the ledger holds, is killed
         // at a moment of it. The next step finds it down.
@@ -2105,6 +2143,9 @@ class Execucao {
   int FFaseAmbas = 0;         // whose settlements were read so far (1: the first call's, 2: the second's)
   std::vector<std::string> FTokensEmOrdem;
   std::string FTokenPagamento;
+  // A cancel the service lived through, and the cards its approved cancellations cancelled.
+  bool FCancelamentoVivo = false;
+  std::vector<std::string> FCanceladasNoPasso;
   std::map<std::string, uintmax_t> FLogVisto;  // how much of each log file the steps before read
 };
 
@@ -2174,6 +2215,12 @@ std::vector<Sequencia> Dias() {
   r.push_back({Ev::Paga, Ev::Reinicia, Ev::FinalizaCancelaJuntas});
   r.push_back({Ev::Paga, Ev::Paga, Ev::PagaCancelaJuntas, Ev::Finaliza});
   r.push_back({Ev::Paga, Ev::Paga, Ev::FinalizaJuntas, Ev::Cancela});
+  // A card confirmed (before the next card, or by an end the service died in), then the sale's
+  // cancel whose cancellation's receipt the printer does not take after a restart.
+  for (const Ev confirma : {Ev::Paga, Ev::FinalizaQueda}) {
+    r.push_back({Ev::Paga, confirma, Ev::Reinicia, Ev::CancelaComprovante});
+    r.push_back({Ev::Paga, confirma, Ev::CancelaComprovante, Ev::Cancela});
+  }
   // A card whose notification the POS may or may not have had, then the sale's end or cancel.
   for (const Ev aviso : {Ev::PagaSemAviso, Ev::PagaSemAvisoLida, Ev::PagaOuvidaQueda, Ev::PagaQueda})
     for (const auto& d : std::vector<Sequencia>{{Ev::Finaliza}, {Ev::Cancela}, {Ev::Paga, Ev::Finaliza},
@@ -2241,7 +2288,7 @@ std::vector<Sequencia> Amostra(int pQuantas, int pDe, int pAte, uint32_t pSement
     }
     const Ev fim = escolhe({{Ev::Finaliza, 4}, {Ev::FinalizaQueda, 2}, {Ev::Cancela, 3}, {Ev::CancelaRecusada, 2},
                             {Ev::CancelaSemRede, 2}, {Ev::Abandona, 2}, {Ev::FinalizaRecusada, 2},
-                            {Ev::FinalizaMorte, 2}, {Ev::CancelaInstante, 1}});
+                            {Ev::FinalizaMorte, 2}, {Ev::CancelaInstante, 1}, {Ev::CancelaComprovante, 1}});
     v.push_back(fim);
     if ((fim == Ev::FinalizaQueda || fim == Ev::FinalizaMorte) && chance(50)) v.push_back(Ev::Cancela);
     // A cancel the POS never heard answered: it asks again.
