@@ -142,6 +142,33 @@ TEST(LivroTEF, TheRuleHasOneRowForEveryCaseAndTheNewerWordHolds) {
 
 // The POS's word reaches every gateway's entries of the sale, in place and private, before
 // anything is sent; entries of other sales change only where the rule says.
+
+// An approval's arrival, before the POS hears of it: one row for each way a dialogue ends with
+// one in hand. Only an approval the POS is about to hear of, or one whose outcome is still the
+// library's or the ledger's to settle, stays; every other is undone before the POS can count on
+// it. A gateway that cannot undo never undoes: what it must not keep goes to its client's
+// cancellation, and only the answer handed to the POS is confirmed there.
+TEST(LivroTEF, EveryArrivalOfAnApprovalHasOneRowAndOnlyWhatThePOSHearsOfStays) {
+  const std::pair<TChegadaRespostaTEF, bool> chegadas[] = {
+      {TChegadaRespostaTEF::Registrada, true},   {TChegadaRespostaTEF::SemResposta, true},
+      {TChegadaRespostaTEF::Parada, true},       {TChegadaRespostaTEF::Interrompida, false},
+      {TChegadaRespostaTEF::Abandonada, false},  {TChegadaRespostaTEF::Invalida, false},
+      {TChegadaRespostaTEF::SemRegistro, false}};
+  EXPECT_EQ(std::size(kChegadasLiquidacaoTEF), std::size(chegadas));
+  for (const auto& [chegada, fica] : chegadas) {
+    const std::string caso = "arrival " + std::to_string(int(chegada));
+    int linhas = 0;
+    for (const auto& c : kChegadasLiquidacaoTEF) linhas += c.Chegada == chegada;
+    EXPECT_EQ(linhas, 1) << caso;
+    EXPECT_EQ(AcaoChegadaTEF(chegada, true), fica ? TAcaoLiquidacaoTEF::Manter : TAcaoLiquidacaoTEF::Desfazer) << caso;
+    const auto semDesfazer = AcaoChegadaTEF(chegada, false);
+    EXPECT_NE(semDesfazer, TAcaoLiquidacaoTEF::Desfazer) << caso;
+    EXPECT_EQ(semDesfazer == TAcaoLiquidacaoTEF::Confirmar, chegada == TChegadaRespostaTEF::Registrada) << caso;
+    if (!fica) {
+      EXPECT_EQ(semDesfazer, TAcaoLiquidacaoTEF::CancelarNoCliente) << caso;
+    }
+  }
+}
 TEST(LivroTEF, AnEventsWordIsWrittenIntoEveryGatewaysEntries) {
   test::TempDir pasta;
   const auto escreve = [&](const std::string& nome, const std::string& documento, const std::string& intencao) {

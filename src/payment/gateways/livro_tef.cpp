@@ -63,6 +63,12 @@ const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEven
   throw EZUZiTEFDErro("Regra de liquidação TEF sem transição para o evento");
 }
 
+TAcaoLiquidacaoTEF AcaoChegadaTEF(TChegadaRespostaTEF pChegada, bool pDesfaz) {
+  for (const auto& c : kChegadasLiquidacaoTEF)
+    if (c.Chegada == pChegada) return pDesfaz ? c.Acao : c.SemDesfazimento;
+  throw EZUZiTEFDErro("Regra de liquidação TEF sem linha para a chegada da resposta");
+}
+
 void GravaArquivoSeguroTEF(const TZUZiTEFArquivo& pConteudo, const std::string& pNomeArquivo) {
   const std::string temporario = pNomeArquivo + ".tmp";
   // Created private before any line is written: the file keeps its mode when rewritten.

@@ -97,10 +97,29 @@ struct TTransicaoLiquidacaoTEF {
   TReconhecimentoTEF Reconhecida = TReconhecimentoTEF::Nenhum;
 };
 
+// How a gateway's dialogue ended with an approval in hand, before the POS heard of it: the
+// approval's first event, before any word of the POS.
+enum class TChegadaRespostaTEF {
+  Registrada,    // its entry written, the payment handed to the POS
+  SemResposta,   // the library holds the call: its outcome is the library's
+  Parada,        // the service's stop ended the dialogue
+  Interrompida,  // the dialogue ended in an error, or a result other than success, after the approval
+  Abandonada,    // the operator abandoned the dialogue
+  Invalida,      // the answer cannot be a payment (a garbled amount, an impossible instalment count)
+  SemRegistro,   // no entry could be written for it
+};
+
+struct TChegadaLiquidacaoTEF {
+  TChegadaRespostaTEF Chegada;
+  TAcaoLiquidacaoTEF Acao;
+  TAcaoLiquidacaoTEF SemDesfazimento;  // what a gateway that cannot undo carries out instead
+};
+
 }  // namespace vx::payment::gateways
 
 // The rule (tools/gen/liquidacao_tef/regras.tsv): every event, intent, relation, telling and
-// acknowledgement has exactly one row; the code below and the gateways only carry it out.
+// acknowledgement has exactly one row; so has every way an answer arrives (chegadas.tsv). The
+// code below and the gateways only carry it out.
 #include "payment/gateways/livro_tef_regras.h"
 
 namespace vx::payment::gateways {
@@ -122,6 +141,10 @@ std::string NovaInstanciaVendaTEF();
 const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
                                                       TRelacaoVendaTEF pRelacao, bool pInformada = true,
                                                       bool pConfirmada = false);
+
+// What the rule orders for an approval as its answer arrives (chegadas.tsv), on a gateway that
+// can undo (pDesfaz) or one that cannot.
+TAcaoLiquidacaoTEF AcaoChegadaTEF(TChegadaRespostaTEF pChegada, bool pDesfaz);
 
 // The text the entry's intent line takes for a row's new intent (pNova) when it holds pAtual;
 // none when the line stays as it is.

@@ -1,4 +1,4 @@
-// generated from tools/gen/liquidacao_tef data (regras.tsv); edit the data and run tools/gen/liquidacao_tef/generate.py, not this file
+// generated from tools/gen/liquidacao_tef data (regras.tsv, chegadas.tsv); edit the data and run tools/gen/liquidacao_tef/generate.py, not this file
 #pragma once
 // Included by livro_tef.h after the rule's types.
 
@@ -256,6 +256,24 @@ inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
     // not this sale's
     {TEventoLiquidacaoTEF::NovoCartao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF,
      TAcaoLiquidacaoTEF::Manter, TAcaoLiquidacaoTEF::Manter, TAvisoPDVTEF::Qualquer, TReconhecimentoTEF::Confirmada},
+};
+
+// An approval as its answer arrives: the action, and the action of a gateway that cannot undo.
+inline constexpr TChegadaLiquidacaoTEF kChegadasLiquidacaoTEF[] = {
+    // its entry is written: the POS is told, the sale's word settles it (a client without undo holds it confirmed as it answered)
+    {TChegadaRespostaTEF::Registrada, TAcaoLiquidacaoTEF::Manter, TAcaoLiquidacaoTEF::Confirmar},
+    // the library holds the call: its outcome is the library's, settled by the sale's document when the sale ends
+    {TChegadaRespostaTEF::SemResposta, TAcaoLiquidacaoTEF::Manter, TAcaoLiquidacaoTEF::Manter},
+    // the service's stop ended the dialogue: the approval is written as an entry nobody spoke of, for the next start or the sale's end
+    {TChegadaRespostaTEF::Parada, TAcaoLiquidacaoTEF::Manter, TAcaoLiquidacaoTEF::Manter},
+    // the dialogue ended in an error or another result after the approval: the POS never hears of it
+    {TChegadaRespostaTEF::Interrompida, TAcaoLiquidacaoTEF::Desfazer, TAcaoLiquidacaoTEF::CancelarNoCliente},
+    // the operator abandoned the dialogue: nothing of it is the POS's
+    {TChegadaRespostaTEF::Abandonada, TAcaoLiquidacaoTEF::Desfazer, TAcaoLiquidacaoTEF::CancelarNoCliente},
+    // the answer cannot be a payment (an amount or instalment count no payment has): undone, never booked
+    {TChegadaRespostaTEF::Invalida, TAcaoLiquidacaoTEF::Desfazer, TAcaoLiquidacaoTEF::CancelarNoCliente},
+    // no entry could be written: nobody would settle it, so it is undone before the POS hears of it
+    {TChegadaRespostaTEF::SemRegistro, TAcaoLiquidacaoTEF::Desfazer, TAcaoLiquidacaoTEF::CancelarNoCliente},
 };
 
 }  // namespace vx::payment::gateways

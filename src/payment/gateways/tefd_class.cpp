@@ -414,12 +414,17 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
   return resultado;
 }
 
+TAcaoLiquidacaoTEF TZUZiTEFDClass::AcaoNaChegada(TChegadaRespostaTEF pChegada) const {
+  return AcaoChegadaTEF(pChegada, TracosLiquidacaoTEF(fpTipo).Desfaz);
+}
+
 void TZUZiTEFDClass::RegistraAprovacao() {
   try {
     // Until its answer reaches the POS, the approval is one the POS was never told of.
     FTEFD.Resp().Conteudo.GravaInformacao(899, kLinhaAvisoPDVTEF, std::string(1, kNaoInformadaTEF));
     CopiarResposta();
   } catch (const std::exception& e) {
+    if (!DesfazNaChegada(TChegadaRespostaTEF::SemRegistro)) throw;
     // Nobody would settle an approval the ledger does not hold: it is undone at once, before
     // the POS hears of it, under its own identifiers.
     const std::string motivo = e.what();
@@ -485,8 +490,9 @@ void TZUZiTEFDClass::VerificaValorResposta() {
   // The approval is undone before the payment fails: nothing of it may stay charged.
   const auto copia = CopiaResp();
   FinalizarResposta(true);
-  NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, Decimal::DeInteiro(0),
-      copia->DadosAdicionais);
+  if (DesfazNaChegada(TChegadaRespostaTEF::Invalida))
+    NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, Decimal::DeInteiro(0),
+        copia->DadosAdicionais);
   throw EZUZiTEFDErro(erro);
 }
 

@@ -141,6 +141,15 @@ class TZUZiTEFDClass {
   // by its own NSU, its own date (the host's, else the receipt's, else the local one) and
   // amount, through the gateway's CNC with those identifiers.
   bool CancelaPelaResposta();
+  // What the ledger's rule orders for the approval at hand as its answer arrives, on this
+  // gateway (by its traits: whether it can undo). The gateway only carries it out.
+  TAcaoLiquidacaoTEF AcaoNaChegada(TChegadaRespostaTEF pChegada) const;
+  // Whether it orders the approval undone: through the gateway's undo, which on a gateway that
+  // cannot undo tells the operator to cancel it at its client.
+  bool DesfazNaChegada(TChegadaRespostaTEF pChegada) const {
+    const auto acao = AcaoNaChegada(pChegada);
+    return acao == TAcaoLiquidacaoTEF::Desfazer || acao == TAcaoLiquidacaoTEF::CancelarNoCliente;
+  }
   // Writes the approval's entry; one that cannot be written is undone at once and fails
   // the payment. One the gateway would not undo either is kept in memory (fpSemRegistro).
   void RegistraAprovacao();

@@ -17,6 +17,11 @@ regras.tsv  evento  intencao  relacao  aviso  reconhecida  nova_intencao  acao  
     becomes the row's comment.
     Every event, intent, relation and acknowledgement has rows for both kinds of entry, the
     told and the untold, exactly once.
+
+chegadas.tsv  chegada  acao  sem_desfazimento  porque
+    What happens to an approval as its answer arrives, before the POS hears of it: one row for
+    each way a gateway's dialogue ends with an approval in hand (a TChegadaRespostaTEF value),
+    exactly once. "acao" and "sem_desfazimento" as in regras.tsv; "porque" says why.
 """
 import itertools
 import os
@@ -27,7 +32,7 @@ from genlib import DataError, run, tsv_records  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = "src/payment/gateways/livro_tef_regras.h"
-MARKER = ("// generated from tools/gen/liquidacao_tef data (regras.tsv); edit the data and run "
+MARKER = ("// generated from tools/gen/liquidacao_tef data (regras.tsv, chegadas.tsv); edit the data and run "
           "tools/gen/liquidacao_tef/generate.py, not this file")
 COLUMNS = ["evento", "intencao", "relacao", "aviso", "reconhecida", "nova_intencao", "acao", "sem_desfazimento",
            "porque"]
@@ -39,6 +44,8 @@ RELACAO = {"venda": "DaVenda", "outra": "OutraVenda"}
 AVISO = {"qualquer": "Qualquer", "informada": "Informada", "nao_informada": "NaoInformada"}
 RECONHECIDA = {"nenhum": "Nenhum", "confirmada": "Confirmada"}
 ACOES = ["Manter", "Confirmar", "Desfazer", "CancelarNoCliente", "Encerrar"]
+CHEGADAS = ["Registrada", "SemResposta", "Parada", "Interrompida", "Abandonada", "Invalida", "SemRegistro"]
+CHEGADA_COLUMNS = ["chegada", "acao", "sem_desfazimento", "porque"]
 
 
 def check(where, value, allowed, column):
@@ -81,6 +88,28 @@ def produce():
                      f"TRelacaoVendaTEF::{RELACAO[r['relacao']]}, {NOVA[r['nova_intencao']]},")
         lines.append(f"     TAcaoLiquidacaoTEF::{r['acao']}, TAcaoLiquidacaoTEF::{r['sem_desfazimento']}, "
                      f"TAvisoPDVTEF::{AVISO[r['aviso']]}, TReconhecimentoTEF::{RECONHECIDA[r['reconhecida']]}}},")
+    lines += ["};", ""]
+    chegadas = tsv_records(HERE, "chegadas.tsv", CHEGADA_COLUMNS)
+    vistas = {}
+    for r in chegadas:
+        w = r["where"]
+        check(w, r["chegada"], CHEGADAS, "chegada")
+        check(w, r["acao"], ACOES, "acao")
+        check(w, r["sem_desfazimento"], ACOES, "sem_desfazimento")
+        if not r["porque"].strip():
+            raise DataError(f"{w}: a row says why")
+        if r["chegada"] in vistas:
+            raise DataError(f"{w}: {r['chegada']} has a row already ({vistas[r['chegada']]})")
+        vistas[r["chegada"]] = w
+    for c in CHEGADAS:
+        if c not in vistas:
+            raise DataError(f"chegadas.tsv: {c} has no row")
+    lines += ["// An approval as its answer arrives: the action, and the action of a gateway that cannot undo.",
+              "inline constexpr TChegadaLiquidacaoTEF kChegadasLiquidacaoTEF[] = {"]
+    for r in chegadas:
+        lines.append(f"    // {r['porque']}")
+        lines.append(f"    {{TChegadaRespostaTEF::{r['chegada']}, TAcaoLiquidacaoTEF::{r['acao']}, "
+                     f"TAcaoLiquidacaoTEF::{r['sem_desfazimento']}}},")
     lines += ["};", "", "}  // namespace vx::payment::gateways"]
     return [(OUT, lines)]
 

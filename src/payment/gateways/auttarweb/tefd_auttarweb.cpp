@@ -521,8 +521,11 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
     } while (resultado == 99 && !parada);
   } catch (const std::exception& e) {
     if (parada) EncerraNaParada(aprovada, numeroTransacao());
-    // An approval is never left unsettled: whatever ended the dialogue undoes it.
-    const bool desfaz = abandonada || aprovada;
+    // An approval is never left unsettled: the rule orders what ends it (an abandoned dialogue
+    // without one is finalised as the library's abandon does).
+    const bool desfaz = aprovada ? DesfazNaChegada(abandonada ? TChegadaRespostaTEF::Abandonada
+                                                              : TChegadaRespostaTEF::Interrompida)
+                                 : abandonada;
     if (aprovada) GravaLog("*** AuttarWeb - Transação aprovada desfeita, o diálogo terminou com erro: " + std::string(e.what()));
     try {
       if (desfaz) FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
@@ -543,17 +546,20 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
   // The library had its turn to end the abandoned dialogue, whatever it answered.
   if (parada) EncerraNaParada(aprovada, numeroTransacao());
   if (abandonada) {
-    FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
-    if (aprovada) GuardaDesfazimentoRecusado();
+    if (!aprovada || DesfazNaChegada(TChegadaRespostaTEF::Abandonada)) {
+      FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
+      if (aprovada) GuardaDesfazimentoRecusado();
+    }
     resultado = -1;
-  } else if (aprovada && resultado != 0) {
+  } else if (aprovada && resultado != 0 && DesfazNaChegada(TChegadaRespostaTEF::Interrompida)) {
     GravaLog("*** AuttarWeb - Transação aprovada desfeita, o diálogo terminou com o resultado " +
              std::to_string(resultado));
     FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
     GuardaDesfazimentoRecusado();
   } else if (const std::string parcelas = platform::Trim(Resp().LeInformacao(7008, 0).AsString());
              aprovada && !parcelas.empty() &&
-             (DecimalTEF(parcelas, -1) < 0 || DecimalTEF(parcelas, -1) > kMaxParcelasTEF)) {
+             (DecimalTEF(parcelas, -1) < 0 || DecimalTEF(parcelas, -1) > kMaxParcelasTEF) &&
+             DesfazNaChegada(TChegadaRespostaTEF::Invalida)) {
     // An instalment count no payment can have: the answer is invalid, and the approval undone.
     GravaLog("*** AuttarWeb - Transação aprovada desfeita, quantidade de parcelas inválida: " + parcelas);
     FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
@@ -574,7 +580,7 @@ void TZUZiTEFDAuttarWeb::EncerraNaParada(bool pAprovada, const std::string& pNum
   tef.BloquearMouseTeclado(false);
   Resp().ConteudoToProperty();
   fpAguardandoResposta = false;
-  if (pAprovada) {
+  if (pAprovada && !DesfazNaChegada(TChegadaRespostaTEF::Parada)) {
     // An approval is the ledger's to settle, as any other left by a call the stop ended: its
     // entry (the sale's document, no word of the POS yet) is settled at the next start or at
     // the sale's end, confirmed or undone by its number.
@@ -582,7 +588,8 @@ void TZUZiTEFDAuttarWeb::EncerraNaParada(bool pAprovada, const std::string& pNum
     fIniciouRequisicao = false;
     GravaLog("*** AuttarWeb - Transação aprovada mantida para a liquidação: " + arquivo);
   } else {
-    // Nothing was approved: the abandoned transaction ends as the library's abandon does.
+    // Nothing was approved (or the rule undoes what was): the abandoned transaction ends as the
+    // library's abandon does.
     FinalizarTransacao(false, pNumeroTransacao, fDataAbertura, "");
   }
   throw EZUZiTEFDErro(platform::kEsperaInterrompida);

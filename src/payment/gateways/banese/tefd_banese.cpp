@@ -170,7 +170,11 @@ void TZUZiTEFDBanese::AceitaResposta(const std::vector<std::string>& pLinhas, TO
   GravaLinhasAnsiTEF(pOperacao == operFechamento ? FArqRespMovBkp : FArqRespBkp, copia, false, true, true);
   ApagaEVerifica(ArqSTS());
   ApagaEVerifica(ArqResp());
-  if (pOperacao == operCRT || pOperacao == operCancelamento) CNF("", "", "");
+  // Its client confirms as it answers: the rule's order for an answer that arrived on a gateway
+  // without undo is the confirmation its client expects.
+  if ((pOperacao == operCRT || pOperacao == operCancelamento) &&
+      AcaoNaChegada(TChegadaRespostaTEF::Registrada) == TAcaoLiquidacaoTEF::Confirmar)
+    CNF("", "", "");
 }
 
 TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDBanese::LeRespostaTardia(TZUZiTEFArquivo& pPergunta) {

@@ -489,7 +489,11 @@ bool TZUZiTEFDCliSiTef::ProcessaAprovada(const std::function<bool()>& pProcessa)
     FArqBackUp = Resp().ArqBackup();
     // The lines only: they are what the undoing and the backup read.
     Resp().Conteudo = conteudo;
-    const bool desfeita = DesfazFuncao();
+    bool desfeita = false;
+    if (DesfazNaChegada(TChegadaRespostaTEF::Invalida))
+      desfeita = DesfazFuncao();
+    else
+      MantemPendente();
     throw EZUZiTEFDErro(erro + DesfechoCliSiTef(desfeita));
   }
 }
@@ -684,11 +688,14 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
     const int32_t final = terminou ? sts : AbandonaCaptura(area.data());
     EncerraCaptura();
     bool desfeita = true;
-    if (final == 0) {
-      desfeita = DesfazFuncao();
-    } else if (final == kSemStatusCliSiTef) {
-      MantemPendente();
-      desfeita = false;
+    if (final == 0 || final == kSemStatusCliSiTef) {
+      // Approved but unusable, or held by the library: the rule says which is undone now.
+      if (DesfazNaChegada(final == 0 ? TChegadaRespostaTEF::Invalida : TChegadaRespostaTEF::SemResposta)) {
+        desfeita = DesfazFuncao();
+      } else {
+        MantemPendente();
+        desfeita = false;
+      }
     } else if (!FArqBackUp.empty()) {
       std::remove(FArqBackUp.c_str());
     }
