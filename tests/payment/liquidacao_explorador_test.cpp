@@ -772,6 +772,12 @@ class Execucao {
           Falha("the unreadable entry of approval " + a.Token + " is gone while the approval is unsettled");
     }
     Vida.reset();
+    // A failure shows what the fake's gateway holds of each approval, as the model read it.
+    if (!Falhas.empty())
+      for (const auto& a : Aprovacoes)
+        Registro += "  book: " + a.Token + (a.Outra ? " (another's)" : "") + " sale " + std::to_string(a.Venda) +
+                    " key [" + a.Chave + "] " + NomeBanco(a.Estado) + (a.Contada ? ", told" : "") +
+                    (a.AckOuvido ? ", acknowledged" : "") + "\n";
   }
 
   std::vector<std::string> Falhas;
@@ -2215,6 +2221,11 @@ std::vector<Sequencia> Dias() {
   r.push_back({Ev::Paga, Ev::Reinicia, Ev::FinalizaCancelaJuntas});
   r.push_back({Ev::Paga, Ev::Paga, Ev::PagaCancelaJuntas, Ev::Finaliza});
   r.push_back({Ev::Paga, Ev::Paga, Ev::FinalizaJuntas, Ev::Cancela});
+  // Another transaction's cancellation approved while the gateway refuses every settlement (its
+  // confirmation refused, the POS told it failed), then more cards of the sale: the cancellation
+  // must not stay pending at the library under a number a later card takes again.
+  r.push_back({Ev::Paga, Ev::Cancela, Ev::Paga, Ev::CancelaRecusada, Ev::Cancela, Ev::Paga, Ev::OutraCancelada,
+               Ev::CancelaSemRede, Ev::Finaliza, Ev::PagaQueda, Ev::Cancela, Ev::PagaQueda});
   // A card confirmed (before the next card, or by an end the service died in), then the sale's
   // cancel whose cancellation's receipt the printer does not take after a restart.
   for (const Ev confirma : {Ev::Paga, Ev::FinalizaQueda}) {

@@ -514,6 +514,34 @@ TEST_F(TrocaArquivos, APrintedCancellationIsConfirmedNotUndone) {
       << ::testing::PrintToString(Eventos);
 }
 
+// Settled before its receipt (the service's way), an approved cancellation whose confirmation
+// the client never acknowledges was told to the POS as done: it is not dropped, left for the
+// client to undo, but kept as an entry of its own that the next start confirms, whatever the
+// sale it ran in does meanwhile.
+TEST_F(TrocaArquivos, ACancellationWhoseConfirmationIsNotAcknowledgedIsConfirmedAtTheNextStart) {
+  auto& gp = GP(gpTefDial);
+  tef->ConfirmarAntesDosComprovantes = true;
+  tef->ControleDePendenciaExternoNaInicializacao = true;
+  tef->SetEsperaSTS(1);
+  {
+    auto cliente = Cliente(gp, R"({"CNC": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "777777",
+        "027-000": "FC", "028-000": "1", "029-001": "\"CANCELAMENTO\""}}, "CNF": {"sts": "nunca"}})");
+    ASSERT_TRUE(cliente->Inicia());
+    tef->Inicializar(gpTefDial);
+    const size_t antes = cliente->Cabecalhos().size();
+    tef->CNC("REDE", "555", platform::Now(), 10_pdv);
+    EXPECT_EQ(SemATV(cliente->Cabecalhos("012-000"), antes), (Linhas{"CNC 555", "CNF 777777"}));
+    ASSERT_EQ(Backups().size(), 1u) << "the approved cancellation is kept for its confirmation";
+  }
+  auto cliente = Cliente(gp);
+  ASSERT_TRUE(cliente->Inicia());
+  tef->DefinirGateway(std::make_shared<TZUZiTEFDClassTXT>(*tef, InfoGP(gpTefDial)));
+  const size_t antes = cliente->Cabecalhos().size();
+  tef->Inicializar(gpTefDial);
+  EXPECT_EQ(SemATV(cliente->Cabecalhos("012-000"), antes), (Linhas{"CNF 777777"}));
+  EXPECT_EQ(Backups(), Linhas{});
+}
+
 // An approval whose amount is not whole cents is undone and the payment fails with the reason.
 TEST_F(TrocaArquivos, AnApprovalWithANonsenseAmountIsUndone) {
   auto& gp = GP(gpTefDial);

@@ -414,6 +414,26 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
   return resultado;
 }
 
+bool TZUZiTEFDClass::GuardaComoPropriaTEF(const std::string& pArquivo, char pIntencao, const std::string& pMotivo) {
+  try {
+    // Its own sale (a document and instance of its own): the POS's next card, end or cancel of
+    // the sale it ran in speaks of that sale's cards, not of it; every settling carries out the
+    // intent it keeps.
+    const std::string instancia = NovaInstanciaVendaTEF();
+    TZUZiTEFArquivo conteudo;
+    conteudo.LeArquivo(pArquivo);
+    conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, pIntencao));
+    conteudo.GravaInformacao(899, kLinhaDocumentoVendaTEF, "CNC" + instancia);
+    conteudo.GravaInformacao(899, kLinhaInstanciaVendaTEF, instancia);
+    GravaArquivoSeguroTEF(conteudo, pArquivo);
+  } catch (const std::exception& e) {
+    GravaLog(Name + " Liquidação recusada não registrada: " + pArquivo + " - " + e.what(), true);
+    return false;
+  }
+  GravaLog(Name + " Liquidação recusada, mantida para a próxima: " + pArquivo + " - " + pMotivo, true);
+  return true;
+}
+
 TAcaoLiquidacaoTEF TZUZiTEFDClass::AcaoNaChegada(TChegadaRespostaTEF pChegada) const {
   return AcaoChegadaTEF(pChegada, TracosLiquidacaoTEF(fpTipo).Desfaz);
 }
@@ -532,6 +552,11 @@ void TZUZiTEFDClass::ImprimirRelatorio() {
             CNF();
           else
             NCN();
+        } catch (const std::exception& e) {
+          // An approved cancellation whose confirmation the gateway refused still stands at the
+          // network: its entry stays, for the ledger to confirm at the next settling, and never
+          // for the sale's words to undo.
+          if (pImpresso && GuardaComoPropriaTEF(backup, kIntencaoConfirmarTEF, e.what())) break;
         } catch (...) {
         }
       }

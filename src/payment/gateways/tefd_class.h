@@ -141,6 +141,10 @@ class TZUZiTEFDClass {
   // by its own NSU, its own date (the host's, else the receipt's, else the local one) and
   // amount, through the gateway's CNC with those identifiers.
   bool CancelaPelaResposta();
+  // Keeps the entry of an approved answer that is no card of the sale (a cancellation, an
+  // administrative function) whose settling the gateway refused, as a sale of its own whose
+  // intent (pIntencao) the next settling carries out; false when it could not be kept.
+  bool GuardaComoPropriaTEF(const std::string& pArquivo, char pIntencao, const std::string& pMotivo);
   // What the ledger's rule orders for the approval at hand as its answer arrives, on this
   // gateway (by its traits: whether it can undo). The gateway only carries it out.
   TAcaoLiquidacaoTEF AcaoNaChegada(TChegadaRespostaTEF pChegada) const;

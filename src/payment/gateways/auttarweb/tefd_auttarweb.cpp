@@ -808,8 +808,19 @@ void TZUZiTEFDAuttarWeb::ProcessarResposta() {
   try {
     FinalizarTransacao(true, numero.empty() ? "01" : numero, platform::Now(), "");
   } catch (const EZUZiTEFDErro& e) {
-    // Not confirmed: the operation fails, and nothing is printed as done.
+    // Not confirmed: the operation fails, and nothing is printed as done. The POS is told it
+    // failed, so nothing of it may stand at the network: it is undone, and an undo refused too
+    // is kept as an entry of its own for the next settling (its number is then given to no
+    // other transaction while the library holds it).
     fConfirmacaoRecusada = true;
+    FinalizarTransacao(false, numero.empty() ? "01" : numero, platform::Now(), "");
+    if (!fUltimaFinalizacaoAceita) {
+      try {
+        GuardaComoPropriaTEF(CopiarResposta(), kIntencaoDesfazerTEF, fUltimaFinalizacaoErro);
+      } catch (const std::exception& g) {
+        GravaLog("*** AuttarWeb - Cancelamento não confirmado nem desfeito, sem registro: " + std::string(g.what()));
+      }
+    }
     TEFD().DoExibeMsg(opmOK, e.what());
     return;
   }
