@@ -209,6 +209,7 @@ class TZUZiTEFDClass {
   std::vector<std::shared_ptr<TZUZiTEFDResp>> fpSemRegistro;
 
  protected:
+  const std::vector<std::shared_ptr<TZUZiTEFDResp>>& AprovacoesSemRegistro() const { return fpSemRegistro; }
   // Backup files are tried this many times before settling moves on to the next one.
   static constexpr int kTentativasBackupTEF = 3;
 

@@ -201,6 +201,10 @@ std::string TZUZiTEFDAuttarWeb::NumeroProximaTransacao() {
     } catch (const std::exception&) {
     }
   }
+  // So does an approval the ledger could not record and the library would not undo: the
+  // library still holds it under its number while this process keeps it to undo.
+  for (const auto& semRegistro : AprovacoesSemRegistro())
+    if (semRegistro) maior = std::max(maior, DecimalTEF(NumeroDaTransacao(*semRegistro), 0));
   // An entry that cannot be read keeps its number to itself: numbers are given in turn, so
   // one after as many as there are entries is the likeliest free of it.
   if (const auto ilegiveis = ArquivosBackupIlegiveis(); !ilegiveis.empty())
