@@ -8,7 +8,7 @@ namespace {
 
 struct TChamadaDaThread {
   bool Ativa = false;
-  std::function<void()> AoEntregar;
+  std::function<void(bool)> AoEntregar;
 };
 
 TChamadaDaThread& Chamada() {
@@ -18,20 +18,20 @@ TChamadaDaThread& Chamada() {
 
 }  // namespace
 
-void AoEntregarResposta(std::function<void()> pFeito) {
+void AoEntregarResposta(std::function<void(bool)> pFeito) {
   if (!pFeito) return;
   auto& c = Chamada();
-  if (!c.Ativa) return pFeito();
-  c.AoEntregar = std::move(pFeito);
+  if (!c.Ativa) return pFeito(true);
+  if (auto anterior = std::exchange(c.AoEntregar, std::move(pFeito))) anterior(false);
 }
 
 void IniciaChamadaEntregue() {
   auto& c = Chamada();
   c.Ativa = true;
-  c.AoEntregar = nullptr;
+  if (auto anterior = std::exchange(c.AoEntregar, nullptr)) anterior(false);
 }
 
-std::function<void()> TomaAoEntregar() {
+std::function<void(bool)> TomaAoEntregar() {
   auto& c = Chamada();
   c.Ativa = false;
   return std::exchange(c.AoEntregar, nullptr);

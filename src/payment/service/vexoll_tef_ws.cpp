@@ -376,10 +376,15 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
         std::lock_guard lock(FFimRespondido->M);
         FFimRespondido->AEntregar = std::move(marcas);
         fim = ++FFimRespondido->Fim;
+        FFimRespondido->EmEntrega = fim;
       }
-      platform::AoEntregarResposta([estado = FFimRespondido, fim] {
-        std::lock_guard lock(estado->M);
-        if (estado->Fim == fim) estado->Entregues = std::exchange(estado->AEntregar, {});
+      platform::AoEntregarResposta([estado = FFimRespondido, fim](bool pEntregue) {
+        {
+          std::lock_guard lock(estado->M);
+          if (estado->Fim == fim && pEntregue) estado->Entregues = std::exchange(estado->AEntregar, {});
+          if (estado->EmEntrega == fim) estado->EmEntrega = 0;
+        }
+        estado->Saiu.notify_all();
       });
     }
     return ok ? kRetornoOKTEF : kRetornoErroTEF;

@@ -10,6 +10,7 @@
 // the record and the messages under a lock of their own, and the cancellation flag the
 // running operation's wait reads is atomic.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -193,7 +194,12 @@ class TVexollTEFWS {
   // may never have heard the end.) Shared with the HTTP front, which says when the answer is out.
   struct TFimRespondido {
     std::mutex M;
+    std::condition_variable Saiu;  // the end's answer went out (whole or not)
     uint64_t Fim = 0;  // the end answered last; a later word of the POS counts it unheard
+    // The end whose answer is on its way to the POS (0: none): a word of the POS that comes
+    // meanwhile, on another connection, waits for the outcome (it can read the answer's bytes
+    // before the front has finished with them).
+    uint64_t EmEntrega = 0;
     std::vector<std::string> AEntregar, Entregues;
   };
   std::shared_ptr<TFimRespondido> FFimRespondido = std::make_shared<TFimRespondido>();

@@ -1,6 +1,7 @@
 // The service's calls into the settlement ledger: the POS's word, what the sale leaves unsettled, what it was told.
 #include "payment/service/vexoll_tef_ws.h"
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -53,7 +54,11 @@ void TVexollTEFWS::AplicaAvisoLido() {
 void TVexollTEFWS::LargaFinalizadasRespondidas() {
   std::vector<std::string> marcas;
   {
-    std::lock_guard lock(FFimRespondido->M);
+    std::unique_lock lock(FFimRespondido->M);
+    // The end's answer still on its way: its outcome first (a write takes no time; a POS that
+    // stopped reading leaves the marks, after the wait).
+    FFimRespondido->Saiu.wait_for(lock, std::chrono::seconds(5), [&] { return FFimRespondido->EmEntrega == 0; });
+    FFimRespondido->EmEntrega = 0;
     marcas = std::exchange(FFimRespondido->Entregues, {});
     FFimRespondido->AEntregar.clear();
     ++FFimRespondido->Fim;

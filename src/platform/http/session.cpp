@@ -72,6 +72,7 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
     stream_.socket().non_blocking(true, ec);
   }
   ~Session() {
+    Conta(entrega_, false);
     Release();
     sessions_.Unregister(this, peer_);
   }
@@ -421,7 +422,7 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
   // Serves the received request, on whichever thread has the call's turn.
   void Work() {
     // What the call's code asked to be done once its caller has the answer.
-    std::function<void()> entrega;
+    std::function<void(bool)> entrega;
     try {
       Request req = parser_->release();
       parser_.reset();
@@ -455,7 +456,9 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
       if (large) sessions_.giveBack.AfterLargeCall();
       Answer(std::move(res), std::move(entrega));
     } catch (...) {
-      platform::TomaAoEntregar();  // the call is over on this thread, its answer another
+      // The call is over on this thread, its answer another: what it asked is told no answer.
+      if (auto nada = platform::TomaAoEntregar()) Conta(nada, false);
+      if (entrega) Conta(entrega, false);
       // Out of memory on the way (or anything else): answered on the strand, where the
       // connection's state lives. Should even that fail, the sweep closes the connection; not
       // before: a sweep that came first would close it with the refusal still to be written.
@@ -490,7 +493,17 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
 
   // The answer goes out at once as far as the socket takes it. Close (on the strand, during
   // a forced stop) and this send exclude each other when the call runs off the strand.
-  void Answer(Response res, std::function<void()> entrega = {}) {
+  // Tells what a call asked for its answer whether the answer went out; never throws.
+  static void Conta(std::function<void(bool)>& pEntrega, bool pEntregue) {
+    if (auto e = std::exchange(pEntrega, nullptr)) {
+      try {
+        e(pEntregue);
+      } catch (...) {
+      }
+    }
+  }
+
+  void Answer(Response res, std::function<void(bool)> entrega = {}) {
     enum class Sent { All, Part, Failed };
     if (sessions_.stopping) res.keep_alive(false);
     res_.emplace(std::move(res));
@@ -503,7 +516,7 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
         // though the socket may still take it: what the call asked for a heard answer is not done.
         if (entrega) {
           pollfd p{stream_.socket().native_handle(), POLLRDHUP, 0};
-          if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) entrega = nullptr;
+          if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) Conta(entrega, false);
         }
         beast::error_code ec;
         http::write(stream_.socket(), *serializer_, ec);
@@ -513,14 +526,9 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
     }
     // Written whole at once: done before anything else of the caller can come (its next
     // request may follow at once, on another connection).
-    if (entrega && sent == Sent::All) {
-      try {
-        entrega();
-      } catch (...) {
-      }
-      entrega = nullptr;
-    }
+    if (sent == Sent::All) Conta(entrega, true);
     if (sent == Sent::Part) entrega_ = std::move(entrega);
+    Conta(entrega, false);
     asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this(), sent] {
       self->Guarded([&] {
         if (sent == Sent::All) return self->Answered(beast::error_code{});
@@ -533,12 +541,7 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
   }
 
   void Answered(beast::error_code ec) {
-    if (auto entrega = std::exchange(entrega_, nullptr); entrega && !ec) {
-      try {
-        entrega();
-      } catch (...) {
-      }
-    }
+    Conta(entrega_, !ec);
     const bool keep = res_->keep_alive();
     serializer_.reset();
     res_.reset();
@@ -596,7 +599,7 @@ class Session : public std::enable_shared_from_this<Session>, public RoomWaiter 
   std::optional<http::serializer<false, http::string_body>> serializer_;
   std::mutex socketMutex_;
   // What the answer being written asked to be done once it is out whole (on the strand).
-  std::function<void()> entrega_;
+  std::function<void(bool)> entrega_;
   bool closed_ = false;  // guarded by socketMutex_
   bool busy_ = false;
   bool waiting_ = false;  // for the memory budget
