@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/valores_textos.h"
 
 namespace vx::fiscalprinter {
 
@@ -144,8 +145,10 @@ std::string DUVIvUZEDadosRZ::MontaDadosReducaoZ() const {
     t += "\r\n[Aliquotas]\r\n";
     int32_t posicao = 0;
     for (const auto& a : *TodasAliquotas) {
-      const auto centesimos = static_cast<int64_t>(std::nearbyint(a->Aliquota.ToDouble() * 100));
-      RZEscreve(t, RZZeros(++posicao, 2) + a->Tipo() + RZZeros(centesimos, 4), RZDinheiro(a->Total));
+      RZEscreve(t,
+                RZZeros(++posicao, 2) + a->Tipo() +
+                    EscreveCampoECF(a->Aliquota, devices::CampoNumerico(devices::TCampoId::DadosRZAliquota)),
+                RZDinheiro(a->Total));
     }
   }
 

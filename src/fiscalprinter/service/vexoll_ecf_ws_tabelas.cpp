@@ -2,6 +2,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/valores_textos.h"
 
 namespace vx::fiscalprinter {
 
@@ -70,7 +71,7 @@ std::string PosicaoDaAliquota(const std::shared_ptr<DUVIvUZEAliquota>& achada) {
 
 std::string EntradaTaxa(const DUVIvUZEAliquota& aliquota) {
   return IndiceDaLista(aliquota.Indice) + " " + platform::AnsiToUtf8(std::string(1, aliquota.Tipo())) +
-         core::FormatFloat("#0.00", aliquota.Aliquota.ToDouble()) + "|";
+         EscreveCampoECF(aliquota.Aliquota, devices::CampoNumerico(devices::TCampoId::ECFServicoAliquota)) + "|";
 }
 
 std::string EntradaTotal(const DUVIvUZEAliquota& aliquota) { return TotalDaEntrada(aliquota); }

@@ -11,6 +11,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
 #include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/bematech/bematech.h"
 #include "fiscalprinter/drivers/daruma/daruma.h"
 #include "fiscalprinter/drivers/epson/epson.h"
@@ -328,7 +329,8 @@ void DUVIvUZEEscECF::DadosRZPelaMF(int32_t z) {
   atribui(rz.CancelamentoISSQN, "CS");
   for (const auto& a : *GetAliquotas()) {
     auto copia = std::make_shared<DUVIvUZEAliquota>(*a);
-    atribui(copia->Total, std::string(1, a->Tipo()) + core::FormatFloat("00.00", a->Aliquota.ToDouble()) + "%");
+    atribui(copia->Total, std::string(1, a->Tipo()) +
+                              EscreveCampoECF(a->Aliquota, devices::CampoNumerico(devices::TCampoId::EscEcfAliquotaRZ)) + "%");
     rz.AdicionaAliquota(copia);
   }
   EscECFRZNaoTributados(rz, valor);

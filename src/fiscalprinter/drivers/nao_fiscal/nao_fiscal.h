@@ -71,7 +71,7 @@ class DUVIvUZENaoFiscalPagamentoCupom {
 
 class DUVIvUZENaoFiscalCNFCupom {
  public:
-  double fsValor = 0;
+  platform::Decimal fsValor = platform::Decimal::DeInteiro(0);
   int32_t fsPosCNF = 0;
 };
 

@@ -74,13 +74,9 @@ constexpr NFSecaoValores kNFPagamentos = {"Pagamento_Cupom", "PosFPG", "ValorPag
 constexpr NFSecaoValores kNFCNFs = {"CNF_Cupom", "PosCNF", "Valor"};
 
 // An amount of the file: the payments' as the decimals they print, the others as numbers.
-inline void NFLeValor(const core::TIniFile& ini, const std::string& s, const char* chave, double& valor) {
-  valor = ini.ReadFloat(s, chave, 0);
-}
 inline void NFLeValor(const core::TIniFile& ini, const std::string& s, const char* chave, platform::Decimal& valor) {
   valor = DUVIvUZENaoFiscal::LeDecimalDoArquivo(ini, s, chave, platform::Decimal::DeInteiro(0));
 }
-inline std::string NFTextoValor(double valor) { return core::FloatToStr(valor); }
 inline std::string NFTextoValor(const platform::Decimal& valor) { return DUVIvUZENaoFiscal::DecimalDoArquivo(valor); }
 
 template <class T>

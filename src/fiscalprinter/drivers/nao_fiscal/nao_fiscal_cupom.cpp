@@ -523,7 +523,7 @@ void DUVIvUZENaoFiscal::CancelaCupom(int32_t /*NumCOOCancelar*/) {
     }
     for (const DUVIvUZENaoFiscalCNFCupom& c : fsCNFCupom) {
       DUVIvUZENaoFiscalComprovanteNaoFiscal& k = fsComprovantesNaoFiscais.at(static_cast<size_t>(c.fsPosCNF));
-      k.fsTotalDia = Arredonda2(k.fsTotalDia - c.fsValor);
+      k.fsTotalDia = Arredonda2(k.fsTotalDia - c.fsValor.ToDouble());
     }
     EsvaziaDocumento();
     fpEstado = estLivre;

@@ -227,7 +227,7 @@ void DUVIvUZENaoFiscal::RegistraItemNaoFiscal(const std::string& CodCNF, const p
     fsSubTotal = subTotal;
     DUVIvUZENaoFiscalComprovanteNaoFiscal& k = fsComprovantesNaoFiscais[static_cast<size_t>(posicao)];
     k.fsTotalDia = Arredonda2(valor + k.fsTotalDia);
-    fsCNFCupom.push_back({valor, posicao});
+    fsCNFCupom.push_back({Valor, posicao});
     GravaArqINI();
   } catch (...) {
     RestauraEstadoAnterior();

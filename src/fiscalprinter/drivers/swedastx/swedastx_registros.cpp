@@ -367,9 +367,8 @@ std::string DUVIvUZESwedaSTX::GetDadosUltimaReducaoZ() {
   for (const auto& a : *aliquotas) {
     auto copia = std::make_shared<DUVIvUZEAliquota>();
     copia->Assign(*a);
-    char nome[16];
-    std::snprintf(nome, sizeof nome, "%c%04d", a->Tipo(), static_cast<int>(std::lround(a->Aliquota.ToDouble() * 100)));
-    copia->Total = nomeado(nome);
+    copia->Total = nomeado(std::string(1, a->Tipo()) +
+                           EscreveCampoECF(a->Aliquota, devices::CampoNumerico(devices::TCampoId::SwedaSTXAliquotaRegistro)));
     rz.AdicionaAliquota(copia);
   }
   rz.ValorGrandeTotal = nomeado("GT");
