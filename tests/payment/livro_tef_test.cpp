@@ -153,7 +153,7 @@ TEST(LivroTEF, EveryArrivalOfAnApprovalHasOneRowAndOnlyWhatThePOSHearsOfStays) {
       {TChegadaRespostaTEF::Registrada, true},   {TChegadaRespostaTEF::SemResposta, true},
       {TChegadaRespostaTEF::Parada, true},       {TChegadaRespostaTEF::Interrompida, false},
       {TChegadaRespostaTEF::Abandonada, false},  {TChegadaRespostaTEF::Invalida, false},
-      {TChegadaRespostaTEF::SemRegistro, false}};
+      {TChegadaRespostaTEF::ConfirmacaoRecusada, false}, {TChegadaRespostaTEF::SemRegistro, false}};
   EXPECT_EQ(std::size(kChegadasLiquidacaoTEF), std::size(chegadas));
   for (const auto& [chegada, fica] : chegadas) {
     const std::string caso = "arrival " + std::to_string(int(chegada));

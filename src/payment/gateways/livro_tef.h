@@ -106,6 +106,7 @@ enum class TChegadaRespostaTEF {
   Interrompida,  // the dialogue ended in an error, or a result other than success, after the approval
   Abandonada,    // the operator abandoned the dialogue
   Invalida,      // the answer cannot be a payment (a garbled amount, an impossible instalment count)
+  ConfirmacaoRecusada,  // approved, its confirmation refused, and the POS told the operation failed
   SemRegistro,   // no entry could be written for it
 };
 

@@ -272,6 +272,8 @@ inline constexpr TChegadaLiquidacaoTEF kChegadasLiquidacaoTEF[] = {
     {TChegadaRespostaTEF::Abandonada, TAcaoLiquidacaoTEF::Desfazer, TAcaoLiquidacaoTEF::CancelarNoCliente},
     // the answer cannot be a payment (an amount or instalment count no payment has): undone, never booked
     {TChegadaRespostaTEF::Invalida, TAcaoLiquidacaoTEF::Desfazer, TAcaoLiquidacaoTEF::CancelarNoCliente},
+    // approved, but the gateway refused its confirmation and the POS is told it failed: undone, so the network holds what the POS heard
+    {TChegadaRespostaTEF::ConfirmacaoRecusada, TAcaoLiquidacaoTEF::Desfazer, TAcaoLiquidacaoTEF::CancelarNoCliente},
     // no entry could be written: nobody would settle it, so it is undone before the POS hears of it
     {TChegadaRespostaTEF::SemRegistro, TAcaoLiquidacaoTEF::Desfazer, TAcaoLiquidacaoTEF::CancelarNoCliente},
 };

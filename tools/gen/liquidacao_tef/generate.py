@@ -44,7 +44,8 @@ RELACAO = {"venda": "DaVenda", "outra": "OutraVenda"}
 AVISO = {"qualquer": "Qualquer", "informada": "Informada", "nao_informada": "NaoInformada"}
 RECONHECIDA = {"nenhum": "Nenhum", "confirmada": "Confirmada"}
 ACOES = ["Manter", "Confirmar", "Desfazer", "CancelarNoCliente", "Encerrar"]
-CHEGADAS = ["Registrada", "SemResposta", "Parada", "Interrompida", "Abandonada", "Invalida", "SemRegistro"]
+CHEGADAS = ["Registrada", "SemResposta", "Parada", "Interrompida", "Abandonada", "Invalida", "ConfirmacaoRecusada",
+            "SemRegistro"]
 CHEGADA_COLUMNS = ["chegada", "acao", "sem_desfazimento", "porque"]
 
 

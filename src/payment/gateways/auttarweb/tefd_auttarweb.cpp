@@ -817,8 +817,9 @@ void TZUZiTEFDAuttarWeb::ProcessarResposta() {
     // is kept as an entry of its own for the next settling (its number is then given to no
     // other transaction while the library holds it).
     fConfirmacaoRecusada = true;
-    FinalizarTransacao(false, numero.empty() ? "01" : numero, platform::Now(), "");
-    if (!fUltimaFinalizacaoAceita) {
+    const bool desfaz = DesfazNaChegada(TChegadaRespostaTEF::ConfirmacaoRecusada);
+    if (desfaz) FinalizarTransacao(false, numero.empty() ? "01" : numero, platform::Now(), "");
+    if (desfaz && !fUltimaFinalizacaoAceita) {
       try {
         GuardaComoPropriaTEF(CopiarResposta(), kIntencaoDesfazerTEF, fUltimaFinalizacaoErro);
       } catch (const std::exception& g) {
