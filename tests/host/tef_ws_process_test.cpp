@@ -476,6 +476,23 @@ TEST_F(TEFServicoProcesso, ACancellationWithAReceiptIsConfirmedNotUndone) {
   EXPECT_EQ(PedidosDesde(*cliente, antes), (std::vector<std::string>{"CNC 555", "CNF 777777"}));
   EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"OK"})")) << ::testing::PrintToString(Corpos());
   EXPECT_TRUE(Backups().empty());
+
+  // Its confirmation never acknowledged by the client: the POS was told it went through, so it
+  // is kept and confirmed at the next activation, never left for the client to undo.
+  cliente->Roteiro(R"({"CNC": {"campos": {"009-000": "0", "010-000": "REDECARD", "012-000": "888888",
+      "027-000": "FC", "028-000": "1", "029-001": "\"CANCELAMENTO\""}}, "CNF": {"sts": "nunca"}})");
+  const size_t antesDoMudo = cliente->Cabecalhos().size();
+  Soap("TEF_FazerCancelamento", "<pFuncao>0</pFuncao><pRede>REDECARD</pRede><pNSU>556</pNSU><pDocumento/>"
+                                "<pDataHoraTransacao>2026-01-02T10:00:00</pDataHoraTransacao><pValor>50</pValor>");
+  EXPECT_EQ(PedidosDesde(*cliente, antesDoMudo), (std::vector<std::string>{"CNC 556", "CNF 888888"}));
+  EXPECT_EQ(Backups().size(), 1u) << "the approved cancellation is kept for its confirmation";
+  cliente->Roteiro("{}");
+  const size_t antesDaAtivacao = cliente->Cabecalhos().size();
+  ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+  const auto pedidos = PedidosDesde(*cliente, antesDaAtivacao);
+  EXPECT_NE(std::find(pedidos.begin(), pedidos.end(), "CNF 888888"), pedidos.end()) << ::testing::PrintToString(pedidos);
+  EXPECT_EQ(std::find(pedidos.begin(), pedidos.end(), "NCN 888888"), pedidos.end()) << ::testing::PrintToString(pedidos);
+  EXPECT_TRUE(Backups().empty());
 }
 
 // An approval with an amount that is not whole cents is undone and the payment fails with the
